@@ -3,8 +3,10 @@
 // live in, the domain's FileManager (profiles and code files are read through it), the naming
 // context the components bind under, the log, the outgoing domain channel, the domain's devices
 // and services, and the launcher of the components the radio runs itself.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <omniORB4/Naming.hh>
 
@@ -25,6 +27,8 @@ struct ApplicationContext {
   std::shared_ptr<LogRecordStore> log;
   std::shared_ptr<EventPublisher> outgoing;  // "ODM_Channel"; null for a radio without channels
   DomainView view;
+  // The SADs of the applications installed, by the paths they were installed from.
+  std::function<std::vector<std::string>()> installedSads;
   std::shared_ptr<waveform::WaveformComponents> components;
 };
 

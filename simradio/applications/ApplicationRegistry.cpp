@@ -25,7 +25,9 @@ bool isDtd(const std::string& path) {
 
 ApplicationRegistry::ApplicationRegistry(ApplicationContext context, LogWriter& domainLog,
                                          DomainEvents& domainEvents)
-    : context_(std::move(context)), log_(domainLog), events_(domainEvents) {}
+    : context_(std::move(context)), log_(domainLog), events_(domainEvents) {
+  context_.installedSads = [this] { return installedProfiles(); };
+}
 
 ApplicationRegistry::~ApplicationRegistry() { reset(); }
 

@@ -1,12 +1,16 @@
 #include "applications/Application_i.h"
 #include "common/AnswerOrder.h"
 
+#include <set>
+#include <vector>
+
 #include "applications/ApplicationDeployer.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
 #include "common/Sequences.h"
 #include "events/DomainEvents.h"
+#include "waveform/WaveformIds.h"
 
 namespace simradio {
 
@@ -14,6 +18,8 @@ namespace {
 
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
+// A device identifier no radio registers.
+const char* const kUnregisteredDeviceId = "DCE:5e0c2b1a-7f3d-4c9e-a6b8-2d4f1e0c9a77";
 
 void hideFailureAlarm(CF::Properties& properties) {
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
@@ -95,7 +101,28 @@ CF::Application::ComponentProcessIdSequence* Application_i::componentProcessIds(
   return out;
 }
 
+std::string Application_i::misplacedDevice() {
+  if (Faults::on(fault::kAppDevicesOnUnregisteredDevice)) return kUnregisteredDeviceId;
+  if (!Faults::on(fault::kAppDevicesOnPlainDevice) || !context_.view.devices) return "";
+  std::set<std::string> used;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (const auto& c : deployed_.components) used.insert(c.deviceId);
+    for (const auto& u : deployed_.usedDevices) used.insert(u.deviceId);
+  }
+  for (const DomainDevice& device : context_.view.devices()) {
+    if (used.count(device.identifier) != 0) continue;
+    bool executes = true;
+    bestEffort("componentDevices: asking " + device.label + " whether it executes", [&] {
+      executes = device.reference->_is_a("IDL:CF/ExecutableDevice:1.0");
+    });
+    if (!executes) return device.identifier;
+  }
+  return "";
+}
+
 CF::DeviceAssignmentSequence* Application_i::componentDevices() {
+  const std::string misplaced = misplacedDevice();
   std::lock_guard<std::mutex> guard(mutex_);
   auto* out = new CF::DeviceAssignmentSequence;
   auto add = [out](const std::string& component, const std::string& device) {
@@ -103,7 +130,8 @@ CF::DeviceAssignmentSequence* Application_i::componentDevices() {
     assignment.componentId = component.c_str();
     assignment.assignedDeviceId = device.c_str();
   };
-  for (const auto& c : deployed_.components) add(c.instantiationId, c.deviceId);
+  for (const auto& c : deployed_.components)
+    add(c.instantiationId, misplaced.empty() ? c.deviceId : misplaced);
   if (!Faults::on(fault::kAppDevicesOmitUsedDevices))
     for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
   return out;
@@ -125,6 +153,18 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
 char* Application_i::profile() {
   if (Faults::on(fault::kAppProfileNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
+  if (Faults::on(fault::kAppProfileNamesOtherSad)) {
+    // Another installed application's SAD, else the radio's own waveform's, which its file
+    // system holds whether or not it is installed.
+    std::vector<std::string> others;
+    if (context_.installedSads) others = context_.installedSads();
+    others.push_back(waveform::kResourceWaveformProfile);
+    for (const std::string& other : others)
+      if (other != profile_->sadPath) {
+        sad = other;
+        break;
+      }
+  }
   if (Faults::on(fault::kAppProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
   // The fault profiles lie beside the SAD, named after it.
   const std::string::size_type extension = sad.rfind(".sad.xml");
@@ -209,6 +249,14 @@ void Application_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
 void Application_i::configure(const CF::Properties& configProperties) {
   refuseWhileStopped();
   CF::Resource_var c = controller();
+  if (Faults::on(fault::kAppPartialListAltered)) {
+    try {
+      c->configure(configProperties);
+    } catch (const CF::PropertySet::PartialConfiguration&) {
+      throw CF::PropertySet::PartialConfiguration(configProperties);
+    }
+    return;
+  }
   passOn([&] { c->configure(configProperties); });
 }
 

@@ -70,6 +70,9 @@ class Application_i : public POA_CF::Application, public ResourceOperations {
   template <class Call>
   void passOn(Call&& call);
   bool takeForRelease(DeployedApplication& work);
+  // The device componentDevices names for the components the application runs under the faults
+  // that misplace them; "" when none is on (or none fits).
+  std::string misplacedDevice();
 
   const ApplicationContext& context_;
   const std::shared_ptr<const ApplicationProfile> profile_;

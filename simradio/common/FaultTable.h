@@ -610,6 +610,14 @@ inline constexpr const char* kWfResourceReleasedRaisesObjectNotExist =
 inline constexpr const char* kWfResourceReleasedRaisesBadInvOrder =
     "wfResourceReleasedRaisesBadInvOrder";
 inline constexpr const char* kPwFactoryCreateStringUnknown = "pwFactoryCreateStringUnknown";
+// Log, naming, waveform and profile answers of the right form and the wrong content.
+inline constexpr const char* kWfRunTestInvalidNamesResults = "wfRunTestInvalidNamesResults";
+inline constexpr const char* kWfLogLevelsReversed = "wfLogLevelsReversed";
+inline constexpr const char* kLogRetrieveDataCut = "logRetrieveDataCut";
+inline constexpr const char* kNamingUnbindIgnored = "namingUnbindIgnored";
+inline constexpr const char* kNamingBindNewContextUnbound = "namingBindNewContextUnbound";
+inline constexpr const char* kDevMgrSpdDescriptionFirst = "devMgrSpdDescriptionFirst";
+inline constexpr const char* kDmLogRecordsNameAsProducerId = "dmLogRecordsNameAsProducerId";
 // The waveform's producer log level test.
 inline constexpr const char* kAppFailureAlarmLevelHidden = "appFailureAlarmLevelHidden";
 inline constexpr const char* kAppQueryUnanswered = "appQueryUnanswered";
@@ -648,6 +656,18 @@ inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
 inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
 inline constexpr const char* kMemberAdminStateShownLate = "memberAdminStateShownLate";
 inline constexpr const char* kDeviceSpdOfAggregate = "deviceSpdOfAggregate";
+// The DomainManager's lists, events and exceptions, and the Applications' attributes, answered in
+// the right form with the wrong content.
+inline constexpr const char* kAppProfileNamesOtherSad = "appProfileNamesOtherSad";
+inline constexpr const char* kAppDevicesOnPlainDevice = "appDevicesOnPlainDevice";
+inline constexpr const char* kAppDevicesOnUnregisteredDevice = "appDevicesOnUnregisteredDevice";
+inline constexpr const char* kIdmRegistrationOnOdm = "idmRegistrationOnOdm";
+inline constexpr const char* kDmRefusedListNamesUnsent = "dmRefusedListNamesUnsent";
+inline constexpr const char* kDmRefusedListReordered = "dmRefusedListReordered";
+inline constexpr const char* kDmDeviceManagersListedLate = "dmDeviceManagersListedLate";
+inline constexpr const char* kDmDeviceManagersUnlistedLate = "dmDeviceManagersUnlistedLate";
+inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLowerCase";
+inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1032,8 +1052,7 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the DomainManager's configure with valid and invalid properties takes the valid ones and "
      "raises InvalidConfiguration, not PartialConfiguration"},
     {fault::kDmPartialListsFirstOnly, FaultGroup::Domain,
-     "(allowed) the DomainManager's PartialConfiguration lists only the first property it "
-     "refused"},
+     "the DomainManager's PartialConfiguration lists only the first property it refused"},
     {fault::kDmQueryAllEmpty, FaultGroup::Domain,
      "the DomainManager's query with no ids answers no properties"},
     {fault::kDmQueryAllExtraProperty, FaultGroup::Domain,
@@ -1204,7 +1223,7 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDeviceAdminStateLate, FaultGroup::Devices,
      "a device answers reads of its adminState only after 4 s"},
     {fault::kDeviceAdminStateShownLate, FaultGroup::Devices,
-     "a device's adminState reads answer the state before a change for 2 s after the change (its "
+     "a device's adminState reads answer the state before a change for 4 s after the change (its "
      "StateChangeEvent goes at once), as a slow radio shows it"},
     {fault::kDeviceLabelLate, FaultGroup::Devices,
      "a device answers reads of its label only after 4 s"},
@@ -1927,6 +1946,27 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kPwFactoryCreateStringUnknown, FaultGroup::Waveform,
      "the pseudo waveform's ResourceFactory answers a query naming RESOURCEFACTORY_CREATE_STRING "
      "with UnknownProperties for that id, whatever else it names"},
+    // Log, naming, waveform and profile answers of the right form and the wrong content.
+    {fault::kWfRunTestInvalidNamesResults, FaultGroup::Waveform,
+     "the waveform's components refuse invalid runTest inputs with an UnknownProperties that names "
+     "the test's result properties, not the invalid inputs"},
+    {fault::kWfLogLevelsReversed, FaultGroup::Waveform,
+     "(allowed) the ResourceWaveform's components answer PRODUCER_LOG_LEVEL with the levels they "
+     "hold in reverse order"},
+    {fault::kLogRetrieveDataCut, FaultGroup::Log,
+     "retrieve_records and the retrieve_records_by_* operations answer each record with the last "
+     "character of its logData left out"},
+    {fault::kNamingUnbindIgnored, FaultGroup::Naming,
+     "unbind returns but leaves the name bound"},
+    {fault::kNamingBindNewContextUnbound, FaultGroup::Naming,
+     "bind_new_context returns a new context but binds nothing under the name"},
+    {fault::kDevMgrSpdDescriptionFirst, FaultGroup::Devices,
+     "a device manager's deviceConfigurationProfile names DeviceManagerDescriptionFirst.dcd.xml "
+     "beside its DCD (the pseudo device manager has one), which names a composite device SPD "
+     "whose description comes before its author, as its DTD does not allow; its implementation "
+     "id is the one the device manager answers"},
+    {fault::kDmLogRecordsNameAsProducerId, FaultGroup::Domain,
+     "the DomainManager's log records carry its name as producerId, not its identifier"},
     // The waveform's producer log level test.
     {fault::kAppFailureAlarmLevelHidden, FaultGroup::Applications,
      "Application::query answers PRODUCER_LOG_LEVEL without FAILURE_ALARM, whatever its assembly "
@@ -2022,6 +2062,37 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDeviceSpdOfAggregate, FaultGroup::Devices,
      "a device that belongs to an aggregate answers the aggregate's softwareProfile (an SPD its "
      "DCD places, valid and present, but another device's) as its own"},
+    // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered
+    // in the right form with the wrong content.
+    {fault::kAppProfileNamesOtherSad, FaultGroup::Applications,
+     "Application::profile names the SAD of another application (an installed one's, else the "
+     "ResourceWaveform's), valid and present, not the one it was created from"},
+    {fault::kAppDevicesOnPlainDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it runs (assembly controller, "
+     "ResourceFactory, Resource) to a registered Device that is no ExecutableDevice"},
+    {fault::kAppDevicesOnUnregisteredDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it runs (assembly controller, "
+     "ResourceFactory, Resource) to a device identifier no registered device has"},
+    {fault::kIdmRegistrationOnOdm, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on IDM_Channel connects it to ODM_Channel"},
+    {fault::kDmRefusedListNamesUnsent, FaultGroup::Domain,
+     "the DomainManager's InvalidConfiguration and PartialConfiguration name ids it was not sent "
+     "in place of the properties it refused"},
+    {fault::kDmRefusedListReordered, FaultGroup::Domain,
+     "(allowed) the DomainManager's InvalidConfiguration and PartialConfiguration list the "
+     "properties it refused in the reverse order"},
+    {fault::kDmDeviceManagersListedLate, FaultGroup::Domain,
+     "(allowed) registerDeviceManager returns before the DeviceManager is listed: deviceManagers "
+     "shows it 0.6 s later"},
+    {fault::kDmDeviceManagersUnlistedLate, FaultGroup::Domain,
+     "(allowed) unregisterDeviceManager returns before the DeviceManager leaves the list: "
+     "deviceManagers still shows it for 0.6 s"},
+    {fault::kDmEventProducerIdLowerCase, FaultGroup::Domain,
+     "the DomainManager's ObjectAdded and ObjectRemoved events carry its identifier in lower case "
+     "as producerId"},
+    {fault::kAppPartialListAltered, FaultGroup::Applications,
+     "Application::configure passes the assembly controller's PartialConfiguration on naming every "
+     "property it was sent, not only those the controller refused"},
 };
 
 }  // namespace simradio

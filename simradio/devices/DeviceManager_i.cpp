@@ -19,6 +19,7 @@ const uint16_t kAdministrativeEvent = 8;
 // Beside the pseudo device manager's DCD: the same DCD naming an SPD that does not exist.
 const char* const kMissingSpdDcd = "DeviceManagerMissingSpd.dcd.xml";
 const char* const kAbsoluteSpdDcd = "DeviceManagerAbsoluteSpd.dcd.xml";
+const char* const kDescriptionFirstDcd = "DeviceManagerDescriptionFirst.dcd.xml";
 // The radio's two device managers, by the names their DCDs give them.
 const char* const kExecManagerLabel = "ExecDevMgr";
 const char* const kBasicManagerLabel = "BasicDevMgr";
@@ -165,6 +166,8 @@ char* DeviceManagerServant<Skeleton>::deviceConfigurationProfile() {
     file = file.substr(0, file.find_last_of('/') + 1) + kMissingSpdDcd;
   else if (Faults::on(fault::kDevMgrDcdAbsoluteSpdNames))
     file = file.substr(0, file.find_last_of('/') + 1) + kAbsoluteSpdDcd;
+  else if (Faults::on(fault::kDevMgrSpdDescriptionFirst))
+    file = file.substr(0, file.find_last_of('/') + 1) + kDescriptionFirstDcd;
   if (Faults::on(fault::kDevMgrProfileBareFileName)) return CORBA::string_dup(file.c_str());
   const std::string element = "<profile filename=\"" + file + "\" type=\"DCD\"/>";
   return CORBA::string_dup(element.c_str());

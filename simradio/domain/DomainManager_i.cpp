@@ -15,6 +15,7 @@
 #include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
+#include "common/Lateness.h"
 #include "common/ProcessEnd.h"
 #include "common/Sequences.h"
 #include "domain/RegistrationProfiles.h"
@@ -27,6 +28,9 @@ namespace {
 const char* const kProducerLogLevel = ProducerLogLevel::kPropertyId;
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
+// How long deviceManagers lags behind a registration or unregistration under the faults that
+// show it.
+const std::chrono::milliseconds kListLag{600};
 // A DMD beside the domain's own, with an element its DTD does not declare.
 const char* const kUndeclaredDmd = "kivoInvalidDomainManager.dmd.xml";
 // A DMD beside the domain's own that is not there.
@@ -54,7 +58,7 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
       poa_(PortableServer::POA::_duplicate(poa)),
       fileMgr_(CF::FileManager::_duplicate(fileMgr)),
       log_(std::move(log), settings.identifier, settings.name),
-      events_(std::move(outgoing), settings.identifier),
+      events_(std::move(outgoing), settings.identifier, DomainEvents::Producer::DomainManager),
       registrations_(registrations),
       connections_(log_, [this](const std::string& identifier) {
         auto entry = registry_.deviceById(identifier);
@@ -64,6 +68,7 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
   log_.silenceUnder(kFailureAlarm, fault::kDmNoFailureAlarmRecords);
   log_.unfilteredUnder(kAdministrativeEvent, fault::kDmAdministrativeEventsUnfiltered);
   log_.namelessUnder(fault::kDmRecordsWithoutProducerName);
+  log_.nameAsIdUnder(fault::kDmLogRecordsNameAsProducerId);
 }
 
 DomainManager_i::~DomainManager_i() = default;
@@ -174,6 +179,11 @@ void DomainManager_i::reset() {
   connections_.clear();
   registry_.clear();
   {
+    std::lock_guard<std::mutex> guard(listingLock_);
+    managerListedFrom_.clear();
+    managerListedUntil_.clear();
+  }
+  {
     std::lock_guard<std::mutex> guard(formerLock_);
     formerDevices_.clear();
     formerServices_.clear();
@@ -243,9 +253,19 @@ void DomainManager_i::configure(const CF::Properties& configProperties) {
   if (invalid.length() == 0 || Faults::on(fault::kDmInvalidConfigureAccepted)) return;
   if (invalid.length() == configProperties.length() || Faults::on(fault::kDmPartialAsInvalid))
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
-                                                invalid);
+                                                refusedAsAnswered(invalid));
   if (Faults::on(fault::kDmPartialListsFirstOnly)) invalid.length(1);
-  throw CF::PropertySet::PartialConfiguration(invalid);
+  throw CF::PropertySet::PartialConfiguration(refusedAsAnswered(invalid));
+}
+
+CF::Properties DomainManager_i::refusedAsAnswered(CF::Properties refused) {
+  if (Faults::on(fault::kDmRefusedListNamesUnsent))
+    for (CORBA::ULong i = 0; i < refused.length(); ++i)
+      refused[i].id = ("SIMRADIO_NOT_SENT_" + std::to_string(i + 1)).c_str();
+  if (Faults::on(fault::kDmRefusedListReordered))
+    for (CORBA::ULong i = 0, j = refused.length(); i + 1 < j; ++i, --j)
+      std::swap(refused[i], refused[j - 1]);
+  return refused;
 }
 
 bool DomainManager_i::enablesLevel(const CORBA::Any& value) {
@@ -317,12 +337,27 @@ char* DomainManager_i::domainManagerProfile() {
   return CORBA::string_dup(element.c_str());
 }
 
+std::vector<DomainRegistry::DeviceManagerEntry> DomainManager_i::listedDeviceManagers() {
+  auto entries = registry_.deviceManagers();
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard<std::mutex> guard(listingLock_);
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](const DomainRegistry::DeviceManagerEntry& entry) {
+                                 const auto from = managerListedFrom_.find(entry.identifier);
+                                 return from != managerListedFrom_.end() && now < from->second;
+                               }),
+                entries.end());
+  for (const auto& [entry, until] : managerListedUntil_)
+    if (now < until && !registry_.deviceManagerById(entry.identifier)) entries.push_back(entry);
+  return entries;
+}
+
 CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
   if (managerUnregistered_ && Faults::on(fault::kDeviceManagersUnansweredAfterUnregister))
     throw CORBA::TRANSIENT();
   if (Faults::on(fault::kDmDeviceManagersUnanswered)) throw CORBA::TRANSIENT();
   if (Faults::on(fault::kDmDeviceManagersNotImplemented)) throw CORBA::NO_IMPLEMENT();
-  auto entries = registry_.deviceManagers();
+  auto entries = listedDeviceManagers();
   if (Faults::on(fault::kDmDeviceManagersOmitLatest) && !entries.empty()) entries.pop_back();
   CF::DomainManager::DeviceManagerSequence_var result =
       new CF::DomainManager::DeviceManagerSequence;
@@ -540,6 +575,12 @@ bool DomainManager_i::admitDeviceManager(CF::DeviceManager_ptr deviceMgr) {
     }
   }
   registry_.putDeviceManager(entry);
+  {
+    std::lock_guard<std::mutex> guard(listingLock_);
+    managerListedFrom_.erase(entry.identifier);
+    if (Faults::on(fault::kDmDeviceManagersListedLate))
+      managerListedFrom_[entry.identifier] = std::chrono::steady_clock::now() + late(kListLag);
+  }
   managerUnregistered_ = false;
   log_.write(kAdministrativeEvent, "registerDeviceManager: registered " + who);
   events_.added(entry.identifier, entry.label, deviceMgr, StandardEvent::DEVICE_MANAGER);
@@ -616,8 +657,13 @@ void DomainManager_i::unregisterDeviceManager(CF::DeviceManager_ptr deviceMgr) {
   removeManagerComponents(entry->identifier);
   if (!Faults::on(fault::kUnregisteredManagerMountKept))
     unmountManagerFileSystem(entry->mountPoint);
-  if (!Faults::on(fault::kUnregisteredManagerListed))
+  if (!Faults::on(fault::kUnregisteredManagerListed)) {
     registry_.removeDeviceManager(entry->identifier);
+    if (Faults::on(fault::kDmDeviceManagersUnlistedLate)) {
+      std::lock_guard<std::mutex> guard(listingLock_);
+      managerListedUntil_.emplace_back(*entry, std::chrono::steady_clock::now() + late(kListLag));
+    }
+  }
   if (Faults::on(fault::kDeviceManagersUnansweredAfterUnregister)) managerUnregistered_ = true;
   log_.write(kAdministrativeEvent, "unregisterDeviceManager: unregistered Device Manager " +
                                        entry->label + " (" + entry->identifier + ")");

@@ -4,9 +4,12 @@
 // services (with their events on the outgoing domain channel and their log
 // records), and the event-channel registrations of the domain's clients.
 #include <atomic>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CF.hh"
@@ -124,6 +127,11 @@ class DomainManager_i : public POA_CF::DomainManager {
   bool staleMount(const std::string& mountPoint);
   // The file system the FileManager mounts at "/"; nil when none.
   CF::FileSystem_ptr rootFileSystem();
+  // The refused properties as the exceptions of configure name them.
+  static CF::Properties refusedAsAnswered(CF::Properties refused);
+  // The registered managers as deviceManagers shows them, with the lags of the faults that show
+  // registrations and unregistrations late.
+  std::vector<DomainRegistry::DeviceManagerEntry> listedDeviceManagers();
 
   const Settings settings_;
   PortableServer::POA_var poa_;
@@ -142,6 +150,12 @@ class DomainManager_i : public POA_CF::DomainManager {
   // Second objects offered under a registered Service's name, which a domain that keeps them
   // beside the first offers too.
   std::vector<DomainService> rivalServices_;
+  // What deviceManagers shows apart from the registry (faults): managers listed only from a time
+  // on, and unregistered ones still listed until a time.
+  std::mutex listingLock_;
+  std::map<std::string, std::chrono::steady_clock::time_point> managerListedFrom_;
+  std::vector<std::pair<DomainRegistry::DeviceManagerEntry, std::chrono::steady_clock::time_point>>
+      managerListedUntil_;
   // Calls left before the process ends; negative while it lives on.
   // A DeviceManager unregistered under deviceManagersUnansweredAfterUnregister since the last one
   // registered.

@@ -1,5 +1,6 @@
 #include "events/DomainEvents.h"
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -8,8 +9,16 @@
 
 namespace simradio {
 
-DomainEvents::DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId)
-    : publisher_(std::move(publisher)), producerId_(std::move(producerId)) {}
+DomainEvents::DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId,
+                           Producer producer)
+    : publisher_(std::move(publisher)), producerId_(std::move(producerId)), producer_(producer) {}
+
+std::string DomainEvents::producerIdSent() const {
+  std::string sent = producerId_;
+  if (producer_ == Producer::DomainManager && Faults::on(fault::kDmEventProducerIdLowerCase))
+    for (char& c : sent) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return sent;
+}
 
 namespace {
 
@@ -42,7 +51,7 @@ Description describe(const std::string& producerId, const std::string& sourceId,
 void DomainEvents::added(const std::string& sourceId, const std::string& sourceName,
                          CORBA::Object_ptr source, StandardEvent::SourceCategoryType category) {
   if (!publisher_) return;
-  const Description description = describe(producerId_, sourceId, sourceName, category);
+  const Description description = describe(producerIdSent(), sourceId, sourceName, category);
   StandardEvent::DomainManagementObjectAddedEventType event;
   event.producerId = description.producerId.c_str();
   event.sourceId = description.sourceId.c_str();
@@ -67,7 +76,7 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
 void DomainEvents::removed(const std::string& sourceId, const std::string& sourceName,
                            StandardEvent::SourceCategoryType category) {
   if (!publisher_) return;
-  const Description description = describe(producerId_, sourceId, sourceName, category);
+  const Description description = describe(producerIdSent(), sourceId, sourceName, category);
   StandardEvent::DomainManagementObjectRemovedEventType event;
   event.producerId = description.producerId.c_str();
   event.sourceId = description.sourceId.c_str();

@@ -11,8 +11,12 @@ namespace simradio {
 
 class DomainEvents {
  public:
+  // Who announces: the DomainManager, or an application announcing itself.
+  enum class Producer { DomainManager, Application };
+
   // publisher may be null (a radio started without event channels).
-  DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId);
+  DomainEvents(std::shared_ptr<EventPublisher> publisher, std::string producerId,
+               Producer producer = Producer::Application);
 
   void added(const std::string& sourceId, const std::string& sourceName, CORBA::Object_ptr source,
              StandardEvent::SourceCategoryType category);
@@ -25,8 +29,12 @@ class DomainEvents {
   void publish(const CORBA::Any& own, const CORBA::Any& others, const char* otherFirst,
                const char* ownWithheld);
 
+  // The producerId the events carry: the DomainManager's in lower case under its fault.
+  std::string producerIdSent() const;
+
   std::shared_ptr<EventPublisher> publisher_;
   const std::string producerId_;
+  const Producer producer_;
 };
 
 }  // namespace simradio

@@ -24,6 +24,10 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
   CosEventChannelAdmin::EventChannel_var channel = channelNamed(channelName);
   if (CORBA::is_nil(channel)) return Outcome::UnknownChannel;
   if (CORBA::is_nil(consumer)) return Outcome::NotAConsumer;
+  // Registered under the channel named, so that its unregistration finds it.
+  if (channelName == DomainEventChannels::kIncoming && Faults::on(fault::kIdmRegistrationOnOdm))
+    channel = channelNamed(DomainEventChannels::kOutgoing);
+  if (CORBA::is_nil(channel)) return Outcome::UnknownChannel;
 
   const Key key(channelName, id);
   {

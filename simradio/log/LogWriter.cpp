@@ -30,6 +30,8 @@ void LogWriter::unfilteredUnder(uint16_t level, std::string fault) {
 
 void LogWriter::namelessUnder(std::string fault) { nameless_.push_back(std::move(fault)); }
 
+void LogWriter::nameAsIdUnder(std::string fault) { nameAsId_.push_back(std::move(fault)); }
+
 bool LogWriter::filtered(uint16_t level) const {
   if (levels_.enabled(level) || Faults::on(fault::kLogLevelFilterIgnored)) return false;
   for (const auto& [unfiltered, fault] : unfiltered_)
@@ -41,10 +43,13 @@ void LogWriter::write(uint16_t level, const std::string& logData) {
   if (silences > 0 || filtered(level)) return;
   for (const auto& [silenced, fault] : silencers_)
     if (silenced == level && Faults::on(fault)) return;
+  std::string id = producerId_;
+  for (const auto& fault : nameAsId_)
+    if (Faults::on(fault)) id = producerName_;
   std::string name = producerName_;
   for (const auto& fault : nameless_)
     if (Faults::on(fault)) name.clear();
-  store_->write(ProducerRecord{producerId_, name, level, logData});
+  store_->write(ProducerRecord{id, name, level, logData});
 }
 
 }  // namespace simradio

@@ -27,6 +27,8 @@ class LogWriter {
   void unfilteredUnder(uint16_t level, std::string fault);
   // While the named fault is on, records carry an empty producerName.
   void namelessUnder(std::string fault);
+  // While the named fault is on, records carry the producer's name as their producerId.
+  void nameAsIdUnder(std::string fault);
 
   // While one lives, nothing this thread writes through any LogWriter is stored: a servant
   // silences one operation, whatever its parts write.
@@ -53,6 +55,7 @@ class LogWriter {
   std::vector<std::pair<uint16_t, std::string>> silencers_;
   std::vector<std::pair<uint16_t, std::string>> unfiltered_;
   std::vector<std::string> nameless_;
+  std::vector<std::string> nameAsId_;
 };
 
 }  // namespace simradio

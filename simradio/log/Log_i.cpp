@@ -110,7 +110,9 @@ CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORB
     r.info.producerId = found[i].info.producerId.c_str();
     r.info.producerName = found[i].info.producerName.c_str();
     r.info.level = found[i].info.level;
-    r.info.logData = found[i].info.logData.c_str();
+    std::string logData = found[i].info.logData;
+    if (!logData.empty() && Faults::on(fault::kLogRetrieveDataCut)) logData.pop_back();
+    r.info.logData = logData.c_str();
   }
   return out._retn();
 }

@@ -132,6 +132,10 @@ void NamingContext_i::unbind(const CosNaming::Name& n) {
   }
   std::lock_guard<std::mutex> guard(service_.mutex());
   checkAlive();
+  if (Faults::on(fault::kNamingUnbindIgnored)) {
+    if (bindings_.count(keyOf(n[0])) == 0) notFound(Ctx::missing_node, n);
+    return;
+  }
   if (bindings_.erase(keyOf(n[0])) == 0) notFound(Ctx::missing_node, n);
 }
 
@@ -160,6 +164,7 @@ CosNaming::NamingContext_ptr NamingContext_i::bind_new_context(const CosNaming::
     if (!replace && bindings_.count(keyOf(n[0]))) throw Ctx::AlreadyBound();
   }
   CosNaming::NamingContext_var context = service_.createContext();
+  if (Faults::on(fault::kNamingBindNewContextUnbound)) return context._retn();
   try {
     bindOne(n, context, CosNaming::ncontext, replace);
   } catch (...) {

@@ -216,7 +216,9 @@ const PartCheck kChecks[] = {
      "devices",
      devicesWork,
      {simradio::fault::kDmDeviceManagersNotImplemented,
-      simradio::fault::kDmDeviceManagersUnanswered}},
+      simradio::fault::kDmDeviceManagersUnanswered,
+      // The managers registered by the restart are listed a moment later.
+      simradio::fault::kDmDeviceManagersListedLate}},
     // The pseudo waveform takes its capacity from the pseudo device, which is in the domain only
     // once its manager registered; its factory is found through the domain's attribute. Creating
     // it asks the devices for their states and connects to the pseudo device's port.

@@ -70,7 +70,12 @@ TestAnswer answerTest(const PropertyFile& definitions, CORBA::ULong testid,
       return answer;
     }
     answer.kind = TestAnswer::UnknownProperties;
-    if (!Faults::on(fault::kWfRunTestInvalidUnnamed)) answer.properties = invalid;
+    if (Faults::on(fault::kWfRunTestInvalidNamesResults)) {
+      for (const PropertyDefinition& result : test->results)
+        appendProperty(answer.properties, result.id.c_str());
+    } else if (!Faults::on(fault::kWfRunTestInvalidUnnamed)) {
+      answer.properties = invalid;
+    }
     return answer;
   }
   for (const PropertyDefinition& result : test->results)

@@ -1,6 +1,7 @@
 #include "waveform/ResourceWaveformComponent_i.h"
 #include "common/AnswerOrder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ void showFailureAlarm(CF::Properties& properties) {
     shown.length(shown.length() + 1);
     shown[shown.length() - 1] = CosLwLog::FAILURE_ALARM;
     properties[i].value <<= shown;
+  }
+}
+
+// Answers PRODUCER_LOG_LEVEL with its levels last first: the levels are a set, in no order.
+void reverseLogLevels(CF::Properties& properties) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i) {
+    const CosLwLog::LogLevelSequence* levels = nullptr;
+    if (std::string(properties[i].id.in()) != property::kProducerLogLevel ||
+        !(properties[i].value >>= levels))
+      continue;
+    CosLwLog::LogLevelSequence reversed(*levels);
+    std::reverse(reversed.get_buffer(), reversed.get_buffer() + reversed.length());
+    properties[i].value <<= reversed;
   }
 }
 
@@ -118,6 +132,7 @@ void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
   }
   if (Faults::on(fault::kWfPropertyLogLevelAnsweredShort)) shortenLogLevels(configProperties);
   if (Faults::on(fault::kWfLogLevelsShowFailureAlarm)) showFailureAlarm(configProperties);
+  if (Faults::on(fault::kWfLogLevelsReversed)) reverseLogLevels(configProperties);
   if (Faults::on(fault::kPwDoubleAnsweredAsFloat)) narrowDoubles(configProperties);
 }
 

@@ -1,10 +1,16 @@
 // The application's componentDevices hold the Resource on the pseudo device and the assembly
-// controller, the ResourceFactory and the Resource on one other device.
+// controller, the ResourceFactory and the Resource on one other device, which runs them as
+// processes: a device registered in the domain (found through its device managers, not through the
+// answer judged) that is an ExecutableDevice.
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/ExceptionLadder.h"
+#include "Utils/RequirementVerdict.h"
 
 namespace {
 
@@ -20,22 +26,29 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
             << "Call componentDevices() to retrieve the Application's componentDevices.\n";
     CF::DeviceAssignmentSequence_var devices;
     const CommunicationWatch watch;
-    if (const uint32_t code = application.componentDevices(devices, results)) {
+    const uint32_t code = application.componentDevices(devices, results);
+    RequirementVerdict assigned;
+    uint32_t result = code;
+    if (code != 0) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, watch)) return code;
-      results << CLogMsg::ERR << "Failed call to componentDevices().\n";
-      fail(results);
-      return Codes::kDeviceAssignmentWrong;
+      const CallJudgement::Verdict answer = CallJudgement::returnVerdict(code, watch, results);
+      assigned.judged(answer);
+      if (answer == CallJudgement::Verdict::Failed) {
+        results << CLogMsg::ERR << "Failed call to componentDevices().\n";
+        result = Codes::kDeviceAssignmentWrong;
+      }
+    } else {
+      std::string executing;
+      result = verifyDevices(devices.in(), executing, assigned, results);
+      if (result == 0) result = verifyExecutingDevice(executing, assigned, results);
     }
-    return verifyDevices(devices.in(), results);
+    assigned.report(results, "OE0125");
+    return result;
   }
 
  private:
-  static void fail(CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0125", CLogMsg::FAILED);
-  }
-
-  uint32_t verifyDevices(const CF::DeviceAssignmentSequence& devices, CResultsString& results) {
+  uint32_t verifyDevices(const CF::DeviceAssignmentSequence& devices, std::string& executing,
+                         RequirementVerdict& assigned, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify that the componentDevices DeviceAssignmentSequence contains atleast the "
                "following 4 assignments:\n"
@@ -96,14 +109,14 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
           results << CLogMsg::ERR << component.invalid << CLogMsg::DBG
                   << "Expected assignedDeviceId:  " << reference << "\n"
                   << "Received assignedDeviceId:  " << deviceId << "\n";
-          fail(results);
           result = Codes::kDeviceAssignmentWrong;
         }
       }
     }
 
     if (foundAssemblyController && sameDevice && resourceOnPseudoDevice && foundResourceFactory) {
-      if (result == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0125", CLogMsg::PASSED);
+      assigned.judged(CallJudgement::verdictOf(result == 0));
+      executing = reference;
       return result;
     }
     results << CLogMsg::ERR;
@@ -113,8 +126,53 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
       results << "Failed to find the componentId for the Resource.\n";
     if (!foundResourceFactory)
       results << "Failed to find the componentId for the ResourceFactory.\n";
-    fail(results);
+    assigned.failed();
     return Codes::kDeviceAssignmentWrong;
+  }
+
+  // The device the executed components are assigned to is one of the domain's, found through
+  // its device managers, and can execute them: an ExecutableDevice. A look the radio did not
+  // answer leaves the check unmade.
+  uint32_t verifyExecutingDevice(const std::string& deviceId, RequirementVerdict& assigned,
+                                 CResultsString& results) {
+    results << CLogMsg::INF << "Verify that the device " << deviceId
+            << " the components run on is an ExecutableDevice registered in the domain.\n";
+    DeviceInterface device;
+    const CommunicationWatch lookup;
+    const uint32_t found = domainManagerInterface().findDevice(deviceId, device, results);
+    if (found == DomainManagerStatusTable::kDeviceNotFound && !lookup.unanswered()) {
+      results << CLogMsg::ERR << "No device registered in the domain has the identifier "
+              << deviceId << " the components that run as processes are assigned to.\n";
+      assigned.failed();
+      return Codes::kDeviceNotExecutable;
+    }
+    if (found != 0) {
+      results << CLogMsg::WRN << "The domain's devices could not be looked through: whether "
+              << deviceId << " executes the components is not shown.\n";
+      assigned.unanswered();
+      return found;
+    }
+    bool executable = false;
+    try {
+      CF::Device_var reference = device.getDevice();
+      executable = reference->_is_a("IDL:CF/ExecutableDevice:1.0");
+    } catch (...) {
+      const uint32_t code = ExceptionLadder::handleCurrentException(results);
+      results << CLogMsg::WRN << "The device " << deviceId << " did not say whether it is an "
+              << "ExecutableDevice: not shown.\n";
+      assigned.unanswered();
+      return code;
+    }
+    if (!executable) {
+      results << CLogMsg::ERR << "The device " << deviceId << " the components that run as "
+              << "processes are assigned to is not an ExecutableDevice.\n";
+      assigned.failed();
+      return Codes::kDeviceNotExecutable;
+    }
+    results << CLogMsg::INF << "The device " << deviceId
+            << " is an ExecutableDevice registered in the domain.\n";
+    assigned.passed();
+    return 0;
   }
 };
 

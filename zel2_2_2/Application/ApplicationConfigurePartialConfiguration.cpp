@@ -1,5 +1,6 @@
 // configure of one property the assembly controller knows and one it does not comes back from the
-// application as the controller's PartialConfiguration, naming the unknown one.
+// application as the controller's PartialConfiguration, naming the unknown one: an exception with
+// a list of its own is not the controller's passed on.
 #include "Application/ApplicationExceptionTest.h"
 #include "support/PseudoWaveform.h"
 #include "Core.h"
@@ -27,12 +28,14 @@ class ApplicationConfigurePartialConfiguration : public ApplicationExceptionTest
     return application.configure(properties, invalid_, results);
   }
 
-  // What the exception names is written, not judged: the requirement is the exception itself.
-  uint32_t raised(CResultsString& results) override {
+  // The controller refuses the unknown property alone: the exception passed on names it alone.
+  uint32_t passedOnUnchanged(CResultsString& results) override {
     results << CLogMsg::INF << "Verify the invalidProperties returned are correct.\n";
-    if (!namesOnly(invalid_, pw::kInvalidProperty, results))
-      results << CLogMsg::WRN << "The invalidProperties returned are not correct.\n";
-    return 0;
+    if (namesOnly(invalid_, pw::kInvalidProperty, results)) return 0;
+    results << CLogMsg::ERR << "The PartialConfiguration the Application passed on does not name "
+            << pw::kInvalidProperty
+            << " alone, as the assembly controller's does: it is not the controller's exception.\n";
+    return PropertySetStatusTable::kInvalidPropertiesWrong;
   }
 
   void findFailed(CResultsString& results) override {

@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "PiloCommon.h"
 #include "support/PseudoModeUtils.h"
+#include "Utils/CallJudgement.h"
 
 ApplicationExceptionTest::ApplicationExceptionTest(const Member& member) : member_(member) {}
 
@@ -43,8 +44,10 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
       PiloCommon::instance()->checkExpectedStatus(member_.expected, status, results);
   uint32_t result = 0;
   if (check == 0) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.verdictRequirement, CLogMsg::PASSED);
-    result = raised(results);
+    const uint32_t unchanged = passedOnUnchanged(results);
+    CallJudgement::report(results, member_.verdictRequirement,
+                          CallJudgement::verdictOf(unchanged == 0));
+    result = unchanged != 0 ? unchanged : raised(results);
   } else if (noAnswer(status, watch)) {
     // The radio did not answer: nothing of the application's to judge.
     LogErrorMessage(status, results);
@@ -64,7 +67,7 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
 uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResultsString& results) {
   notRaised(results);
   if (member_.failsWithoutException)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.verdictRequirement, CLogMsg::FAILED);
+    CallJudgement::report(results, member_.verdictRequirement, CallJudgement::Verdict::Failed);
   LogErrorMessage(check, results);
   CORBA::ULong finalCalls = 0;
   CORBA::ULong finalExceptions = 0;
@@ -89,11 +92,10 @@ uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResult
 uint32_t ApplicationExceptionTest::judgeErrorNumber(CF::ErrorNumberType received,
                                                     const char* errorNumberRequirement,
                                                     CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0128", CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0128", CallJudgement::Verdict::Passed);
   const bool expected = PseudoModeUtils::verifyErrorNumber(received, CF::CF_EXDEV, results) == 0;
   if (!expected) results << CLogMsg::ERR << "Failed to get the expected error number.\n";
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, errorNumberRequirement,
-                    expected ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, errorNumberRequirement, CallJudgement::verdictOf(expected));
   return expected ? 0 : ApplicationStatusTable::kErrorNumberWrong;
 }
 

@@ -33,6 +33,10 @@ class ApplicationExceptionTest : public ApplicationBase {
  protected:
   // The call under test; its wrapper's status.
   virtual uint32_t call(CResultsString& results) = 0;
+  // The expected exception came: whether it is the controller's as the controller raised it, with
+  // the content the station knows the controller gives it (the verdict requirement is judged by
+  // it); 0 when it is, else the code that says what differs.
+  virtual uint32_t passedOnUnchanged(CResultsString&) { return 0; }
   // The expected exception came: what it carries, judged by the member; 0 when it is right.
   virtual uint32_t raised(CResultsString&) { return 0; }
 

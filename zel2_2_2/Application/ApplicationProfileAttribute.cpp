@@ -1,10 +1,14 @@
 // The application's profile is a profile element naming its SAD, absolute and present in the
-// domain's FileManager, or the SAD's XML itself; a SAD it names follows its DTD with every file it
-// references. The station's file system is mounted for the run, since the SAD was installed from
-// it.
+// domain's FileManager, or the SAD's XML itself; a SAD it names is the one the application was
+// created from and follows its DTD with every file it references. The station's file system is
+// mounted for the run, since the SAD was installed from it.
 #include "support/ApplicationBase.h"
+#include "support/PseudoWaveform.h"
+#include "support/PseudoWaveformSetup.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/SadProfileFiles.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
@@ -74,7 +78,56 @@ class ApplicationProfileAttribute : public ApplicationBase {
       return code;
     // Complete XML in the attribute names no file: Core reports the requirement UNTESTED.
     if (!isProfileElement) return 0;
+    std::string own;
+    if (const uint32_t code = ownSad(own, results)) return code;
+    results << CLogMsg::INF << "Verify that the profile names the SAD the application was created "
+            << "from.\n"
+            << CLogMsg::DBG << "The ApplicationFactory's SAD is " << own
+            << ".  The Application's profile names " << fileName << ".\n";
+    if (fileName != own) {
+      results << CLogMsg::ERR << "The Application's profile names " << fileName
+              << ", not the SAD it was created from, " << own << ".\n";
+      CallJudgement::report(results, "OE0121", CallJudgement::Verdict::Failed);
+      return ApplicationStatusTable::kProfileNotOwn;
+    }
     return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0121", results);
+  }
+
+  // The SAD the application was created from. The station creates the PseudoWaveform through a
+  // factory it installs from its own SAD and uninstalls once the application runs; a factory of
+  // that name still listed was installed by the operator, and the SAD is the one its
+  // softwareProfile names. That answer is another operation's: one refused or left unanswered, or
+  // that names no file, leaves the comparison unmade (no verdict), with a line.
+  uint32_t ownSad(std::string& sad, CResultsString& results) {
+    sad = PseudoWaveformSetup::profile();
+    ApplicationFactoryInterface factory;
+    const uint32_t found = domainManagerInterface().findApplicationFactory(
+        pseudo_waveform::kFactoryName, factory, results);
+    if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) return 0;
+    const char* const unknown = ": the SAD the application was created from is not known.\n";
+    if (found != 0) {
+      results << CLogMsg::WRN << "The domain's ApplicationFactories could not be looked through"
+              << unknown;
+      return found;
+    }
+    std::string profile;
+    if (const uint32_t code = factory.softwareProfile(profile, results)) {
+      results << CLogMsg::WRN << "The PseudoWaveform's ApplicationFactory did not answer its "
+              << "softwareProfile" << unknown;
+      return code;
+    }
+    const auto start = profile.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos || profile[start] != '<') {
+      sad = profile;
+      return 0;
+    }
+    XMLUtilsInterface xml;
+    if (const uint32_t code = xml.getFileNameFromProfile(profile, sad, results)) {
+      results << CLogMsg::WRN << "The PseudoWaveform's ApplicationFactory's softwareProfile names "
+              << "no file" << unknown;
+      return code;
+    }
+    return 0;
   }
 };
 

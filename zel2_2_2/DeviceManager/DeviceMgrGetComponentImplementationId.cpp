@@ -1,6 +1,7 @@
 // getComponentImplementationId answers the implementation id of the SPD a component instantiation
 // of the device manager's DCD names (for the suite's PseudoDevice, the id its SPD declares), and
-// an empty string for an identifier no component has.
+// an empty string for an identifier no component has. The DCD and the SPDs are read as they stand:
+// whether they validate against their DTDs is the profile test's to judge, not this operation's.
 #include <string>
 #include <vector>
 
@@ -169,6 +170,19 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     return status;
   }
 
+  // A profile that departs from its DTD is read all the same, and the departure named.
+  static void readAsItStands(XMLUtilsInterface& xml) {
+    xml.handler.keepValidityErrors = true;
+    xml.handler.validityErrors.clear();
+  }
+  static void warnDeparture(XMLUtilsInterface& xml, const std::string& file,
+                            CResultsString& results) {
+    if (xml.handler.validityErrors.empty()) return;
+    results << CLogMsg::WRN << file << " does not validate against its DTD ("
+            << xml.handler.validityErrors.front() << "); it is read as it stands.\n";
+    xml.handler.validityErrors.clear();
+  }
+
   // An identifier no DCD can hold needs no DCD: judged whatever the DCD's reading gave.
   void testNotAnInstantiationId(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Test getComponentImplementationId() with a non-UUID string."
@@ -203,11 +217,14 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     if (status.push(deviceManager.fileSys(fileSystem, results)) != 0) return;
     CF::Properties instantiations;
     CF::Properties files;
-    if (status.push(xml.getComponentInstantiationIdsandComponentFileRefs(
+    readAsItStands(xml);
+    const bool unread =
+        status.push(xml.getComponentInstantiationIdsandComponentFileRefs(
             dcdFile, instantiations, fileSystem.in(), results)) != 0 ||
         status.push(xml.getDeviceConfigurationComponentFiles(dcdFile, files, fileSystem.in(),
-                                                             results)) != 0)
-      return;
+                                                             results)) != 0;
+    warnDeparture(xml, dcdFile, results);
+    if (unread) return;
 
     std::string spdFile;
     for (CORBA::ULong i = 0; i < instantiations.length(); ++i) {
@@ -242,9 +259,11 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
                               const std::string& answer, CF::FileSystem_ptr fileSystem,
                               CResultsString& results) {
     std::vector<ImplementationElement> implementations;
-    if (const uint32_t code =
-            xml.getImplementationElements(spdPath, implementations, fileSystem, results))
-      return code;
+    readAsItStands(xml);
+    const uint32_t code =
+        xml.getImplementationElements(spdPath, implementations, fileSystem, results);
+    warnDeparture(xml, spdPath, results);
+    if (code != 0) return code;
     if (implementations.size() >= 2)
       results << CLogMsg::WRN
               << "More than one implementationId.  Verify only that the returned id matches any "

@@ -60,7 +60,8 @@ class DomainManagerUpdateAttributeList : public TestDomainManager {
     if (0 == status) {
       std::string identifier;
       if (status.push(manager.identifier(identifier, results)) == 0)
-        status.push(domainManager.findDeviceManager(identifier, manager, results));
+        status.push(domainManager.awaitDeviceManager(identifier, manager, true,
+                                                     DomainManagerInterface::kListDelay, results));
       if (0 == status)
         results << CLogMsg::INF
                 << "Found the Kivo Valid DeviceManager in the DomainManager's List.\n";

@@ -1,6 +1,6 @@
 // The domain manager's configure refuses, with InvalidConfiguration, a list of which it can take
 // nothing: an id it does not know and one of its configurable properties with a value of another
-// type.
+// type. The exception names exactly those two, in any order.
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
@@ -13,6 +13,7 @@ using Codes = DomainManagerStatusTable;
 
 const char* const kTestName = "DomainManager configure InvalidConfiguration";
 const char* const kClass = "DomainMgrConfigureInvalidConfiguration";
+const bool kListJudged = true;
 
 class DomainMgrConfigureInvalidConfiguration : public TestDomainManager {
  public:
@@ -44,7 +45,8 @@ class DomainMgrConfigureInvalidConfiguration : public TestDomainManager {
     }
     results << CLogMsg::INF
             << "Call configureInvalidConfiguration from the PropertySet Interface.\n";
-    const uint32_t code = domainManager.configureInvalidConfiguration(prfPath, results);
+    const uint32_t code =
+        domainManager.configureInvalidConfiguration(prfPath, results, kListJudged);
     if (code != 0) LogErrorMessage(code, results);
     return code;
   }

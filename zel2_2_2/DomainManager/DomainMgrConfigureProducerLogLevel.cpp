@@ -149,13 +149,26 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
       if (!searchMade(code)) status.push(code);
     if (0 != status) return;
     // Any record short of a fitting one fails, one found without a producerName too; each search
-    // that failed says why.
-    const bool missing = found.failureAlarm != 0 || found.administrativeEvent != 0;
+    // that failed says why, and a level whose record was not found is named with the call that
+    // should have produced it.
+    const bool failed = found.failureAlarm != 0 || found.administrativeEvent != 0;
+    notFound(found.failureAlarm, "FAILURE_ALARM", "unregisterDevice of a nil Device", results);
+    notFound(found.administrativeEvent, "ADMINISTRATIVE_EVENT", "the read of applications",
+             results);
     status.push(found.failureAlarm);
     status.push(found.administrativeEvent);
-    if (missing) status.push(Codes::kLogRecordForDisabledLevel);
+    if (noRecordFound(found.failureAlarm) || noRecordFound(found.administrativeEvent))
+      status.push(Codes::kEnabledLevelRecordNotFound);
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0012",
-                      missing ? CLogMsg::FAILED : CLogMsg::PASSED);
+                      failed ? CLogMsg::FAILED : CLogMsg::PASSED);
+  }
+
+  static void notFound(uint32_t code, const char* level, const char* action,
+                       CResultsString& results) {
+    if (!noRecordFound(code)) return;
+    results << CLogMsg::ERR << "With " << level << " enabled, no " << level
+            << " record whose producerId is the DomainManager's identifier followed " << action
+            << ".\n";
   }
 
   void checkDisabledLevelsSilent(TestStatus& status, const Searches& found,

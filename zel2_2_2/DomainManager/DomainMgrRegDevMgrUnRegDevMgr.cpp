@@ -171,6 +171,11 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
     return code;
   };
 
+  // A domain may drop the manager from its list a moment after the unregistration returned; the
+  // devices and services are looked for through the managers listed, so the manager's leaving is
+  // waited for first.
+  const uint32_t managerRemoved = verifyDeviceManagerRemoved(results);
+
   step(results, "2/7");
   results << CLogMsg::INF << "Will verify if all connections have been disconnected.\n";
   if (odmConnected) judge("OE0275", verifyEventChannelDisconnected(results), {kConnectionsLeft});
@@ -186,7 +191,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   step(results, "4/7");
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's components have been removed.\n";
-  r = judge("OE0273", verifyDeviceManagerRemoved(results), {kManagerKept});
+  r = judge("OE0273", managerRemoved, {kManagerKept});
   if (r == 0) {
     step(results, "5/7");
     results << CLogMsg::INF
@@ -328,7 +333,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
           << "Verify the KivoValidDeviceManager appears in the DomainManager's deviceManagers "
              "sequence.\n";
   DeviceManagerInterface listed;
-  status = domainManager.findDeviceManager(deviceManagerIdentifier, listed, results);
+  status = domainManager.awaitDeviceManager(deviceManagerIdentifier, listed, true,
+                                            DomainManagerInterface::kListDelay, results);
   if (status != 0) {
     results << CLogMsg::ERR
             << "Kivo did NOT locate the KivoValidDeviceManager via the DomainManager.\n";
@@ -633,7 +639,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsStrin
   results << CLogMsg::INF << "Kivo will verify the KivoValidDeviceManager is no longer in \n"
           << " the DomainManager's deviceManagers sequence.\n";
   DeviceManagerInterface listed;
-  const uint32_t found = domainManager.findDeviceManager(deviceManagerIdentifier, listed, results);
+  const uint32_t found = domainManager.awaitDeviceManager(deviceManagerIdentifier, listed, false,
+                                                         DomainManagerInterface::kListDelay,
+                                                         results);
   if (found == Codes::kDeviceManagerNotFound) {
     results << CLogMsg::INF
             << "As expected, the DeviceManager is not found in the DomainManager.\n";

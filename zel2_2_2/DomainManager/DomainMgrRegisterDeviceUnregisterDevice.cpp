@@ -23,6 +23,7 @@
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerInterface.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/UnansweredStep.h"
@@ -142,14 +143,7 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
   // when empty): other producers may announce the device too.
   static ObjectEventSeen::Seen announcedBy(const std::string& producerId,
                                            const std::string& deviceId) {
-    return [producerId, deviceId](const std::vector<CORBA::Any>& events) {
-      return std::any_of(events.begin(), events.end(), [&](const CORBA::Any& event) {
-        const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
-        return (event >>= added) && added != nullptr &&
-               (producerId.empty() || producerId == added->producerId.in()) &&
-               deviceId == added->sourceId.in();
-      });
-    };
+    return ObjectEventSeen::addedAbout(producerId, deviceId);
   }
   static bool isObjectAdded(const CORBA::Any& event) {
     const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
@@ -662,8 +656,8 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     results << CLogMsg::ERR << "Log is not avaiable for use\n";
     logReady = false;
   }
-  const ObjectEventSeen::Seen announcedByDomain =
-      announcedBy(checker_.producerIdForWait(results), device_.identifier);
+  const std::string producerId = checker_.producerIdForWait(results);
+  const ObjectEventSeen::Seen announcedByDomain = announcedBy(producerId, device_.identifier);
   results << CLogMsg::INF << "Call registerDevice a second time with the identical Device ID.\n";
   consumer_->clearEvents();
   CallJudgement::Answer replacement;
@@ -677,13 +671,25 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     return status;
   }
   const KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(announcedByDomain);
-  const bool added = announcedByDomain(
-      std::vector<CORBA::Any>(events->get_buffer(), events->get_buffer() + events->length()));
+  const std::vector<CORBA::Any> received(events->get_buffer(),
+                                         events->get_buffer() + events->length());
+  const bool added = announcedByDomain(received);
   if (added) {
     results << CLogMsg::INF << "Received a DomainManagementObjectAddedType event.\n";
   } else {
-    results << CLogMsg::ERR << "Did not receive a DomainManagementObjectAddedType.\n";
-    checks.push(Codes::kCouldNotRegisterDevice);
+    // What did not match is said: an event about the device from another producerId is not the
+    // DomainManager's.
+    const std::vector<std::string> others =
+        ObjectEventSeen::otherProducersOfAdded(received, producerId, device_.identifier);
+    if (others.empty()) {
+      results << CLogMsg::ERR << "Did not receive a DomainManagementObjectAddedType.\n";
+      checks.push(Codes::kCouldNotRegisterDevice);
+    } else {
+      results << CLogMsg::ERR << "The DomainManagementObjectAddedType about the Device "
+              << device_.identifier << " came with the producerId " << others.front()
+              << ", not the DomainManager's " << producerId << ".\n";
+      checks.push(EventServiceStatusTable::kIncorrectProducerId);
+    }
   }
   reportHeld(results, "OE0717", added);
   const uint32_t adminCode = checks.push(adminEventLogged(logReady, mark, "OE0718", results));

@@ -1,8 +1,10 @@
 // "DomainManager registerWithEventChannel unregisterFromEventChannel": consumers of the station
-// register with the domain's incoming and outgoing channels; installing an application makes the
-// domain manager publish on the outgoing channel, which the consumer must receive; once both
-// consumers are unregistered, the events of the application's uninstallation must no longer reach
-// them. The application comes from the station's file system, mounted for the run.
+// register with the domain's incoming and outgoing channels; each must receive the event the
+// station pushes on the channel it named (OE0338), so that a registration connected to another
+// channel fails; installing an application makes the domain manager announce its factory on the
+// outgoing channel, which the consumer must receive (OE0064); once both consumers are
+// unregistered, the events of the application's uninstallation must no longer reach them. The
+// application comes from the station's file system, mounted for the run.
 //
 // Every event count takes its mark right before the operation it judges. Whatever the test
 // registered, installed or mounted is undone on every path.
@@ -10,10 +12,14 @@
 
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "support/ChannelProbe.h"
 #include "support/EventChannelChecker.h"
+#include "support/ObjectEventSeen.h"
+#include "Utils/RequirementVerdict.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 
@@ -103,8 +109,23 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       if (odmRegister != 0) status = odmRegister;
     }
 
+    // Each registration made is shown by the station's own event on the channel it named.
+    uint32_t probeStatus = 0;
+    if (idmConnected || odmConnected) {
+      header(results, "OE0338");
+      RequirementVerdict connected;
+      const auto probe = [&](KivoEvent_PushConsumer_i& consumer, const char* channel) {
+        uint32_t code = 0;
+        connected.judged(ChannelProbe(channel).reaches(consumer, domainManager, code, results));
+        if (probeStatus == 0) probeStatus = code;
+      };
+      if (idmConnected) probe(*incoming, "IDM_Channel");
+      if (odmConnected) probe(*outgoing, "ODM_Channel");
+      connected.report(results, "OE0338");
+    }
+
     bool installed = false;
-    if (status == 0) installed = installAndCount(assemblyId, *outgoing, results);
+    if (status == 0) installed = installAndCheckEvent(assemblyId, *outgoing, checker, results);
 
     // Both registrations are undone whatever happened since, and whatever the radio answered to
     // them: one refused with an exception or left unanswered may have been made all the same.
@@ -157,8 +178,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     else if (odmConnected && odmUnregister != 0)
       status = odmUnregister;
     // The incoming channel's registration is not needed by the steps after it, but its failure is
-    // the test's.
+    // the test's, as is a registration not shown connected to its channel.
     if (status == 0) status = idmRegister;
+    if (status == 0) status = probeStatus;
     if (status != 0) LogErrorMessage(status, results);
 
     results << CLogMsg::INF << "\nTearing down the file system...\n";
@@ -183,18 +205,17 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
   }
 
   // Installs the application (an installation left by an earlier run is undone first) and checks
-  // that the outgoing consumer received an event of it. True when it was installed.
-  bool installAndCount(const std::string& assemblyId, KivoEvent_PushConsumer_i& outgoing,
-                       CResultsString& results) {
+  // that the outgoing consumer received the domain manager's ObjectAdded event of its factory
+  // (OE0064). True when it was installed.
+  bool installAndCheckEvent(const std::string& assemblyId, KivoEvent_PushConsumer_i& outgoing,
+                            EventChannelChecker& checker, CResultsString& results) {
     domainManager.uninstallIfInstalledById(assemblyId, results);
     results << CLogMsg::INF << "\n"
             << "OE0064"
-            << " "
-            << "OE0338"
             << "\n"
             << "Execute InstallApplication to cause an event.\n";
-    const std::size_t before = eventCount(outgoing);
-    results << CLogMsg::DBG << "Number of events before install " << before << ".\n";
+    const std::string producerId = checker.producerIdForWait(results);
+    outgoing.clearEvents();
     const CommunicationWatch installation;
     status = domainManager.installApplication(kProfile, results);
     CallJudgement::report(results, "OE0259-C052",
@@ -205,13 +226,28 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       if (installation.unanswered()) domainManager.uninstallApplication(assemblyId, results);
       return false;
     }
-    results << CLogMsg::INF << "Verify that an event was received.\n";
-    KivoEvent::anySeq_var events = outgoing.eventsBeyond(before);
-    const std::size_t after = events->length();
-    results << CLogMsg::DBG << "Number of events after install " << after << ".\n";
-    reportHeld(results, "OE0064", after > before);
-    reportHeld(results, "OE0338", after > before);
-    if (after <= before) status = Codes::kNoEventReceived;
+    results << CLogMsg::INF << "Verify that the ObjectAdded event of the ApplicationFactory "
+            << assemblyId << " was received.\n";
+    const ObjectEventSeen::Seen announced = ObjectEventSeen::addedAbout(producerId, assemblyId);
+    KivoEvent::anySeq_var events = outgoing.eventsOnceSeen(announced);
+    const std::vector<CORBA::Any> received(events->get_buffer(),
+                                           events->get_buffer() + events->length());
+    const bool seen = announced(received);
+    if (!seen) {
+      const std::vector<std::string> others =
+          ObjectEventSeen::otherProducersOfAdded(received, producerId, assemblyId);
+      if (others.empty()) {
+        results << CLogMsg::ERR << "No ObjectAdded event of the ApplicationFactory " << assemblyId
+                << " came on ODM_Channel.\n";
+        status = Codes::kNoEventReceived;
+      } else {
+        results << CLogMsg::ERR << "The ObjectAdded event of the ApplicationFactory " << assemblyId
+                << " came with the producerId " << others.front()
+                << ", not the DomainManager's " << producerId << ".\n";
+        status = EventServiceStatusTable::kIncorrectProducerId;
+      }
+    }
+    reportHeld(results, "OE0064", seen);
     return true;
   }
 };

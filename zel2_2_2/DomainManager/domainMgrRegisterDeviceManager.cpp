@@ -112,7 +112,10 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
                "sequence.\n";
     DeviceManagerInterface listed;
     const CommunicationWatch lookup;
-    const uint32_t found = domainManager.findDeviceManager(identifier, listed, results);
+    // A domain may list the registration a moment after it returned: looked at again up to the
+    // delay.
+    const uint32_t found = domainManager.awaitDeviceManager(
+        identifier, listed, true, DomainManagerInterface::kListDelay, results);
     // Another device manager whose identifier went unanswered is passed over: ours found is
     // found all the same, and only a list in which it was not seen may hide it.
     if (found == 0 || !lookup.unanswered()) reportHeld(results, "OE0223", found == 0);

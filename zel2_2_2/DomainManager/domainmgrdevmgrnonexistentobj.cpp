@@ -1,9 +1,11 @@
 // "DomainManager RegisterDeviceManager Non-Existent Object": two of the station's basic device
 // managers with one identifier register with the radio; the domain manager must not add the second
-// (an exception or a silent refusal both do) and must log an ADMINISTRATIVE_EVENT about it.
+// (an exception or a silent refusal both do): its deviceManagers lists the first, alone under that
+// identifier. It must log an ADMINISTRATIVE_EVENT about it.
 //
 // What the test makes on the radio is undone on every path: both basic managers, the valid test
 // device manager, the test file system's mount and the ODM connection.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "wrappers/DeviceManagerInterface.h"
 #include "wrappers/kivoFileSystemInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -42,8 +46,10 @@ class domainmgrdevmgrnonexistentobj : public TestDomainManager {
   // Creates a basic pseudo device manager into `created`; 0 or 0x40074.
   uint32_t createBasicDeviceManager(station::Active<Kivo_DeviceMgr_i>& created,
                                     const char* failureLine, CResultsString& results);
-  // The number of registered device managers; 0 or the code of the read.
-  uint32_t countDeviceManagers(std::size_t& count, CResultsString& results);
+  // The listed device managers whose identifier is the one given; 0, or the code of the read the
+  // radio did not answer as asked (the list's, or a manager's identifier).
+  uint32_t listedUnder(const std::string& identifier, std::vector<CF::DeviceManager_var>& listed,
+                       CResultsString& results);
   void undoSetUp(CResultsString& results);
 
   std::vector<std::string> keywords{"DeviceManagers|Device Manager"};
@@ -177,12 +183,29 @@ uint32_t domainmgrdevmgrnonexistentobj::createBasicDeviceManager(
   return Codes::kNoTestDeviceManager;
 }
 
-uint32_t domainmgrdevmgrnonexistentobj::countDeviceManagers(std::size_t& count,
-                                                            CResultsString& results) {
+uint32_t domainmgrdevmgrnonexistentobj::listedUnder(const std::string& identifier,
+                                                    std::vector<CF::DeviceManager_var>& listed,
+                                                    CResultsString& results) {
   CF::DomainManager::DeviceManagerSequence_var managers;
-  const uint32_t code = domainManager.deviceManagers(managers.out(), results);
-  if (code == 0) count = managers->length();
-  return code;
+  if (const uint32_t code = domainManager.deviceManagers(managers.out(), results)) return code;
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    DeviceManagerInterface manager;
+    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
+      continue;
+    std::string id;
+    const CommunicationWatch watch;
+    const uint32_t code = manager.identifier(id, results);
+    // A manager that answers its identifier otherwise (one whose object is gone) is none of the
+    // station's; one that leaves it unanswered may be.
+    if (code != 0 && !CallJudgement::answered(code, watch)) return code;
+    CallJudgement::warnPassedOver(
+        results, "DeviceManager " + std::to_string(i + 1) + " of " +
+                     std::to_string(managers->length()),
+        "identifier", code, watch);
+    if (code == 0 && id == identifier)
+      listed.push_back(CF::DeviceManager::_duplicate(managers[i]));
+  }
+  return 0;
 }
 
 uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsString& results) {
@@ -225,13 +248,19 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     firstRegistered = true;
     results << CLogMsg::INF << "Kivo instantiated 1st instance of Kivo Basic Device Mgr #1.\n";
 
-    std::size_t before = 0;
-    const uint32_t countedBefore = countDeviceManagers(before, results);
-    if (countedBefore != 0) results << CLogMsg::ERR << "Unable to obtain devicemanager sequence.\n";
-
+    // The identifier is the station's own manager's; the domain may list the registration a
+    // moment after it returned.
+    std::string basicId;
+    DeviceManagerInterface own;
+    if ((status = own.initializeInterface(CF::DeviceManager::_duplicate(firstReference), results)) !=
+            0 ||
+        (status = own.identifier(basicId, results)) != 0) {
+      results << CLogMsg::ERR << "Kivo could not read its Basic DeviceManager's identifier.\n";
+      break;
+    }
     DeviceManagerInterface found;
-    status = domainManager.findDeviceManager(kBasicDcd, found, kivoFileSystem().getKivoFileSystem(),
-                                             results);
+    status = domainManager.awaitDeviceManager(basicId, found, true,
+                                              std::chrono::seconds(logServiceDelay), results);
     if (status == Codes::kDeviceManagerNotFound) {
       results << CLogMsg::ERR
               << "Kivo was NOT able to retrieve Kivo's Basic DeviceManager's context.\n";
@@ -301,19 +330,22 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
       logged = validateDomainManagerLogRecord(nextRecordId_, keywords, kAdministrativeEvent);
     }
 
-    std::size_t after = 0;
-    const uint32_t countedAfter = countDeviceManagers(after, results);
-    if (countedAfter != 0)
+    std::vector<CF::DeviceManager_var> sameId;
+    if ((status = listedUnder(basicId, sameId, results)) != 0) {
+      // A list that could not be read shows nothing of what was added.
       results << CLogMsg::ERR
               << "Unable to obtain Device Manager #2's sequence from the Domain Manager.\n";
-    // Counts that could not be read compare nothing.
-    if ((status = countedBefore != 0 ? countedBefore : countedAfter) != 0) break;
+      break;
+    }
 
     decided = true;
-    if (after != before) {
-      results << CLogMsg::ERR << "The DomainManager's deviceManagers sequence held " << before
-              << " DeviceManagers before and " << after
-              << " after a DeviceManager with the same identifier registered.\n";
+    const bool firstAlone = sameId.size() == 1 && sameId[0]->_is_equivalent(firstReference.in());
+    if (!firstAlone) {
+      results << CLogMsg::ERR << "After a second DeviceManager registered under the identifier "
+              << basicId << ", the DomainManager's deviceManagers lists " << sameId.size()
+              << " DeviceManagers under it"
+              << (sameId.size() == 1 ? ", and not the one registered first" : "")
+              << "; the one registered first, alone, is wanted.\n";
       status = kCoreValuesNotEqual;
       reportPrimary(results, "OE0713", status);
       break;

@@ -50,7 +50,7 @@ class LogClearLog : public LogTestFrame {
     results << CLogMsg::INF << "Retrieve Log Record(s), starting with id " << nextId << ", for "
             << 1 << " records\n";
     if (status.push(static_cast<int>(
-            validateLogRecordGeneric(nextId, logData, producerId, producerName, 3, false, 0.0))))
+            validateWrittenRecord(nextId, logData, producerId, producerName, 3))))
       return;
     // The log's own stamp of the test's record: a mark on the radio's clock, whatever the
     // station's says.

@@ -186,19 +186,20 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
       reportCheck(requirement, false, written, results);
       return written;
     }
-    uint32_t found =
-        validateLogRecordGeneric(fromId, logData, producerId, producerName, level, false, 0.0);
+    uint32_t found = validateWrittenRecord(fromId, logData, producerId, producerName, level);
     // The two records carry the same values: an unlocked log must show the second after the first.
     if (state == CosLwLog::unlocked && found == 0) {
-      found =
-          validateLogRecordGeneric(fromId, logData, producerId, producerName, level, false, 0.0);
+      found = validateWrittenRecord(fromId, logData, producerId, producerName, level);
       if (noRecordFound(found))
         results << CLogMsg::ERR << "Only one of the two records written while the service was "
                 << "unlocked was found in the log.\n";
     }
     if (!searchMade(found)) {
-      results << CLogMsg::ERR << "The log could not be searched; " << requirement
-              << " cannot be judged.\n";
+      results << CLogMsg::ERR
+              << (found == Codes::kRecordReadOtherwise ? "The test's records are not read back as "
+                                                         "written; "
+                                                       : "The log could not be searched; ")
+              << requirement << " cannot be judged.\n";
       return found;
     }
     // Other producers' records are no record of the test's.

@@ -313,6 +313,12 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
       bool disturbed = false;
       const uint32_t status = body(disturbed);
       if (!disturbed) return status;
+      if (ownRecordsReadOtherwise()) {
+        putBackMaxSize(results);
+        results << CLogMsg::ERR << "The test's records are not read back as written; the " << step
+                << " cannot be judged.\n";
+        return Codes::kRecordReadOtherwise;
+      }
       // The attempt may have left the log with room for two records, or none: what comes after
       // it, another attempt or the separate size test, starts from the size the log had.
       putBackMaxSize(results);
@@ -440,6 +446,15 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
         results << CLogMsg::DBG << "Another producer wrote meanwhile; the write is not measured.\n";
         ++disturbed;
         continue;
+      }
+      // The one record more, not shown by its text, may be the test's read back otherwise: then
+      // no write can be told from another producer's.
+      if (countAfter == countBefore + 1 && !shown.shown) {
+        CosLwLog::LogRecordSequence since;
+        if (retrieveRecordsSince(nextId, since, results) == 0 &&
+            ownRecordReadOtherwise(since, {std::string(record.logData.in())}, producerId,
+                                   producerName, results))
+          return Codes::kRecordReadOtherwise;
       }
       // One record more that is not the test's is another producer's in place of it.
       if (countAfter != countBefore + 1 || !shown.shown) {

@@ -293,6 +293,11 @@ class LogGetNRecords : public StagedLogTest {
     buildTestRecordValues(testProducerId, testProducerName, level, logData, results);
     const std::size_t own =
         LogRecordRules::countTestOwn(records, testProducerId, testProducerName, written_);
+    // The count is judged against the test's records as read back: read otherwise, they judge
+    // nothing of get_n_records.
+    if (own != written_.size() &&
+        ownRecordReadOtherwise(records, written_, testProducerId, testProducerName, results))
+      return Codes::kRecordReadOtherwise;
     if (own != written_.size()) {
       results << CLogMsg::ERR << "The log holds " << own << " of the " << written_.size()
               << " records the test wrote.\n"

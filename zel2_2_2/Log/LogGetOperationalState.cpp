@@ -66,8 +66,8 @@ class LogGetOperationalState : public LogTestFrame {
       reportBoth(false, written, results);
       return;
     }
-    const uint32_t found = validateLogRecordGeneric(nextId, logData, producerId, producerName,
-                                                    kAdministrativeEvent, false, 0.0);
+    const uint32_t found = validateWrittenRecord(nextId, logData, producerId, producerName,
+                                                 kAdministrativeEvent);
     status.push(static_cast<int>(found));
     // A log that could not be searched judges nothing, even when it refused the search.
     if (searchMade(found)) reportBoth(found == 0, found, results);
@@ -86,8 +86,8 @@ class LogGetOperationalState : public LogTestFrame {
       }
       return;
     }
-    const uint32_t found = validateLogRecordGeneric(nextId, logData, producerId, producerName,
-                                                    kAdministrativeEvent, false, 0.0);
+    const uint32_t found = validateWrittenRecord(nextId, logData, producerId, producerName,
+                                                 kAdministrativeEvent);
     if (found == 0) {
       status.push(Codes::kDisabledLogWrote);
       reportBoth(false, 0, results);

@@ -86,6 +86,11 @@ class LogGetRecordIdFromTime : public LogTestFrame {
 
     results << CLogMsg::INF << "Verify that 3 logs were written...\n";
     const bool allWritten = own.size() == kRecords;
+    // Records read back otherwise show neither that they were written nor where their ids lie.
+    if (!allWritten && ownRecordReadOtherwise(since, written, producerId, producerName, results)) {
+      status.push(Codes::kRecordReadOtherwise);
+      return;
+    }
     if (!allWritten)
       results << CLogMsg::ERR << own.size() << " of the " << kRecords
               << " records written are in the log.\n";

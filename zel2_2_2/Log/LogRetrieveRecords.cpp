@@ -393,6 +393,10 @@ class LogRetrieveRecords : public LogTestFrame {
           break;
         }
     if (found == texts.size()) return 0;
+    if (records.operator->() != nullptr &&
+        ownRecordReadOtherwise(records.in(), {texts.begin(), texts.end()}, producerId,
+                               producerName, results))
+      return Codes::kRecordReadOtherwise;
     results << CLogMsg::ERR << "The log holds " << found << " of the " << texts.size()
             << " records written.\n";
     return found == 0 ? Codes::kNoLogRecordProduced : Codes::kNoMatchingLogRecord;

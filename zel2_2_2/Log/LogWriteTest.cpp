@@ -241,16 +241,18 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
       results << CLogMsg::DBG << "Record is a non-match, ignore it "
               << "as possibly from outside source.\n";
     } else if (const long number = testRecordNumber(record.info.logData.in());
-               number >= 0 && !sameData &&
+               number >= 0 && !sameData && isWholeTestRecord(record.info.logData.in(), number) &&
                static_cast<CORBA::ULongLong>(number) != testRecordCount + 1 + at) {
-      // Another of the test's records where this set's was to be: values and place are right for
-      // that record, so this is no partial match of it.
+      // Another of the test's records, whole, where this set's was to be: values and place are
+      // right for that record, so this is no partial match of it.
       results << CLogMsg::ERR << "Retrieved test record #" << number << " where record #"
               << testRecordCount + 1 + at << " was expected: a record of another set, late or "
               << "out of its place.\n";
       fail(0);
       status = variant.incorrectCode;
     } else {
+      results << CLogMsg::ERR << "retrieve_records answered record id " << record.id
+              << " with values other than those " << variant.operation << " wrote.\n";
       results << CLogMsg::ERR << "Partial matching data for retrieved "
               << "record.\n"
               << "ProducerId = " << record.info.producerId.in() << " expecting "
@@ -411,6 +413,12 @@ bool LogWriteTest::isTestProducer(const std::string& producerId) {
 
 bool LogWriteTest::isTestRecord(const std::string& logData) const {
   return logData.find(prefix_) != std::string::npos;
+}
+
+bool LogWriteTest::isWholeTestRecord(const std::string& logData, long number) const {
+  char text[96];
+  std::snprintf(text, sizeof text, variant.logDataFormat, static_cast<int>(number));
+  return logData.find(text) != std::string::npos;
 }
 
 long LogWriteTest::testRecordNumber(const std::string& logData) const {

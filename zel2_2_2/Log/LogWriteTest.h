@@ -98,6 +98,8 @@ class LogWriteTest : public StagedLogTest {
   // A test record's number, read from its log data; -1 when it holds no test record's.
   long testRecordNumber(const std::string& logData) const;
   bool isTestRecord(const std::string& logData) const;
+  // Whether the log data holds the whole text of the test record of that number, as written.
+  bool isWholeTestRecord(const std::string& logData, long number) const;
   // One of the producer ids the test's records carry; any other is another producer's.
   static bool isTestProducer(const std::string& producerId);
   uint32_t isLogFull(bool& full, CResultsString& results);

@@ -1,5 +1,8 @@
 // destroy of the naming service's root context: every binding is unbound, the root destroyed, and
-// the destroyed root must no longer take requests. Destructive: it runs only when enabled.
+// the destroyed root must no longer take requests. Destructive: it runs only when enabled. A root
+// that still holds bindings is right to refuse destroy: an unbind that was refused, or that
+// returned and left its name, is then the one that failed.
+#include <optional>
 #include <set>
 #include <string>
 
@@ -51,17 +54,26 @@ class NamingServiceDestroy : public NamingServiceBase {
     CosNaming::NamingContext_var root = NamingContext();
     verdict_ = RequirementVerdict();
     listRepeated_ = false;
+    unbindRefused_ = false;
+    unboundAtRoot_.clear();
     unbindAll(root, CosNaming::Name());
     if (listRepeated_) {
       // The list's own fault: the walk went on past the repeat, so destroy is still judged.
       verdict_.failed();
       status = Codes::kListFailed;
     }
+    if (unbindRefused_) {
+      results << CLogMsg::ERR << "unbind of " << refusedName_ << " raised " << refusedRaised_
+              << ": the root context could not be emptied.\n";
+      verdict_.failed();
+      status = Codes::kUnbindFailed;
+    }
 
     results << CLogMsg::INF << "Testing the NamingService destroy function.\n";
     try {
       NameServiceDestroy();
     } catch (const CosNaming::NamingContext::NotEmpty&) {
+      if (const std::optional<uint32_t> left = bindingsLeft(root, results)) return *left;
       results << CLogMsg::ERR << "Destroy returned the NotEmpty exception from the NamingService.\n"
               << "List is used to unbind the Naming Service entries.\n"
               << "If list is not supported, manually unbind all entries.\n"
@@ -86,6 +98,43 @@ class NamingServiceDestroy : public NamingServiceBase {
       verdict_.unanswered();
     verdict_.report(results, "OE0746");
     status = Codes::kDestroyFailed;
+    return status;
+  }
+
+  // destroy raised NotEmpty. When the root still holds bindings that was the answer to give: the
+  // run ends with the verdict of the unbinds that left them, or none for names bound after the
+  // walk listed the root. Nothing when the root holds none or cannot be listed: destroy is judged.
+  std::optional<uint32_t> bindingsLeft(CosNaming::NamingContext_var& root,
+                                       CResultsString& results) {
+    if (unbindRefused_) {
+      results << CLogMsg::INF << "Destroy raised NotEmpty for what the refused unbind left bound.\n";
+      verdict_.report(results, "OE0746");
+      return status;
+    }
+    CosNaming::BindingList left;
+    CResultsString lines;
+    if (!listAll(root, left, lines) || left.length() == 0) return std::nullopt;
+    bool unbindFailed = false;
+    for (CORBA::ULong i = 0; i < left.length(); ++i) {
+      const CosNaming::Name& name = left[i].binding_name;
+      if (unboundAtRoot_.count(textOf(name)) == 0) {
+        results << CLogMsg::WRN << "Destroy raised NotEmpty while the root context holds " << name
+                << ", bound after its bindings were listed.\n";
+        continue;
+      }
+      results << CLogMsg::ERR << "unbind of " << name << " returned, yet the root context still "
+              << "lists " << name << ".\n";
+      unbindFailed = true;
+    }
+    if (unbindFailed) {
+      verdict_.failed();
+      status = Codes::kUnbindLeftBound;
+    } else {
+      // Names another client bound meanwhile: destroy was right, and nothing was shown of it.
+      verdict_.unanswered();
+      status = Codes::kUnbindAllFailed;
+    }
+    verdict_.report(results, "OE0746");
     return status;
   }
 
@@ -174,19 +223,39 @@ class NamingServiceDestroy : public NamingServiceBase {
             unbindAll(inner, name);
           } else {
             lines << CLogMsg::DBG << "Unbinding " << name << " from the NamingService.\n";
-            NameServiceUnbind(name);
+            unbind(name);
           }
         }
       }
       if (fullName.length() != 0) {
         lines << CLogMsg::DBG << "Unbinding " << fullName << " from the NamingService.\n";
-        NameServiceUnbind(fullName);
+        unbind(fullName);
       }
+    } catch (const CORBA::Exception& e) {
+      // The naming service's answer, unless it said nothing.
+      const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e);
+      if ((system == nullptr || !isCommunicationFailure(*system)) && !unbindRefused_) {
+        unbindRefused_ = true;
+        refusedName_ = unbinding_;
+        refusedRaised_ = e._name();
+      }
+      unbindWarning(lines);
     } catch (...) {
-      lines << CLogMsg::WRN << "An error occurred while unbinding contexts from the Naming "
-            << "Service.\n";
-      LogWarningMessage(Codes::kUnbindAllFailed, lines);
+      unbindWarning(lines);
     }
+  }
+
+  // An unbind of the walk; the names it unbound at the root are kept.
+  void unbind(const CosNaming::Name& name) {
+    unbinding_ = name;
+    NameServiceUnbind(name);
+    if (name.length() == 1) unboundAtRoot_.insert(textOf(name));
+  }
+
+  static void unbindWarning(CResultsString& lines) {
+    lines << CLogMsg::WRN << "An error occurred while unbinding contexts from the Naming "
+          << "Service.\n";
+    LogWarningMessage(Codes::kUnbindAllFailed, lines);
   }
 
   // Every binding of the context: the first list call's and then its iterator's, which is
@@ -255,6 +324,13 @@ class NamingServiceDestroy : public NamingServiceBase {
   RequirementVerdict verdict_;
   // A context's list answered one of its bindings more than once.
   bool listRepeated_ = false;
+  // The first unbind of the walk the naming service refused, and what it raised.
+  bool unbindRefused_ = false;
+  CosNaming::Name refusedName_;
+  std::string refusedRaised_;
+  // The name of the walk's unbind under way, and the root's names whose unbind returned.
+  CosNaming::Name unbinding_;
+  std::set<std::string> unboundAtRoot_;
 };
 
 const TestRegistrar<NamingServiceDestroy> reg("NamingService destroy", {"OE0746"});

@@ -1,6 +1,7 @@
 // The naming service's ordinary operations: resolve, bind, bind_new_context and unbind under the
 // domain's context, then destroy of a non-empty and of an empty context at the root, and a name
-// with an id and a kind bound twice.
+// with an id and a kind bound twice. What each bind, bind_new_context and unbind that returned did
+// is looked up with resolve, so that a later step is never charged with an earlier one's fault.
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "wrappers/NamingServiceStatusTable.h"
 #include "idl/StationServant.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "Utils/UnansweredStep.h"
@@ -105,6 +107,10 @@ class NamingServiceFunctions : public NamingServiceBase {
                   .c_str(),
               "Kivo can NOT Bind to the Naming Service.\n", Codes::kBindFailed},
              [&] { NameServiceBind(objectName, deviceReference.in()); });
+    CosNaming::NamingContext_var root = NamingContext();
+    bool objectShown = false;
+    if (objectBound)
+      bound.push(static_cast<int>(shownBound(root, objectName, "bind", objectShown, results)));
 
     results << CLogMsg::DBG << contextName << "\n";
     results << CLogMsg::INF << "Testing the NamingService "
@@ -126,6 +132,10 @@ class NamingServiceFunctions : public NamingServiceBase {
               << "valid context.\n";
       newContext.push(static_cast<int>(Codes::kNilContext));
     }
+    bool contextShown = false;
+    if (contextBound && !CORBA::is_nil(created))
+      newContext.push(
+          static_cast<int>(shownBound(root, contextName, "bind_new_context", contextShown, results)));
 
     results << CLogMsg::INF << "Testing the NamingService unbind function.\n";
     const StepLines unbindLines = {
@@ -138,12 +148,14 @@ class NamingServiceFunctions : public NamingServiceBase {
     // Each name that was bound, on its own, so that one refused leaves the other unbound all the
     // same.
     const auto unbindStep = [&](const CosNaming::Name& name) {
-      if (!step(unbound, results, unbindLines, [&] { NameServiceUnbind(name); }) &&
-          lastStepUnanswered_)
+      if (step(unbound, results, unbindLines, [&] { NameServiceUnbind(name); }))
+        unbound.push(static_cast<int>(shownUnbound(root, name, results)));
+      else if (lastStepUnanswered_)
         leftBound(name, "unbind", results);
     };
-    if (contextBound && !CORBA::is_nil(created)) unbindStep(contextName);
-    if (objectBound) unbindStep(objectName);
+    // Only a name seen bound is unbound: a NotFound would be the bind's fault, not unbind's.
+    if (contextShown) unbindStep(contextName);
+    if (objectShown) unbindStep(objectName);
     if (!CORBA::is_nil(created)) destroyQuietly(created, contextName, results);
 
     results << CLogMsg::INF << "Testing the NamingService destroy "
@@ -163,8 +175,7 @@ class NamingServiceFunctions : public NamingServiceBase {
       // A call left unanswered in a step whose code the run does not keep still ends the run.
       endWithKept(overall, kCoreSystemException);
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746",
-                        overall.top() == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0746", CallJudgement::verdictOf(overall.top() == 0));
     }
     // The device servant ends with its handle: deactivated, its load directory removed.
     return static_cast<uint32_t>(overall.top());
@@ -335,6 +346,9 @@ class NamingServiceFunctions : public NamingServiceBase {
     return Codes::kUnexpectedException;
   }
 
+  // Each step judged only once the steps it stands on were seen to hold: a destroy of a context
+  // an unbind did not empty, or an unbind of a name bind_new_context did not bind, judges nothing
+  // of destroy or unbind.
   uint32_t namingContextDestroyTest(CResultsString& results) {
     const Trace trace("NamingServiceFunctions::namingContextDestroyTest", __FILE__, __LINE__,
                       results);
@@ -342,8 +356,11 @@ class NamingServiceFunctions : public NamingServiceBase {
     const CosNaming::Name parentName = nameOf("KivoParentContext", kTestContextKind);
     const CosNaming::Name childName = nameOf("KivoChildContext", kTestContextKind);
     CosNaming::NamingContext_var parent, child;
+    bool parentShown = false, childShown = false;
     uint32_t s = bindNewContext(parent, root, parentName, results);
+    if (s == 0) s = shownBound(root, parentName, "bind_new_context", parentShown, results);
     if (s == 0) s = bindNewContext(child, parent, childName, results);
+    if (s == 0) s = shownBound(parent, childName, "bind_new_context", childShown, results);
     if (s == 0) s = destroy(parent, parentName, results, true);
     if (s == 0) {
       results << CLogMsg::INF << "Destroying test child context.\n";
@@ -352,12 +369,15 @@ class NamingServiceFunctions : public NamingServiceBase {
       // A parent destroyed with its child in it leaves the child to be destroyed on its own.
       destroyQuietly(child, childName, results);
     }
-    unbind(parent, childName, results);
+    if (childShown) {
+      const uint32_t unbound = unbind(parent, childName, results);
+      if (s == 0) s = unbound != 0 ? unbound : shownUnbound(parent, childName, results);
+    }
     if (s == 0) {
       results << CLogMsg::INF << "Destroying test parent context.\n";
       s = destroy(parent, parentName, results, false);
     } else if (!CORBA::is_nil(parent)) {
-      destroy(parent, parentName, results, false);
+      destroyQuietly(parent, parentName, results);
     }
     CORBA::Object_var destroyed;
     if (s == 0) s = resolveDestroyed(root, parentName, destroyed, results);
@@ -368,8 +388,49 @@ class NamingServiceFunctions : public NamingServiceBase {
       const uint32_t probed = probeDestroyed(destroyed, results);
       if (s == 0) s = probed;
     }
-    unbind(root, parentName, results);
+    if (parentShown) unbind(root, parentName, results);
     return s;
+  }
+
+  // What resolve of the name in the context shows: bound, not bound (NotFound), or not known (any
+  // other answer, or none, which is named).
+  enum class Lookup { Bound, Unbound, Unknown };
+  Lookup lookUp(CosNaming::NamingContext_ptr context, const CosNaming::Name& name,
+                CResultsString& results) {
+    try {
+      CORBA::Object_var object = context->resolve(name);
+      return Lookup::Bound;
+    } catch (const Ctx::NotFound&) {
+      return Lookup::Unbound;
+    } catch (const CORBA::Exception& e) {
+      if (const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e))
+        if (isCommunicationFailure(*system)) lostContact_ = true;
+      results << CLogMsg::WRN << "Resolve of " << name << " raised " << e._name()
+              << ": whether it is bound is not known.\n";
+      return Lookup::Unknown;
+    }
+  }
+
+  // After a bind or bind_new_context that returned: 0 when the name resolves (or cannot be looked
+  // up: then shown is set all the same, so that it is unbound), else the code of a name left
+  // unbound, named with the call that did not bind it.
+  uint32_t shownBound(CosNaming::NamingContext_ptr context, const CosNaming::Name& name,
+                      const char* operation, bool& shown, CResultsString& results) {
+    const Lookup lookup = lookUp(context, name, results);
+    shown = lookup != Lookup::Unbound;
+    if (shown) return 0;
+    results << CLogMsg::ERR << operation << " of " << name << " returned, yet resolve of " << name
+            << " raised NotFound: nothing was bound under it.\n";
+    return std::string(operation) == "bind" ? Codes::kBindNotBound : Codes::kNewContextNotBound;
+  }
+
+  // After an unbind that returned: 0 unless the name still resolves.
+  uint32_t shownUnbound(CosNaming::NamingContext_ptr context, const CosNaming::Name& name,
+                        CResultsString& results) {
+    if (lookUp(context, name, results) != Lookup::Bound) return 0;
+    results << CLogMsg::ERR << "unbind of " << name << " returned, yet " << name
+            << " still resolves.\n";
+    return Codes::kUnbindLeftBound;
   }
 
   // The destroyed parent is still bound in the root: resolved for the probe.
@@ -428,6 +489,8 @@ class NamingServiceFunctions : public NamingServiceBase {
     const CosNaming::Name structureName = nameOf("KivoTestContextStructure", kTestContextKind);
     CosNaming::NamingContext_var first, second;
     uint32_t result = bindNewContext(first, root, structureName, results);
+    bool shown = false;
+    if (result == 0) result = shownBound(root, structureName, "bind_new_context", shown, results);
     bool alreadyBound = false;
     if (result == 0) {
       results << CLogMsg::INF << "Calling bind_new_context on an "
@@ -449,14 +512,13 @@ class NamingServiceFunctions : public NamingServiceBase {
       } catch (...) {
         result = Codes::kAlreadyBoundMissing;
       }
-      // Judged only once a first context was bound, and only on an answer.
+      // Judged only once a first context was seen bound, and only on an answer.
       if (!lostContact_)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746-C134",
-                          alreadyBound ? CLogMsg::PASSED : CLogMsg::FAILED);
+        CallJudgement::report(results, "OE0746-C134", CallJudgement::verdictOf(alreadyBound));
     }
     if (!CORBA::is_nil(second)) destroy(second, structureName, results, false);
     if (!CORBA::is_nil(first)) destroy(first, structureName, results, false);
-    unbind(root, structureName, results);
+    if (shown) unbind(root, structureName, results);
     return result;
   }
 

@@ -18,13 +18,17 @@ std::string narrow(const XMLCh* text) {
   return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
 }
 
-[[noreturn]] void throwParseError(const xercesc::SAXParseException& exception) {
+std::string errorText(const char* format, const xercesc::SAXParseException& exception) {
   char text[1024];
-  std::snprintf(
-      text, sizeof(text), "Fatal Error parsing XML string:  line %d, column %d.\nMessage: %s",
-      static_cast<int>(exception.getLineNumber()), static_cast<int>(exception.getColumnNumber()),
-      narrow(exception.getMessage()).c_str());
-  throw ProfileParseError(text);
+  std::snprintf(text, sizeof(text), format, static_cast<int>(exception.getLineNumber()),
+                static_cast<int>(exception.getColumnNumber()),
+                narrow(exception.getMessage()).c_str());
+  return text;
+}
+
+[[noreturn]] void throwParseError(const xercesc::SAXParseException& exception) {
+  throw ProfileParseError(
+      errorText("Fatal Error parsing XML string:  line %d, column %d.\nMessage: %s", exception));
 }
 
 xercesc::InputSource* emptyInput(const XMLCh* systemId) {
@@ -83,7 +87,10 @@ xercesc::InputSource* BaseHandler::resolveEntity(const XMLCh* const /*publicId*/
 
 void BaseHandler::warning(const xercesc::SAXParseException&) {}
 
-void BaseHandler::error(const xercesc::SAXParseException& exception) { throwParseError(exception); }
+void BaseHandler::error(const xercesc::SAXParseException& exception) {
+  if (!keepValidityErrors) throwParseError(exception);
+  validityErrors.push_back(errorText("line %d, column %d: %s", exception));
+}
 
 void BaseHandler::fatalError(const xercesc::SAXParseException& exception) {
   throwParseError(exception);

@@ -24,6 +24,11 @@ class BaseHandler : public xercesc::EntityResolver, public xercesc::ErrorHandler
 
   // The local DTD file chosen for the input last identified (empty until the first).
   std::string dtdFileName;
+  // When set, a validity error (the document departs from its DTD) is kept in validityErrors and
+  // the parse goes on; an error of well-formedness still ends it. For a reader that judges what a
+  // profile says, where whether it validates is another check's.
+  bool keepValidityErrors = false;
+  std::vector<std::string> validityErrors;
 
   // Called before each parse: forgets what the previous parse asked for.
   void startParse();

@@ -1,7 +1,11 @@
 // "EventService disconnect_push_consumer": when the station's consumer unregisters from the
 // outgoing channel through the domain manager, the channel calls the consumer's
 // disconnect_push_consumer.
+#include <algorithm>
+#include <chrono>
+
 #include "Core.h"
+#include "WaitScale.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
@@ -46,7 +50,11 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     secondary("OE0342", code, unregistration, results);
     if (code != 0) return code;
 
-    Wait::until(std::chrono::seconds(1), [&] { return consumer->disconnectCount() > before; });
+    // Never shorter than the least wait for anything the radio sends: a shortened wait would
+    // decide on a loaded machine before the callback could arrive.
+    const Wait::Clock::duration wait = std::max<Wait::Clock::duration>(
+        scaledWait(std::chrono::seconds(1)), KivoEvent_PushConsumer_i::kLeastArrivalWait);
+    Wait::untilWithin(wait, [&] { return consumer->disconnectCount() > before; });
     const uint32_t after = consumer->disconnectCount();
     results << CLogMsg::INF
             << "Verify the disconnect_push_consumer() implementation of the PushConsumer "
@@ -54,7 +62,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     results << CLogMsg::DBG << "Disconnect count after registering with event channel = "
             << static_cast<unsigned long>(after) << ".\n";
     if (before < after) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0062", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Passed);
       return 0;
     }
     results << CLogMsg::DBG
@@ -64,7 +72,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
             << "unregisterFromEventChannel() did not call the pushConsumer object's "
                "disconnect_push_consumer() implementation.\n";
     writeCosEventCommBroken(results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0062", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Failed);
     return EventServiceStatusTable::kDisconnectNotCalled;
   }
 

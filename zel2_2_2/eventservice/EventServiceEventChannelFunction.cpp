@@ -1,11 +1,14 @@
 // "EventService Event Channel Function": the station's consumers register with the domain's
 // incoming and outgoing channels through the domain manager, which shows that both channels exist
-// and take consumers. Both registrations are undone.
+// and take consumers. Each registered consumer must then receive the event the station pushes on
+// the channel it was registered with (OE0338, secondary): a registration connected to another
+// channel fails it. Both registrations are undone.
 #include "CBaseTest.h"
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/RequirementVerdict.h"
 #include "TestRegistrar.h"
+#include "support/ChannelProbe.h"
 #include "support/EventChannelChecker.h"
 #include "support/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -50,6 +53,9 @@ class EventServiceEventChannelFunction : public CBaseTest {
         channels.judged(judged("OE0067", code, odmRegistration, results));
       }
       channels.report(results, "OE0702");
+      const uint32_t probed = probeRegistrations(domainManager, *incoming, incomingConnected,
+                                                 *outgoing, outgoingConnected, results);
+      if (code == 0) code = probed;
     }
     if (code != 0) LogErrorMessage(code, results);
 
@@ -69,6 +75,25 @@ class EventServiceEventChannelFunction : public CBaseTest {
   }
 
  private:
+  // Each registration made shown by the station's own event on its channel: OE0338 (secondary)
+  // from both. 0, or the code of the first probe that was not received or could not be pushed.
+  static uint32_t probeRegistrations(const DomainManagerInterface& domainManager,
+                                     KivoEvent_PushConsumer_i& incoming, bool incomingConnected,
+                                     KivoEvent_PushConsumer_i& outgoing, bool outgoingConnected,
+                                     CResultsString& results) {
+    RequirementVerdict connected;
+    uint32_t first = 0;
+    const auto probe = [&](KivoEvent_PushConsumer_i& consumer, const char* channel) {
+      uint32_t code = 0;
+      connected.judged(ChannelProbe(channel).reaches(consumer, domainManager, code, results));
+      if (first == 0) first = code;
+    };
+    if (incomingConnected) probe(incoming, "IDM_Channel");
+    if (outgoingConnected) probe(outgoing, "ODM_Channel");
+    connected.report(results, "OE0338", CLogMsg::SECONDARY_REQUIREMENT);
+    return first;
+  }
+
   // A registration refused fails the requirement; one without an answer gives no verdict.
   static CallJudgement::Verdict judged(const char* requirement, uint32_t code,
                                        const CommunicationWatch& watch, CResultsString& results) {

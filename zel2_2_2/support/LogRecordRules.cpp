@@ -49,6 +49,19 @@ bool isTestOwn(const CosLwLog::LogRecord& record, const std::string& producerId,
          texts.count(record.info.logData.in()) != 0;
 }
 
+const CosLwLog::LogRecord* readOtherwise(const CosLwLog::LogRecordSequence& records,
+                                         const std::string& producerId,
+                                         const std::string& producerName,
+                                         const std::set<std::string>& texts) {
+  if (texts.empty()) return nullptr;
+  for (CORBA::ULong i = 0; i < records.length(); ++i)
+    if (producerId == records[i].info.producerId.in() &&
+        producerName == records[i].info.producerName.in() &&
+        texts.count(records[i].info.logData.in()) == 0)
+      return &records[i];
+  return nullptr;
+}
+
 std::size_t countTestOwn(const CosLwLog::LogRecordSequence& records, const std::string& producerId,
                          const std::string& producerName, const std::set<std::string>& texts) {
   std::size_t own = 0;

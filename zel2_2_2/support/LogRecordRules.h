@@ -6,7 +6,9 @@
 //  - a count of the records the test wrote counts the test's own records: its producer and the
 //    numbered texts it wrote;
 //  - a check that the log holds nothing after clear_log looks at the records written before the
-//    clear, never at what others wrote after it.
+//    clear, never at what others wrote after it;
+//  - a record of the test's own producer whose log data is none it wrote is its own record read
+//    back otherwise, never another producer's.
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +27,13 @@ bool countsFor(const CosLwLog::LogRecord& record, const std::string& producerId,
 // The record is one the test wrote: its producer id and name, and one of the texts it wrote.
 bool isTestOwn(const CosLwLog::LogRecord& record, const std::string& producerId,
                const std::string& producerName, const std::set<std::string>& texts);
+// The first record among these of the test's producer (its id and name) whose log data is none of
+// the texts the test wrote: one of its records read back otherwise. Nullptr when there is none, or
+// no text to tell by.
+const CosLwLog::LogRecord* readOtherwise(const CosLwLog::LogRecordSequence& records,
+                                         const std::string& producerId,
+                                         const std::string& producerName,
+                                         const std::set<std::string>& texts);
 // The records among these that the test wrote.
 std::size_t countTestOwn(const CosLwLog::LogRecordSequence& records, const std::string& producerId,
                          const std::string& producerName, const std::set<std::string>& texts);

@@ -1133,6 +1133,7 @@ bool NewLogBase::othersWrote(const std::set<std::string>& texts, CResultsString&
   const Traced traced("othersWrote", results, __LINE__);
   CosLwLog::LogRecordSequence records;
   if (retrieveWholeLog(records, results) != 0) return false;
+  if (ownRecordReadOtherwise(records, texts, producerId, producerName, results)) return true;
   for (CORBA::ULong i = 0; i < records.length(); ++i)
     if (!LogRecordRules::isTestOwn(records[i], producerId, producerName, texts)) {
       results << CLogMsg::WRN
@@ -1141,6 +1142,22 @@ bool NewLogBase::othersWrote(const std::set<std::string>& texts, CResultsString&
       return true;
     }
   return false;
+}
+
+bool NewLogBase::ownRecordReadOtherwise(const CosLwLog::LogRecordSequence& records,
+                                        const std::set<std::string>& texts,
+                                        const std::string& ownProducerId,
+                                        const std::string& ownProducerName,
+                                        CResultsString& results) {
+  const CosLwLog::LogRecord* record =
+      LogRecordRules::readOtherwise(records, ownProducerId, ownProducerName, texts);
+  if (record == nullptr) return false;
+  results << CLogMsg::ERR << "retrieve_records answered record id " << record->id
+          << " of the test's producer " << ownProducerName << " with log data \""
+          << record->info.logData.in() << "\", none of the texts the test wrote: what the log holds "
+          << "of the test's records cannot be seen.\n";
+  ownRecordsReadOtherwise_ = true;
+  return true;
 }
 
 uint32_t NewLogBase::retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids,
@@ -1280,6 +1297,23 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                               double timeOfAction) {
   return validateLogRecordGeneric(startId, std::vector<std::string>{keyword}, expectedProducerId,
                                   expectedProducerName, level, exactProducerName, timeOfAction);
+}
+
+uint32_t NewLogBase::validateWrittenRecord(CosLwLog::RecordId& startId, const std::string& logData,
+                                           const std::string& ownProducerId,
+                                           const std::string& ownProducerName,
+                                           CosLwLog::LogLevel level) {
+  const CosLwLog::RecordId from = startId;
+  const uint32_t code = validateLogRecordGeneric(startId, logData, ownProducerId, ownProducerName,
+                                                 level, false, 0.0);
+  // New records none of which matched: one of them may be the test's, read back otherwise.
+  if (code != Codes::kNoMatchingLogRecord) return code;
+  CResultsString results;
+  CosLwLog::LogRecordSequence since;
+  if (const uint32_t read = retrieveRecordsSince(from, since, results)) return read;
+  return ownRecordReadOtherwise(since, {logData}, ownProducerId, ownProducerName, results)
+             ? Codes::kRecordReadOtherwise
+             : code;
 }
 
 bool NewLogBase::recordFound(uint32_t code) {

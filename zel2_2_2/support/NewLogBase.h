@@ -191,8 +191,20 @@ class NewLogBase : public CBaseTest {
   // Whether the log holds a record that is not the test's own (texts: every text the test wrote
   // since it last cleared the log): another producer wrote meanwhile, so a check of what the log
   // holds is to be made again rather than judged. False when the log could not be read: the check
-  // then stands as it was made.
+  // then stands as it was made. True too for a record of the test's producer read back otherwise,
+  // which no attempt again can judge: ownRecordsReadOtherwise() then says so.
   bool othersWrote(const std::set<std::string>& texts, CResultsString& results);
+  // Whether one of the records is the test's own (ownProducerId, ownProducerName) read back with
+  // log data that is none of the texts it wrote (LogRecordRules::readOtherwise); if so an ERR line
+  // names the record and what retrieve_records answered for it. Whether the log holds what the
+  // test wrote cannot then be seen: the write's or the retrieval's failure, judged by their own
+  // tests, never by a check of another operation that rests on finding the records.
+  bool ownRecordReadOtherwise(const CosLwLog::LogRecordSequence& records,
+                              const std::set<std::string>& texts,
+                              const std::string& ownProducerId,
+                              const std::string& ownProducerName, CResultsString& results);
+  // A record of the test's producer was seen read back otherwise since the test began.
+  bool ownRecordsReadOtherwise() const { return ownRecordsReadOtherwise_; }
   uint32_t retrieveAllRecordIds(std::vector<CosLwLog::RecordId>& ids, CResultsString& results);
 
   // Whether a call that returned status was answered by the log: 0, or a failure the log itself
@@ -226,6 +238,13 @@ class NewLogBase : public CBaseTest {
                                     const std::string& expectedProducerName,
                                     CosLwLog::LogLevel level, bool exactProducerName,
                                     double timeOfAction);
+  // The search for a record the test wrote itself, logData its whole text: a search whose new
+  // records matched none gives 0x30059, which judges nothing, when one of them is the test's
+  // producer's read back otherwise (ownRecordReadOtherwise); the read's code when they could not
+  // be read again.
+  uint32_t validateWrittenRecord(CosLwLog::RecordId& startId, const std::string& logData,
+                                 const std::string& ownProducerId,
+                                 const std::string& ownProducerName, CosLwLog::LogLevel level);
   // Who writes the record a test looks for, read before its mark is taken: a call to the
   // producer between the mark and the search could itself be the record found.
   struct Producer {
@@ -335,4 +354,5 @@ class NewLogBase : public CBaseTest {
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;
   CosLwLog::LogRecord lastRecordFound_;
+  bool ownRecordsReadOtherwise_ = false;
 };

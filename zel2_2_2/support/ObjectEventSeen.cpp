@@ -57,4 +57,30 @@ Seen removed(const std::string& producerId, const std::string& sourceId,
   };
 }
 
+Seen addedAbout(const std::string& producerId, const std::string& sourceId) {
+  return [producerId, sourceId](const std::vector<CORBA::Any>& events) {
+    for (const CORBA::Any& any : events) {
+      const StandardEvent::DomainManagementObjectAddedEventType* event = nullptr;
+      if ((any >>= event) && event != nullptr &&
+          (producerId.empty() || producerId == event->producerId.in()) &&
+          sourceId == event->sourceId.in())
+        return true;
+    }
+    return false;
+  };
+}
+
+std::vector<std::string> otherProducersOfAdded(const std::vector<CORBA::Any>& events,
+                                               const std::string& producerId,
+                                               const std::string& sourceId) {
+  std::vector<std::string> producers;
+  for (const CORBA::Any& any : events) {
+    const StandardEvent::DomainManagementObjectAddedEventType* event = nullptr;
+    if ((any >>= event) && event != nullptr && sourceId == event->sourceId.in() &&
+        producerId != event->producerId.in())
+      producers.push_back(event->producerId.in());
+  }
+  return producers;
+}
+
 }  // namespace ObjectEventSeen

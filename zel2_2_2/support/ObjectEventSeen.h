@@ -19,5 +19,15 @@ Seen added(const std::string& producerId, const std::string& sourceId,
            StandardEvent::SourceCategoryType sourceCategory);
 Seen removed(const std::string& producerId, const std::string& sourceId,
              const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory);
+// An ObjectAdded event about the source from the producer (any producer when empty), whatever its
+// other fields say: other producers may announce the source too.
+Seen addedAbout(const std::string& producerId, const std::string& sourceId);
+
+// Why a wait for the ObjectAdded event addedAbout looks for ended without it: the producerIds of
+// the ObjectAdded events about the source that did come (another producer's, or the expected
+// producer's written otherwise), in arrival order; empty when none about the source came.
+std::vector<std::string> otherProducersOfAdded(const std::vector<CORBA::Any>& events,
+                                               const std::string& producerId,
+                                               const std::string& sourceId);
 
 }  // namespace ObjectEventSeen

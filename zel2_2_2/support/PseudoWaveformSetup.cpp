@@ -99,10 +99,18 @@ uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, boo
 uint32_t PseudoWaveformSetup::findFactory(DomainManagerInterface& domainManager,
                                           ApplicationFactoryInterface& factory,
                                           CResultsString& results) {
-  const uint32_t byProfile = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
-  if (byProfile != DomainManagerStatusTable::kApplicationFactoryNotFound) return byProfile;
-  results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
-  return domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
+  // An installation may show in the list a moment after it returned: looked at again up to the
+  // domain's list delay while neither finds it.
+  uint32_t code = 0;
+  Wait::until(DomainManagerInterface::kListDelay, [&] {
+    code = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
+    if (code == DomainManagerStatusTable::kApplicationFactoryNotFound) {
+      results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
+      code = domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
+    }
+    return code != DomainManagerStatusTable::kApplicationFactoryNotFound;
+  });
+  return code;
 }
 
 uint32_t PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,

@@ -34,8 +34,9 @@ class PseudoWaveformSetup {
   static uint32_t install(DomainManagerInterface& domainManager, bool& installed,
                           CResultsString& results);
   // Binds factory to the pseudo waveform's factory, found by the SAD it was installed from, else
-  // by its name: its identifier is what the tests judge, so it cannot be what finds it. 0 or the
-  // lookup's code (0x4004C when neither is listed).
+  // by its name: its identifier is what the tests judge, so it cannot be what finds it. Looked at
+  // again up to the domain's list delay while neither finds it. 0 or the last lookup's code
+  // (0x4004C when neither is listed).
   static uint32_t findFactory(DomainManagerInterface& domainManager,
                               ApplicationFactoryInterface& factory, CResultsString& results);
   // Uninstalls what install installed, by its SAD's id; a failure is written and returned.

@@ -82,8 +82,9 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // code in it while it is 0.
   uint32_t testStatus = 0;
   // The longest the radio may take to show an installation or uninstallation in its factory
-  // list: a test with a delay parameter sets it; without one the list is read once.
-  std::chrono::seconds factoryListDelay{0};
+  // list: a test with a delay parameter sets it; without one it is the domain's list delay, as
+  // for deviceManagers.
+  std::chrono::seconds factoryListDelay{DomainManagerInterface::kListDelay};
   DomainManagerInterface domainManager;
   station::Active<Kivo_FileSystem_i> kivoFileSystemServant;
   kivoFileSystemInterface kivoFileSystem;

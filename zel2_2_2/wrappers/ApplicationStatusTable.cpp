@@ -127,6 +127,12 @@ constexpr StatusRow kRows[] = {
     {ApplicationStatusTable::kIdentifierNotUnique,
      "The Application's identifier is not its own: its ApplicationFactory or another Application "
      "has the same identifier."},
+    {ApplicationStatusTable::kProfileNotOwn,
+     "The Application's profile names another SAD than the one its ApplicationFactory was "
+     "installed from."},
+    {ApplicationStatusTable::kDeviceNotExecutable,
+     "A component the Application runs as a process is assigned to a device that is not an "
+     "ExecutableDevice registered in the domain."},
 };
 
 }  // namespace

@@ -61,6 +61,8 @@ class ApplicationStatusTable {
   static constexpr uint32_t kLogLevelsNotASequence = 0xC0049;
   static constexpr uint32_t kAlreadyCreated = 0xC004B;
   static constexpr uint32_t kIdentifierNotUnique = 0xC004D;
+  static constexpr uint32_t kProfileNotOwn = 0xC004E;
+  static constexpr uint32_t kDeviceNotExecutable = 0xC004F;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -3,6 +3,7 @@
 // object: it resolves the domain manager from the naming service under one name shared by every
 // instance, which the naming-service test sets with buildNamingContext. Its PropertySet part is
 // its base, so tests configure and query the domain manager through it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -115,6 +116,16 @@ class DomainManagerInterface : public PropertySetInterface {
                              CResultsString& results);
   uint32_t findDeviceManager(const std::string& id, DeviceManagerInterface& deviceManager,
                              CF::FileSystem_var fileSystem, CResultsString& results);
+  // A domain may show a registration or an unregistration in its lists (deviceManagers,
+  // applicationFactories) some time after the operation returned; this is the longest a test
+  // without a delay of its own waits for it.
+  static constexpr std::chrono::seconds kListDelay{10};
+  // findDeviceManager looked at again up to the delay while the manager is not listed (listed) or
+  // while it still is (not listed); a look the radio did not answer as asked ends the wait. The
+  // last look's code.
+  uint32_t awaitDeviceManager(const std::string& id, DeviceManagerInterface& deviceManager,
+                              bool listed, std::chrono::milliseconds delay,
+                              CResultsString& results);
   // Among the registered devices of every device manager; 0x4004D when none has it.
   uint32_t findDevice(const std::string& deviceId, DeviceInterface& device,
                       CResultsString& results);

@@ -21,6 +21,7 @@
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
+#include "Utils/Wait.h"
 
 namespace {
 
@@ -142,6 +143,19 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
           << "The specified DeviceManager was not found in the DomainManager's sequence\n";
   deviceManager.uninitialize(results);
   return Codes::kDeviceManagerNotFound;
+}
+
+uint32_t DomainManagerInterface::awaitDeviceManager(const std::string& id,
+                                                    DeviceManagerInterface& deviceManager,
+                                                    bool listed, std::chrono::milliseconds delay,
+                                                    CResultsString& results) {
+  uint32_t code = 0;
+  Wait::until(delay, [&] {
+    code = findDeviceManager(id, deviceManager, results);
+    if (code == Codes::kDeviceManagerNotFound) return !listed;
+    return code != 0 || listed;
+  });
+  return code;
 }
 
 uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceInterface& device,

@@ -42,6 +42,12 @@ constexpr StatusRow kRows[] = {
     {Codes::kEventSourceNil, "The ODM/IDM AddedEventType Source IOR is NIL."},
     {Codes::kRequirementListShort,
      "Exceeded the number of  items passed in the requirements list."},
+    {Codes::kChannelNotNamed,
+     "The event channel is not bound under the domain's naming context: the station cannot push "
+     "its own event on it."},
+    {Codes::kProbeNotReceived,
+     "A consumer registered with an event channel did not receive the event the station pushed on "
+     "that channel."},
 };
 
 }  // namespace

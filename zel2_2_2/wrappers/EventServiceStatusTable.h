@@ -19,6 +19,9 @@ class EventServiceStatusTable {
   static constexpr uint32_t kExpectedSourceNil = 0x1E0014;
   static constexpr uint32_t kEventSourceNil = 0x1E0015;
   static constexpr uint32_t kRequirementListShort = 0x1E0016;
+  // The station's own event on a domain channel.
+  static constexpr uint32_t kChannelNotNamed = 0x1E0017;
+  static constexpr uint32_t kProbeNotReceived = 0x1E0018;
 
   // The event service tests.
   static constexpr uint32_t kPseudoDeviceTestFailed = 0x1E000C;

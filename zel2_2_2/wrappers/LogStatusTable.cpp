@@ -147,6 +147,9 @@ constexpr StatusRow kRows[] = {
      "The log size value was modified by the clear log operation."},
     {LogStatusTable::kNextRecordIdNotBorneOut,
      "The log's get_record_id_from_time answered a next record id the log does not bear out."},
+    {LogStatusTable::kRecordReadOtherwise,
+     "The log's retrieval answered a record of the test's own producer with log data the test "
+     "never wrote."},
 };
 
 }  // namespace

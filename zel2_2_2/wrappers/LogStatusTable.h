@@ -69,6 +69,9 @@ class LogStatusTable {
   static constexpr uint32_t kUnlockedRecordMissing = 0x30056;
   static constexpr uint32_t kClearChangedMaxSize = 0x30057;
   static constexpr uint32_t kNextRecordIdNotBorneOut = 0x30058;
+  // A record of the test's own producer read back with log data the test never wrote: whether
+  // the log holds what was written cannot be seen.
+  static constexpr uint32_t kRecordReadOtherwise = 0x30059;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

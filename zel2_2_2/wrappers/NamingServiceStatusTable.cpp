@@ -32,6 +32,13 @@ constexpr StatusRow kRows[] = {
     {NamingServiceStatusTable::kAlreadyBoundMissing,
      "An expected exception was not thrown while attempting to bind a naming context that that "
      "was already bound, AlreadyBound excepetion was expected."},
+    {NamingServiceStatusTable::kBindNotBound,
+     "A bind of the NamingService returned, yet the name it was given was not bound."},
+    {NamingServiceStatusTable::kNewContextNotBound,
+     "A bind_new_context of the NamingService returned a context, yet the name it was given was "
+     "not bound."},
+    {NamingServiceStatusTable::kUnbindLeftBound,
+     "An unbind of the NamingService returned, yet the name it was given stayed bound."},
 };
 
 }  // namespace

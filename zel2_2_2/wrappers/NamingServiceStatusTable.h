@@ -20,6 +20,11 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kUnexpectedException = 0x20000F;
   static constexpr uint32_t kExpectedExceptionMissing = 0x200010;
   static constexpr uint32_t kAlreadyBoundMissing = 0x200011;
+  // A call that returned and did not do what it was asked: the name it was given, looked up with
+  // resolve after it, was not bound, or still was.
+  static constexpr uint32_t kBindNotBound = 0x200012;
+  static constexpr uint32_t kNewContextNotBound = 0x200013;
+  static constexpr uint32_t kUnbindLeftBound = 0x200014;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

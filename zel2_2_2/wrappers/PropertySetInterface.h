@@ -64,8 +64,15 @@ class PropertySetInterface {
   uint32_t verifyInvalidProperties(const CF::Properties& request, const CF::Properties& unknown,
                                    CResultsString& results);
   // InvalidConfiguration for the unknown id and a configurable PRF property of a wrong type
-  // (OE0094). Nothing is restored: a component that takes them keeps them.
-  uint32_t configureInvalidConfiguration(const std::string& prfFileName, CResultsString& results);
+  // (OE0094). Nothing is restored: a component that takes them keeps them. With judgeList the
+  // exception must also name exactly the two ids sent, in any order: otherwise OE0094 FAILED and
+  // 0xB0031.
+  uint32_t configureInvalidConfiguration(const std::string& prfFileName, CResultsString& results,
+                                         bool judgeList = false);
+  // Whether a refusal's property list names exactly the ids sent as invalid, each as often as it
+  // was sent, in any order; otherwise a line names both lists.
+  static bool namesRefused(const CF::Properties& named, const std::vector<std::string>& refused,
+                           const char* exception, CResultsString& results);
   // Fills list[index] with the first usable configurable element and a value of another type;
   // 0xB0023 when there is none.
   // Its line goes to the log through results of its own.
@@ -119,7 +126,10 @@ class PropertySetInterface {
   // A configure with an unknown id, the nine levels and a level list of the wrong type raises
   // PartialConfiguration and keeps the valid part (OE0093). A component whose query does not know
   // PRODUCER_LOG_LEVEL did not answer the property asked for: OE0096 (secondary) FAILED, 0xB001F.
-  uint32_t verifyConfigurePartialConfiguration(CResultsString& results);
+  // With judgeList the exception must name exactly the unknown id and PRODUCER_LOG_LEVEL, in any
+  // order: otherwise OE0093 FAILED and 0xB0031 (the levels are still put back); without it a list
+  // that differs is warned about.
+  uint32_t verifyConfigurePartialConfiguration(CResultsString& results, bool judgeList = false);
   // The levels the component holds: 0, the query's code, or 0xB001A when the answer is no level
   // sequence.
   uint32_t queryProducerLogLevels(CosLwLog::LogLevelSequence& levels, CResultsString& results);

@@ -63,6 +63,27 @@ void announceNewLevels(CResultsString& results, const Levels& saved, Levels& fre
   writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", fresh, " to active.\n");
 }
 
+// Where the list is not judged: a PartialConfiguration that does not name the unknown id and
+// PRODUCER_LOG_LEVEL is warned about.
+void warnUnlessNamed(const CF::Properties& invalid, CResultsString& results) {
+  const char* const unknownId = PropertySetInterface::kInvalidPropertyId;
+  const char* const levelsId = PropertySetInterface::kProducerLogLevelId;
+  if (invalid.length() == 2) {
+    const std::string one = invalid[0].id.in();
+    const std::string two = invalid[1].id.in();
+    if ((one == unknownId && two == levelsId) || (one == levelsId && two == unknownId)) {
+      results << CLogMsg::DBG << "InvalidProperties contains the correct IDs.\n";
+    } else {
+      results << CLogMsg::WRN << "InvalidProperties does NOT contain the correct IDs.\n"
+              << "Expected: " << unknownId << " and " << levelsId << " (order does not matter).\n"
+              << "Received: " << one << " and " << two << ".\n";
+    }
+  } else {
+    results << CLogMsg::WRN << "InvalidProperties does NOT contain the correct number of items.\n"
+            << "Expected 2 items. However received " << invalid.length() << ".\n";
+  }
+}
+
 }  // namespace
 
 CF::Properties PropertySetInterface::producerLogLevelProperty(const Levels& levels) {
@@ -181,7 +202,8 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   return result != 0 ? result : restored;
 }
 
-uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsString& results) {
+uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsString& results,
+                                                                   bool judgeList) {
   results << CLogMsg::INF
           << "Calling query for PRODUCER_LOG_LEVEL to store the original settings.\n";
   CORBA::Any longZero;
@@ -222,22 +244,12 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
                         Codes::kPartialConfigureAccepted, Codes::kPartialConfigureWrongException,
                         "OE0093", results);
   results << CLogMsg::INF << "Received the PartialConfiguration exception as expected.\n";
-  if (invalid.length() == 2) {
-    const std::string one = invalid[0].id.in();
-    const std::string two = invalid[1].id.in();
-    if ((one == kInvalidPropertyId && two == kProducerLogLevelId) ||
-        (one == kProducerLogLevelId && two == kInvalidPropertyId)) {
-      results << CLogMsg::DBG << "InvalidProperties contains the correct IDs.\n";
-    } else {
-      results << CLogMsg::WRN << "InvalidProperties does NOT contain the correct IDs.\n"
-              << "Expected: " << kInvalidPropertyId << " and " << kProducerLogLevelId
-              << " (order does not matter).\n"
-              << "Received: " << one << " and " << two << ".\n";
-    }
-  } else {
-    results << CLogMsg::WRN << "InvalidProperties does NOT contain the correct number of items.\n"
-            << "Expected 2 items. However received " << invalid.length() << ".\n";
-  }
+  // The list is the exception's content: a wrong one fails OE0093 whatever the levels show.
+  const bool listWrong =
+      judgeList && !namesRefused(invalid, {kInvalidPropertyId, kProducerLogLevelId},
+                                 "PartialConfiguration", results);
+  if (listWrong) primary(results, "OE0093", Codes::kInvalidPropertiesWrong);
+  if (!judgeList) warnUnlessNamed(invalid, results);
 
   results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
   CF::Properties check = logLevelProperty(CORBA::Any());
@@ -255,7 +267,7 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
     secondary(results, "OE0097", 0);
     writeLevels(results, "PRODUCER_LOG_LEVEL ", fresh, " is now active.\n");
     const uint32_t compared = compareLogLevels(received, fresh);
-    primary(results, "OE0093", compared);
+    if (!listWrong) primary(results, "OE0093", compared);
     if (compared != 0) return compared;
   }
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
@@ -263,6 +275,7 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   const CommunicationWatch restoreWatch;
   const uint32_t restored = configure(producerLogLevelProperty(saved), results);
   secondary(results, "OE0091", stepVerdict(restored, restoreWatch, results));
+  if (listWrong) return Codes::kInvalidPropertiesWrong;
   return queried != 0 ? queried : restored;
 }
 

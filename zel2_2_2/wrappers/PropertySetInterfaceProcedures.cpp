@@ -311,8 +311,33 @@ uint32_t PropertySetInterface::verifyInvalidProperties(const CF::Properties& req
   return 0;
 }
 
+bool PropertySetInterface::namesRefused(const CF::Properties& named,
+                                        const std::vector<std::string>& refused,
+                                        const char* exception, CResultsString& results) {
+  std::vector<std::string> names;
+  for (CORBA::ULong i = 0; i < named.length(); ++i) names.push_back(named[i].id.in());
+  std::vector<std::string> sorted = names;
+  std::vector<std::string> expected = refused;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(expected.begin(), expected.end());
+  if (sorted == expected) {
+    results << CLogMsg::INF << "The " << exception
+            << " exception names the properties sent as invalid.\n";
+    return true;
+  }
+  const auto list = [](const std::vector<std::string>& ids) {
+    std::string text;
+    for (const auto& id : ids) text += (text.empty() ? "" : ", ") + id;
+    return text.empty() ? std::string("no property") : text;
+  };
+  results << CLogMsg::ERR << "The " << exception << " exception names " << list(names)
+          << "; the properties sent as invalid are " << list(refused) << ".\n";
+  return false;
+}
+
 uint32_t PropertySetInterface::configureInvalidConfiguration(const std::string& prfFileName,
-                                                             CResultsString& results) {
+                                                             CResultsString& results,
+                                                             bool judgeList) {
   XMLUtilsInterface xml;
   std::vector<SimpleElement> configurable;
   if (const uint32_t status = xml.getConfigurableSimpleElements(prfFileName, configurable, results))
@@ -329,6 +354,12 @@ uint32_t PropertySetInterface::configureInvalidConfiguration(const std::string& 
   const uint32_t status = configure(invalid, refused, message, results);
   if (status == Codes::kInvalidConfiguration)
     results << CLogMsg::INF << "InvalidConfiguration exception received (and expected).\n";
+  if (status == Codes::kInvalidConfiguration && judgeList &&
+      !namesRefused(refused, {invalid[0].id.in(), invalid[1].id.in()}, "InvalidConfiguration",
+                    results)) {
+    reportPrimary(results, "OE0094", false);
+    return Codes::kInvalidPropertiesWrong;
+  }
   return judgeRefusal(status, watch, Codes::kInvalidConfiguration, Codes::kInvalidConfigureAccepted,
                       Codes::kInvalidConfigureWrongException, "OE0094", results);
 }

@@ -74,4 +74,20 @@ TEST_F(ShippedProfilesTest, TheInvalidDeviceSpdBreaksItsDtdByItsUndeclaredElemen
   EXPECT_EQ("", validateText(text, &resolver, true).report);
 }
 
+// The composite device's SPD as another radio writes it: the same package, its description moved
+// before its author.
+TEST_F(ShippedProfilesTest, TheDescriptionFirstSpdBreaksItsDtdByTheElementOrderOnly) {
+  const fs::path invalid = kData / "devices/PseudoDevMgr/kivoInvalidPseudoCompositeDevice.spd.xml";
+  DtdResolver resolver([&](const std::string& id) { return dtdWhereItLies(invalid, id); });
+  EXPECT_NE("", validate(invalid, &resolver, true).report);
+
+  const std::string author = "  <author><name>SimRadio</name></author>\n";
+  std::string text = readWithout(invalid, author);
+  ASSERT_FALSE(text.empty());
+  const std::size_t description = text.find("  <description>");
+  ASSERT_NE(std::string::npos, description);
+  text.insert(description, author);
+  EXPECT_EQ("", validateText(text, &resolver, true).report);
+}
+
 }  // namespace

@@ -36,6 +36,10 @@ const RequirementPairs kPairs = {
 const std::vector<AcceptanceRow> kRows = {
     {"DevicesCompliant", kDevices, ""},
     {"DevicesUsedDeviceLeftOut", kDevices, "", {fault::kAppDevicesOmitUsedDevices}, 0xC0016, {{"OE0125", FAILED}}},
+    // The components that run as processes assigned, all to one device, that executes nothing or
+    // that the domain does not have.
+    {"DevicesOnPlainDevice", kDevices, "", {fault::kAppDevicesOnPlainDevice}, 0xC004F, {{"OE0125", FAILED}}},
+    {"DevicesOnUnregisteredDevice", kDevices, "", {fault::kAppDevicesOnUnregisteredDevice}, 0xC004F, {{"OE0125", FAILED}}},
     {"ImplementationsCompliant", kImplementations, ""},
     {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
     {"NamingContextsCompliant", kNamingContexts, ""},
@@ -65,6 +69,8 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"ProfileExistsUnanswered", kProfile, "", {}, 0x10007, {{"OE0121", UNTESTED}, {"OE0588", UNTESTED}}},
                {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
+    // A valid SAD of the domain, but another application's: not the one its factory names.
+    {"ProfileOtherSad", kProfile, "", {fault::kAppProfileNamesOtherSad}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018, {{"OE0588", FAILED}, {"OE0121", UNTESTED}}},
     {"ConfigureQueryCompliant", kConfigureQuery, ""},
     {"ConfigureQueryDoubleAsFloat", kConfigureQuery, "", {fault::kPwDoubleAnsweredAsFloat}, 0x9000B, {{"OE0127", FAILED}}},

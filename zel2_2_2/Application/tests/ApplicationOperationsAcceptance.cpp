@@ -53,6 +53,9 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0128", PASSED}, {"C009", FAILED}}},
     {"PartialConfigurationCompliant", kPartialConfiguration, ""},
     {"PartialConfigurationAsInvalid", kPartialConfiguration, "", {fault::kPwPartialAsInvalid}, 0x1F0008, {{"OE0128", FAILED}}},
+    // The controller's exception passed on with a list of the application's own: not the
+    // controller's exception.
+    {"PartialConfigurationListAltered", kPartialConfiguration, "", {fault::kAppPartialListAltered}, 0xB0031, {{"OE0128", FAILED}}},
     {"QueryUnknownCompliant", kQueryUnknown, ""},
     {"QueryUnknownSwallowed", kQueryUnknown, "", {kSwallowed}, 0x1F0008, {{"OE0128", FAILED}, {"OE0087", UNTESTED}}},
     {"QueryUnknownNamesNothing", kQueryUnknown, "", {fault::kPwUnknownPropertiesEmpty}, 0xB0031, {{"OE0128", PASSED}, {"OE0087", FAILED}}},

@@ -97,6 +97,10 @@ std::vector<AcceptanceRow> rows() {
     {"ImplementationEmpty", kImplementation, kPseudo, {fault::kDevMgrImplementationIdEmpty}, 0x5005B, {{"OE0504", FAILED}, {"OE0505", PASSED}}},
     // A DCD that names its SPDs by their absolute paths: each is read where it names it.
     {"ImplementationAbsoluteSpdNames", kImplementation, kPseudo, {fault::kDevMgrDcdAbsoluteSpdNames}},
+    // An SPD that departs from its DTD (the profile test's to judge) still holds the id answered.
+    warningOnce({"ImplementationSpdDescriptionFirst", kImplementation, kPseudo, {fault::kDevMgrSpdDescriptionFirst}, 0,
+                 all({"OE0504", "OE0505"}, PASSED)},
+                {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
     // Without its DCD no known id can be checked; an identifier no DCD can hold still can.
     underRules({"ImplementationProfileRefused", kImplementation, kExec, {}, 0x5002C, {{"OE0504", UNTESTED}, {"OE0505", PASSED}}},

@@ -42,13 +42,20 @@ std::vector<AcceptanceRow> rows() {
     {"InvalidCompliant", kInvalid, ""},
     {"InvalidAccepted", kInvalid, "", {fault::kDmInvalidConfigureAccepted}, 0xB002B, {{"OE0094", FAILED}}},
     {"InvalidDmdMissing", kInvalid, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, {{"OE0094", UNTESTED}}},
+    // The exception names what was refused: ids never sent fail it, the right ones in another
+    // order do not.
+    {"InvalidListNamesUnsent", kInvalid, "", {fault::kDmRefusedListNamesUnsent}, 0xB0031, {{"OE0094", FAILED}}},
+    {"InvalidListReordered", kInvalid, "", {fault::kDmRefusedListReordered}, 0, {{"OE0094", PASSED}}},
 
     {"PartialCompliant", kPartial, ""},
     {"PartialAccepted", kPartial, "", {fault::kDmInvalidConfigureAccepted}, 0xB002D, {{"OE0093", FAILED}}},
     {"PartialAsInvalid", kPartial, "", {fault::kDmPartialAsInvalid}, 0xB002E, {{"OE0093", FAILED}}},
     thenReset({"PartialLevelLost", kPartial, "", {fault::kDmLogLevelsConfigureDropsLast}, 0xB001C, {{"OE0093", FAILED}}}),
-    // The list of what was refused is only warned about.
-    {"PartialListsFirstOnly", kPartial, "", {fault::kDmPartialListsFirstOnly}, 0, {{"OE0093", PASSED}}},
+    // The exception names what was refused, each refused property, in any order; the levels are
+    // put back all the same.
+    {"PartialListsFirstOnly", kPartial, "", {fault::kDmPartialListsFirstOnly}, 0xB0031, {{"OE0093", FAILED}}},
+    {"PartialListNamesUnsent", kPartial, "", {fault::kDmRefusedListNamesUnsent}, 0xB0031, {{"OE0093", FAILED}}},
+    {"PartialListReordered", kPartial, "", {fault::kDmRefusedListReordered}, 0, {{"OE0093", PASSED}}},
     // A query that does not know PRODUCER_LOG_LEVEL did not answer the property asked for, in
     // both tests alike; its code is said once.
     withSecondary(showingOnce({"PartialLogLevelUnknown", kPartial, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0093", UNTESTED}}},

@@ -30,6 +30,12 @@ const std::vector<AcceptanceRow> kRows = {
                                              {"OE0249-C049", FAILED}, {"OE0249-C051", FAILED}, {"OE0291", FAILED},
                                              {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED}, {"OE0291-C065", UNTESTED},
                                              {"OE0291-C066", UNTESTED}})}),
+    // The DomainManager's events name it in lower case: every producerId check fails, and the
+    // line of the replaced device's event says that the producerId did not match.
+    showingOnce(keepingDcdChannel({"DeviceEventProducerIdLowerCase", kDevice, kWithLog, {fault::kDmEventProducerIdLowerCase}, 0x1E000B,
+                                   allBut(kPairs, {{"OE0717", FAILED}, {"OE0249", FAILED}, {"OE0249-C047", FAILED},
+                                                   {"OE0291", FAILED}, {"OE0291-C063", FAILED}})}),
+                {"came with the producerId"}),
     keepingDcdChannel({"DeviceRemovalNotAnnounced", kDevice, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
                              allBut(kPairs, {{"OE0291", FAILED}, {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED},
                                              {"OE0291-C065", UNTESTED}, {"OE0291-C066", UNTESTED}})}),

@@ -88,8 +88,17 @@ std::vector<AcceptanceRow> rows() {
 
     // DomainManager registerWithEventChannel unregisterFromEventChannel
     {"RegisterUnregisterCompliant", kRegisterUnregister, ""},
+    // The domain's missing event is the domain's: the registrations are shown by the station's
+    // own events.
     {"RegisterUnregisterNoAddedEvent", kRegisterUnregister, "", {fault::kNoObjectAddedEvent}, 0x4008D,
-     allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}, {"OE0338", FAILED}})},
+     allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}})},
+    // The event of the installation is the DomainManager's, and the line says what did not match.
+    showingOnce({"RegisterUnregisterProducerIdLowerCase", kRegisterUnregister, "", {fault::kDmEventProducerIdLowerCase}, 0x1E0004,
+                 allBut(kRegisterUnregisterPairs, {{"OE0064", FAILED}})},
+                {"came with the producerId"}),
+    // A consumer registered with IDM_Channel but connected to ODM_Channel.
+    {"RegisterUnregisterIdmOnOdm", kRegisterUnregister, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
+     allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
     keeping({"RegisterUnregisterConsumerLeftConnected", kRegisterUnregister, "", {fault::kUnregisterLeavesConsumerConnected}, 0x40080,
              allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})}, {}),
     // The incoming channel's registration refused, as a user or a system exception, fails OE0066
@@ -103,12 +112,13 @@ std::vector<AcceptanceRow> rows() {
     {"RegisterUnregisterIdmUnanswered", kRegisterUnregister, "", {fault::kIdmRegistrationUnanswered}, 0x10007,
      allBut(kRegisterUnregisterPairs, {{"OE0066", UNTESTED}})},
     // The outgoing registration made, then answered with an exception or held past the call
-    // time-out: it fails OE0067 or judges nothing, and is unregistered all the same.
+    // time-out: it fails OE0067 or judges nothing, and is unregistered all the same. The incoming
+    // registration is shown connected to its channel.
     underRules({"RegisterUnregisterOdmRefusedAfterMade", kRegisterUnregister, "", {}, 0x10007,
-                {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}}},
+                {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", PASSED}, {"OE0342", UNTESTED}}},
                {"CF::DomainManager registerWithEventChannel 2 raise NO_PERMISSION COMPLETED_YES"}),
     underRules({"RegisterUnregisterOdmUnanswered", kRegisterUnregister, "", {}, 0x10007,
-                {{"OE0066", PASSED}, {"OE0067", UNTESTED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
+                {{"OE0066", PASSED}, {"OE0067", UNTESTED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", PASSED}, {"OE0342", UNTESTED}},
                 RadioKind::withShortCallTimeout()},
                {"CF::DomainManager registerWithEventChannel 2 hold 2500"}),
     // The undoing of a registration just made refused fails OE0342, and the operator learns which
@@ -139,9 +149,10 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0066", FAILED}, {"OE0067", FAILED}, {"OE0222", FAILED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
      RadioKind::withoutEventChannels()},
 
-    // A domain without its outgoing channel.
+    // A domain without its outgoing channel: the incoming registration is shown connected to its
+    // channel.
     {"RegisterUnregisterNoOdmChannel", kRegisterUnregister, "", {}, 0x4000B,
-     {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
+     {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", PASSED}, {"OE0342", UNTESTED}},
      RadioKind::startedWith(fault::kOdmChannelMissing)},
   };
   // clang-format on

@@ -24,10 +24,18 @@ const std::vector<std::string> kDisabled = {"OE0011", "OE0747-C135", "OE0747-C13
 const std::vector<AcceptanceRow> kRows = {
     {"Compliant", kLogLevel, kWithLog},
     // Nothing logged while the levels are enabled: the second phase never runs.
-    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {fault::kDmNoFailureAlarmRecords}, 0x400B4,
+    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {fault::kDmNoFailureAlarmRecords}, 0x400E1,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
-    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x400B4,
+    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x400E1,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+    // Records under another producerId are not the DomainManager's: the enabled levels' records
+    // are missing, and nothing was logged for a disabled level.
+    showingNone(warningOnce({"RecordsNameAsProducerId", kLogLevel, kWithLog, {fault::kDmLogRecordsNameAsProducerId},
+                             0x400E1, with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+                            {"no FAILURE_ALARM record whose producerId is the DomainManager's identifier followed "
+                             "unregisterDevice",
+                             "No LogRecord was found for a level that was enabled"}),
+                {"a level that was disabled"}),
     // Still logged once the levels are removed: both levels, and ADMINISTRATIVE_EVENT alone (its
     // record comes after the FAILURE_ALARM search, which must not hide it).
     {"LevelsIgnored", kLogLevel, kWithLog, {fault::kLogLevelFilterIgnored}, 0x400B4,
@@ -35,7 +43,7 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdministrativeEventUnfiltered", kLogLevel, kWithLog, {fault::kDmAdministrativeEventsUnfiltered}, 0x400B4,
      with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, FAILED)},
     // A record found without a producerName is a record found: the first phase fails on it.
-    {"RecordsWithoutProducerName", kLogLevel, kWithLog, {fault::kDmRecordsWithoutProducerName}, 0x400B4,
+    {"RecordsWithoutProducerName", kLogLevel, kWithLog, {fault::kDmRecordsWithoutProducerName}, 0x30023,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
     // A log that cannot be searched judges nothing; the levels are still put back.
     {"LogUnsearchable", kLogLevel, kWithLog, {fault::kLogRetrieveUnanswered}, 0x30005,

@@ -69,6 +69,12 @@ std::vector<AcceptanceRow> rows() {
                  {"CosLwLog::LogConsumer retrieve_records every raise NO_IMPLEMENT COMPLETED_NO"}),
       {"RetrieveRecordsWritesStoredTwice", kRetrieveRecords, kLog, {fault::kLogWritesStoredTwice}, 0x30021,
        byPlace(kRetrieveRequirements, {}, {0})},
+      // The test's records read back short of their last character: nothing is judged, and the
+      // line names the retrieval's answer, not records missing from the log.
+      showingNone(warningOnce({"RetrieveRecordsRetrievalCut", kRetrieveRecords, kLog, {fault::kLogRetrieveDataCut},
+                               0x30059, all(kRetrieveRequirements, UNTESTED)},
+                              {"none of the texts the test wrote"}),
+                  {"The log holds"}),
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
       // Another producer that writes now and then, at a delay of 60 s scaled to 0.6 s: as the real
@@ -89,6 +95,11 @@ std::vector<AcceptanceRow> rows() {
       // A log that refuses every count has answered the operation under test, already in the set-up.
       underRules({"NumRecordsRefused", kNumRecords, kLog, {}, 0x10007, {{"OE0700-C186", FAILED}}},
                  {"CosLwLog::LogStatus get_n_records every raise BAD_PARAM COMPLETED_NO"}),
+      // Records read back otherwise judge no count: the count is right.
+      showingNone(warningOnce({"NumRecordsRetrievalCut", kNumRecords, kLog, {fault::kLogRetrieveDataCut}, 0x30059,
+                               {{"OE0700-C186", UNTESTED}}},
+                              {"none of the texts the test wrote"}),
+                  {"The log holds"}),
       // A next record id the log's records do not bear out judges no count: the count is right.
       {"NumRecordsIdFromTimeFutureZero", kNumRecords, kLog, {fault::kLogIdFromTimeFutureZero}, 0x30058,
        {{"OE0700-C186", UNTESTED}}},
@@ -123,7 +134,11 @@ std::vector<AcceptanceRow> rows() {
       // The mark is the operation under test: its refusal fails it.
       {"IdFromTimeNotImplemented", kIdFromTime, kLog, {fault::kLogIdFromTimeNotImplemented}, 0x30009,
        {{"OE0700-C201", FAILED}, {"OE0700-C202", UNTESTED}}},
-      // Records that could not be read back judge nothing.
+      // Records that could not be read back, or were read back otherwise, judge nothing.
+      showingNone(warningOnce({"IdFromTimeRetrievalCut", kIdFromTime, kLog, {fault::kLogRetrieveDataCut}, 0x30059,
+                               all({"OE0700-C201", "OE0700-C202"}, UNTESTED)},
+                              {"none of the texts the test wrote"}),
+                  {"records written are in the log"}),
       {"IdFromTimeRetrieveCommFailure", kIdFromTime, kLog, {fault::kLogRetrieveCommFailure}, 0x3000B,
        all({"OE0700-C201", "OE0700-C202"}, UNTESTED)},
   };

@@ -74,7 +74,12 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary({"ClearLogCountKeptOverClear", kClearLog, kLog, {fault::kLogCountKeptOverClear}, 0x3000C,
                    all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
                   {{"OE0700-C186", FAILED}}),
-    // The test's own record could not be read back: nothing is judged.
+    // The test's own record could not be read back, or was read back otherwise: nothing is
+    // judged, and the line names the retrieval's answer.
+    showingNone(warningOnce({"ClearLogRetrievalCut", kClearLog, kLog, {fault::kLogRetrieveDataCut}, 0x30059,
+                             all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
+                            {"none of the texts the test wrote"}),
+                {"Could not find a Log Record"}),
     {"ClearLogRetrieveCommFailure", kClearLog, kLog, {fault::kLogRetrieveCommFailure}, 0x10007,
      all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
 
@@ -111,6 +116,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdministrativeStateRetrieveCommFailure", kAdministrativeState, kLog, {fault::kLogRetrieveCommFailure},
      0x10007, allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}, {"OE0700-C197", UNTESTED},
                                                    {"OE0700-C198", UNTESTED}})},
+    // The records written while unlocked read back otherwise: that check alone judges nothing (the
+    // locked log stored nothing, which its next id shows), and no line says a record is missing.
+    showingNone(warningOnce({"AdministrativeStateRetrievalCut", kAdministrativeState, kLog, {fault::kLogRetrieveDataCut},
+                             0x30059, allBut(kAdministrativeRequirements, {{"OE0700-C198", UNTESTED}})},
+                            {"OE0700-C198 cannot be judged"}),
+                {"Could not find the log record"}),
     // The read while locked left unanswered: that check alone gets no verdict, and the run its code.
     underRules({"AdministrativeStateLockedReadUnanswered", kAdministrativeState, kLog, {}, 0x30005,
                 allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}})},
@@ -178,6 +189,12 @@ const std::vector<AcceptanceRow> kRows = {
                  RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers})},
                 {"get_current_size is not judged"}),
 
+    // The test's records read back otherwise: no step can tell them from another producer's, and
+    // no line says another producer wrote.
+    showingNone({"MaxSizeRetrievalCut", kMaxSize, kLog, {fault::kLogRetrieveDataCut}, 0x30059,
+                 all(kMaxSizeRequirements, UNTESTED)},
+                {"another producer", "Other producers", "did not add a record"}),
+
     // Log SetMaxSize InvalidParam
     {"InvalidParamCompliant", kInvalidParam, kLog},
     {"InvalidParamAnyAccepted", kInvalidParam, kLog, {fault::kLogMaxSizeAnyAccepted}, 0x30015, {{"OE0700-C184", FAILED}}},
@@ -189,6 +206,11 @@ const std::vector<AcceptanceRow> kRows = {
      all({"OE0700-C199", "OE0700-C200"}, FAILED)},
     {"OperationalStateRecordLost", kOperationalState, kLog, {fault::kLogWritesDropped}, 0x30022,
      all({"OE0700-C199", "OE0700-C200"}, FAILED)},
+    // A record read back otherwise is no record lost: the state is not judged on it.
+    showingNone(warningOnce({"OperationalStateRetrievalCut", kOperationalState, kLog, {fault::kLogRetrieveDataCut},
+                             0x30059, all({"OE0700-C199", "OE0700-C200"}, UNTESTED)},
+                            {"none of the texts the test wrote"}),
+                {"Could not find a Log Record"}),
 
     // The tools only print: they end with the status of what they read.
     {"RecordsToolCompliant", kRecordsTool, kAllRecords},

@@ -45,6 +45,12 @@ std::vector<AcceptanceRow> rows() {
                       all(kRequirements, PASSED)}),
       resettingAfter({"WriteRecordClockStepsBack", kWriteRecord, kLog, {fault::kLogClockStepsBack}, 0x30048,
                       byPlace(kRequirements, {4}, {0})}),
+      // Records read back short of their last character: the line names the retrieval and its
+      // answer, not a record of another set.
+      showingNone(warningOnce({"WriteRecordRetrievalCut", kWriteRecord, kLog, {fault::kLogRetrieveDataCut}, 0x30049,
+                               byPlace(kRequirements, {0})},
+                              {"with values other than those write_record wrote."}),
+                  {"a record of another set"}),
       {"WriteRecordNoTimeDifference", kWriteRecord, "(Log, Empty Param, Empty Param, Empty Param, 1)", {},
        0x10009, all(kRequirements, UNTESTED)},
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.

@@ -48,6 +48,11 @@ std::vector<AcceptanceRow> rows() {
       // The values landed as written: only their order is wrong.
       {"WriteRecordsReordered", kWriteRecords, kLog, {fault::kLogWriteRecordsReordered}, 0x30048,
        byPlace(kRequirements, {4}, {0})},
+      // Records read back short of their last character: each line names the retrieval and its
+      // answer, none a record of another set.
+      showingNone({"WriteRecordsRetrievalCut", kWriteRecords, kLog, {fault::kLogRetrieveDataCut}, 0x30042,
+                   byPlace(kRequirements, {0})},
+                  {"a record of another set"}),
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
       {"WriteRecordsOtherProducerLongDelay", kWriteRecords, "(Log, Empty Param, Empty Param, Empty Param, 100, 0)", {}, 0,
        all(kRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},

@@ -58,6 +58,21 @@ std::vector<AcceptanceRow> rows() {
       showingOnce(underRules({"FunctionsContextDestroyRefused", kFunctions, "()"},
                              {"CosNaming::NamingContext destroy first raise NO_PERMISSION COMPLETED_NO"}),
                   {"may be left: destroy raised NO_PERMISSION"}),
+      // Calls that return and do nothing: each is named with what resolve showed after it, and no
+      // later call is charged with it (a destroy of the context the unbind left holding a name, an
+      // unbind of a name bind_new_context did not bind). The AlreadyBound check needs a name
+      // bound first.
+      keeping(showingNone(warningOnce({"FunctionsUnbindIgnored", kFunctions, "()", {fault::kNamingUnbindIgnored},
+                                       0x200014, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+                                      {"unbind of /KivoChildContext.KivoTestContext returned, yet "
+                                       "/KivoChildContext.KivoTestContext still resolves."}),
+                          {"while calling destroy on", "while calling unbind on"}),
+              {kBinding}),
+      showingNone(warningOnce({"FunctionsBindNewContextUnbound", kFunctions, "()", {fault::kNamingBindNewContextUnbound},
+                               0x200013, {{"OE0746", FAILED}, {"OE0746-C134", UNTESTED}}},
+                              {"bind_new_context of /KivoParentContext.KivoTestContext returned, yet resolve of "
+                               "/KivoParentContext.KivoTestContext raised NotFound"}),
+                  {"while calling destroy on", "while calling unbind on", "Unbind returned a NotFound"}),
       // The refused unbind leaves the test's contexts bound.
       keeping({"FunctionsUnbindSystemException", kFunctions, "()", {fault::kNamingUnbindSystemException},
                0x200006, {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}}, {kBinding}),
@@ -73,8 +88,18 @@ std::vector<AcceptanceRow> rows() {
                  {{"OE0746", FAILED}}}, {kBinding}),
       ending({"DestroyRootNotEmpty", kDestroy, "(true)", {fault::kNamingRootDestroyNotEmpty}, 0x200005,
                  {{"OE0746", FAILED}}}, {kBinding}),
-      ending({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException}, 0x200005,
-                 {{"OE0746", FAILED}}}, {kBinding}),
+      // The root left holding what unbind did not remove is right to refuse destroy: the unbind is
+      // the call that failed.
+      ending(showingNone(warningOnce({"DestroyUnbindRefused", kDestroy, "(true)", {fault::kNamingUnbindSystemException},
+                                      0x200006, {{"OE0746", FAILED}}},
+                                     {"raised NO_IMPLEMENT: the root context could not be emptied."}),
+                         {"Destroy returned the NotEmpty exception"}),
+             {kBinding}),
+      ending(showingNone(warningOnce({"DestroyUnbindIgnored", kDestroy, "(true)", {fault::kNamingUnbindIgnored},
+                                      0x200014, {{"OE0746", FAILED}}},
+                                     {"unbind of /PseudoDeviceManager returned, yet the root context still lists"}),
+                         {"Destroy returned the NotEmpty exception"}),
+             {kBinding}),
       // The list's fault, named as such: destroy, once every binding is gone, is right to succeed.
       ending(showingOnce({"DestroyListRepeatsFirst", kDestroy, "(true)", {fault::kNamingListRepeatsFirst}, 0x200009,
                           {{"OE0746", FAILED}}},

@@ -157,6 +157,34 @@ TEST(XMLUtilsEngine, EveryParseOfOneObjectIsValidatedAgainstItsDtd) {
   EXPECT_EQ("{mode,readwrite}{mode,readonly}", pairsText(pairs));  // the DTD's default is there
 }
 
+TEST(XMLUtilsEngine, AReaderOfContentKeepsValidityErrorsButNotErrorsOfForm) {
+  // An SPD whose description comes before its author: valid in all but the order.
+  const std::string spd = kDecl +
+                          "<!DOCTYPE softpkg SYSTEM \"softpkg.2.2.2.dtd\">\n"
+                          "<softpkg id=\"DCE:s\" name=\"s\">\n"
+                          "  <description>first</description>\n"
+                          "  <author><name>a</name></author>\n"
+                          "  <implementation id=\"DCE:i\"><code type=\"Executable\">"
+                          "<localfile name=\"s.exe\"/></code></implementation>\n"
+                          "</softpkg>\n";
+  XMLUtilsInterface xml;
+  uint32_t status = 0;
+  queryPairs(xml, spd, "/softpkg/implementation/@id", status);
+  EXPECT_EQ(kXmlParseErrors, status);
+  EXPECT_TRUE(xml.handler.validityErrors.empty());
+
+  xml.handler.keepValidityErrors = true;
+  EXPECT_EQ("{id,DCE:i}", pairsText(queryPairs(xml, spd, "/softpkg/implementation/@id", status)));
+  EXPECT_EQ(0u, status);
+  ASSERT_FALSE(xml.handler.validityErrors.empty());
+  for (const std::string& error : xml.handler.validityErrors)
+    EXPECT_EQ(0u, error.rfind("line ", 0)) << error;
+  // A document that is not well formed is no document, whatever the reader judges.
+  xml.handler.validityErrors.clear();
+  queryPairs(xml, kDecl + "<softpkg id=\"DCE:s\" name=\"s\">", "/softpkg/@id", status);
+  EXPECT_EQ(kXmlParseErrors, status);
+}
+
 TEST(XMLUtilsEngine, DocumentsWithoutAnExternalDtdAreValidatedAgainstTheRootsDtd) {
   const struct {
     std::string text;

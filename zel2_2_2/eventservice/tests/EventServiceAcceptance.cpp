@@ -55,6 +55,12 @@ std::vector<AcceptanceRow> rows() {
     {"FunctionIdmRefusedWithSystemException", kFunction, "", {fault::kIdmRegistrationRefused, fault::kDmRefusesWithBadParam}, 0x10007,
      {{"OE0066", FAILED}, {"OE0067", UNTESTED}, {"OE0702", FAILED}}},
     kDisconnectOdmUnanswered,
+    // A consumer registered with IDM_Channel but connected to ODM_Channel does not receive the
+    // station's own event on IDM_Channel: the registration's requirement fails, the channels'
+    // stand.
+    withSecondary({"FunctionIdmOnOdm", kFunction, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
+                   {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+                  {{"OE0338", FAILED}}),
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},

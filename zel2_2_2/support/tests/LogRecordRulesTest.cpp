@@ -69,6 +69,20 @@ TEST(LogRecordRulesTest, TheTestsOwnRecordsAreItsProducerAndTheTextsItWrote) {
   EXPECT_FALSE(LogRecordRules::isTestOwn(records[1], "P", "KIVO", texts));
 }
 
+TEST(LogRecordRulesTest, TheTestsOwnProducerWithDataItNeverWroteIsItsRecordReadOtherwise) {
+  const std::set<std::string> texts = {"This is a test message at level INFO<0003>"};
+  CosLwLog::LogRecordSequence records;
+  records.length(4);
+  records[0] = record("Other", "Busy", 6, "This is a test message at level INFO<000");
+  records[1] = record("P", "Other", 6, "This is a test message at level INFO<000");
+  records[2] = record("P", "KIVO", 6, "This is a test message at level INFO<0003>");
+  EXPECT_EQ(nullptr, LogRecordRules::readOtherwise(records, "P", "KIVO", texts));
+  records[3] = record("P", "KIVO", 6, "This is a test message at level INFO<0003");
+  EXPECT_EQ(&records[3], LogRecordRules::readOtherwise(records, "P", "KIVO", texts));
+  // Without the texts written there is nothing to tell the record by.
+  EXPECT_EQ(nullptr, LogRecordRules::readOtherwise(records, "P", "KIVO", {}));
+}
+
 TEST(LogRecordRulesTest, WrittenBeforeTheMark) {
   CosLwLog::LogTime mark;
   mark.seconds = 100;

@@ -96,4 +96,31 @@ TEST_F(ObjectEventSeenTest, FieldsTheCallerDoesNotKnowAreNotCompared) {
       "", "DCE:device", "Device1", StandardEvent::DEVICE)({added(Fields(), deviceObject.in())}));
 }
 
+TEST_F(ObjectEventSeenTest, AnEventAboutTheSourceFromTheProducerIsSeenWhateverElseItSays) {
+  Fields otherProducer, otherId, otherName;
+  otherProducer.producer = "dce:producer";
+  otherId.id = "DCE:other";
+  otherName.name = "Device2";
+  const ObjectEventSeen::Seen seen = ObjectEventSeen::addedAbout(kProducer, "DCE:device");
+  EXPECT_TRUE(seen({added(otherName, otherObject.in())}));
+  EXPECT_FALSE(seen({added(otherProducer, deviceObject.in())}));
+  EXPECT_FALSE(seen({added(otherId, deviceObject.in())}));
+  EXPECT_FALSE(seen({removed(Fields())}));
+  EXPECT_TRUE(ObjectEventSeen::addedAbout("", "DCE:device")({added(otherProducer, CORBA::Object::_nil())}));
+}
+
+TEST_F(ObjectEventSeenTest, TheProducersOfAnAddedEventNotSeenAreNamed) {
+  Fields lowerCase, otherId;
+  lowerCase.producer = "dce:producer";
+  otherId.id = "DCE:other";
+  otherId.producer = "DCE:third";
+  const std::vector<CORBA::Any> stored = {removed(lowerCase), added(otherId, CORBA::Object::_nil()),
+                                          added(lowerCase, deviceObject.in()),
+                                          added(Fields(), deviceObject.in())};
+  EXPECT_EQ(ObjectEventSeen::otherProducersOfAdded(stored, kProducer, "DCE:device"),
+            std::vector<std::string>{"dce:producer"});
+  EXPECT_TRUE(
+      ObjectEventSeen::otherProducersOfAdded({removed(lowerCase)}, kProducer, "DCE:device").empty());
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // Each compliant component of the waveform, called with one input of each ranged PRF test just
-// above and then just below its range, raises UnknownProperties naming an invalid property.
+// above and then just below its range, raises UnknownProperties naming that input.
 #include "TestRegistrar.h"
 #include "wrappers/TestableObjectStatusTable.h"
 #include "Utils/CommunicationWatch.h"
@@ -75,7 +75,9 @@ class RangeModTest : public AppRunTestBase {
     uint32_t first = 0;
     for (const int selector : {kAboveRange, kBelowRange}) {
       CF::Properties values;
-      const bool placed = fillOutOfRange(selector, values, test.inputValues, results);
+      std::string outOfRangeId;
+      const bool placed =
+          fillOutOfRange(selector, values, test.inputValues, outOfRangeId, results);
       results << CLogMsg::INF << "Invoking runTest on " << componentId << " with a test id of "
               << testId
               << (selector == kAboveRange ? " and an input sequence with an above-range value.\n"
@@ -88,14 +90,17 @@ class RangeModTest : public AppRunTestBase {
         recordUntestedForAll(componentId);
         continue;
       }
-      const uint32_t code = invokeOutOfRange(componentId, testId, testable, values, results);
+      const uint32_t code =
+          invokeOutOfRange(componentId, testId, outOfRangeId, testable, values, results);
       if (first == 0) first = code;
     }
     return first;
   }
 
+  // outOfRangeId: the input given the value outside its range.
   static bool fillOutOfRange(int selector, CF::Properties& values,
-                             const std::vector<SimpleElement>& inputs, CResultsString& results) {
+                             const std::vector<SimpleElement>& inputs, std::string& outOfRangeId,
+                             CResultsString& results) {
     bool placed = false;
     for (const SimpleElement& input : inputs) {
       if (placed) {
@@ -104,6 +109,7 @@ class RangeModTest : public AppRunTestBase {
         continue;
       }
       placed = input.appendOutOfRangeToPropertySeq(selector, values, results) == 0;
+      if (placed) outOfRangeId = input.id;
       if (!placed)
         results << CLogMsg::INF << "No out of range value set for type " << input.type << "\n";
     }
@@ -114,8 +120,8 @@ class RangeModTest : public AppRunTestBase {
   }
 
   uint32_t invokeOutOfRange(const std::string& componentId, CORBA::ULong testId,
-                            TestableObjectInterface& testable, CF::Properties& values,
-                            CResultsString& results) {
+                            const std::string& outOfRangeId, TestableObjectInterface& testable,
+                            CF::Properties& values, CResultsString& results) {
     const CommunicationWatch watch;
     CF::Properties invalid;
     const uint32_t code = testable.runTest(testId, values, invalid, results);
@@ -142,16 +148,25 @@ class RangeModTest : public AppRunTestBase {
       tally.recordPassed(requirement, componentId);
     results << CLogMsg::INF << "Component " << componentId << " threw an UnknownProperties "
             << "exception on test id " << testId << " as expected.\n";
-    if (invalid.length() > 0) {
-      tally.recordPassed("AP0087", componentId);
-      results << CLogMsg::INF << "Component " << componentId << " for test id " << testId
-              << " passed back information in the exception.\n";
-      return 0;
+    // The list is judged by the id it must hold, not by holding something.
+    std::string named;
+    for (CORBA::ULong i = 0; i < invalid.length(); ++i) {
+      const std::string id = invalid[i].id.in();
+      if (id == outOfRangeId) {
+        tally.recordPassed("AP0087", componentId);
+        results << CLogMsg::INF << "Component " << componentId << " for test id " << testId
+                << " passed back information in the exception.\n";
+        return 0;
+      }
+      named += (named.empty() ? "" : ", ") + id;
     }
     tally.recordFailed("AP0087", componentId);
     results << CLogMsg::ERR << "Component " << componentId << " FAILED on test id " << testId
             << " because the UnknownProperties exception did not pass"
             << " back the invalid parameter.\n";
+    results << CLogMsg::ERR << "runTest's UnknownProperties named "
+            << (named.empty() ? std::string("no property") : named) << ", not " << outOfRangeId
+            << ", the input given out of its range.\n";
     return Codes::kExceptionWithoutData;
   }
 

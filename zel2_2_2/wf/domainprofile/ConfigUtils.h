@@ -55,7 +55,11 @@ bool isObjref(const SimpleElement& element);
 void leaveOutObjrefs(CF::Properties& configure, std::vector<SimpleElement>& list,
                      CResultsString& results);
 
-// The same ids with equal values of the same kind, in any order; two empty sets differ.
+// Whether the property's value answered is the one wanted: equal, and of the same kind; the levels
+// of PRODUCER_LOG_LEVEL as a set, in any order.
+bool sameValue(const std::string& id, const CORBA::Any& wanted, const CORBA::Any& answered,
+               CResultsString& results);
+// The same ids with equal values (sameValue), in any order; two empty sets differ.
 bool compareProperties(const CF::Properties& a, const CF::Properties& b, CResultsString& results);
 // Every id of `wanted` is in `available`; false for an empty `wanted`.
 bool allPropertyIdsPresent(CF::Properties available, CF::Properties wanted,

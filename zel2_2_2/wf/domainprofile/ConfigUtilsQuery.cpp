@@ -4,9 +4,19 @@
 #include "wrappers/PropertySetStatusTable.h"
 #include "wrappers/ResourceInterface.h"
 #include "Utils/TraceScope.h"
+#include "wf/Utils/LogLevelSet.h"
 #include "wf/domainprofile/ConfigUtils.h"
 
 namespace ConfigUtils {
+
+bool sameValue(const std::string& id, const CORBA::Any& wanted, const CORBA::Any& answered,
+               CResultsString& results) {
+  if (id != LogLevelSet::kPropertyId)
+    return PiloCommon::instance()->compareValues(wanted, answered, results) == 0;
+  if (LogLevelSet::same(wanted, answered)) return true;
+  results << CLogMsg::DBG << id << " does not hold the levels wanted.\n";
+  return false;
+}
 
 // By id: a radio may answer a query in another order than it was asked.
 bool compareProperties(const CF::Properties& a, const CF::Properties& b, CResultsString& results) {
@@ -30,7 +40,7 @@ bool compareProperties(const CF::Properties& a, const CF::Properties& b, CResult
       results << CLogMsg::DBG << "the IDS did not match.\n";
       return false;
     }
-    if (PiloCommon::instance()->compareValues(a[i].value, b[j].value, results) != 0) {
+    if (!sameValue(a[i].id.in(), b[j].value, a[i].value, results)) {
       results << CLogMsg::DBG << "The two properties had different values\n";
       return false;
     }

@@ -329,7 +329,7 @@ class VerifyAppComponentProp : public CBaseTest {
     for (CORBA::ULong k = 0; k < asked.length(); ++k) {
       const int at = findId(request, asked[k].id.in());
       if (at >= 0 &&
-          PiloCommon::instance()->compareValues(expected[k], request[at].value, results) == 0) {
+          ConfigUtils::sameValue(asked[k].id.in(), expected[k], request[at].value, results)) {
         results << CLogMsg::INF << "\nAP0097:  PRF property " << asked[k].id.in()
                 << " match queryProperty " << asked[k].id.in() << "\n";
         continue;

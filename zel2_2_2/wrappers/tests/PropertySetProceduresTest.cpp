@@ -348,6 +348,61 @@ TEST_F(PropertySetProceduresTest, ConfigureWithAnInvalidValue) {
   EXPECT_TRUE(capture.verdicts().empty());
 }
 
+// A refusal's list is judged by the ids it names, each as often as it was sent, in any order.
+TEST_F(PropertySetProceduresTest, ARefusalsListNamesExactlyThePropertiesSentAsInvalid) {
+  const auto named = [](std::initializer_list<const char*> ids) {
+    CF::Properties list;
+    for (const char* id : ids) {
+      list.length(list.length() + 1);
+      list[list.length() - 1].id = id;
+    }
+    return list;
+  };
+  const Strings sent = {"KIVO_INVALID_PROPERTY", "RATE"};
+  const struct {
+    const char* name;
+    CF::Properties list;
+    bool held;
+  } cases[] = {
+      {"in the order sent", named({"KIVO_INVALID_PROPERTY", "RATE"}), true},
+      {"in another order", named({"RATE", "KIVO_INVALID_PROPERTY"}), true},
+      {"one left out", named({"KIVO_INVALID_PROPERTY"}), false},
+      {"one named twice", named({"RATE", "RATE"}), false},
+      {"one more", named({"KIVO_INVALID_PROPERTY", "RATE", "POINT"}), false},
+      {"ids never sent", named({"NOT_SENT_1", "NOT_SENT_2"}), false},
+      {"none", named({}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    capture.clear();
+    EXPECT_EQ(PropertySetInterface::namesRefused(c.list, sent, "InvalidConfiguration", results),
+              c.held);
+    bool said = false;
+    for (const auto& line : capture.lines())
+      said = said || (line.level == CLogMsg::ERR &&
+                      line.text.find("the properties sent as invalid are") != std::string::npos);
+    EXPECT_EQ(said, !c.held);
+  }
+}
+
+// Judged, a wrong list fails the exception's requirement; not judged (the devices' tests), it
+// does not.
+TEST_F(PropertySetProceduresTest, AnInvalidConfigurationNamingOtherIds) {
+  CF::Properties unsent;
+  unsent.length(2);
+  unsent[0].id = "NOT_SENT_1";
+  unsent[1].id = "NOT_SENT_2";
+  servant->script.raiseNext(raising(CF::PropertySet::InvalidConfiguration("no", unsent)));
+  EXPECT_EQ(propertySet.configureInvalidConfiguration(kPrf, results, true),
+            Codes::kInvalidPropertiesWrong);
+  expectPrimary("OE0094", CLogMsg::FAILED);
+
+  capture.clear();
+  servant->script.raiseNext(raising(CF::PropertySet::InvalidConfiguration("no", unsent)));
+  EXPECT_EQ(propertySet.configureInvalidConfiguration(kPrf, results), 0u);
+  expectPrimary("OE0094", CLogMsg::PASSED);
+}
+
 TEST_F(PropertySetProceduresTest, TheValueOfAnotherTypeForEachPrfType) {
   const auto element = [](const char* id, const char* type) {
     SimpleElement e;
@@ -572,6 +627,32 @@ TEST_F(PropertySetProceduresTest, ConfigureOfValidAndInvalidLogLevelsTogether) {
        1,
        "InvalidProperties does NOT contain the correct number of items."},
   };
+  // Judged, a wrong list fails OE0093 once, whatever the check of the levels finds; the right ids
+  // in another order do not, and with the check left unanswered nothing is judged. The levels are
+  // put back either way.
+  const struct {
+    const char* name;
+    std::function<void()> configure;
+    uint32_t code;
+    std::vector<Verdict> oe0093;
+  } judged[] = {
+      {"an id never sent", partial({"KIVO_INVALID_PROPERTY", "NOT_SENT"}),
+       Codes::kInvalidPropertiesWrong, {{CLogMsg::PRIMARY_REQUIREMENT, "OE0093", CLogMsg::FAILED}}},
+      {"named in another order", partial({"PRODUCER_LOG_LEVEL", "KIVO_INVALID_PROPERTY"}),
+       kCoreSystemException, {}},
+  };
+  for (const auto& c : judged) {
+    SCOPED_TRACE(c.name);
+    auto component = sca::activate(orb.rootPoa(), new wrappertest::ScriptedResource);
+    component->setProperty("PRODUCER_LOG_LEVEL", anyOf(levels({1, 2})));
+    component->script.raiseAt(2, c.configure);
+    component->script.raiseAt(3, raising(CORBA::COMM_FAILURE()));
+    ASSERT_EQ(propertySet.initializeInterface(component.reference<CF::PropertySet>(), results), 0u);
+    capture.clear();
+    EXPECT_EQ(propertySet.verifyConfigurePartialConfiguration(results, true), c.code);
+    EXPECT_EQ(verdictsOn("OE0093"), c.oe0093);
+    EXPECT_EQ(component->count("configure"), 2);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto component = sca::activate(orb.rootPoa(), new wrappertest::ScriptedResource);

@@ -68,6 +68,8 @@ const std::vector<AcceptanceRow> kFaults = {
      {{"AP0080", UNTESTED}, {"AP0083", FAILED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
     {"AdditiveInvalidUnnamed", kAdditive, kTestable, {kUnnamed}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
+    {"AdditiveInvalidNamesResults", kAdditive, kTestable, {fault::kWfRunTestInvalidNamesResults}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
     {"AdditiveInvalidAsUnknownTest", kAdditive, kTestable, {kAsUnknownTest}, kWrongException,
      {{"AP0080", UNTESTED}, {"AP0083", UNTESTED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
     {"RangeOutOfRangeAccepted", kRange, kTestable, {kOutOfRange}, kNoException,
@@ -75,6 +77,9 @@ const std::vector<AcceptanceRow> kFaults = {
     {"RangeInvalidUnnamed", kRange, kTestable, {kUnnamed}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
     {"RangeInvalidAsUnknownTest", kRange, kTestable, {kAsUnknownTest}, kWrongException, allPaired(kPairs, kRange, FAILED)},
+    // The exception names properties of the test, but not the inputs that were out of range.
+    {"RangeInvalidNamesResults", kRange, kTestable, {fault::kWfRunTestInvalidNamesResults}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
     // A profile left unanswered leaves the component untested, with the step's code and line.
     warningOnce(underRules({"AdditiveProfileUnanswered", kAdditive, kTestable, {}, kNotTested,
                             allPaired(kPairs, kAdditive, UNTESTED)},

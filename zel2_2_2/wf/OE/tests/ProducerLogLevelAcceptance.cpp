@@ -42,6 +42,9 @@ const std::vector<AcceptanceRow> kCompliant = {
 const std::vector<AcceptanceRow> kFaults = {
     {"ProducerLogLevelLevelsFixed", kProducerLogLevel, kResourceWaveform, {fault::kPwLogLevelsFixed}, kLevelNotHeld,
      {{"AP0747", FAILED}}},
+    // The levels are a set: answered in another order, FAILURE_ALARM is still among them.
+    {"ProducerLogLevelLevelsReversed", kProducerLogLevel, kResourceWaveform, {fault::kWfLogLevelsReversed}, 0,
+     {{"AP0747", PASSED}}},
     // FAILURE_ALARM is there already, so only taking it out shows whether the configure works.
     {"ProducerLogLevelFixedWithFailureAlarm", kProducerLogLevel, kResourceWaveform,
      {fault::kPwLogLevelsFixed, fault::kWfLogLevelsShowFailureAlarm}, kLevelNotHeld, {{"AP0747", FAILED}}},

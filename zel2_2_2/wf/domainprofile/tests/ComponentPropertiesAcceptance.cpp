@@ -48,6 +48,8 @@ const std::vector<AcceptanceRow> kFaults = {
                {{"AP0095", FAILED}}),
     passingBut("QueryLogLevelShort", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyLogLevelAnsweredShort}, 0x8000008A,
                {{"AP0097", FAILED}}),
+    // The levels are a set: answered in another order, they are the levels the PRF gives.
+    {"QueryLogLevelsReversed", kQuery, kQueryParams, {fault::kWfLogLevelsReversed}, 0, allPaired(kPairs, kQuery, PASSED)},
     passingBut("QueryDoubleAsFloat", kPairs, {kQuery, kQueryParams}, {fault::kPwDoubleAnsweredAsFloat}, 0x8000008A,
                {{"AP0097", FAILED}}),
     passingBut("QueryUnknownIgnored", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyUnknownIgnored}, 0x8000008A,
@@ -72,6 +74,9 @@ const std::vector<AcceptanceRow> kFaults = {
     resettingAfter(underRules({"ConfigureRaisedAfterMade", kConfigure, kConfigureParams, {}, 0x80000083,
                                {{"AP0091", FAILED}, {"AP0092", PASSED}}},
                               {"CF::PropertySet configure first raise BAD_PARAM COMPLETED_YES"})),
+    // The levels are a set: answered in another order, they are the levels configured.
+    resettingAfter({"ConfigureLogLevelsReversed", kConfigure, kConfigureParams, {fault::kWfLogLevelsReversed}, 0,
+                    allPaired(kPairs, kConfigure, PASSED)}),
     {"ConfigureLogLevelsFixed", kConfigure, kConfigureParams, {fault::kPwLogLevelsFixed}, 0x80000083,
      allPaired(kPairs, kConfigure, FAILED)},
     {"ConfigureBlankApplication", kConfigure, "(Empty Param)", {}, 0x1C000C, allPaired(kPairs, kConfigure, UNTESTED)},

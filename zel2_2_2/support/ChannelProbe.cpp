@@ -1,0 +1,105 @@
+#include "support/ChannelProbe.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <vector>
+
+#include <COS/CosEventChannelAdmin.hh>
+
+#include "Core.h"
+#include "Utils/ExceptionLadder.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/EventServiceStatusTable.h"
+
+namespace {
+
+using Codes = EventServiceStatusTable;
+
+std::string probeText(const std::string& channel) {
+  static std::atomic<unsigned long> count{0};
+  return "Kivo probe of " + channel + " " + std::to_string(getpid()) + "." +
+         std::to_string(++count);
+}
+
+}  // namespace
+
+ChannelProbe::ChannelProbe(std::string channel)
+    : channel_(std::move(channel)), text_(probeText(channel_)) {}
+
+uint32_t ChannelProbe::push(const DomainManagerInterface& domainManager,
+                            CResultsString& results) {
+  CosNaming::Name name;
+  name.length(2);
+  name[0].id = domainManager.getNamingContextId().c_str();
+  name[0].kind = domainManager.getNamingContextKind().c_str();
+  name[1].id = channel_.c_str();
+  results << CLogMsg::INF << "Push the station's own event \"" << text_ << "\" on " << channel_
+          << ", bound under " << name[0].id.in() << " in the naming service.\n";
+  CosEventChannelAdmin::EventChannel_var channel;
+  try {
+    CORBA::Object_var object = NameServiceResolve(name);
+    channel = CosEventChannelAdmin::EventChannel::_narrow(object.in());
+  } catch (...) {
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    results << CLogMsg::WRN << channel_ << " could not be found under " << name[0].id.in()
+            << " in the naming service: the station cannot push its own event on it.\n";
+    return code == 0 ? Codes::kChannelNotNamed : code;
+  }
+  if (CORBA::is_nil(channel)) {
+    results << CLogMsg::WRN << "No event channel is bound as " << channel_ << " under "
+            << name[0].id.in() << ": the station cannot push its own event on it.\n";
+    return Codes::kChannelNotNamed;
+  }
+  try {
+    CosEventChannelAdmin::SupplierAdmin_var admin = channel->for_suppliers();
+    CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
+    proxy->connect_push_supplier(CosEventComm::PushSupplier::_nil());
+    CORBA::Any event;
+    event <<= text_.c_str();
+    proxy->push(event);
+    proxy->disconnect_push_consumer();
+  } catch (...) {
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    results << CLogMsg::WRN << "The station's own event could not be pushed on " << channel_
+            << ".\n";
+    return code;
+  }
+  return 0;
+}
+
+ObjectEventSeen::Seen ChannelProbe::seen() const {
+  const std::string wanted = text_;
+  return [wanted](const std::vector<CORBA::Any>& events) {
+    for (const CORBA::Any& event : events) {
+      const char* text = nullptr;
+      if ((event >>= text) && text != nullptr && wanted == text) return true;
+    }
+    return false;
+  };
+}
+
+CallJudgement::Verdict ChannelProbe::reaches(KivoEvent_PushConsumer_i& consumer,
+                                             const DomainManagerInterface& domainManager,
+                                             uint32_t& code, CResultsString& results) {
+  code = push(domainManager, results);
+  if (code != 0) {
+    results << CLogMsg::WRN << "Whether the consumer registered with " << channel_
+            << " is connected to it is not shown.\n";
+    return CallJudgement::Verdict::None;
+  }
+  const ObjectEventSeen::Seen probe = seen();
+  KivoEvent::anySeq_var events = consumer.eventsOnceSeen(probe);
+  if (probe(std::vector<CORBA::Any>(events->get_buffer(),
+                                    events->get_buffer() + events->length()))) {
+    results << CLogMsg::INF << "The consumer registered with " << channel_
+            << " received the station's own event.\n";
+    return CallJudgement::Verdict::Passed;
+  }
+  results << CLogMsg::ERR << "The consumer registered with " << channel_
+          << " did not receive the event the station pushed on " << channel_ << " (\"" << text_
+          << "\"): registerWithEventChannel did not connect it to the channel named.\n";
+  code = Codes::kProbeNotReceived;
+  return CallJudgement::Verdict::Failed;
+}
