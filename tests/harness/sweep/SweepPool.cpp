@@ -115,10 +115,14 @@ SweepPool::Result SweepPool::run(const std::string& program,
                 << std::endl;
     }
   }
-  Result result{runs(directory), unfinished(directory, jobs)};
+  Result result{runs(directory), unfinished(directory, jobs), {}};
+  for (const auto& [index, how] : ended)
+    result.ended.push_back("worker " + std::to_string(index) + " ended with " + how);
   for (auto& test : result.unswept) {
-    const auto how = ended.find(static_cast<unsigned>(std::stoul(test.why)));
-    test.why = "worker " + test.why + " ended " +
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool numbered = !test.why.empty() && std::all_of(test.why.begin(), test.why.end(), digit);
+    const auto how = numbered ? ended.find(static_cast<unsigned>(std::stoul(test.why))) : ended.end();
+    test.why = (numbered ? "worker " + test.why : std::string("a worker")) + " ended " +
                (how == ended.end() ? std::string("before its runs") : "with " + how->second) +
                " on it";
   }
@@ -129,10 +133,12 @@ std::vector<SweepTable::Unswept> SweepPool::unfinished(const std::string& direct
                                                        const std::vector<SweepJob>& jobs) {
   std::vector<SweepTable::Unswept> out;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
+    // A claim the worker had no time to write its number into is still its claim.
     std::ifstream in(directory + "/claims/" + std::to_string(i));
+    if (!in) continue;
     std::string worker, done;
-    if (!(in >> worker)) continue;
-    if (in >> done && done == "done") continue;
+    in >> worker >> done;
+    if (done == "done") continue;
     out.push_back({jobs[i].test, worker});
   }
   return out;

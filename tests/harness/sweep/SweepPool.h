@@ -18,6 +18,8 @@ class SweepPool {
     std::vector<SweepRun> runs;
     // The tests of the jobs a worker ended on before their runs were written.
     std::vector<SweepTable::Unswept> unswept;
+    // Every worker that ended otherwise than with status 0, and how: "worker 3 ended with signal 9".
+    std::vector<std::string> ended;
   };
   // Starts the workers as `program --worker DIRECTORY N`, waits for them, and answers every run
   // they made. Prints how far they are every so often, and each worker that ended otherwise than

@@ -30,15 +30,17 @@ std::string ownProgram() {
 
 // The table and totals; the exit status.
 int tabulate(const SweepOptions& options, const std::vector<EngineRun::SelectedTest>& tests,
-             const std::vector<SweepRun>& runs) {
+             const std::vector<SweepRun>& runs, std::vector<SweepTable::Unswept> unswept) {
   const KnownBreaks known =
       options.knownBreaks.empty() ? KnownBreaks() : KnownBreaks(options.knownBreaks);
-  const SweepTable table(tests, runs, known);
+  const SweepTable table(tests, runs, known, std::move(unswept));
   table.write(options.table);
   table.printTotals(std::cout);
   const std::size_t unexpected = table.unexpected();
   if (unexpected != 0)
-    std::cout << unexpected << " broken rules the known breaks do not list, or runs not made"
+    std::cout << unexpected
+              << " broken or intermittent rules the known breaks do not list, runs not made, or "
+                 "tests not swept"
               << std::endl;
   return unexpected == 0 ? 0 : 1;
 }
@@ -76,9 +78,14 @@ int sweep(const SweepOptions& options) {
   }
   // The workers inherit it: each starts its radios with the periods it gives.
   ::setenv(SweepWorker::kVariationScale, std::to_string(options.variationScale).c_str(), 1);
-  const std::vector<SweepRun> runs =
-      SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
-  const int status = tabulate(options, tests, runs);
+  SweepPool::Result result = SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
+  int status = tabulate(options, tests, result.runs, std::move(result.unswept));
+  // A worker that died after its last run lost nothing of the table, but the sweep did not end
+  // as it should.
+  for (const auto& ended : result.ended) {
+    std::cout << ended << std::endl;
+    status = 1;
+  }
   std::cout << "the sweep took "
             << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
                                                                 start)
@@ -106,20 +113,19 @@ int recheck(const SweepOptions& options) {
   std::cout << jobs.size() << " runs to make again" << std::endl;
   const std::string directory = options.recheck + "/again";
   std::filesystem::remove_all(directory);
-  const std::vector<SweepRun> again =
-      SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
+  SweepPool::Result again = SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
   // Each worker wrote its runs in the order it took the jobs: match them by what they are.
   auto key = [](const SweepRun& run) {
     return std::to_string(run.test) + "\t" + SweepRun::kindName(run.kind) + "\t" + run.interface +
            "\t" + run.operation + "\t" + run.which + "\t" + run.action;
   };
   std::map<std::string, SweepRun> made;
-  for (const auto& run : again) made[key(run)] = run;
+  for (const auto& run : again.runs) made[key(run)] = run;
   for (const std::size_t i : broken) {
     const auto found = made.find(key(runs[i]));
     if (found != made.end()) runs[i] = found->second;
   }
-  return tabulate(options, tests, runs);
+  return tabulate(options, tests, runs, std::move(again.unswept));
 }
 
 }  // namespace
@@ -134,7 +140,7 @@ int main(int argc, char** argv) {
     if (!options->recheck.empty()) return recheck(*options);
     if (!options->report.empty())
       return tabulate(*options, SweepPool::tests(options->report),
-                      SweepPool::runs(options->report));
+                      SweepPool::runs(options->report), {});
     return sweep(*options);
   } catch (const std::exception& e) {
     std::cerr << "call_sweep: " << e.what() << "\n";
