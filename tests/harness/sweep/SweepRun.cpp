@@ -165,7 +165,7 @@ SweepRun SweepRun::fromLine(const std::string& line) {
   }
   run.seconds = std::stod(f[12]);
   run.error = f[13];
-  if (f.size() == 15)
+  if (f.size() >= 15)
     for (const auto& requirement : split(f[14], ' '))
       if (!requirement.empty()) run.secondaryFailed.insert(requirement);
   if (f.size() == 22) {

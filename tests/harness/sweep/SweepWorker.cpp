@@ -186,6 +186,18 @@ void SweepWorker::again(const SweepRun& asked,
   emit(made);
 }
 
+void SweepWorker::takeRuled(const std::vector<simradio::RadioLauncher::ReceivedCall>& received,
+                            SweepRun& run) {
+  std::map<std::pair<std::string, std::string>, unsigned long> counts;
+  for (const auto& call : received) {
+    const unsigned long nth = ++counts[{call.interface, call.operation}];
+    if (call.rule == 0 || call.notActed) continue;
+    run.ruled.push_back({call.interface, call.operation, nth});
+    run.ruledObjects.push_back(call.object);
+  }
+  run.matched = run.ruled.size();
+}
+
 void SweepWorker::prepare() {
   if (prepared_) return;
   runPreparation(*harness_, preparation_);
@@ -202,9 +214,12 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     simradio::RadioLauncher& radio = harness_->radio();
     if (!rule.empty()) {
       // The radio refuses a rule its operation cannot meet (a disallowed value for an operation
-      // that answers none): there is no run to make.
+      // that answers none, or one the radio's table of types knows nothing of): there is no run
+      // to make.
       const std::string reply = radio.command("rule " + rule);
-      if (reply.compare(0, 6, "error ") == 0) {
+      if (reply.compare(0, 6, "error ") == 0 && run.action == "disallowed-value" &&
+          (reply.find("answers no value") != std::string::npos ||
+           reply.find("no operation ") != std::string::npos)) {
         run.notApplicable = reply.substr(6);
         return run;
       }
@@ -215,24 +230,16 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     const auto start = std::chrono::steady_clock::now();
     const StationHarness::TestRun result = harness_->runTest(test.name, test.parameters);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A held call goes on in the radio past the station's time-out, and the record marks it only
+    // once it ends: it must be marked before the record is read, and what it does (a port
+    // disconnected, a file removed) must not fall into the next run.
+    if (!rule.empty() && run.action.compare(0, 5, "hold ") == 0)
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(SweepPlan::kHoldMs - SweepPlan::kCallTimeoutMs + 200));
     const auto received = radio.received();
     if (!rule.empty()) {
       radio.clearRules();
-      // The calls the rule acted on, each counted as the station counts its calls: which call of
-      // its interface and operation it was in the run.
-      std::map<std::pair<std::string, std::string>, unsigned long> counts;
-      for (const auto& call : received) {
-        const unsigned long nth = ++counts[{call.interface, call.operation}];
-        if (call.rule == 0 || call.notActed) continue;
-        run.ruled.push_back({call.interface, call.operation, nth});
-        run.ruledObjects.push_back(call.object);
-      }
-      run.matched = run.ruled.size();
-      // A held call goes on in the radio past the station's time-out: once it ends, what it does
-      // (a port disconnected, a file removed) must not fall into the next run.
-      if (run.matched != 0 && run.action.compare(0, 5, "hold ") == 0)
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(SweepPlan::kHoldMs - SweepPlan::kCallTimeoutMs));
+      takeRuled(received, run);
     }
     if (!variation.empty()) radio.vary(variation, false);
     if (run.kind == SweepRun::Kind::Plain) {

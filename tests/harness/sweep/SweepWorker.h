@@ -43,6 +43,11 @@ class SweepWorker {
   void keepLines(std::string file) { linesFile_ = std::move(file); }
   // Whether a plain run passes, so that its test is swept.
   static bool passes(const SweepRun& plain);
+  // The calls of the run's record a rule acted on, each named as the station names a call: its
+  // interface (the servant's most derived), operation, and which call of that pair in the record
+  // it was; with the objects they were made on.
+  static void takeRuled(const std::vector<simradio::RadioLauncher::ReceivedCall>& received,
+                        SweepRun& run);
   // The radio is reset and prepared anew before the next run.
   void startAfresh();
 
