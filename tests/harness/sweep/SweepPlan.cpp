@@ -70,7 +70,8 @@ std::vector<SweepPlan::RuleRun> SweepPlan::of(const std::vector<SweepRun::Call>&
       add(SweepRun::Kind::Unanswered, std::to_string(others[k]), unanswered(turn + 2 + k));
       add(SweepRun::Kind::Refused, std::to_string(others[k]), before(turn + 2 + k));
     }
-    for (unsigned long nth = 3; nth < call.count; ++nth) {
+    // The slice leaves the middle calls to the whole sweep: a pair called often would outweigh it.
+    for (unsigned long nth = 3; !endsOnly && nth < call.count; ++nth) {
       if (nth % 2 == 1)
         add(SweepRun::Kind::Unanswered, std::to_string(nth), unanswered(turn + nth));
       else

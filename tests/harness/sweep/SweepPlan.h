@@ -40,6 +40,7 @@ class SweepPlan {
   // could see. Those pairs get no rule runs.
   static bool oneway(const std::string& operation);
 
-  // endsOnly: the first and the last pair only; oneway operations are left out.
+  // endsOnly: the first and the last pair only, without their middle calls; oneway operations are
+  // left out.
   static std::vector<RuleRun> of(const std::vector<SweepRun::Call>& calls, bool endsOnly);
 };

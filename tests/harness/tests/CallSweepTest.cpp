@@ -3,6 +3,9 @@
 // of the default set as the sweep reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -12,6 +15,7 @@
 #include "SweepJudge.h"
 #include "SweepPlan.h"
 #include "SweepRun.h"
+#include "SweepWorker.h"
 
 namespace {
 
@@ -32,15 +36,77 @@ SweepRun runOf(SweepRun::Kind kind, uint32_t status,
   return run;
 }
 
-SweepRun withSecondaryFailed(SweepRun run, const std::string& requirement) {
-  run.secondaryFailed.insert(requirement);
+// A verdict the test gave: "p A P" with its basis, "CF::File read #2" or "no call: why".
+SweepRun::Given given(const std::string& requirement, CLogMsg::EReqStatus status,
+                      const std::string& basis, bool primary = true) {
+  return {requirement, primary, status, VerdictBasis::parse(basis)};
+}
+
+// A run as the worker records it: its verdicts given, each with its basis, the primary ones
+// also as the requirement's last verdict.
+SweepRun made(SweepRun::Kind kind, uint32_t status, std::vector<SweepRun::Given> verdicts,
+              const std::string& ruled = "") {
+  SweepRun run;
+  run.kind = kind;
+  run.status = status;
+  for (const auto& verdict : verdicts) {
+    if (verdict.primary) run.verdicts[verdict.requirement] = verdict.status;
+    else if (verdict.status == CLogMsg::FAILED) run.secondaryFailed.insert(verdict.requirement);
+  }
+  run.given = std::move(verdicts);
+  run.ruled = VerdictBasis::parse(ruled).calls;
+  run.matched = run.ruled.size();
   return run;
 }
 
-TEST(CallSweepTest, EachKindOfRunIsHeldToItsRules) {
+SweepRun with(SweepRun run, const std::function<void(SweepRun&)>& change) {
+  change(run);
+  return run;
+}
+
+// "/kivo/f" as the radio's record names an object: its id in hexadecimal.
+std::string objectId(const std::string& name) {
+  std::string hex;
+  char digits[3];
+  for (const unsigned char c : name) {
+    std::snprintf(digits, sizeof digits, "%02x", c);
+    hex += digits;
+  }
+  return hex;
+}
+
+// The plain run the rule runs are judged against: it checks for a file (A), reads it twice (B on
+// the first read, C on the second), works out D itself from what it read, gives E no verdict, and
+// removes the file, a clean-up no verdict rests on.
+SweepRun plainRun() {
+  SweepRun plain = made(SweepRun::Kind::Plain, 0,
+                        {given("A", P, "CF::FileSystem exists #1"), given("B", P, "CF::File read #1"),
+                         given("C", P, "CF::File read #2"), given("D", P, "no call: a sum")});
+  plain.verdicts["E"] = U;
+  plain.calls = {{"CF::FileSystem", "exists", 1}, {"CF::File", "read", 2}, {"CF::FileSystem", "remove", 1}};
+  plain.order = {0, 1, 1, 2};
+  plain.warnings = {"Requirements with no verdict: E"};
+  return plain;
+}
+
+TEST(CallSweepTest, ARuledRunIsHeldToTheVerdictsRestingOnTheCallsItRuled) {
   using Kind = SweepRun::Kind;
   using Outcome = SweepJudge::Outcome;
-  const SweepRun plain = runOf(Kind::Plain, 0, {{"A", P}, {"B", P}, {"C", U}});
+  const SweepRun plain = plainRun();
+  const std::string exists = "CF::FileSystem exists #1";
+  const std::string read1 = "CF::File read #1";
+  const std::string read2 = "CF::File read #2";
+  const std::string remove = "CF::FileSystem remove #1";
+  const auto a = given("A", P, exists);
+  const auto b = given("B", P, read1);
+  const auto c = given("C", P, read2);
+  const auto d = given("D", P, "no call: a sum");
+  const auto warning = [](std::string line) {
+    return [line](SweepRun& run) { run.warnings.push_back(line); };
+  };
+  const auto onObject = [](std::string name) {
+    return [name](SweepRun& run) { run.ruledObjects.push_back(objectId(name)); };
+  };
   struct Case {
     const char* what;
     SweepRun run;
@@ -48,88 +114,192 @@ TEST(CallSweepTest, EachKindOfRunIsHeldToItsRules) {
     std::string text;
   };
   const Case cases[] = {
-      {"unanswered, judged no further", runOf(Kind::Unanswered, 7, {{"A", P}, {"B", U}, {"C", U}}),
+      // Unanswered: what rests on the call, and on the calls its silence skipped, gets no verdict.
+      {"unanswered first call, the test stops", made(Kind::Unanswered, 7, {}, exists),
        Outcome::Held, "held"},
-      {"unanswered, judged FAILED", runOf(Kind::Unanswered, 7, {{"A", P}, {"B", F}, {"C", U}}),
-       Outcome::Broken, "unanswered: B FAILED"},
-      {"unanswered, PASSED beyond the plain run",
-       runOf(Kind::Unanswered, 7, {{"A", P}, {"B", U}, {"C", P}}), Outcome::Broken,
-       "unanswered: C PASSED, which the plain run did not pass"},
-      {"unanswered, status 0 with a check unmade",
-       runOf(Kind::Unanswered, 0, {{"A", P}, {"B", U}, {"C", U}}), Outcome::Broken,
-       "unanswered: status 0 with checks left unmade"},
-      {"unanswered clean-up, said", runOf(Kind::Unanswered, 0, {{"A", P}, {"B", P}, {"C", U}}, true),
+      {"unanswered later call, the earlier verdicts stand", made(Kind::Unanswered, 7, {a, b, d}, read2),
+       Outcome::Held, "held"},
+      {"unanswered, a verdict resting on it",
+       made(Kind::Unanswered, 7, {given("A", P, exists)}, exists), Outcome::Broken,
+       "unanswered: A P resting on the unanswered call " + exists},
+      {"unanswered, a secondary verdict resting on it",
+       made(Kind::Unanswered, 7, {given("S", F, exists, false)}, exists), Outcome::Broken,
+       "unanswered: secondary S F resting on the unanswered call " + exists},
+      {"unanswered, an earlier verdict lost", made(Kind::Unanswered, 7, {a, d}, read2),
+       Outcome::Broken,
+       "unanswered: B P->U, though its plain verdict rests only on calls before the unanswered one"},
+      {"unanswered, another call's requirement FAILED",
+       made(Kind::Unanswered, 7, {a, given("B", F, read1), d}, read2), Outcome::Broken,
+       "unanswered: B FAILED on " + read1},
+      {"unanswered, a FAILED on nothing named",
+       made(Kind::Unanswered, 7, {a, b, given("D", F, "")}, read2), Outcome::Broken,
+       "unanswered: D FAILED on no call named"},
+      {"unanswered, newly PASSED", made(Kind::Unanswered, 7, {given("E", P, remove)}, exists),
+       Outcome::Broken, "unanswered: E PASSED, which the plain run did not pass"},
+      {"unanswered, a secondary FAILED elsewhere",
+       made(Kind::Unanswered, 7, {a, b, d, given("S", F, read1, false)}, read2), Outcome::Broken,
+       "unanswered: secondary S FAILED"},
+      {"unanswered, status 0 though verdicts rest on it", made(Kind::Unanswered, 0, {}, exists),
+       Outcome::Broken, "unanswered: status 0, though verdicts of the plain run rest on the call"},
+      // A clean-up call: the run says so in a line of its own that names the operation or object.
+      {"unanswered clean-up, said by its operation",
+       with(made(Kind::Unanswered, 0, {a, b, c, d}, remove),
+            warning("Could not remove the file: TRANSIENT")),
        Outcome::CleanUp, "held: clean-up call"},
-      {"unanswered clean-up, unsaid", runOf(Kind::Unanswered, 0, {{"A", P}, {"B", P}, {"C", U}}),
-       Outcome::Broken, "unanswered: a clean-up call left status 0 and no WRN or ERR line"},
-      {"a rule that met no call", runOf(Kind::Unanswered, 0, {{"A", P}}, false, false, 0),
-       Outcome::NotMet, "not met: the rule matched no call"},
-      {"refused, judged FAILED", runOf(Kind::Refused, 7, {{"A", P}, {"B", F}}), Outcome::Held,
-       "held"},
-      {"refused, reported as unanswered", runOf(Kind::Refused, 7, {{"A", P}, {"B", U}}, false, true),
+      {"unanswered clean-up, said by its object",
+       with(with(made(Kind::Unanswered, 0, {a, b, c, d}, remove), onObject("/kivo/left")),
+            warning("/kivo/left is left on the radio")),
+       Outcome::CleanUp, "held: clean-up call"},
+      {"unanswered clean-up, only the plain run's line",
+       with(made(Kind::Unanswered, 0, {a, b, c, d}, remove),
+            warning("Requirements with no verdict: E")),
+       Outcome::Broken,
+       "unanswered: a clean-up call left status 0 and no new WRN or ERR line names remove or its "
+       "object"},
+      {"unanswered clean-up, a line about another call",
+       with(made(Kind::Unanswered, 0, {a, b, c, d}, remove), warning("exists answered late")),
+       Outcome::Broken,
+       "unanswered: a clean-up call left status 0 and no new WRN or ERR line names remove or its "
+       "object"},
+      // Refused: what rests on the call FAILED, and nothing else.
+      {"refused, judged FAILED", made(Kind::Refused, 7, {given("A", F, exists)}, exists),
+       Outcome::Held, "held"},
+      {"refused, judged FAILED by a secondary verdict",
+       made(Kind::Refused, 7, {given("S", F, exists, false)}, exists), Outcome::Held, "held"},
+      {"refused, reported PASSED", made(Kind::Refused, 7, {given("A", P, exists)}, exists),
+       Outcome::Broken, "refused: A PASSED resting on the refused call " + exists},
+      {"refused, no verdict at all", made(Kind::Refused, 7, {}, exists), Outcome::Broken,
+       "refused: A P->U, and nothing resting on the refused call FAILED"},
+      {"refused, a FAILED put on another call answered rightly too",
+       made(Kind::Refused, 7, {given("A", F, exists), given("B", F, read1)}, exists),
+       Outcome::Broken,
+       "refused: B FAILED resting only on calls answered as in the plain run: " + read1},
+      {"refused, a FAILED on a call answered as in the plain run",
+       made(Kind::Refused, 7, {a, given("B", F, read1), given("C", F, read2)}, read1),
+       Outcome::Broken,
+       "refused: C FAILED resting only on calls answered as in the plain run: " + read2},
+      {"refused, a FAILED on nothing named",
+       made(Kind::Refused, 7, {a, given("B", F, read1), given("E", F, "")}, read1),
+       Outcome::Broken, "refused: E FAILED on no call named"},
+      {"refused, reported as unanswered",
+       with(made(Kind::Refused, 7, {given("A", F, exists)}, exists),
+            [](SweepRun& run) { run.saidUnanswered = true; }),
        Outcome::Broken, "refused: reported as an unanswered call"},
-      {"refused, every requirement PASSED", runOf(Kind::Refused, 7, {{"A", P}, {"B", P}}),
-       Outcome::Broken, "refused: every requirement PASSED and no WRN or ERR line"},
-      {"refused clean-up, said", runOf(Kind::Refused, 7, {{"A", P}, {"B", P}}, true),
+      {"refused, newly PASSED",
+       made(Kind::Refused, 7, {given("A", F, exists), given("E", P, remove)}, exists),
+       Outcome::Broken, "refused: E PASSED, which the plain run did not pass"},
+      {"refused clean-up, said",
+       with(made(Kind::Refused, 0, {a, b, c, d}, remove),
+            warning("Could not remove /kivo/left: NO_PERMISSION")),
        Outcome::CleanUp, "held: clean-up call"},
-      {"a variation, the plain verdicts", runOf(Kind::Variation, 0, {{"A", P}, {"B", P}, {"C", U}}),
-       Outcome::Held, "held"},
-      {"a variation, other verdicts", runOf(Kind::Variation, 7, {{"A", P}, {"B", F}, {"C", U}}),
-       Outcome::Broken, "variation: verdicts other than the plain run's: B P->F"},
-      // A secondary verdict judges the radio's answer as a primary one does.
-      {"unanswered, a secondary FAILED",
-       withSecondaryFailed(runOf(Kind::Unanswered, 7, {{"A", P}, {"B", U}, {"C", U}}), "S"),
-       Outcome::Broken, "unanswered: secondary S FAILED"},
-      {"refused, judged FAILED by a secondary",
-       withSecondaryFailed(runOf(Kind::Refused, 0, {{"A", P}, {"B", P}}), "S"), Outcome::Held,
+      {"refused clean-up, swallowed", made(Kind::Refused, 0, {a, b, c, d}, remove),
+       Outcome::Broken,
+       "refused: a clean-up call left status 0 and no new WRN or ERR line names remove or its "
+       "object"},
+      // A rule that acted on no call is not met, whatever the run gave.
+      {"a rule that acted on no call", made(Kind::Refused, 0, {a, b, c, d}), Outcome::NotMet,
+       "not met: the rule acted on no call"},
+      // A run broken once and held when made again stands as intermittent.
+      {"broken once", with(made(Kind::Refused, 7, {given("A", P, exists)}, exists),
+                           [](SweepRun& run) { run.intermittent = true; }),
+       Outcome::Intermittent,
+       "intermittent: refused: A PASSED resting on the refused call " + exists +
+           "; made again on a radio reset, it held"},
+      // A variation: the plain run's verdicts.
+      {"a variation, the plain verdicts", made(Kind::Variation, 0, {a, b, c, d}), Outcome::Held,
        "held"},
+      {"a variation, other verdicts", made(Kind::Variation, 7, {a, given("B", F, read1), c, d}),
+       Outcome::Broken, "variation: verdicts other than the plain run's: B P->F"},
       {"a variation, a secondary FAILED",
-       withSecondaryFailed(runOf(Kind::Variation, 0, {{"A", P}, {"B", P}, {"C", U}}), "S"),
-       Outcome::Broken, "variation: secondary S FAILED"},
+       made(Kind::Variation, 0, {a, b, c, d, given("S", F, read1, false)}), Outcome::Broken,
+       "variation: secondary S FAILED"},
   };
   for (const Case& c : cases) {
-    const SweepJudge::Judgement judgement = SweepJudge::judge(plain, c.run);
+    SweepRun run = c.run;
+    if (!run.ruled.empty()) run.operation = run.ruled[0].operation;
+    const SweepJudge::Judgement judgement = SweepJudge::judge(plain, run);
     EXPECT_EQ(static_cast<int>(c.outcome), static_cast<int>(judgement.outcome)) << c.what;
     EXPECT_EQ(c.text, judgement.text) << c.what;
   }
-  SweepRun unmade = runOf(Kind::Refused, 0, {});
+  SweepRun unmade = made(Kind::Refused, 0, {}, exists);
   unmade.error = "the radio did not start";
   EXPECT_EQ(static_cast<int>(Outcome::NotRun),
             static_cast<int>(SweepJudge::judge(plain, unmade).outcome));
 }
 
-TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstEverySecondAndLastCallsWithEachFormInTurn) {
+TEST(CallSweepTest, AVerdictThatNamesNoCallCannotBeHeldToTheRuledCall) {
+  SweepRun plain = made(SweepRun::Kind::Plain, 0,
+                        {given("A", P, "CF::FileSystem exists #1"), given("G", P, "")});
+  plain.calls = {{"CF::FileSystem", "exists", 1}};
+  plain.order = {0};
+  const SweepRun run = made(SweepRun::Kind::Unanswered, 7, {}, "CF::FileSystem exists #1");
+  EXPECT_EQ("unanswered: G P->U, and its plain verdict names no call",
+            SweepJudge::judge(plain, run).text);
+  // The station's own work, which the silence skipped, may go without a verdict.
+  plain.given[1].basis = VerdictBasis::onNoCall("a sum");
+  EXPECT_EQ("held", SweepJudge::judge(plain, run).text);
+}
+
+TEST(CallSweepTest, TheTableNamesTheRequirementsRestingOnTheRuledCallsAndWhatTheyBecame) {
+  const SweepRun plain = plainRun();
+  EXPECT_EQ("A P->F", SweepJudge::resting(plain, made(SweepRun::Kind::Refused, 7,
+                                                      {given("A", F, "CF::FileSystem exists #1")},
+                                                      "CF::FileSystem exists #1")));
+  EXPECT_EQ("B P->U, C P->U", SweepJudge::resting(plain, made(SweepRun::Kind::Unanswered, 7, {},
+                                                              "CF::File read #1; CF::File read #2")));
+  EXPECT_EQ("none", SweepJudge::resting(plain, made(SweepRun::Kind::Refused, 0, {},
+                                                    "CF::FileSystem remove #1")));
+  EXPECT_EQ("", SweepJudge::resting(plain, made(SweepRun::Kind::Variation, 0, {})));
+}
+
+TEST(CallSweepTest, EveryPairMeetsEachFormOnItsFirstCallAndEachOfItsCallsOnce) {
   const std::vector<SweepRun::Call> calls = {{"CF::DomainManager", "_get_identifier", 1},
-                                             {"CF::FileManager", "open", 1},
                                              {"CF::File", "read", 3},
-                                             {"CF::File", "close", 2}};
+                                             {"CF::File", "close", 2},
+                                             {"CF::FileSystem", "exists", 6}};
   const auto runs = SweepPlan::of(calls, false);
-  // Both kinds on the first and every call of each, on the last of read and of close, and on the
-  // second of read, which a test may reach only past an answered probe.
-  ASSERT_EQ(calls.size() * 4 + 4 + 2, runs.size());
-  std::set<std::string> unanswered, refused;
-  std::set<std::tuple<std::string, std::string, int>> made;
-  std::set<std::string> readForms;
+  std::map<std::string, std::set<std::string>> forms;  // by operation and which call
+  std::set<std::tuple<std::string, std::string, int, std::string>> made;
   for (const auto& run : runs) {
-    (run.kind == SweepRun::Kind::Unanswered ? unanswered : refused).insert(run.action);
-    made.insert({run.operation, run.which, static_cast<int>(run.kind)});
-    if (run.operation == "read" && run.kind == SweepRun::Kind::Unanswered)
-      readForms.insert(run.action);
+    forms[run.operation + " " + run.which].insert(run.action);
+    made.insert({run.operation, run.which, static_cast<int>(run.kind), run.action});
   }
   EXPECT_EQ(runs.size(), made.size());
-  for (const auto kind : {SweepRun::Kind::Unanswered, SweepRun::Kind::Refused}) {
-    EXPECT_TRUE(made.count({"read", "3", static_cast<int>(kind)}));
-    EXPECT_TRUE(made.count({"close", "2", static_cast<int>(kind)}));
-    EXPECT_TRUE(made.count({"read", "2", static_cast<int>(kind)}));
+  // Every refusal form on the first call of every pair, and one form of silence.
+  const std::set<std::string> refusals = {
+      "raise BAD_PARAM COMPLETED_NO",     "raise NO_IMPLEMENT COMPLETED_NO",
+      "raise INV_OBJREF COMPLETED_NO",    "raise NO_PERMISSION COMPLETED_NO",
+      "raise DATA_CONVERSION COMPLETED_NO", "raise OBJECT_NOT_EXIST COMPLETED_NO"};
+  for (const auto& call : calls) {
+    const auto& first = forms[call.operation + " first"];
+    for (const auto& refusal : refusals) EXPECT_TRUE(first.count(refusal)) << call.operation;
+    EXPECT_TRUE(first.count("disallowed-value")) << call.operation;
+    EXPECT_EQ(1, std::count_if(first.begin(), first.end(), [](const std::string& form) {
+                return form.find("COMPLETED_YES") != std::string::npos;
+              })) << call.operation;
+    // On every call: silence, a refusal after running, OBJECT_NOT_EXIST, a disallowed value.
+    const auto& every = forms[call.operation + " every"];
+    EXPECT_EQ(4u, every.size()) << call.operation;
+    EXPECT_TRUE(every.count("raise OBJECT_NOT_EXIST COMPLETED_NO")) << call.operation;
+    EXPECT_TRUE(every.count("disallowed-value")) << call.operation;
+    // Each call after the first, once at least, both kinds on the second and the last.
+    for (unsigned long nth = 2; nth <= call.count; ++nth)
+      EXPECT_FALSE(forms[call.operation + " " + std::to_string(nth)].empty())
+          << call.operation << " " << nth;
+    EXPECT_TRUE(forms[call.operation + " " + std::to_string(call.count + 1)].empty());
   }
-  EXPECT_EQ((std::set<std::string>{"raise TRANSIENT COMPLETED_NO", "raise COMM_FAILURE COMPLETED_NO",
-                                   "hold 2500"}),
+  EXPECT_EQ(2u, forms["exists 2"].size());
+  EXPECT_EQ(2u, forms["exists 6"].size());
+  EXPECT_EQ(2u, forms["read 3"].size());
+  // The forms of silence go round, so that one pair's first, every and last calls meet others.
+  std::set<std::string> unanswered;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Unanswered && run.operation == "read")
+      unanswered.insert(run.action);
+  EXPECT_EQ((std::set<std::string>{"raise TRANSIENT COMPLETED_NO",
+                                   "raise COMM_FAILURE COMPLETED_NO", "hold 2500"}),
             unanswered);
-  // An operation's first, every and last calls are left unanswered each in another form.
-  EXPECT_EQ(unanswered, readForms);
-  EXPECT_EQ(5u, refused.size());
-  EXPECT_EQ("CF::File read every hold 2500", runs[10].rule());
-  EXPECT_EQ("CF::File read 3 raise TRANSIENT COMPLETED_NO", runs[12].rule());
+  EXPECT_EQ("CF::File read first raise BAD_PARAM COMPLETED_NO", runs[14].rule());
 
   // A oneway call's fate never comes back to the station: it gets no rule runs.
   EXPECT_TRUE(SweepPlan::of({{"CosLwLog::Log", "write_records", 4}}, false).empty());
@@ -137,10 +307,38 @@ TEST(CallSweepTest, EveryCallGetsBothKindsOnItsFirstEverySecondAndLastCallsWithE
   EXPECT_FALSE(SweepPlan::oneway("retrieve_records"));
 
   const auto ends = SweepPlan::of(calls, true);
-  ASSERT_EQ(10u, ends.size());
   EXPECT_EQ("_get_identifier", ends.front().operation);
-  EXPECT_EQ("close", ends.back().operation);
-  EXPECT_EQ("2", ends.back().which);
+  EXPECT_EQ("exists", ends.back().operation);
+  for (const auto& run : ends) {
+    EXPECT_TRUE(run.operation == "_get_identifier" || run.operation == "exists") << run.rule();
+    EXPECT_TRUE(run.which == "first" || run.which == "every" || run.which == "2" ||
+                run.which == "6")
+        << run.rule();  // the slice leaves the middle calls to the whole sweep
+  }
+}
+
+TEST(CallSweepTest, TheCallsARuleActedOnAreCountedByTheirPairInTheRecord) {
+  using Received = simradio::RadioLauncher::ReceivedCall;
+  const std::vector<Received> record = {
+      {1, "CF::ExecutableDevice", "_get_adminState", "01", 0, false},
+      {2, "CF::LoadableDevice", "_get_adminState", "02", 1, false},  // another pair
+      {3, "CF::ExecutableDevice", "_get_adminState", "01", 1, false},
+      {4, "CF::ExecutableDevice", "_get_adminState", "03", 1, true},  // selected, not acted on
+      {5, "CF::ExecutableDevice", "_get_adminState", "01", 1, false},
+  };
+  SweepRun run;
+  SweepWorker::takeRuled(record, run);
+  VerdictBasis ruled;
+  ruled.calls = run.ruled;
+  EXPECT_EQ("CF::LoadableDevice _get_adminState #1; CF::ExecutableDevice _get_adminState #2; "
+            "CF::ExecutableDevice _get_adminState #4",
+            ruled.text());
+  EXPECT_EQ((std::vector<std::string>{"02", "01", "01"}), run.ruledObjects);
+  EXPECT_EQ(3u, run.matched);
+  SweepRun none;
+  SweepWorker::takeRuled({record[0]}, none);
+  EXPECT_TRUE(none.ruled.empty());
+  EXPECT_EQ(0u, none.matched);
 }
 
 TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
@@ -154,8 +352,27 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   run.seconds = 1.5;
   run.error = "a reason\twith a tab";
   run.secondaryFailed = {"OE0204", "OE0471"};
+  run.given = {given("OE0213", P, "CF::Device _get_adminState #2; CF::Device _set_adminState #1"),
+               given("OE0204", F, "no call: a sum", false), given("OE0214", F, "")};
+  run.ruled = VerdictBasis::parse("CF::ExecutableDevice _get_adminState #1").calls;
+  run.ruledObjects = {"2f6b69766f"};
+  run.order = {0, 0, 1, 0};
+  run.warnings = {"a line	with a tab", "another"};
+  run.intermittent = true;
   const SweepRun back = SweepRun::fromLine(run.line());
   EXPECT_EQ(run.secondaryFailed, back.secondaryFailed);
+  ASSERT_EQ(run.given.size(), back.given.size());
+  for (std::size_t i = 0; i < run.given.size(); ++i) {
+    EXPECT_EQ(run.given[i].requirement, back.given[i].requirement);
+    EXPECT_EQ(run.given[i].primary, back.given[i].primary);
+    EXPECT_EQ(run.given[i].status, back.given[i].status);
+    EXPECT_EQ(run.given[i].basis.text(), back.given[i].basis.text());
+  }
+  EXPECT_EQ(run.ruled, back.ruled);
+  EXPECT_EQ(run.ruledObjects, back.ruledObjects);
+  EXPECT_EQ(run.order, back.order);
+  EXPECT_EQ((std::vector<std::string>{"a line with a tab", "another"}), back.warnings);
+  EXPECT_TRUE(back.intermittent);
   EXPECT_EQ(run.test, back.test);
   EXPECT_EQ(run.kind, back.kind);
   EXPECT_EQ(run.interface, back.interface);
