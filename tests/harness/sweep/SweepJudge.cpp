@@ -120,6 +120,14 @@ bool anyRestsOnRuled(const SweepRun& verdicts, const SweepRun& run) {
   return false;
 }
 
+// A verdict of the plain run that names no call, or nullptr: while one does, no call can be told
+// a clean-up, since that verdict may rest on it.
+const SweepRun::Given* unnamed(const SweepRun& plain) {
+  for (const auto& given : plain.given)
+    if (!given.basis.named()) return &given;
+  return nullptr;
+}
+
 std::string cleanUpBroken(const char* kind, const SweepRun& run) {
   return std::string(kind) + ": a clean-up call left status 0 and no new WRN or ERR line names " +
          operationWord(run.operation) + " or its object";
@@ -133,6 +141,11 @@ std::string basisWords(const VerdictBasis& basis) {
 
 std::string verdictName(const SweepRun::Given& given) {
   return (given.primary ? "" : "secondary ") + given.requirement;
+}
+
+std::string untold(const char* kind, const SweepRun::Given& given) {
+  return std::string(kind) + ": status 0, and the plain run's " + verdictName(given) +
+         " names no call: the call cannot be told a clean-up";
 }
 
 SweepJudge::Judgement unanswered(const SweepRun& plain, const SweepRun& run) {
@@ -177,6 +190,7 @@ SweepJudge::Judgement unanswered(const SweepRun& plain, const SweepRun& run) {
   if (run.status != 0) return {Outcome::Held, "held"};
   if (anyRestsOnRuled(plain, run))
     return broken("unanswered: status 0, though verdicts of the plain run rest on the call");
+  if (const SweepRun::Given* given = unnamed(plain)) return broken(untold("unanswered", *given));
   if (!newLineNamesTheCall(plain, run)) return broken(cleanUpBroken("unanswered", run));
   return {Outcome::CleanUp, "held: clean-up call"};
 }
@@ -224,6 +238,7 @@ SweepJudge::Judgement refused(const SweepRun& plain, const SweepRun& run) {
     if (letter(run, requirement) == 'P' && letter(plain, requirement) != 'P')
       return broken("refused: " + requirement + " PASSED, which the plain run did not pass");
   if (!resting.empty() || secondaryResting || run.status != 0) return {Outcome::Held, "held"};
+  if (const SweepRun::Given* given = unnamed(plain)) return broken(untold("refused", *given));
   if (!newLineNamesTheCall(plain, run)) return broken(cleanUpBroken("refused", run));
   return {Outcome::CleanUp, "held: clean-up call"};
 }

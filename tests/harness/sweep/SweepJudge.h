@@ -18,7 +18,8 @@
 //  - a compliant variation: the plain run's verdicts, and no secondary FAILED the plain run did
 //    not give.
 // A rule that acted on no call is not met, and its run is not judged. A verdict whose basis names
-// nothing cannot be held to X: where a rule needs to know what it rests on, it breaks the rule.
+// nothing cannot be held to X: where a rule needs to know what it rests on, it breaks the rule;
+// while the plain run holds one, no call is told a clean-up.
 #include <string>
 
 #include "SweepRun.h"

@@ -235,9 +235,19 @@ TEST(CallSweepTest, AVerdictThatNamesNoCallCannotBeHeldToTheRuledCall) {
   const SweepRun run = made(SweepRun::Kind::Unanswered, 7, {}, "CF::FileSystem exists #1");
   EXPECT_EQ("unanswered: G P->U, and its plain verdict names no call",
             SweepJudge::judge(plain, run).text);
+  // Nor can a call it may rest on be told a clean-up.
+  SweepRun cleanUp = made(SweepRun::Kind::Refused, 0, {given("A", P, "CF::FileSystem exists #1"),
+                                                       given("G", P, "")},
+                          "CF::FileSystem remove #1");
+  cleanUp.operation = "remove";
+  cleanUp.warnings = {"Could not remove /kivo/left"};
+  EXPECT_EQ("refused: status 0, and the plain run's G names no call: the call cannot be told a "
+            "clean-up",
+            SweepJudge::judge(plain, cleanUp).text);
   // The station's own work, which the silence skipped, may go without a verdict.
   plain.given[1].basis = VerdictBasis::onNoCall("a sum");
   EXPECT_EQ("held", SweepJudge::judge(plain, run).text);
+  EXPECT_EQ("held: clean-up call", SweepJudge::judge(plain, cleanUp).text);
 }
 
 TEST(CallSweepTest, TheTableNamesTheRequirementsRestingOnTheRuledCallsAndWhatTheyBecame) {
