@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 
 #include "EngineRun.h"
@@ -53,15 +54,16 @@ int sweep(const SweepOptions& options) {
     tests = EngineRun::selectedTests(station.file("XML/SCA_2_2_2.tfx"));
   }
   if (!options.tests.empty()) {
+    // A test the set holds more than once is swept at each of its places.
     std::vector<EngineRun::SelectedTest> named;
     for (const auto& name : options.tests) {
-      const auto found = std::find_if(tests.begin(), tests.end(),
-                                      [&](const auto& test) { return test.name == name; });
-      if (found == tests.end()) {
+      const std::size_t before = named.size();
+      std::copy_if(tests.begin(), tests.end(), std::back_inserter(named),
+                   [&](const auto& test) { return test.name == name; });
+      if (named.size() == before) {
         std::cerr << "call_sweep: the default test set selects no test \"" << name << "\"\n";
         return 2;
       }
-      named.push_back(*found);
     }
     tests = named;
   }
