@@ -54,7 +54,13 @@ std::vector<SweepPlan::RuleRun> SweepPlan::of(const std::vector<SweepRun::Call>&
     // other calls meet different ones.
     const std::size_t turn = 4 * i;
     add(SweepRun::Kind::Unanswered, "first", unanswered(turn));
-    for (std::size_t form = 0; form < std::size(kRefusals); ++form)
+    // The slice's first calls meet the refusals the station tells apart (OBJECT_NOT_EXIST, after
+    // running, a disallowed value) and one of the others in turn; the whole sweep's meet each.
+    if (endsOnly) {
+      add(SweepRun::Kind::Refused, "first", before(turn % (std::size(kRefusals) - 1)));
+      add(SweepRun::Kind::Refused, "first", before(std::size(kRefusals) - 1));
+    }
+    for (std::size_t form = 0; !endsOnly && form < std::size(kRefusals); ++form)
       add(SweepRun::Kind::Refused, "first", before(form));
     add(SweepRun::Kind::Refused, "first", afterRunning(turn));
     add(SweepRun::Kind::Refused, "first", kDisallowedValue);

@@ -40,7 +40,8 @@ class SweepPlan {
   // could see. Those pairs get no rule runs.
   static bool oneway(const std::string& operation);
 
-  // endsOnly: the first and the last pair only, without their middle calls; oneway operations are
+  // endsOnly: the first and the last pair only, without their middle calls, their first calls
+  // refused before running in one form in turn and with OBJECT_NOT_EXIST; oneway operations are
   // left out.
   static std::vector<RuleRun> of(const std::vector<SweepRun::Call>& calls, bool endsOnly);
 };

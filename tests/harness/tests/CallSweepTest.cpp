@@ -319,6 +319,13 @@ TEST(CallSweepTest, EveryPairMeetsEachFormOnItsFirstCallAndEachOfItsCallsOnce) {
   const auto ends = SweepPlan::of(calls, true);
   EXPECT_EQ("_get_identifier", ends.front().operation);
   EXPECT_EQ("exists", ends.back().operation);
+  std::set<std::string> slicedFirst;
+  for (const auto& run : ends)
+    if (run.operation == "exists" && run.which == "first") slicedFirst.insert(run.action);
+  // Silence, a refusal in turn, OBJECT_NOT_EXIST, one after running, a disallowed value.
+  EXPECT_EQ(5u, slicedFirst.size());
+  EXPECT_TRUE(slicedFirst.count("raise OBJECT_NOT_EXIST COMPLETED_NO"));
+  EXPECT_TRUE(slicedFirst.count("disallowed-value"));
   for (const auto& run : ends) {
     EXPECT_TRUE(run.operation == "_get_identifier" || run.operation == "exists") << run.rule();
     EXPECT_TRUE(run.which == "first" || run.which == "every" || run.which == "2" ||
