@@ -70,13 +70,20 @@ std::string lower(std::string text) {
 
 bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// Whether the text holds the word, not as part of a longer one.
+// Whether the text holds the word, or the word inflected ("unmounted", "removing", "reads"), not
+// as part of a longer one.
 bool holdsWord(const std::string& text, const std::string& word) {
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const bool before = at == 0 || !wordChar(text[at - 1]);
-    const std::size_t end = at + word.size();
-    const bool after = end >= text.size() || !wordChar(text[end]);
-    if (before && after) return true;
+  if (word.empty()) return false;
+  const bool silentE = word.size() > 2 && word.back() == 'e';
+  const std::string stem = silentE ? word.substr(0, word.size() - 1) : word;
+  for (std::size_t at = text.find(stem); at != std::string::npos; at = text.find(stem, at + 1)) {
+    if (at != 0 && wordChar(text[at - 1])) continue;
+    std::size_t end = at + stem.size();
+    while (end < text.size() && wordChar(text[end])) ++end;
+    const std::string rest = text.substr(at + stem.size(), end - at - stem.size());
+    const char* const endings[] = {"", "s", "ed", "ing", "e", "es", "d"};
+    for (const char* ending : endings)
+      if (rest == ending && (silentE || (rest != "e" && rest != "es" && rest != "d"))) return true;
   }
   return false;
 }
@@ -114,17 +121,19 @@ bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run) {
   return false;
 }
 
-bool anyRestsOnRuled(const SweepRun& verdicts, const SweepRun& run) {
+// Whether a primary verdict rests on a ruled call: a call only secondary verdicts rest on is a
+// step of the test's set-up or clean-up, whose checks it does not decide.
+bool primaryRestsOnRuled(const SweepRun& verdicts, const SweepRun& run) {
   for (const auto& given : verdicts.given)
-    if (ruledIn(given.basis, run) != nullptr) return true;
+    if (given.primary && ruledIn(given.basis, run) != nullptr) return true;
   return false;
 }
 
-// A verdict of the plain run that names no call, or nullptr: while one does, no call can be told
-// a clean-up, since that verdict may rest on it.
+// A primary verdict of the plain run that names no call, or nullptr: while one does, no call can
+// be told a clean-up, since that verdict may rest on it.
 const SweepRun::Given* unnamed(const SweepRun& plain) {
   for (const auto& given : plain.given)
-    if (!given.basis.named()) return &given;
+    if (given.primary && !given.basis.named()) return &given;
   return nullptr;
 }
 
@@ -188,7 +197,7 @@ SweepJudge::Judgement unanswered(const SweepRun& plain, const SweepRun& run) {
     if (!plain.secondaryFailed.count(requirement))
       return broken("unanswered: secondary " + requirement + " FAILED");
   if (run.status != 0) return {Outcome::Held, "held"};
-  if (anyRestsOnRuled(plain, run))
+  if (primaryRestsOnRuled(plain, run))
     return broken("unanswered: status 0, though verdicts of the plain run rest on the call");
   if (const SweepRun::Given* given = unnamed(plain)) return broken(untold("unanswered", *given));
   if (!newLineNamesTheCall(plain, run)) return broken(cleanUpBroken("unanswered", run));

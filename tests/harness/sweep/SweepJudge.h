@@ -6,9 +6,10 @@
 //    no verdict, primary or secondary, rests on X; every requirement whose plain verdict rests on X
 //    gets none; every other requirement keeps its plain verdict, or gets none when its plain
 //    verdict rests on a call after X (or on the station's own work) that X's silence skipped;
-//    no secondary FAILED the plain run did not give; a non-zero status, or, when no verdict of the
-//    plain run rests on X (a clean-up call), a WRN or ERR line the plain run does not hold that
-//    names X's operation or the object it was called on;
+//    no secondary FAILED the plain run did not give; a non-zero status, or, when no primary
+//    verdict of the plain run rests on X (a clean-up call: a step of set-up or clean-up only
+//    secondary verdicts judge), a WRN or ERR line the plain run does not hold that names X's
+//    operation (or the word inflected) or the object it was called on;
 //  - refused X (a system exception before or after the operation ran, or a value the station's
 //    ORB refuses on receipt): no verdict resting on X PASSED; of the requirements resting on X
 //    (in the plain run or in this one) one at least FAILED, and the others FAILED or got none;
@@ -19,7 +20,7 @@
 //    not give.
 // A rule that acted on no call is not met, and its run is not judged. A verdict whose basis names
 // nothing cannot be held to X: where a rule needs to know what it rests on, it breaks the rule;
-// while the plain run holds one, no call is told a clean-up.
+// while the plain run holds a primary one, no call is told a clean-up.
 #include <string>
 
 #include "SweepRun.h"

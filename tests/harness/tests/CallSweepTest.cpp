@@ -250,6 +250,26 @@ TEST(CallSweepTest, AVerdictThatNamesNoCallCannotBeHeldToTheRuledCall) {
   EXPECT_EQ("held: clean-up call", SweepJudge::judge(plain, cleanUp).text);
 }
 
+TEST(CallSweepTest, ACallOnlySecondaryVerdictsRestOnIsACleanUpThatALineMustName) {
+  SweepRun plain = plainRun();
+  plain.given.push_back(given("S", P, "CF::FileSystem remove #1", false));
+  SweepRun run = made(SweepRun::Kind::Unanswered, 0,
+                      {given("A", P, "CF::FileSystem exists #1"), given("B", P, "CF::File read #1"),
+                       given("C", P, "CF::File read #2"), given("D", P, "no call: a sum")},
+                      "CF::FileSystem remove #1");
+  run.operation = "remove";
+  run.warnings = {"/kivo/left may stay on the radio: it could not be removed."};
+  EXPECT_EQ("held: clean-up call", SweepJudge::judge(plain, run).text);
+  run.warnings = {"/kivo/left may stay on the radio: a removal went wrong."};
+  EXPECT_EQ("unanswered: a clean-up call left status 0 and no new WRN or ERR line names remove or "
+            "its object",
+            SweepJudge::judge(plain, run).text);
+  // Its secondary verdict goes too: the silence gave nothing to judge.
+  run.given.push_back(given("S", P, "CF::FileSystem remove #1", false));
+  EXPECT_EQ("unanswered: secondary S P resting on the unanswered call CF::FileSystem remove #1",
+            SweepJudge::judge(plain, run).text);
+}
+
 TEST(CallSweepTest, TheTableNamesTheRequirementsRestingOnTheRuledCallsAndWhatTheyBecame) {
   const SweepRun plain = plainRun();
   EXPECT_EQ("A P->F", SweepJudge::resting(plain, made(SweepRun::Kind::Refused, 7,
