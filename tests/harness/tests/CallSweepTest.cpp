@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -14,7 +17,10 @@
 #include "SweepJob.h"
 #include "SweepJudge.h"
 #include "SweepPlan.h"
+#include "SweepPool.h"
 #include "SweepRun.h"
+#include "SweepTable.h"
+#include "TempDirectory.h"
 #include "SweepWorker.h"
 
 namespace {
@@ -376,6 +382,67 @@ TEST(CallSweepTest, TheCallsARuleActedOnAreCountedByTheirPairInTheRecord) {
   SweepWorker::takeRuled({record[0]}, none);
   EXPECT_TRUE(none.ruled.empty());
   EXPECT_EQ(0u, none.matched);
+}
+
+TEST(CallSweepTest, TheTableCountsEachPlaceOfATestAndFailsOnWhatWasBrokenOnceOrNotSwept) {
+  const EngineRun::SelectedTest twice{"ApplicationFactory create PseudoWaveform", "", "x/ApplicationFactory"};
+  const std::vector<EngineRun::SelectedTest> tests = {twice, twice};
+  SweepRun plain = plainRun();
+  std::vector<SweepRun> runs;
+  for (std::size_t place = 0; place < tests.size(); ++place) {
+    plain.test = place;
+    runs.push_back(plain);
+    SweepRun refused = made(SweepRun::Kind::Refused, 7,
+                            {given("A", F, "CF::FileSystem exists #1")}, "CF::FileSystem exists #1");
+    refused.test = place;
+    refused.interface = "CF::FileSystem";
+    refused.operation = "exists";
+    refused.which = "first";
+    refused.action = "raise BAD_PARAM COMPLETED_NO";
+    runs.push_back(refused);
+  }
+  {
+    const SweepTable table(tests, runs, KnownBreaks());
+    std::ostringstream totals;
+    table.printTotals(totals);
+    EXPECT_NE(std::string::npos, totals.str().find("pairs covered: 2 of the 6")) << totals.str();
+    EXPECT_EQ(0u, table.unexpected());
+  }
+  // Broken at the second place, then held when made again: both runs stand, and the sweep fails.
+  SweepRun once = runs.back();
+  once.given = {given("A", P, "CF::FileSystem exists #1")};
+  once.verdicts["A"] = P;
+  once.intermittent = true;
+  runs.insert(runs.end() - 1, once);
+  const SweepTable table(tests, runs, KnownBreaks(), {{0, "worker 3 ended with signal 9 on it"}});
+  std::ostringstream totals;
+  table.printTotals(totals);
+  EXPECT_NE(std::string::npos, totals.str().find("1 of them intermittent")) << totals.str();
+  EXPECT_NE(std::string::npos,
+            totals.str().find("not swept: ApplicationFactory create PseudoWaveform (place 1: "
+                              "worker 3 ended with signal 9 on it)"))
+      << totals.str();
+  EXPECT_EQ(2u, table.unexpected());  // the intermittent run and the test not swept
+}
+
+TEST(CallSweepTest, AJobAWorkerClaimedAndDidNotFinishIsNotSwept) {
+  const TempDirectory directory("sweep-claims");
+  std::filesystem::create_directories(directory.path() + "/claims");
+  const auto claim = [&](int job, const std::string& text) {
+    std::ofstream(directory.path() + "/claims/" + std::to_string(job)) << text;
+  };
+  claim(0, "2\ndone\n");
+  claim(1, "3\n");  // the worker died on it
+  claim(2, "");      // it died before it wrote its number
+  // Job 3 was never claimed: the sweep was stopped.
+  std::vector<SweepJob> jobs(4);
+  for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].test = 10 + i;
+  const auto unswept = SweepPool::unfinished(directory.path(), jobs);
+  ASSERT_EQ(2u, unswept.size());
+  EXPECT_EQ(11u, unswept[0].test);
+  EXPECT_EQ("3", unswept[0].why);
+  EXPECT_EQ(12u, unswept[1].test);
+  EXPECT_EQ("", unswept[1].why);
 }
 
 TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
