@@ -1223,7 +1223,7 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDeviceAdminStateLate, FaultGroup::Devices,
      "a device answers reads of its adminState only after 4 s"},
     {fault::kDeviceAdminStateShownLate, FaultGroup::Devices,
-     "a device's adminState reads answer the state before a change for 4 s after the change (its "
+     "a device's adminState reads answer the state before a change for 2 s after the change (its "
      "StateChangeEvent goes at once), as a slow radio shows it"},
     {fault::kDeviceLabelLate, FaultGroup::Devices,
      "a device answers reads of its label only after 4 s"},

@@ -184,9 +184,7 @@ void Device_i::adminState(CF::Device::AdminType state) {
     // no fault, and the member's reads show its lag all the same.
     std::lock_guard<std::mutex> guard(mutex_);
     shownBefore_ = from;
-    shownAfter_ = std::chrono::steady_clock::now() +
-                  late(Faults::on(fault::kDeviceAdminStateShownLate) ? kAdminStateShownLate
-                                                                     : kMemberAdminStateShownLate);
+    shownAfter_ = std::chrono::steady_clock::now() + late(kAdminStateShownLate);
   }
   if (state != CF::Device::LOCKED) {
     setAdminStateQuietly(state);

@@ -121,10 +121,8 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   CF::Device::AdminType admin_ = CF::Device::UNLOCKED;
   // What the adminState reads answer until shownAfter_ under deviceAdminStateShownLate (and, for a
   // member of an aggregate, memberAdminStateShownLate), which show a new state this long after its
-  // event. The plain device's lag is four times the least delay a row gives the station, so that a
-  // loaded machine's own slowness between the change and the read never hides it.
-  static constexpr std::chrono::milliseconds kAdminStateShownLate{4000};
-  static constexpr std::chrono::milliseconds kMemberAdminStateShownLate{2000};
+  // event.
+  static constexpr std::chrono::milliseconds kAdminStateShownLate{2000};
   CF::Device::AdminType shownBefore_ = CF::Device::UNLOCKED;
   std::chrono::steady_clock::time_point shownAfter_{};
   CF::Device::AdminType startAdmin_ = CF::Device::UNLOCKED;

@@ -392,9 +392,6 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kLogRecordForDisabledLevel,
      "Received a LogRecord for a level that was disabled by configuring the PRODUCER_LOG_LEVEL "
      "sequence."},
-    {DomainManagerStatusTable::kEnabledLevelRecordNotFound,
-     "No LogRecord was found for a level that was enabled by configuring the PRODUCER_LOG_LEVEL "
-     "sequence."},
     {0x400B5, "Error accessing Domain Mgr's fileMgr"},
     {DomainManagerStatusTable::kNameComponentWithKind,
      "Encountered a NameComponent with a 'kind' element that was not a null string."},
@@ -442,6 +439,9 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kNonPathOtherException,
      "Installing an Application with a profile name that is not an absolute path threw an "
      "exception other than the InvalidFileName exception."},
+    {DomainManagerStatusTable::kEnabledLevelRecordNotFound,
+     "No LogRecord was found for a level that was enabled by configuring the PRODUCER_LOG_LEVEL "
+     "sequence."},
 };
 
 }  // namespace

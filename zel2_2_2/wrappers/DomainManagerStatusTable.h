@@ -50,7 +50,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kIdentifierMismatch = 0x400AF;
   static constexpr uint32_t kLogRecordForDisabledLevel = 0x400B4;
   // A level the PRODUCER_LOG_LEVEL test enabled, and no record of it found.
-  static constexpr uint32_t kEnabledLevelRecordNotFound = 0x400E1;
+  static constexpr uint32_t kEnabledLevelRecordNotFound = 0x400CD;
   static constexpr uint32_t kNamingIdNotDmdName = 0x400BA;
   // Another object than the device manager's own file system at its mount point.
   static constexpr uint32_t kOtherFileSystemAtMountPoint = 0x40010;

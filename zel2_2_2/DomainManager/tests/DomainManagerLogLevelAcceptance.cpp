@@ -24,14 +24,14 @@ const std::vector<std::string> kDisabled = {"OE0011", "OE0747-C135", "OE0747-C13
 const std::vector<AcceptanceRow> kRows = {
     {"Compliant", kLogLevel, kWithLog},
     // Nothing logged while the levels are enabled: the second phase never runs.
-    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {fault::kDmNoFailureAlarmRecords}, 0x400E1,
+    {"FailureAlarmNotLogged", kLogLevel, kWithLog, {fault::kDmNoFailureAlarmRecords}, 0x400CD,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
-    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x400E1,
+    {"AdministrativeEventNotLogged", kLogLevel, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x400CD,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
     // Records under another producerId are not the DomainManager's: the enabled levels' records
     // are missing, and nothing was logged for a disabled level.
     showingNone(warningOnce({"RecordsNameAsProducerId", kLogLevel, kWithLog, {fault::kDmLogRecordsNameAsProducerId},
-                             0x400E1, with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+                             0x400CD, with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
                             {"no FAILURE_ALARM record whose producerId is the DomainManager's identifier followed "
                              "unregisterDevice",
                              "No LogRecord was found for a level that was enabled"}),

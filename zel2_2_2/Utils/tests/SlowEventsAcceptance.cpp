@@ -50,9 +50,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"AdminStateEventsLateDelay10", kAdminState, params({kExecManager, kGpp, "10"}), {fault::kChannelEventsLate}, 0,
      all(kAdminStatePairs, PASSED)},
     // The state read after its event, looked at until it shows the change, up to the delay.
-    // A device that shows its new adminState 4 s after the event: too late for a delay of 1 s.
-    {"AdminStateShownLateDelay1", kAdminState, params({kExecManager, kGpp, "1"}), {fault::kDeviceAdminStateShownLate}, 0x60042,
-     {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", FAILED}, {"OE0390", PASSED}}},
+    // A device that shows its new adminState 2 s after the event: too late for a delay of 1 s. The
+    // lock itself went through SHUTTING_DOWN to LOCKED, as its events show: OE0388 holds.
+    {"AdminStateShownLateDelay1", kAdminState, params({kExecManager, kGpp, "1"}), {fault::kDeviceAdminStateShownLate}, 0x60031,
+     {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", PASSED}, {"OE0390", PASSED}}},
     {"AdminStateShownLateDelay10", kAdminState, params({kExecManager, kGpp, "10"}), {fault::kDeviceAdminStateShownLate}, 0,
      all(kAdminStatePairs, PASSED)},
     // The domain's ObjectAdded event, looked for up to the consumer's own 10 seconds.

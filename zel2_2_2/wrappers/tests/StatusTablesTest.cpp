@@ -42,12 +42,12 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"DomainManager", DomainManagerStatusTable::family, 199, 0x40000, 0x400CC},
+    {"DomainManager", DomainManagerStatusTable::family, 200, 0x40000, 0x400CD},
     {"FileSystem", FileSystemStatusTable::family, 65, 0x110000, 0x110040},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
     {"FileManager", FileManagerStatusTable::family, 115, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
-    {"Log", LogStatusTable::family, 89, 0x30000, 0x30058},
+    {"Log", LogStatusTable::family, 90, 0x30000, 0x30059},
     {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
     {"PortSupplier", PortSupplierStatusTable::family, 5, 0x130000, 0x130004},
     {"Port", PortStatusTable::family, 17, 0x100000, 0x100010},
