@@ -668,6 +668,8 @@ inline constexpr const char* kDmDeviceManagersListedLate = "dmDeviceManagersList
 inline constexpr const char* kDmDeviceManagersUnlistedLate = "dmDeviceManagersUnlistedLate";
 inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLowerCase";
 inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
+inline constexpr const char* kDevMgrDevicesListedTwice = "devMgrDevicesListedTwice";
+inline constexpr const char* kDmDeviceManagersListedTwice = "dmDeviceManagersListedTwice";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2093,6 +2095,11 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppPartialListAltered, FaultGroup::Applications,
      "Application::configure passes the assembly controller's PartialConfiguration on naming every "
      "property it was sent, not only those the controller refused"},
+    // Lists with every entry right and one of them twice.
+    {fault::kDevMgrDevicesListedTwice, FaultGroup::Devices,
+     "a device manager's registeredDevices lists its first device a second time at the end"},
+    {fault::kDmDeviceManagersListedTwice, FaultGroup::Domain,
+     "the DomainManager's deviceManagers lists its first DeviceManager a second time at the end"},
 };
 
 }  // namespace simradio
