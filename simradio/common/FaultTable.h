@@ -670,6 +670,7 @@ inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLow
 inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
 inline constexpr const char* kDevMgrDevicesListedTwice = "devMgrDevicesListedTwice";
 inline constexpr const char* kDmDeviceManagersListedTwice = "dmDeviceManagersListedTwice";
+inline constexpr const char* kWfRunTestInvalidNamesEveryInput = "wfRunTestInvalidNamesEveryInput";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2100,6 +2101,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "a device manager's registeredDevices lists its first device a second time at the end"},
     {fault::kDmDeviceManagersListedTwice, FaultGroup::Domain,
      "the DomainManager's deviceManagers lists its first DeviceManager a second time at the end"},
+    {fault::kWfRunTestInvalidNamesEveryInput, FaultGroup::Waveform,
+     "the waveform's components refuse invalid runTest inputs with an UnknownProperties that names "
+     "every input given, the valid ones with the invalid"},
 };
 
 }  // namespace simradio
