@@ -671,6 +671,7 @@ inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
 inline constexpr const char* kDevMgrDevicesListedTwice = "devMgrDevicesListedTwice";
 inline constexpr const char* kDmDeviceManagersListedTwice = "dmDeviceManagersListedTwice";
 inline constexpr const char* kWfRunTestInvalidNamesEveryInput = "wfRunTestInvalidNamesEveryInput";
+inline constexpr const char* kMountsLatestWithFirstFileSystem = "mountsLatestWithFirstFileSystem";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2104,6 +2105,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfRunTestInvalidNamesEveryInput, FaultGroup::Waveform,
      "the waveform's components refuse invalid runTest inputs with an UnknownProperties that names "
      "every input given, the valid ones with the invalid"},
+    {fault::kMountsLatestWithFirstFileSystem, FaultGroup::Files,
+     "FileManager::getMounts lists its latest mount under its own mount point with the file system "
+     "of its first mount"},
 };
 
 }  // namespace simradio

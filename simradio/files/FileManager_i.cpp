@@ -348,6 +348,8 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     mounts.insert(mounts.end(), once.begin(), once.end());
   }
   if (Faults::on(fault::kGetMountsOmitsLatest) && !mounts.empty()) mounts.pop_back();
+  if (Faults::on(fault::kMountsLatestWithFirstFileSystem) && mounts.size() > 1)
+    mounts.back().fs = CF::FileSystem::_duplicate(mounts.front().fs.in());
   if (Faults::on(fault::kOtherClientMountBriefly) && !mounts.empty()) {
     const unsigned long switching = Faults::switchingsOn();
     if (otherClientListedAt_.exchange(switching) != switching)

@@ -43,6 +43,8 @@ std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows = {
     {"GetMountsCompliant", kGetMounts, kDomain},
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+    // The station's mount point listed, with another file system than the one it mounted there.
+    {"GetMountsLatestOtherFileSystem", kGetMounts, kDomain, {fault::kMountsLatestWithFirstFileSystem}, 0x20147, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
     // The clean-up's unmount refused: the mount left is named.
     keeping(warningOnce(underRules({"GetMountsUnmountRefused", kGetMounts, kDomain, {}, 0x20052, all({"OE0580", "OE0574"}, PASSED)},

@@ -45,7 +45,7 @@ const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 201, 0x40000, 0x400CE},
     {"FileSystem", FileSystemStatusTable::family, 65, 0x110000, 0x110040},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
-    {"FileManager", FileManagerStatusTable::family, 115, 0x20000, 0x201F9},
+    {"FileManager", FileManagerStatusTable::family, 116, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
     {"Log", LogStatusTable::family, 90, 0x30000, 0x30059},
     {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
