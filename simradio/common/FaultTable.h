@@ -672,6 +672,8 @@ inline constexpr const char* kDevMgrDevicesListedTwice = "devMgrDevicesListedTwi
 inline constexpr const char* kDmDeviceManagersListedTwice = "dmDeviceManagersListedTwice";
 inline constexpr const char* kWfRunTestInvalidNamesEveryInput = "wfRunTestInvalidNamesEveryInput";
 inline constexpr const char* kMountsLatestWithFirstFileSystem = "mountsLatestWithFirstFileSystem";
+inline constexpr const char* kOtherClientUnmountsLatestMountAtSecondListing =
+    "otherClientUnmountsLatestMountAtSecondListing";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2108,6 +2110,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kMountsLatestWithFirstFileSystem, FaultGroup::Files,
      "FileManager::getMounts lists its latest mount under its own mount point with the file system "
      "of its first mount"},
+    {fault::kOtherClientUnmountsLatestMountAtSecondListing, FaultGroup::Files,
+     "(allowed) another client unmounts the mount a client made last while the fault is on, right "
+     "after the second getMounts answer that lists it"},
 };
 
 }  // namespace simradio

@@ -81,6 +81,10 @@ std::vector<AcceptanceRow> rows() {
                 {"/kivo_mountPoint was gone before its unmount"}),
     showingOnce({"MountUnmountOtherClientUnmounts", kMountUnmount, kDomain, {fault::kOtherClientUnmountsLatestMountOnceListed}, 0x2013D, {{"OE0573", PASSED}, {"OE0578", UNTESTED}}},
                 {"/kivo_mountPoint was gone before its unmount"}),
+    // Gone between the listing just before the unmount and the unmount: the refusal cannot be told
+    // from a right one, and is not taken for a wrong one.
+    showingOnce({"MountUnmountOtherClientUnmountsAtSecondListing", kMountUnmount, kDomain, {fault::kOtherClientUnmountsLatestMountAtSecondListing}, 0x2013D, {{"OE0573", PASSED}, {"OE0578", UNTESTED}}},
+                {"listed no more: gone between the two calls"}),
 
     {"AlreadyExistsCompliant", kAlreadyExists, kDomain},
     {"AlreadyExistsSecondMounted", kAlreadyExists, kDomain, {fault::kDuplicateMountAllowed}, 0x20016, {{"OE0576", FAILED}}},
