@@ -122,8 +122,9 @@ class AdditiveTest : public AppRunTestBase {
     }
     tally.recordFailed("AP0087", id);
     if (status == 0) status = Codes::kExceptionWithoutData;
-    results << CLogMsg::ERR << "Component " << id << " did NOT pass back the invalid item in the"
-            << " exception as expected.\n";
+    if (!named)
+      results << CLogMsg::ERR << "Component " << id << " did NOT pass back the invalid item in the"
+              << " exception as expected.\n";
     results << CLogMsg::DBG << "  FAIL SCA_TAG_AP0087\n";
   }
 
