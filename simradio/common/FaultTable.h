@@ -668,6 +668,12 @@ inline constexpr const char* kDmDeviceManagersListedLate = "dmDeviceManagersList
 inline constexpr const char* kDmDeviceManagersUnlistedLate = "dmDeviceManagersUnlistedLate";
 inline constexpr const char* kDmEventProducerIdLowerCase = "dmEventProducerIdLowerCase";
 inline constexpr const char* kAppPartialListAltered = "appPartialListAltered";
+inline constexpr const char* kDevMgrDevicesListedTwice = "devMgrDevicesListedTwice";
+inline constexpr const char* kDmDeviceManagersListedTwice = "dmDeviceManagersListedTwice";
+inline constexpr const char* kWfRunTestInvalidNamesEveryInput = "wfRunTestInvalidNamesEveryInput";
+inline constexpr const char* kMountsLatestWithFirstFileSystem = "mountsLatestWithFirstFileSystem";
+inline constexpr const char* kOtherClientUnmountsLatestMountAtSecondListing =
+    "otherClientUnmountsLatestMountAtSecondListing";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2093,6 +2099,20 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppPartialListAltered, FaultGroup::Applications,
      "Application::configure passes the assembly controller's PartialConfiguration on naming every "
      "property it was sent, not only those the controller refused"},
+    // Lists with every entry right and one of them twice.
+    {fault::kDevMgrDevicesListedTwice, FaultGroup::Devices,
+     "a device manager's registeredDevices lists its first device a second time at the end"},
+    {fault::kDmDeviceManagersListedTwice, FaultGroup::Domain,
+     "the DomainManager's deviceManagers lists its first DeviceManager a second time at the end"},
+    {fault::kWfRunTestInvalidNamesEveryInput, FaultGroup::Waveform,
+     "the waveform's components refuse invalid runTest inputs with an UnknownProperties that names "
+     "every input given, the valid ones with the invalid"},
+    {fault::kMountsLatestWithFirstFileSystem, FaultGroup::Files,
+     "FileManager::getMounts lists its latest mount under its own mount point with the file system "
+     "of its first mount"},
+    {fault::kOtherClientUnmountsLatestMountAtSecondListing, FaultGroup::Files,
+     "(allowed) another client unmounts the mount a client made last while the fault is on, right "
+     "after the second getMounts answer that lists it"},
 };
 
 }  // namespace simradio

@@ -212,6 +212,10 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::Device::_duplicate(devices_[i].reference);
   if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
+  if (Faults::on(fault::kDevMgrDevicesListedTwice) && result->length() != 0) {
+    result->length(result->length() + 1);
+    result[result->length() - 1] = CF::Device::_duplicate(result[0]);
+  }
   if (Faults::on(fault::kDevMgrDevicesListDead)) {
     // A reference made for no servant: every call on it raises OBJECT_NOT_EXIST.
     if (CORBA::is_nil(deadDevice_)) {

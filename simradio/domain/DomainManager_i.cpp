@@ -365,6 +365,10 @@ CF::DomainManager::DeviceManagerSequence* DomainManager_i::deviceManagers() {
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::DeviceManager::_duplicate(entries[i].reference);
   if (Faults::on(fault::kDmDeviceManagersNilMember)) appendNil(result.inout());
+  if (Faults::on(fault::kDmDeviceManagersListedTwice) && result->length() != 0) {
+    result->length(result->length() + 1);
+    result[result->length() - 1] = CF::DeviceManager::_duplicate(result[0]);
+  }
   inAnswerOrder(result.inout());
   log_.write(kAdministrativeEvent,
              "deviceManagers attribute read: " + std::to_string(entries.size()) +

@@ -327,8 +327,11 @@ void FileManager_i::mount(const char* mountPoint, CF::FileSystem_ptr file_System
     throw CF::FileManager::MountPointAlreadyExists();
   table_.add(name, file_System);
   if (Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
-      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed))
+      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed) ||
+      Faults::on(fault::kOtherClientUnmountsLatestMountAtSecondListing)) {
     droppedOnceListed_ = name;
+    listingsBeforeDrop_ = Faults::on(fault::kOtherClientUnmountsLatestMountAtSecondListing) ? 2 : 1;
+  }
 }
 
 void FileManager_i::unmount(const char* mountPoint) {
@@ -348,6 +351,8 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     mounts.insert(mounts.end(), once.begin(), once.end());
   }
   if (Faults::on(fault::kGetMountsOmitsLatest) && !mounts.empty()) mounts.pop_back();
+  if (Faults::on(fault::kMountsLatestWithFirstFileSystem) && mounts.size() > 1)
+    mounts.back().fs = CF::FileSystem::_duplicate(mounts.front().fs.in());
   if (Faults::on(fault::kOtherClientMountBriefly) && !mounts.empty()) {
     const unsigned long switching = Faults::switchingsOn();
     if (otherClientListedAt_.exchange(switching) != switching)
@@ -371,12 +376,13 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
   // The latest mount goes right after an answer that listed it, the FileManager's own doing or
   // another client's.
   if (Faults::on(fault::kManagerDropsLatestMountOnceListed) ||
-      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed)) {
+      Faults::on(fault::kOtherClientUnmountsLatestMountOnceListed) ||
+      Faults::on(fault::kOtherClientUnmountsLatestMountAtSecondListing)) {
     std::lock_guard<std::mutex> guard(mutex_);
     const bool listed = std::any_of(mounts.begin(), mounts.end(), [&](const auto& mount) {
       return mount.mountPoint == droppedOnceListed_;
     });
-    if (!droppedOnceListed_.empty() && listed) {
+    if (!droppedOnceListed_.empty() && listed && --listingsBeforeDrop_ <= 0) {
       table_.remove(droppedOnceListed_);
       droppedOnceListed_.clear();
     }

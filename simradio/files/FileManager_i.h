@@ -99,6 +99,7 @@ class FileManager_i : public virtual POA_CF::FileManager {
   // Under the drop-latest-mount faults, the mount a client made last while one was on, until an
   // answer of getMounts lists it and it goes; under mutex_.
   std::string droppedOnceListed_;
+  int listingsBeforeDrop_ = 1;
   // The list faults that bend the kinds and names of what a list found.
   static void listFaults(const std::string& pattern, CF::FileSystem::FileInformationSequence& found);
   mutable std::mutex awayMutex_;

@@ -73,6 +73,8 @@ TestAnswer answerTest(const PropertyFile& definitions, CORBA::ULong testid,
     if (Faults::on(fault::kWfRunTestInvalidNamesResults)) {
       for (const PropertyDefinition& result : test->results)
         appendProperty(answer.properties, result.id.c_str());
+    } else if (Faults::on(fault::kWfRunTestInvalidNamesEveryInput)) {
+      answer.properties = testValues;
     } else if (!Faults::on(fault::kWfRunTestInvalidUnnamed)) {
       answer.properties = invalid;
     }

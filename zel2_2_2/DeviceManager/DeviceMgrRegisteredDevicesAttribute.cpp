@@ -95,17 +95,41 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
     // Devices that could not tell because the radio stopped answering judge nothing.
     if (unreadable != 0 && identifying.unanswered()) return unreadable;
     checkIdentifiers(identifiers, results);
-    // An entry whose object does not exist is no registered device, whatever DCD devices the
-    // others name: the list's own requirement fails, the DCD match stands as it is.
+    // An entry whose object does not exist is no registered device, and one object listed twice
+    // is one registration shown as two, whatever DCD devices the others name: the list's own
+    // requirement fails, the DCD match stands as it is.
     if (dead != 0)
       results << CLogMsg::ERR << "The registeredDevices attribute lists " << dead
               << " Device object(s) that do not exist.\n";
-    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results, dead == 0);
+    const std::size_t twice = listedTwice(devices.in(), identifiers, results);
+    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results,
+                        dead == 0 && twice == 0);
     if (code == 0 && dead != 0) code = Codes::kDeadDeviceListed;
+    if (code == 0 && twice != 0) code = Codes::kDeviceListedTwice;
     return code != 0 ? code : unreadable;
   }
 
  private:
+  // The entries that repeat an earlier entry's object. Told by the references themselves, with no
+  // call: two devices that answer one identifier are the identifier's fault, not the list's.
+  static std::size_t listedTwice(const CF::DeviceSequence& devices,
+                                 const std::vector<std::string>& identifiers,
+                                 CResultsString& results) {
+    std::size_t twice = 0;
+    for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+      if (CORBA::is_nil(devices[i])) continue;
+      for (CORBA::ULong j = 0; j < i; ++j) {
+        if (CORBA::is_nil(devices[j]) || !devices[i]->_is_equivalent(devices[j])) continue;
+        results << CLogMsg::ERR << "The registeredDevices attribute lists the Device "
+                << identifiers[i] << " at zero-based positions " << j << " and " << i
+                << ": one object, listed twice.\n";
+        ++twice;
+        break;
+      }
+    }
+    return twice;
+  }
+
   // Each device's identifier, the placeholder for a nil device or one that cannot tell; the code
   // of the last that could not.
   std::vector<std::string> readIdentifiers(const CF::DeviceSequence& devices, uint32_t& unreadable,

@@ -29,6 +29,24 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
   }
 
  private:
+  // One registration shown as two entries: the same object at two places. Told by the references
+  // themselves, with no call, so that two managers answering one identifier are not charged here.
+  static bool listsOneTwice(const CF::DomainManager::DeviceManagerSequence& managers,
+                            CResultsString& results) {
+    bool twice = false;
+    for (CORBA::ULong i = 0; i < managers.length(); ++i)
+      for (CORBA::ULong j = 0; j < i; ++j) {
+        if (CORBA::is_nil(managers[i]) || CORBA::is_nil(managers[j]) ||
+            !managers[i]->_is_equivalent(managers[j]))
+          continue;
+        results << CLogMsg::ERR << "The deviceManagers attribute lists one DeviceManager object "
+                << "at zero-based positions " << j << " and " << i << ".\n";
+        twice = true;
+        break;
+      }
+    return twice;
+  }
+
   void readAndCheck(TestStatus& status, CResultsString& results) {
     CF::DomainManager::DeviceManagerSequence_var managers;
     if (status.push(domainManager.deviceManagers(managers.out(), results)) != 0) return;
@@ -41,6 +59,7 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
     }
     results << CLogMsg::INF
             << "Verify that the deviceManagers attribute contains DeviceManagers.\n";
+    if (listsOneTwice(managers.in(), results)) status.push(Codes::kDeviceManagerListedTwice);
     DeviceManagerInterface manager;
     for (CORBA::ULong i = 0; i < managers->length(); ++i) {
       if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {

@@ -27,7 +27,7 @@ class FileManagerGetMounts : public FileMgr {
     if ((status = obtainFileManager(identifier, results)) == 0) {
       results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
       if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) == 0) {
-        status = checkMounts(results);
+        status = checkMounts(fileSystem.in(), results);
         results << CLogMsg::INF << "Unmount the Kivo FileSystem from the FileManager.\n";
         const uint32_t code = unmountKivoFileSystem(kMountPoint, &servant, results);
         if (status == 0) status = code;
@@ -38,7 +38,7 @@ class FileManagerGetMounts : public FileMgr {
   }
 
  private:
-  uint32_t checkMounts(CResultsString& results) {
+  uint32_t checkMounts(CF::FileSystem_ptr mounted, CResultsString& results) {
     results << CLogMsg::INF << "Call getMounts() on the FileManager under test.\n";
     CF::FileManager::MountSequence_var mounts;
     if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
@@ -59,14 +59,25 @@ class FileManagerGetMounts : public FileMgr {
     if (mounts->length() == 1)
       results << CLogMsg::WRN
               << "The FileManager only returned 1 FileSystem, expecting at least 2.\n";
-    bool found = false;
+    CORBA::ULong at = 0;
     // Found by its absolute name: a mount point listed without its '/' fails OE0574 below.
-    for (CORBA::ULong i = 0; i < mounts->length() && !found; ++i)
-      found = FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), kMountPoint);
-    if (!found) {
+    while (at < mounts->length() &&
+           !FileManagerInterface::isMountPoint(mounts[at].mountPoint.in(), kMountPoint))
+      ++at;
+    if (at == mounts->length()) {
       results << CLogMsg::ERR << "The FileManager did not return the mounted Kivo FileSystem.\n";
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
       return Codes::kGetMountsMissingMount;
+    }
+    // The entry is the mount only with the file system the station mounted: the reference it
+    // gave, compared with no call.
+    const CF::FileSystem_ptr listed = mounts[at].fs.in();
+    if (CORBA::is_nil(listed) || !listed->_is_equivalent(mounted)) {
+      results << CLogMsg::ERR << "The FileManager getMounts listed " << kMountPoint << " with "
+              << (CORBA::is_nil(listed) ? "a nil FileSystem" : "another FileSystem")
+              << " than the Kivo FileSystem the test mounted there.\n";
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
+      return Codes::kGetMountsOtherFileSystem;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::PASSED);
 

@@ -134,6 +134,20 @@ class FileManagerMountUnmount : public FileMgr {
       mounted = false;
       return Codes::kMountGoneBeforeUnmount;
     }
+    // NonExistentMount for a mount listed just before: wrong if the FileManager still lists it;
+    // if it lists it no more, it went between the two calls or by the refused unmount itself,
+    // which no answer of the FileManager tells apart.
+    if (code == Codes::kNonExistentMount &&
+        !stillMounted(fileManager, kMountPoint, CF::FileSystem::_nil(), UnreadMounts::gone,
+                      results)) {
+      results << CLogMsg::WRN << kMountPoint
+              << " was listed right before its unmount, which raised NonExistentMount, and is "
+                 "listed no more: gone between the two calls, or by the unmount that refused. "
+                 "OE0578 is not judged.\n";
+      servant.deactivate();
+      mounted = false;
+      return Codes::kMountGoneBeforeUnmount;
+    }
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";

@@ -181,6 +181,8 @@ constexpr StatusRow kRows[] = {
      "The DeviceManager's DCD was not found below the domain's mount points."},
     {DeviceManagerStatusTable::kDeadDeviceListed,
      "The DeviceManager's registeredDevices lists a Device object that does not exist."},
+    {DeviceManagerStatusTable::kDeviceListedTwice,
+     "The DeviceManager's registeredDevices lists one Device object more than once."},
 };
 
 }  // namespace

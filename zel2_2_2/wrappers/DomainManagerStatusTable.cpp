@@ -442,6 +442,8 @@ constexpr StatusRow kRows[] = {
     {DomainManagerStatusTable::kEnabledLevelRecordNotFound,
      "No LogRecord was found for a level that was enabled by configuring the PRODUCER_LOG_LEVEL "
      "sequence."},
+    {DomainManagerStatusTable::kDeviceManagerListedTwice,
+     "The DomainManager's deviceManagers lists one DeviceManager object more than once."},
 };
 
 }  // namespace

@@ -122,6 +122,7 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kUnregisteredManagerServiceOtherException = 0x400CA;
   static constexpr uint32_t kNonPathAccepted = 0x400CB;
   static constexpr uint32_t kNonPathOtherException = 0x400CC;
+  static constexpr uint32_t kDeviceManagerListedTwice = 0x400CE;
   // No rows: the tests return these without a text of their own.
   static constexpr uint32_t kFactoriesNotRestored = 0x4008B;
   static constexpr uint32_t kServiceStillConnected = 0x40090;

@@ -180,6 +180,9 @@ constexpr StatusRow kRows[] = {
      "FileManager rmdir failed to generate an InvalidFileName exception."},
     {FileManagerStatusTable::kMountNoInvalidFileName,
      "FileManager mount failed to generate an InvalidFileName exception."},
+    {FileManagerStatusTable::kGetMountsOtherFileSystem,
+     "The FileManager getMounts listed the Kivo mount point with another FileSystem than the one "
+     "mounted there."},
     {0x201F4, "Interface to the FileManager wrappers initialized successfully."},
     {0x201F5, "Internal FileManager error."},
     {0x201F6, "Error could not initialize FileManager Interface"},

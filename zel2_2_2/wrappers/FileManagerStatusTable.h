@@ -60,6 +60,7 @@ class FileManagerStatusTable {
   static constexpr uint32_t kRemoveNoInvalidFileName = 0x20144;
   static constexpr uint32_t kRmdirNoInvalidFileName = 0x20145;
   static constexpr uint32_t kMountNoInvalidFileName = 0x20146;
+  static constexpr uint32_t kGetMountsOtherFileSystem = 0x20147;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -76,6 +76,8 @@ std::vector<AcceptanceRow> rows() {
     {"DevicesListDead", kDevices, kPseudo, {fault::kDevMgrDevicesListDead}, 0x50062, {{"OE0471", FAILED}, {"OE0474", PASSED}}},
     // Two entries for the DCD's two devices, one of them twice: a DCD device is missing.
     {"DevicesFirstRepeated", kDevices, kPseudo, {fault::kDevMgrDevicesFirstRepeated}, 0x50054, all({"OE0471", "OE0474"}, FAILED)},
+    // Every DCD device listed, one of them twice: one registration shown as two.
+    {"DevicesListedTwice", kDevices, kPseudo, {fault::kDevMgrDevicesListedTwice}, 0x50063, {{"OE0471", FAILED}, {"OE0474", PASSED}}},
     {"ServicesCompliant", kServices, kPseudo},
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
 

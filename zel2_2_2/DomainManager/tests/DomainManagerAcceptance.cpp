@@ -86,6 +86,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"FactoriesNotLogged", kFactories, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0208", PASSED}, {"OE0209", FAILED}}},
     {"ManagersCompliant", kManagers, kWithLog},
     {"ManagersNilMember", kManagers, kWithLog, {fault::kDmDeviceManagersNilMember}, 0x4009A, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
+    // Every manager listed, one of them twice: the entries are judged, not only their kinds.
+    {"ManagersListedTwice", kManagers, kWithLog, {fault::kDmDeviceManagersListedTwice}, 0x400CE, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
     {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
     // A list the domain manager refuses fails its read; one it leaves unanswered judges nothing.
     // (The log service is found through the device managers: their rows go without it.)

@@ -43,6 +43,8 @@ std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows = {
     {"GetMountsCompliant", kGetMounts, kDomain},
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+    // The station's mount point listed, with another file system than the one it mounted there.
+    {"GetMountsLatestOtherFileSystem", kGetMounts, kDomain, {fault::kMountsLatestWithFirstFileSystem}, 0x20147, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
     // The clean-up's unmount refused: the mount left is named.
     keeping(warningOnce(underRules({"GetMountsUnmountRefused", kGetMounts, kDomain, {}, 0x20052, all({"OE0580", "OE0574"}, PASSED)},
@@ -79,6 +81,10 @@ std::vector<AcceptanceRow> rows() {
                 {"/kivo_mountPoint was gone before its unmount"}),
     showingOnce({"MountUnmountOtherClientUnmounts", kMountUnmount, kDomain, {fault::kOtherClientUnmountsLatestMountOnceListed}, 0x2013D, {{"OE0573", PASSED}, {"OE0578", UNTESTED}}},
                 {"/kivo_mountPoint was gone before its unmount"}),
+    // Gone between the listing just before the unmount and the unmount: the refusal cannot be told
+    // from a right one, and is not taken for a wrong one.
+    showingOnce({"MountUnmountOtherClientUnmountsAtSecondListing", kMountUnmount, kDomain, {fault::kOtherClientUnmountsLatestMountAtSecondListing}, 0x2013D, {{"OE0573", PASSED}, {"OE0578", UNTESTED}}},
+                {"listed no more: gone between the two calls"}),
 
     {"AlreadyExistsCompliant", kAlreadyExists, kDomain},
     {"AlreadyExistsSecondMounted", kAlreadyExists, kDomain, {fault::kDuplicateMountAllowed}, 0x20016, {{"OE0576", FAILED}}},

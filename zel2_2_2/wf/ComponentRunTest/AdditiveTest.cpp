@@ -103,10 +103,18 @@ class AdditiveTest : public AppRunTestBase {
             << "threw UnknownProperties exception "
             << "on test id " << testId << " as expected.\n";
     results << CLogMsg::DBG << "  PASS SCA_TAG_AP0080, SCA_TAG_AP0083, & SCA_TAG_AP0086\n";
+    // The list must name the unknown input, and none of the known ones given with it.
     bool named = false;
-    for (CORBA::ULong i = 0; i < invalid.length() && !named; ++i)
-      named = std::string(invalid[i].id.in()) == "65000";
-    if (named) {
+    bool namesOther = false;
+    for (CORBA::ULong i = 0; i < invalid.length(); ++i) {
+      const bool unknown = std::string(invalid[i].id.in()) == "65000";
+      named = named || unknown;
+      namesOther = namesOther || !unknown;
+    }
+    if (namesOther)
+      results << CLogMsg::ERR << "runTest's UnknownProperties named inputs other than 65000, the "
+              << "only one given that the test does not know.\n";
+    if (named && !namesOther) {
       tally.recordPassed("AP0087", id);
       results << CLogMsg::INF << "Component " << id << " passed back invalid item in exception.\n";
       results << CLogMsg::DBG << "  PASS SCA_TAG_AP0087\n";
@@ -114,8 +122,9 @@ class AdditiveTest : public AppRunTestBase {
     }
     tally.recordFailed("AP0087", id);
     if (status == 0) status = Codes::kExceptionWithoutData;
-    results << CLogMsg::ERR << "Component " << id << " did NOT pass back the invalid item in the"
-            << " exception as expected.\n";
+    if (!named)
+      results << CLogMsg::ERR << "Component " << id << " did NOT pass back the invalid item in the"
+              << " exception as expected.\n";
     results << CLogMsg::DBG << "  FAIL SCA_TAG_AP0087\n";
   }
 

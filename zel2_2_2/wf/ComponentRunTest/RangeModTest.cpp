@@ -148,25 +148,34 @@ class RangeModTest : public AppRunTestBase {
       tally.recordPassed(requirement, componentId);
     results << CLogMsg::INF << "Component " << componentId << " threw an UnknownProperties "
             << "exception on test id " << testId << " as expected.\n";
-    // The list is judged by the id it must hold, not by holding something.
+    // The list is judged by its entries: the input given out of its range, and no input that was
+    // in range (those are not invalid, whatever their number).
     std::string named;
+    bool holdsOutOfRange = false;
+    bool namesOther = false;
     for (CORBA::ULong i = 0; i < invalid.length(); ++i) {
       const std::string id = invalid[i].id.in();
-      if (id == outOfRangeId) {
-        tally.recordPassed("AP0087", componentId);
-        results << CLogMsg::INF << "Component " << componentId << " for test id " << testId
-                << " passed back information in the exception.\n";
-        return 0;
-      }
+      holdsOutOfRange = holdsOutOfRange || id == outOfRangeId;
+      namesOther = namesOther || id != outOfRangeId;
       named += (named.empty() ? "" : ", ") + id;
+    }
+    if (holdsOutOfRange && !namesOther) {
+      tally.recordPassed("AP0087", componentId);
+      results << CLogMsg::INF << "Component " << componentId << " for test id " << testId
+              << " passed back information in the exception.\n";
+      return 0;
     }
     tally.recordFailed("AP0087", componentId);
     results << CLogMsg::ERR << "Component " << componentId << " FAILED on test id " << testId
             << " because the UnknownProperties exception did not pass"
             << " back the invalid parameter.\n";
-    results << CLogMsg::ERR << "runTest's UnknownProperties named "
-            << (named.empty() ? std::string("no property") : named) << ", not " << outOfRangeId
-            << ", the input given out of its range.\n";
+    if (holdsOutOfRange)
+      results << CLogMsg::ERR << "runTest's UnknownProperties named " << named << ": more than "
+              << outOfRangeId << ", the only input given out of its range.\n";
+    else
+      results << CLogMsg::ERR << "runTest's UnknownProperties named "
+              << (named.empty() ? std::string("no property") : named) << ", not " << outOfRangeId
+              << ", the input given out of its range.\n";
     return Codes::kExceptionWithoutData;
   }
 

@@ -42,10 +42,10 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"DomainManager", DomainManagerStatusTable::family, 200, 0x40000, 0x400CD},
+    {"DomainManager", DomainManagerStatusTable::family, 201, 0x40000, 0x400CE},
     {"FileSystem", FileSystemStatusTable::family, 65, 0x110000, 0x110040},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
-    {"FileManager", FileManagerStatusTable::family, 115, 0x20000, 0x201F9},
+    {"FileManager", FileManagerStatusTable::family, 116, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 34, 0xB0000, 0xB0032},
     {"Log", LogStatusTable::family, 90, 0x30000, 0x30059},
     {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
@@ -57,7 +57,7 @@ const Family kFamilies[] = {
     {"AggregateDevice", AggregateDeviceStatusTable::family, 13, 0x140001, 0x14000F},
     {"LoadableDevice", LoadableDeviceStatusTable::family, 23, 0x160002, 0x160019},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
-    {"DeviceManager", DeviceManagerStatusTable::family, 91, 0x50002, 0x50062},
+    {"DeviceManager", DeviceManagerStatusTable::family, 92, 0x50002, 0x50063},
     {"EventService", EventServiceStatusTable::family, 25, 0x1E0000, 0x1E0018},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 69, 0xC0000, 0xC004F},

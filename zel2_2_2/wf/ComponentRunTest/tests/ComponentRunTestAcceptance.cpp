@@ -70,6 +70,9 @@ const std::vector<AcceptanceRow> kFaults = {
      allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
     {"AdditiveInvalidNamesResults", kAdditive, kTestable, {fault::kWfRunTestInvalidNamesResults}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
+    // The exception names the invalid input among every valid one given with it.
+    {"AdditiveInvalidNamesEveryInput", kAdditive, kTestable, {fault::kWfRunTestInvalidNamesEveryInput}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
     {"AdditiveInvalidAsUnknownTest", kAdditive, kTestable, {kAsUnknownTest}, kWrongException,
      {{"AP0080", UNTESTED}, {"AP0083", UNTESTED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
     {"RangeOutOfRangeAccepted", kRange, kTestable, {kOutOfRange}, kNoException,
@@ -79,6 +82,8 @@ const std::vector<AcceptanceRow> kFaults = {
     {"RangeInvalidAsUnknownTest", kRange, kTestable, {kAsUnknownTest}, kWrongException, allPaired(kPairs, kRange, FAILED)},
     // The exception names properties of the test, but not the inputs that were out of range.
     {"RangeInvalidNamesResults", kRange, kTestable, {fault::kWfRunTestInvalidNamesResults}, kExceptionWithoutData,
+     allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
+    {"RangeInvalidNamesEveryInput", kRange, kTestable, {fault::kWfRunTestInvalidNamesEveryInput}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
     // A profile left unanswered leaves the component untested, with the step's code and line.
     warningOnce(underRules({"AdditiveProfileUnanswered", kAdditive, kTestable, {}, kNotTested,
