@@ -35,10 +35,12 @@ struct VariationInfo {
 inline constexpr VariationInfo kVariationTable[] = {
     {variation::kOtherLogProducer, false,
      "another producer of the radio (its Antenna) writes a log record every 0.3 s, at every "
-     "level in turn, in words the station's own checks use"},
+     "level in turn, in words the station's own checks use, and one of the same level and words "
+     "just ahead of each record the radio's other servants write"},
     {variation::kOtherEventProducers, false,
      "other producers push ObjectAdded, ObjectRemoved and StateChange events in turn on every "
-     "domain channel (ODM_Channel, IDM_Channel) every 0.3 s"},
+     "domain channel (ODM_Channel, IDM_Channel) every 0.3 s, and another node's event of the "
+     "same type just ahead of each of the radio's own (a state change the other way round)"},
     {variation::kReversedSequences, false,
      "every sequence the radio answers a client (lists, mounts, registered devices and services, "
      "device managers, applications and their factories, the answer to a query of every "

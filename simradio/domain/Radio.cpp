@@ -46,10 +46,9 @@ constexpr CORBA::ULongLong kFileSystemCapacity = 256ull * 1024 * 1024;
 
 const char* const kDmdFile = "DomainManager.dmd.xml";
 
-// The busy radio's other log writer, its Antenna as BasicDevMgr's DCD places it, and the device
-// that starts LOCKED there.
-const char* const kBusyProducerId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";
-const char* const kBusyProducerName = "Antenna";
+// The busy radio's other log writer, and the device that starts LOCKED there.
+const char* const kBusyProducerId = BusyProducer::kAntennaId;
+const char* const kBusyProducerName = BusyProducer::kAntennaName;
 const char* const kLockedWhenBusy = "FPGA";
 // Under aggregateHoldsFpga: ExecDevMgr's aggregate and BasicDevMgr's device it takes in.
 const char* const kAggregatingChassis = "Chassis";

@@ -1,6 +1,8 @@
 #include "events/EventPublisher.h"
 
 #include "common/BestEffort.h"
+#include "common/Variations.h"
+#include "events/OtherEventProducer.h"
 
 namespace simradio {
 
@@ -28,6 +30,13 @@ CosEventChannelAdmin::ProxyPushConsumer_ptr EventPublisher::connection() {
 }
 
 bool EventPublisher::push(const CORBA::Any& event) {
+  CORBA::Any twin;
+  if (Variations::on(variation::kOtherEventProducers) && OtherEventProducer::twinOf(event, twin))
+    pushAlone(twin);
+  return pushAlone(event);
+}
+
+bool EventPublisher::pushAlone(const CORBA::Any& event) {
   // A connection the channel dropped is made once more; an event the channel still refuses is
   // lost, and said so.
   std::string why;

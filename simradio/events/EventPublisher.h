@@ -14,8 +14,12 @@ class EventPublisher {
   explicit EventPublisher(CosEventChannelAdmin::EventChannel_ptr channel);
   ~EventPublisher();
 
-  // False when the event was dropped.
+  // False when the event was dropped. Under the otherEventProducers variation another node's
+  // event of the same type goes just ahead of it (OtherEventProducer::twinOf), so that a busy
+  // domain's event falls inside every wait for one of the radio's own.
   bool push(const CORBA::Any& event);
+  // Without a twin ahead: the other producers' own events.
+  bool pushAlone(const CORBA::Any& event);
   void disconnect();
 
  private:

@@ -43,7 +43,37 @@ void OtherEventProducer::step(unsigned long n) {
     }
   }
   for (const auto& channel : channels_)
-    if (channel) channel->push(event);
+    if (channel) channel->pushAlone(event);
+}
+
+bool OtherEventProducer::twinOf(const CORBA::Any& own, CORBA::Any& twin) {
+  const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
+  const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
+  const StandardEvent::StateChangeEventType* change = nullptr;
+  if (own >>= added) {
+    StandardEvent::DomainManagementObjectAddedEventType other = *added;
+    other.producerId = kProducerId;
+    other.sourceId = kSourceId;
+    other.sourceName = kSourceName;
+    other.sourceIOR = CORBA::Object::_nil();
+    twin <<= other;
+  } else if (own >>= removed) {
+    StandardEvent::DomainManagementObjectRemovedEventType other = *removed;
+    other.producerId = kProducerId;
+    other.sourceId = kSourceId;
+    other.sourceName = kSourceName;
+    twin <<= other;
+  } else if (own >>= change) {
+    StandardEvent::StateChangeEventType other = *change;
+    other.producerId = kSourceId;
+    other.sourceId = kSourceId;
+    other.stateChangeFrom = change->stateChangeTo;
+    other.stateChangeTo = change->stateChangeFrom;
+    twin <<= other;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace simradio

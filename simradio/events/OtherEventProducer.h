@@ -22,6 +22,11 @@ class OtherEventProducer {
   explicit OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels,
                               std::chrono::milliseconds period = kPeriod);
 
+  // The event another node's device would send beside one of the radio's own: the same type and
+  // category under this producer's ids, a state change the other way round. False for an event
+  // of another type.
+  static bool twinOf(const CORBA::Any& own, CORBA::Any& twin);
+
  private:
   void step(unsigned long n);
 

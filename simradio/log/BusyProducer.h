@@ -17,6 +17,9 @@ namespace simradio {
 class BusyProducer {
  public:
   static constexpr std::chrono::milliseconds kPeriod{500};
+  // The busy radio's other log writer: its Antenna, as BasicDevMgr's DCD places it.
+  static constexpr const char* kAntennaId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2101";
+  static constexpr const char* kAntennaName = "Antenna";
 
   // everyLevel: the records go round every CosLwLog level (1 to 25) rather than those a station
   // searches for.

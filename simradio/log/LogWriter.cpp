@@ -1,6 +1,8 @@
 #include "log/LogWriter.h"
 
 #include "common/Faults.h"
+#include "common/Variations.h"
+#include "log/BusyProducer.h"
 
 namespace simradio {
 
@@ -49,6 +51,11 @@ void LogWriter::write(uint16_t level, const std::string& logData) {
   std::string name = producerName_;
   for (const auto& fault : nameless_)
     if (Faults::on(fault)) name.clear();
+  // A busy radio's other producer writes the same words at the same level just ahead, so that a
+  // search that does not look at the producer takes its record.
+  if (Variations::on(variation::kOtherLogProducer) && producerId_ != BusyProducer::kAntennaId)
+    store_->write(ProducerRecord{BusyProducer::kAntennaId, BusyProducer::kAntennaName, level,
+                                 logData});
   store_->write(ProducerRecord{id, name, level, logData});
 }
 

@@ -19,7 +19,8 @@ class LogWriter {
             std::string producerName);
 
   // Writes one record when level is in the producer's levels; the store then
-  // applies the log's own state (locked, full action).
+  // applies the log's own state (locked, full action). Under the otherLogProducer
+  // variation the Antenna's record of the same level and words goes just ahead.
   void write(uint16_t level, const std::string& logData);
   // While the named fault is on, records of that level are not written at all.
   void silenceUnder(uint16_t level, std::string fault);

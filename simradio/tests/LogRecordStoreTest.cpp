@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/Faults.h"
+#include "common/Variations.h"
+#include "log/BusyProducer.h"
 #include "log/LogRecordStore.h"
 #include "log/LogWriter.h"
 
@@ -80,6 +82,25 @@ TEST(LogRecordStoreTest, WriterLogsOnlyItsEnabledLevels) {
   EXPECT_EQ(first.info.producerId, "DCE:dm");
   EXPECT_EQ(first.info.producerName, "DomainName/DomainManager");
   EXPECT_EQ(first.info.level, 2);
+}
+
+TEST(LogRecordStoreTest, UnderTheOtherLogProducerItsTwinGoesJustAheadOfEachRecord) {
+  auto store = std::make_shared<LogRecordStore>();
+  LogWriter writer(store, "DCE:dm", "DomainName/DomainManager");
+  Variations::set(variation::kOtherLogProducer, true);
+  writer.write(2, "failure");
+  Variations::clear();
+  writer.write(8, "registered");
+  uint64_t cur = LogRecordStore::kFirstId;
+  uint32_t howMany = 5;
+  const std::vector<StoredLogRecord> got = store->retrieve(cur, howMany);
+  ASSERT_EQ(3u, got.size());
+  EXPECT_EQ(BusyProducer::kAntennaId, got[0].info.producerId);
+  EXPECT_EQ(BusyProducer::kAntennaName, got[0].info.producerName);
+  EXPECT_EQ(2, got[0].info.level);
+  EXPECT_EQ("failure", got[0].info.logData);
+  EXPECT_EQ("DCE:dm", got[1].info.producerId);
+  EXPECT_EQ("DCE:dm", got[2].info.producerId) << "no twin once the variation is off";
 }
 
 TEST(LogRecordStoreTest, ProducerLogLevelTravelsAsLogLevelSequence) {

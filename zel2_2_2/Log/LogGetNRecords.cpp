@@ -99,7 +99,7 @@ class LogGetNRecords : public StagedLogTest {
   }
 
  private:
-  // Room for the plan twice over, from the measured size of one record.
+  // Room for the plan twice over, from what one record takes at most.
   uint32_t ensureRoom(CResultsString& results) {
     results << CLogMsg::DBG << "Verifying max size is large enough for this test...\n";
     if (const uint32_t measured = measureOneRecord(results)) return measured;
@@ -132,7 +132,8 @@ class LogGetNRecords : public StagedLogTest {
     return Codes::kTestSetUpFailed;
   }
 
-  // One record written, and what it added to the log's size, up to ten attempts.
+  // One record written, and what the log grew by while it stored it, up to ten attempts: other
+  // producers' records stored meanwhile only make the room asked for larger.
   uint32_t measureOneRecord(CResultsString& results) {
     for (int attempt = 0; attempt < 10 && recordSize_ == 0; ++attempt) {
       results << CLogMsg::DBG << "Determining size of one record...\n";
@@ -162,12 +163,13 @@ class LogGetNRecords : public StagedLogTest {
         if (const uint32_t read = currentSize(sizeAfter, results)) return read;
         if (const uint32_t read = countRecords(countAfter, results)) return read;
       }
-      if (countAfter == countBefore + 1) {
+      if (countAfter > countBefore && sizeAfter > sizeBefore) {
         recordSize_ = sizeAfter - sizeBefore;
-        results << CLogMsg::DBG << "Size of one record is " << recordSize_ << ".\n";
+        results << CLogMsg::DBG << "Size of one record is "
+                << (countAfter == countBefore + 1 ? "" : "at most ") << recordSize_ << ".\n";
       } else {
         results << CLogMsg::DBG << "Unable to determine size of a test record.  "
-                << "Record(s) from outside source also written.\n";
+                << "The log's count or size did not grow by it.\n";
       }
     }
     if (recordSize_ == 0)

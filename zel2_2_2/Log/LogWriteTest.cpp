@@ -56,7 +56,6 @@ void LogWriteTest::buildTestRecordValues(std::string& recordProducerId,
 }
 
 CORBA::ULongLong LogWriteTest::getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord) {
-  recordSize = sizeOfOneRecord;
   return variant.roomInRecords * sizeOfOneRecord;
 }
 
@@ -100,6 +99,8 @@ uint32_t LogWriteTest::setupLogForTest(CResultsString& results) {
     return cleared;
   }
   if (const uint32_t room = ensureMaxSizeLargeEnough(results)) return room;
+  // The full log's checks compare what is left with one record: that needs the record alone.
+  if (const uint32_t measured = determineSizeOneRecord(recordSize, results)) return measured;
   if (recordSize == 0) {
     results << CLogMsg::ERR << "Failed to determine size of a record.\n";
     return Codes::kTestSetUpFailed;

@@ -78,7 +78,8 @@ void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, ui
     sayUnconfirmed(requirement, results);
     return;
   }
-  results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(code == 0).restsOn(watch),
+                        type);
 }
 
 void FileUtility::sayUnconfirmed(const char* requirement, CResultsString& results) {

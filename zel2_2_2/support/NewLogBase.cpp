@@ -826,7 +826,8 @@ uint32_t NewLogBase::fillLog(CORBA::ULongLong target, CResultsString& results) {
   return 0;
 }
 
-uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results) {
+uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results,
+                                            RecordMeasure measure) {
   const Traced traced("determineSizeOneRecord", results, __LINE__);
   if (!producerReady) {
     results << CLogMsg::ERR << kProducerNotReady << endl;
@@ -868,13 +869,16 @@ uint32_t NewLogBase::determineSizeOneRecord(CORBA::ULongLong& size, CResultsStri
         return status;
     }
     // Under WRAP a full log evicts as it stores, so only a record that made it grow is measured.
-    if (countAfter != countBefore + 1 || sizeAfter <= sizeBefore) {
+    const bool stored = measure == RecordMeasure::Exact ? countAfter == countBefore + 1
+                                                        : countAfter > countBefore;
+    if (!stored || sizeAfter <= sizeBefore) {
       results << CLogMsg::DBG << "Unable to determine size of a test record.  "
               << "Record(s) from outside source may also have "
               << "been written.\n";
     } else {
       size = sizeAfter - sizeBefore;
-      results << CLogMsg::DBG << "Size of one record is " << size << ".\n";
+      results << CLogMsg::DBG << "Size of one record is "
+              << (countAfter == countBefore + 1 ? "" : "at most ") << size << ".\n";
       return 0;
     }
   }
@@ -890,7 +894,8 @@ uint32_t NewLogBase::ensureMaxSizeLargeEnough(CResultsString& results) {
   }
   results << CLogMsg::DBG << "Verifying max size is large enough.\n";
   CORBA::ULongLong recordSize = 0;
-  if (const uint32_t status = determineSizeOneRecord(recordSize, results)) return status;
+  if (const uint32_t status = determineSizeOneRecord(recordSize, results, RecordMeasure::AtMost))
+    return status;
   if (recordSize == 0) {
     results << CLogMsg::ERR << "Test set up was not successful.\n";
     return Codes::kTestSetUpFailed;

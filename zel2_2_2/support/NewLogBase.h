@@ -155,8 +155,14 @@ class NewLogBase : public CBaseTest {
   // Writes test records until the log's current size reaches target. 0x3003F when the log does
   // not grow by what a record adds, or the target is not reached within the passes it should take.
   uint32_t fillLog(CORBA::ULongLong target, CResultsString& results);
-  // The growth of the log's size by one test record; 0 when ten attempts could not tell.
-  uint32_t determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results);
+  // What one test record adds to the log's size. Exact: the growth by that record alone, for
+  // checks about sizes. AtMost: the growth while the log stored it, whatever other producers
+  // stored meanwhile, which only makes room for more than the test needs. 0 when ten attempts
+  // could not tell.
+  enum class RecordMeasure { Exact, AtMost };
+  uint32_t determineSizeOneRecord(CORBA::ULongLong& size, CResultsString& results,
+                                  RecordMeasure measure = RecordMeasure::Exact);
+  // Room for what the test writes (getDesiredMaxSize of a record's size at most).
   uint32_t ensureMaxSizeLargeEnough(CResultsString& results);
   uint32_t getFirstRecordId(CosLwLog::RecordId& id, CResultsString& results);
   // The id the next record written will get, as get_record_id_from_time answers it past the last

@@ -6,6 +6,7 @@
 #include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ExceptionOuts.h"
@@ -177,8 +178,8 @@ uint32_t DomainManagerInterface::initializeInterface(CResultsString& results) {
   // A name service or domain manager that left the resolve unanswered says nothing of where the
   // domain manager is.
   if (code == 0 || !watch.unanswered())
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0215",
-                      code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0215", CallJudgement::verdictOf(code == 0).restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   return code;
 }
 

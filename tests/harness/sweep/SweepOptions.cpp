@@ -8,6 +8,7 @@ const char* const kUsage =
     "usage: call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]\n"
     "                  [--variation-scale F] [--known-breaks FILE] [TEST...]\n"
     "       call_sweep --report DIR [--table FILE] [--known-breaks FILE]\n"
+    "       call_sweep --census LIST [--workers N] [--table FILE] [--work DIR] [TEST...]\n"
     "       call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]\n";
 
 }  // namespace
@@ -35,6 +36,8 @@ std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
         options.report = argv[++i];
       } else if (arg == "--recheck" && hasValue) {
         options.recheck = argv[++i];
+      } else if (arg == "--census" && hasValue) {
+        options.census = argv[++i];
       } else if (arg == "--slice") {
         options.slice = true;
       } else if (arg == "--variation-scale" && hasValue) {

@@ -4,6 +4,9 @@
 //              [--variation-scale F] [--known-breaks FILE] [TEST...]
 //   call_sweep --report DIR [--table FILE] [--known-breaks FILE]
 //     the table and totals of what the sweep whose work directory DIR is made so far
+//   call_sweep --census LIST [--workers N] [--table FILE] [--work DIR] [TEST...]
+//     the plain runs only, and what each verdict rests on counted (VerdictCensus); LIST names the
+//     requirements about what the station works out itself, which may rest on nothing
 //   call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]
 //     the same, once each run of it that broke a rule is made again on a radio reset and
 //     prepared anew (a sweep made before its workers did so themselves)
@@ -27,6 +30,8 @@ struct SweepOptions {
   // A work directory whose runs that broke a rule are made again, each alone on a radio reset
   // and prepared anew, before the table is made.
   std::string recheck;
+  // The list of requirements that may rest on nothing: a census instead of a sweep.
+  std::string census;
 
   // Set for a worker.
   std::string workerDirectory;

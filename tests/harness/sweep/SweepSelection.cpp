@@ -55,3 +55,9 @@ std::vector<SweepJob> SweepSelection::slice(const std::vector<EngineRun::Selecte
   }
   return jobs;
 }
+
+std::vector<SweepJob> SweepSelection::census(const std::vector<EngineRun::SelectedTest>& tests) {
+  std::vector<SweepJob> jobs(tests.size());
+  for (std::size_t test = 0; test < tests.size(); ++test) jobs[test].test = test;
+  return jobs;
+}

@@ -5,6 +5,7 @@
 //    each variation that acts at start, and with all of them at once.
 //  - The slice CI runs: the first test of every group with the rule runs over the first and last
 //    calls it made, and every test of one group under one variation.
+//  - The census: each test's plain run.
 #include <string>
 #include <vector>
 
@@ -19,4 +20,6 @@ class SweepSelection {
   static std::vector<SweepJob> whole(const std::vector<EngineRun::SelectedTest>& tests,
                                      bool variations);
   static std::vector<SweepJob> slice(const std::vector<EngineRun::SelectedTest>& tests);
+  // Each test's plain run alone, for the census of what verdicts rest on.
+  static std::vector<SweepJob> census(const std::vector<EngineRun::SelectedTest>& tests);
 };

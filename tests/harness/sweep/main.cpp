@@ -20,6 +20,7 @@
 #include "SweepTable.h"
 #include "SweepWorker.h"
 #include "TempDirectory.h"
+#include "VerdictCensus.h"
 
 namespace {
 
@@ -46,6 +47,22 @@ int tabulate(const SweepOptions& options, const std::vector<EngineRun::SelectedT
   return unexpected == 0 ? 0 : 1;
 }
 
+// The census's table and totals; the exit status.
+int count(const SweepOptions& options, const std::vector<EngineRun::SelectedTest>& tests,
+          const std::vector<SweepRun>& runs, const std::vector<SweepTable::Unswept>& unswept) {
+  const VerdictCensus census(tests, runs, VerdictCensus::readList(options.census));
+  census.write(options.table);
+  census.printTotals(std::cout);
+  for (const auto& test : unswept)
+    std::cout << tests[test.test].name << " (place " << test.test + 1 << "): not run: " << test.why
+              << std::endl;
+  const std::size_t unexpected = census.unexpected() + unswept.size();
+  if (unexpected != 0)
+    std::cout << unexpected << " verdicts on nothing the list does not name, or tests not run"
+              << std::endl;
+  return unexpected == 0 ? 0 : 1;
+}
+
 int sweep(const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<EngineRun::SelectedTest> tests;
@@ -67,8 +84,9 @@ int sweep(const SweepOptions& options) {
     }
     tests = named;
   }
-  const std::vector<SweepJob> jobs = options.slice ? SweepSelection::slice(tests)
-                                                   : SweepSelection::whole(tests, options.variations);
+  const std::vector<SweepJob> jobs = !options.census.empty() ? SweepSelection::census(tests)
+                                     : options.slice ? SweepSelection::slice(tests)
+                                                     : SweepSelection::whole(tests, options.variations);
   std::cout << tests.size() << " tests, " << jobs.size() << " jobs, " << options.workers
             << " workers" << std::endl;
 
@@ -81,7 +99,9 @@ int sweep(const SweepOptions& options) {
   // The workers inherit it: each starts its radios with the periods it gives.
   ::setenv(SweepWorker::kVariationScale, std::to_string(options.variationScale).c_str(), 1);
   SweepPool::Result result = SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
-  int status = tabulate(options, tests, result.runs, std::move(result.unswept));
+  int status = !options.census.empty()
+                   ? count(options, tests, result.runs, result.unswept)
+                   : tabulate(options, tests, result.runs, std::move(result.unswept));
   // A worker that died after its last run lost nothing of the table, but the sweep did not end
   // as it should.
   for (const auto& ended : result.ended) {
