@@ -88,6 +88,23 @@ SweepWorker::SweepWorker(std::vector<EngineRun::SelectedTest> tests)
 
 SweepWorker::~SweepWorker() = default;
 
+void SweepWorker::nameAsRecorded(
+    VerdictBasis& basis, const std::vector<simradio::RadioLauncher::ReceivedCall>& received) {
+  for (RadioCall& call : basis.calls) {
+    std::set<std::string> implementing;
+    bool recorded = false;
+    for (const auto& got : received) {
+      if (got.operation != call.operation) continue;
+      if (got.interface == call.interface) {
+        recorded = true;
+        break;
+      }
+      if (implements(got.interface, call.interface)) implementing.insert(got.interface);
+    }
+    if (!recorded && implementing.size() == 1) call.interface = *implementing.begin();
+  }
+}
+
 bool SweepWorker::passes(const SweepRun& plain) {
   if (!plain.error.empty() || plain.status != 0) return false;
   for (const auto& [requirement, status] : plain.verdicts)
@@ -266,8 +283,10 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
       if (primary) run.verdicts[verdict.requirement] = verdict.status;
       else if (verdict.status == CLogMsg::FAILED) run.secondaryFailed.insert(verdict.requirement);
       // Core's closing UNTESTED verdicts are no verdicts the test gave.
-      if (verdict.status != CLogMsg::UNTESTED)
+      if (verdict.status != CLogMsg::UNTESTED) {
         run.given.push_back({verdict.requirement, primary, verdict.status, verdict.basis});
+        nameAsRecorded(run.given.back().basis, received);
+      }
     }
     lastLines_.clear();
     for (const auto& line : result.lines) {

@@ -48,6 +48,12 @@ class SweepWorker {
   // it was; with the objects they were made on.
   static void takeRuled(const std::vector<simradio::RadioLauncher::ReceivedCall>& received,
                         SweepRun& run);
+  // The station names a call by its reference's type, which for a reference made from an address
+  // alone (the naming service's root) is the type it was narrowed to: a base of the servant's
+  // interface, by which the radio's record names it. Each such call of the basis is named as the
+  // record does, when one interface alone of the record implements it and received the operation.
+  static void nameAsRecorded(VerdictBasis& basis,
+                             const std::vector<simradio::RadioLauncher::ReceivedCall>& received);
   // The radio is reset and prepared anew before the next run.
   void startAfresh();
 

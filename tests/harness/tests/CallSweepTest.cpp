@@ -384,6 +384,33 @@ TEST(CallSweepTest, TheCallsARuleActedOnAreCountedByTheirPairInTheRecord) {
   EXPECT_EQ(0u, none.matched);
 }
 
+TEST(CallSweepTest, ACallNamedByABaseOfItsServantsInterfaceIsNamedAsTheRecordNamesIt) {
+  const std::vector<simradio::RadioLauncher::ReceivedCall> record = {
+      {1, "CosNaming::NamingContextExt", "resolve", "01", 0, false},
+      {2, "CF::FileSystem", "remove", "02", 0, false},
+  };
+  VerdictBasis basis = VerdictBasis::parse(
+      "CosNaming::NamingContext resolve #2; CF::FileSystem remove #1; CF::File read #1");
+  SweepWorker::nameAsRecorded(basis, record);
+  EXPECT_EQ("CosNaming::NamingContextExt resolve #2; CF::FileSystem remove #1; CF::File read #1",
+            basis.text());
+
+  // Named as the record names one of its calls already, it stays; so does a name two servants'
+  // interfaces implement, which the record cannot tell apart.
+  auto both = record;
+  both.push_back({3, "CosNaming::NamingContext", "resolve", "03", 0, false});
+  VerdictBasis kept = VerdictBasis::parse("CosNaming::NamingContext resolve #1");
+  SweepWorker::nameAsRecorded(kept, both);
+  EXPECT_EQ("CosNaming::NamingContext resolve #1", kept.text());
+  const std::vector<simradio::RadioLauncher::ReceivedCall> devices = {
+      {1, "CF::LoadableDevice", "_get_adminState", "01", 0, false},
+      {2, "CF::ExecutableDevice", "_get_adminState", "02", 0, false},
+  };
+  VerdictBasis device = VerdictBasis::parse("CF::Device _get_adminState #1");
+  SweepWorker::nameAsRecorded(device, devices);
+  EXPECT_EQ("CF::Device _get_adminState #1", device.text());
+}
+
 TEST(CallSweepTest, TheTableCountsEachPlaceOfATestAndFailsOnWhatWasBrokenOnceOrNotSwept) {
   const EngineRun::SelectedTest twice{"ApplicationFactory create PseudoWaveform", "", "x/ApplicationFactory"};
   const std::vector<EngineRun::SelectedTest> tests = {twice, twice};
