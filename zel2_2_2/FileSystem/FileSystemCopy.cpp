@@ -1,5 +1,6 @@
 // copy makes a byte-exact copy: of an empty file, of a file of test data, into another directory
 // and onto an existing file it replaces; copying a file over itself is refused.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -181,9 +182,16 @@ class FileSystemCopy : public FileSystemBase {
       uint32_t code = asked;
       if (asked == 0 && found) {
         bool made = true;
-        code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, report)
-                           : fileUtility.removeFile(fileSystem, name, made, results, report);
+        // A directory the radio would not remove keeps the one it is in: that rmdir judges
+        // nothing then.
+        const bool holdsKept = std::any_of(kept_.begin(), kept_.end(), [&](const std::string& left) {
+          return left.compare(0, name.size() + 1, name + "/") == 0;
+        });
+        code = directories
+                   ? fileUtility.removeDirectory(fileSystem, name, made, results, report && !holdsKept)
+                   : fileUtility.removeFile(fileSystem, name, made, results, report);
         if (code == 0) removed_.insert(name);
+        else kept_.insert(name);
       }
       cleanUpSilent_ = watch.unanswered();
       if (cleanUpSilent_)
@@ -196,6 +204,7 @@ class FileSystemCopy : public FileSystemBase {
 
   bool cleanUpSilent_ = false;
   std::set<std::string> removed_;
+  std::set<std::string> kept_;  // what the clean-up could not remove
 };
 
 const TestRegistrar<FileSystemCopy> reg("FileSystem copy", {"OE0535", "OE0734", "OE0735"});
