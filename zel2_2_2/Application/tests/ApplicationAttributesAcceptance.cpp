@@ -40,6 +40,10 @@ const std::vector<AcceptanceRow> kRows = {
     // that the domain does not have.
     {"DevicesOnPlainDevice", kDevices, "", {fault::kAppDevicesOnPlainDevice}, 0xC004F, {{"OE0125", FAILED}}},
     {"DevicesOnUnregisteredDevice", kDevices, "", {fault::kAppDevicesOnUnregisteredDevice}, 0xC004F, {{"OE0125", FAILED}}},
+    // The GPP tells its clients another identifier than the one it registered under: the
+    // assignment to it is judged by the ids the domain's device managers place, and the GPP's
+    // answer is the Device identifier test's to fail.
+    {"DevicesGppIdentifierOther", kDevices, "", {fault::kGppIdentifierOtherToClients}, 0, {{"OE0125", PASSED}}},
     {"ImplementationsCompliant", kImplementations, ""},
     {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
     {"NamingContextsCompliant", kNamingContexts, ""},
