@@ -75,6 +75,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     // A valid SAD of the domain, but another application's: not the one its factory names.
     {"ProfileOtherSad", kProfile, "", {fault::kAppProfileNamesOtherSad}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
+    // The XML of another application's SAD in place of the profile element.
+    {"ProfileOtherSadXml", kProfile, "", {fault::kAppProfileOtherSadXml}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018, {{"OE0588", FAILED}, {"OE0121", UNTESTED}}},
     {"ConfigureQueryCompliant", kConfigureQuery, ""},
     {"ConfigureQueryDoubleAsFloat", kConfigureQuery, "", {fault::kPwDoubleAnsweredAsFloat}, 0x9000B, {{"OE0127", FAILED}}},
