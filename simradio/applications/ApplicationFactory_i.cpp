@@ -94,16 +94,20 @@ char* ApplicationFactory_i::softwareProfile() {
     std::vector<std::string> others;
     if (context_.installedSads) others = context_.installedSads();
     others.push_back(waveform::kResourceWaveformProfile);
-    for (const std::string& other : others) {
-      if (other == profile_->sadPath) continue;
-      std::string xml;
-      bestEffort("reading " + other + " for the softwareProfile", [&] {
-        const Faults::Suspended own;
-        xml = ProfileFiles(context_.fileManager.in()).read(other);
-      });
-      if (!xml.empty()) return CORBA::string_dup(xml.c_str());
-      break;
-    }
+    for (const std::string& other : others)
+      if (other != profile_->sadPath) {
+        sad = other;
+        break;
+      }
+  }
+  if (Faults::on(fault::kFactoryProfileOtherSadXml) ||
+      Faults::on(fault::kFactoryProfileAsOwnSadXml)) {
+    std::string xml;
+    bestEffort("reading " + sad + " for the softwareProfile", [&] {
+      const Faults::Suspended own;
+      xml = ProfileFiles(context_.fileManager.in()).read(sad);
+    });
+    if (!xml.empty()) return CORBA::string_dup(xml.c_str());
   }
   if (Faults::on(fault::kFactoryProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
   return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());

@@ -679,6 +679,7 @@ inline constexpr const char* kRegistrationOnBothChannels = "registrationOnBothCh
 inline constexpr const char* kGppIdentifierOtherToClients = "gppIdentifierOtherToClients";
 inline constexpr const char* kAppProfileOtherSadXml = "appProfileOtherSadXml";
 inline constexpr const char* kFactoryProfileOtherSadXml = "factoryProfileOtherSadXml";
+inline constexpr const char* kFactoryProfileAsOwnSadXml = "factoryProfileAsOwnSadXml";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2131,6 +2132,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kFactoryProfileOtherSadXml, FaultGroup::Applications,
      "ApplicationFactory::softwareProfile answers the whole XML text of another application's SAD "
      "(an installed one's, else the ResourceWaveform's), not the one it was installed from"},
+    {fault::kFactoryProfileAsOwnSadXml, FaultGroup::Applications,
+     "(allowed) ApplicationFactory::softwareProfile answers the whole XML text of the SAD it was "
+     "installed from instead of a profile element"},
 };
 
 }  // namespace simradio

@@ -1,8 +1,8 @@
 // The application's profile is a profile element naming its SAD, absolute and present in the
 // domain's FileManager, or the SAD's XML itself; either is the SAD the application was created
 // from (the XML told by its softwareassembly id), and a SAD it names follows its DTD with every
-// file it references. The station's file system is
-// mounted for the run, since the SAD was installed from it.
+// file it references. The station's file system is mounted for the run, since the SAD was
+// installed from it.
 #include "support/ApplicationBase.h"
 #include "support/PseudoWaveform.h"
 #include "support/PseudoWaveformSetup.h"

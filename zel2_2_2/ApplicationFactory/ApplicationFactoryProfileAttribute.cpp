@@ -1,6 +1,6 @@
 // The factory of an installed application answers as its softwareProfile a profile element naming
-// the SAD it was installed from, exactly, or the SAD's XML; a SAD it names follows its DTD with
-// every file it references.
+// the SAD it was installed from, exactly, or that SAD's XML (told by its softwareassembly id); a
+// SAD it names follows its DTD with every file it references.
 #include "support/SadProfileFiles.h"
 #include "wrappers/ApplicationFactoryStatusTable.h"
 #include "support/TestAppFac.h"
