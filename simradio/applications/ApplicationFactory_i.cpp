@@ -4,12 +4,16 @@
 #include <cctype>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "applications/ApplicationDeployer.h"
 #include "applications/Application_i.h"
+#include "applications/ProfileFiles.h"
+#include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/ServedObjects.h"
 #include "events/DomainEvents.h"
+#include "waveform/WaveformIds.h"
 
 namespace simradio {
 
@@ -84,6 +88,27 @@ char* ApplicationFactory_i::softwareProfile() {
   if (Faults::on(fault::kFactoryProfileNotImplemented))
     throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
+  if (Faults::on(fault::kFactoryProfileOtherSadXml)) {
+    // Another installed application's SAD, else the radio's own waveform's, which its file
+    // system holds whether or not it is installed.
+    std::vector<std::string> others;
+    if (context_.installedSads) others = context_.installedSads();
+    others.push_back(waveform::kResourceWaveformProfile);
+    for (const std::string& other : others)
+      if (other != profile_->sadPath) {
+        sad = other;
+        break;
+      }
+  }
+  if (Faults::on(fault::kFactoryProfileOtherSadXml) ||
+      Faults::on(fault::kFactoryProfileAsOwnSadXml)) {
+    std::string xml;
+    bestEffort("reading " + sad + " for the softwareProfile", [&] {
+      const Faults::Suspended own;
+      xml = ProfileFiles(context_.fileManager.in()).read(sad);
+    });
+    if (!xml.empty()) return CORBA::string_dup(xml.c_str());
+  }
   if (Faults::on(fault::kFactoryProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
   return CORBA::string_dup(("<profile filename=\"" + sad + "\" type=\"SAD\"/>").c_str());
 }

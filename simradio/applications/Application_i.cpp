@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "applications/ApplicationDeployer.h"
+#include "applications/ProfileFiles.h"
 #include "common/BestEffort.h"
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
@@ -153,7 +154,7 @@ CF::Application::ComponentElementSequence* Application_i::componentImplementatio
 char* Application_i::profile() {
   if (Faults::on(fault::kAppProfileNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
-  if (Faults::on(fault::kAppProfileNamesOtherSad)) {
+  if (Faults::on(fault::kAppProfileNamesOtherSad) || Faults::on(fault::kAppProfileOtherSadXml)) {
     // Another installed application's SAD, else the radio's own waveform's, which its file
     // system holds whether or not it is installed.
     std::vector<std::string> others;
@@ -164,6 +165,14 @@ char* Application_i::profile() {
         sad = other;
         break;
       }
+  }
+  if (Faults::on(fault::kAppProfileOtherSadXml)) {
+    std::string xml;
+    bestEffort("reading " + sad + " for the profile", [&] {
+      const Faults::Suspended own;
+      xml = ProfileFiles(context_.fileManager.in()).read(sad);
+    });
+    if (!xml.empty()) return CORBA::string_dup(xml.c_str());
   }
   if (Faults::on(fault::kAppProfileNamesFileOnly)) sad = sad.substr(sad.rfind('/') + 1);
   // The fault profiles lie beside the SAD, named after it.

@@ -674,6 +674,12 @@ inline constexpr const char* kWfRunTestInvalidNamesEveryInput = "wfRunTestInvali
 inline constexpr const char* kMountsLatestWithFirstFileSystem = "mountsLatestWithFirstFileSystem";
 inline constexpr const char* kOtherClientUnmountsLatestMountAtSecondListing =
     "otherClientUnmountsLatestMountAtSecondListing";
+// Registrations, identifiers and profiles answered in the right form with the wrong content.
+inline constexpr const char* kRegistrationOnBothChannels = "registrationOnBothChannels";
+inline constexpr const char* kGppIdentifierOtherToClients = "gppIdentifierOtherToClients";
+inline constexpr const char* kAppProfileOtherSadXml = "appProfileOtherSadXml";
+inline constexpr const char* kFactoryProfileOtherSadXml = "factoryProfileOtherSadXml";
+inline constexpr const char* kFactoryProfileAsOwnSadXml = "factoryProfileAsOwnSadXml";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2113,6 +2119,22 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOtherClientUnmountsLatestMountAtSecondListing, FaultGroup::Files,
      "(allowed) another client unmounts the mount a client made last while the fault is on, right "
      "after the second getMounts answer that lists it"},
+    // Registrations, identifiers and profiles answered in the right form with the wrong content.
+    {fault::kRegistrationOnBothChannels, FaultGroup::Events,
+     "registerWithEventChannel connects the consumer to the channel it names and, under the same "
+     "registration, to the domain's other channel (IDM_Channel, ODM_Channel)"},
+    {fault::kGppIdentifierOtherToClients, FaultGroup::Devices,
+     "the GPP answers its clients' identifier reads with a UUID other than its componentinstantiation "
+     "id, the one it registered under and the domain knows it by"},
+    {fault::kAppProfileOtherSadXml, FaultGroup::Applications,
+     "Application::profile answers the whole XML text of another application's SAD (an installed "
+     "one's, else the ResourceWaveform's), not the one it was created from"},
+    {fault::kFactoryProfileOtherSadXml, FaultGroup::Applications,
+     "ApplicationFactory::softwareProfile answers the whole XML text of another application's SAD "
+     "(an installed one's, else the ResourceWaveform's), not the one it was installed from"},
+    {fault::kFactoryProfileAsOwnSadXml, FaultGroup::Applications,
+     "(allowed) ApplicationFactory::softwareProfile answers the whole XML text of the SAD it was "
+     "installed from instead of a profile element"},
 };
 
 }  // namespace simradio

@@ -5,6 +5,7 @@
 
 #include "StandardEvent.hh"
 #include "common/BestEffort.h"
+#include "common/CallInterceptor.h"
 #include "common/Faults.h"
 #include "common/LateAnswer.h"
 #include "common/Lateness.h"
@@ -16,6 +17,8 @@ namespace {
 
 const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
+// The GPP's identifier under gppIdentifierOtherToClients: a well-formed UUID no profile names.
+const char* const kGppOtherIdentifier = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1209";
 
 StandardEvent::StateChangeType eventState(CF::Device::AdminType state) {
   switch (state) {
@@ -268,6 +271,10 @@ char* Device_i::identifier() {
   refuseWhenReleased();
   if (Faults::on(fault::kDeviceIdentifierIsLabel))
     return CORBA::string_dup(settings_.label.c_str());
+  // Only a client is told the other UUID: the domain registered the GPP under its own.
+  if (Faults::on(fault::kGppIdentifierOtherToClients) && settings_.label == "GPP" &&
+      CallInterceptor::servingClient())
+    return CORBA::string_dup(kGppOtherIdentifier);
   return ResourceOperations::identifier();
 }
 

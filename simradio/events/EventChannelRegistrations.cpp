@@ -63,9 +63,24 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
     release();
     throw;
   }
+  // Kept under the same registration, so that its unregistration undoes both connections.
+  CosEventChannelAdmin::ProxyPushSupplier_var also;
+  if (Faults::on(fault::kRegistrationOnBothChannels)) {
+    const std::string other = channelName == DomainEventChannels::kIncoming
+                                  ? DomainEventChannels::kOutgoing
+                                  : DomainEventChannels::kIncoming;
+    bestEffort("connecting " + id + " to " + other + " as well", [&] {
+      CosEventChannelAdmin::EventChannel_var second = channels_.find(other);
+      if (CORBA::is_nil(second)) return;
+      CosEventChannelAdmin::ConsumerAdmin_var admin = second->for_consumers();
+      also = admin->obtain_push_supplier();
+      also->connect_push_consumer(pushConsumer);
+    });
+  }
   std::lock_guard<std::mutex> guard(lock_);
   pending_.erase(key);
   connected_.emplace(key, proxy);
+  if (!CORBA::is_nil(also)) connected_.emplace(key, also);
   return Outcome::Done;
 }
 

@@ -1,11 +1,12 @@
 // The application's componentDevices hold the Resource on the pseudo device and the assembly
 // controller, the ResourceFactory and the Resource on one other device, which runs them as
-// processes: a device registered in the domain (found through its device managers, not through the
-// answer judged) that is an ExecutableDevice.
+// processes: a device registered in the domain under that id, as its device manager's DCD places
+// it (found through the domain's device managers, neither through the answer judged nor through
+// the device's own identifier answer), that is an ExecutableDevice.
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "wrappers/DeviceInterface.h"
-#include "wrappers/DomainManagerStatusTable.h"
+#include "support/PlacedDevice.h"
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
@@ -130,27 +131,35 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     return Codes::kDeviceAssignmentWrong;
   }
 
-  // The device the executed components are assigned to is one of the domain's, found through
-  // its device managers, and can execute them: an ExecutableDevice. A look the radio did not
-  // answer leaves the check unmade.
+  // The device the executed components are assigned to is one of the domain's, placed under that
+  // id by a registered device manager's DCD and among its registered devices, and can execute
+  // them: an ExecutableDevice. A look the radio refused or did not answer leaves the check unmade.
   uint32_t verifyExecutingDevice(const std::string& deviceId, RequirementVerdict& assigned,
                                  CResultsString& results) {
     results << CLogMsg::INF << "Verify that the device " << deviceId
             << " the components run on is an ExecutableDevice registered in the domain.\n";
     DeviceInterface device;
-    const CommunicationWatch lookup;
-    const uint32_t found = domainManagerInterface().findDevice(deviceId, device, results);
-    if (found == DomainManagerStatusTable::kDeviceNotFound && !lookup.unanswered()) {
-      results << CLogMsg::ERR << "No device registered in the domain has the identifier "
-              << deviceId << " the components that run as processes are assigned to.\n";
-      assigned.failed();
-      return Codes::kDeviceNotExecutable;
-    }
-    if (found != 0) {
-      results << CLogMsg::WRN << "The domain's devices could not be looked through: whether "
-              << deviceId << " executes the components is not shown.\n";
-      assigned.unanswered();
-      return found;
+    uint32_t found = 0;
+    switch (PlacedDevice::find(domainManagerInterface(), deviceId, device, found, results)) {
+      case PlacedDevice::Outcome::NotPlaced:
+        results << CLogMsg::ERR << "No DCD of a DeviceManager registered in the domain places a "
+                << "device with the identifier " << deviceId
+                << " the components that run as processes are assigned to.\n";
+        assigned.failed();
+        return Codes::kDeviceNotExecutable;
+      case PlacedDevice::Outcome::NotRegistered:
+        results << CLogMsg::ERR << "The device " << deviceId << " the components that run as "
+                << "processes are assigned to is not among its DeviceManager's registered "
+                << "devices.\n";
+        assigned.failed();
+        return Codes::kDeviceNotExecutable;
+      case PlacedDevice::Outcome::NotShown:
+        results << CLogMsg::WRN << "Whether " << deviceId << " executes the components is not "
+                << "shown.\n";
+        assigned.unanswered();
+        return found;
+      case PlacedDevice::Outcome::Found:
+        break;
     }
     bool executable = false;
     try {

@@ -1,7 +1,8 @@
 // The application's profile is a profile element naming its SAD, absolute and present in the
-// domain's FileManager, or the SAD's XML itself; a SAD it names is the one the application was
-// created from and follows its DTD with every file it references. The station's file system is
-// mounted for the run, since the SAD was installed from it.
+// domain's FileManager, or the SAD's XML itself; either is the SAD the application was created
+// from (the XML told by its softwareassembly id), and a SAD it names follows its DTD with every
+// file it references. The station's file system is mounted for the run, since the SAD was
+// installed from it.
 #include "support/ApplicationBase.h"
 #include "support/PseudoWaveform.h"
 #include "support/PseudoWaveformSetup.h"
@@ -76,10 +77,10 @@ class ApplicationProfileAttribute : public ApplicationBase {
     if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0121",
                                                      isProfileElement, fileName, results))
       return code;
-    // Complete XML in the attribute names no file: Core reports the requirement UNTESTED.
-    if (!isProfileElement) return 0;
     std::string own;
     if (const uint32_t code = ownSad(own, results)) return code;
+    // The XML itself names no file to walk: OE0588 stays without a verdict.
+    if (!isProfileElement) return checkOwnXml(profile, own, results);
     results << CLogMsg::INF << "Verify that the profile names the SAD the application was created "
             << "from.\n"
             << CLogMsg::DBG << "The ApplicationFactory's SAD is " << own
@@ -91,6 +92,22 @@ class ApplicationProfileAttribute : public ApplicationBase {
       return ApplicationStatusTable::kProfileNotOwn;
     }
     return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0121", results);
+  }
+
+  // The profile given as XML is the application's own SAD when its softwareassembly id is that
+  // SAD's, read from the file the station knows it was created from.
+  uint32_t checkOwnXml(const std::string& profile, const std::string& own,
+                       CResultsString& results) {
+    XMLUtilsInterface xml;
+    std::string ownId;
+    if (const uint32_t code = xml.getSoftwareAssemblyId(own, ownId, results)) {
+      results << CLogMsg::WRN << "The softwareassembly id of " << own << ", the SAD the "
+              << "application was created from, could not be read: the profile's XML is not "
+              << "compared with it.\n";
+      return code;
+    }
+    return sad_profile::checkXmlIsSad(profile, own, ownId, "OE0121",
+                                      ApplicationStatusTable::kProfileNotOwn, results);
   }
 
   // The SAD the application was created from. The station creates the PseudoWaveform through a

@@ -1,6 +1,6 @@
 // The factory of an installed application answers as its softwareProfile a profile element naming
-// the SAD it was installed from, exactly, or the SAD's XML; a SAD it names follows its DTD with
-// every file it references.
+// the SAD it was installed from, exactly, or that SAD's XML (told by its softwareassembly id); a
+// SAD it names follows its DTD with every file it references.
 #include "support/SadProfileFiles.h"
 #include "wrappers/ApplicationFactoryStatusTable.h"
 #include "support/TestAppFac.h"
@@ -35,7 +35,7 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
       testStatus = initializeDomainManager(results);
       if (testStatus == 0)
         testStatus = verifySADProfilePath(kSadFile, sadName, sadId, applicationFactory, results);
-      if (testStatus == 0) testStatus = checkProfile(results);
+      if (testStatus == 0) testStatus = checkProfile(sadId, results);
     } catch (...) {
       testStatus = ExceptionLadder::handleCurrentException(results);
     }
@@ -46,7 +46,7 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
     return testStatus != 0 ? testStatus : uninstalled;
   }
 
-  uint32_t checkProfile(CResultsString& results) {
+  uint32_t checkProfile(const std::string& sadId, CResultsString& results) {
     std::string profile;
     const CommunicationWatch watch;
     if (const uint32_t code = applicationFactory.softwareProfile(profile, results)) {
@@ -65,12 +65,13 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
     if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0154",
                                                      isProfileElement, fileName, results))
       return code;
+    const std::string installed = sadPath(kSadFile);
     if (!isProfileElement) {
       results << CLogMsg::INF << "Found actual XML.  Verify it is the XML from the application "
               << "that was installed.\n";
-      return 0;
+      return sad_profile::checkXmlIsSad(profile, installed, sadId, "OE0154",
+                                        ApplicationFactoryStatusTable::kProfileMismatch, results);
     }
-    const std::string installed = sadPath(kSadFile);
     results << CLogMsg::INF << "Found profile element.  Verify it contains the the filename of "
             << "the application installed.\n"
             << CLogMsg::DBG << "Installed Profile is:  " << installed

@@ -1,7 +1,7 @@
 // "DomainManager registerWithEventChannel unregisterFromEventChannel": consumers of the station
 // register with the domain's incoming and outgoing channels; each must receive the event the
-// station pushes on the channel it named (OE0338), so that a registration connected to another
-// channel fails; installing an application makes the domain manager announce its factory on the
+// station pushes on the channel it named and not the one it pushes on the other channel (OE0338),
+// so that a registration connected to another channel, or to both, fails; installing an application makes the domain manager announce its factory on the
 // outgoing channel, which the consumer must receive (OE0064); once both consumers are
 // unregistered, the events of the application's uninstallation must no longer reach them. The
 // application comes from the station's file system, mounted for the run.
@@ -109,18 +109,15 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       if (odmRegister != 0) status = odmRegister;
     }
 
-    // Each registration made is shown by the station's own event on the channel it named.
+    // Each registration made is shown by the station's own events: the one on the channel it
+    // named reaches it, the one on the other channel does not.
     uint32_t probeStatus = 0;
     if (idmConnected || odmConnected) {
       header(results, "OE0338");
       RequirementVerdict connected;
-      const auto probe = [&](KivoEvent_PushConsumer_i& consumer, const char* channel) {
-        uint32_t code = 0;
-        connected.judged(ChannelProbe(channel).reaches(consumer, domainManager, code, results));
-        if (probeStatus == 0) probeStatus = code;
-      };
-      if (idmConnected) probe(*incoming, "IDM_Channel");
-      if (odmConnected) probe(*outgoing, "ODM_Channel");
+      ChannelProbe::judgeRegistrations(idmConnected ? incoming.get() : nullptr,
+                                       odmConnected ? outgoing.get() : nullptr, domainManager,
+                                       connected, probeStatus, results);
       connected.report(results, "OE0338");
     }
 

@@ -1,8 +1,9 @@
 // "EventService Event Channel Function": the station's consumers register with the domain's
 // incoming and outgoing channels through the domain manager, which shows that both channels exist
 // and take consumers. Each registered consumer must then receive the event the station pushes on
-// the channel it was registered with (OE0338, secondary): a registration connected to another
-// channel fails it. Both registrations are undone.
+// the channel it was registered with, and not the one pushed on the other channel (OE0338,
+// secondary): a registration connected to another channel, or to both, fails it. Both
+// registrations are undone.
 #include "CBaseTest.h"
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
@@ -75,21 +76,19 @@ class EventServiceEventChannelFunction : public CBaseTest {
   }
 
  private:
-  // Each registration made shown by the station's own event on its channel: OE0338 (secondary)
-  // from both. 0, or the code of the first probe that was not received or could not be pushed.
+  // Each registration made shown by the station's own events, its channel's received and the
+  // other channel's not: OE0338 (secondary) from both. 0, or the code of the first probe that was
+  // missed, received where it should not be, or could not be pushed.
   static uint32_t probeRegistrations(const DomainManagerInterface& domainManager,
                                      KivoEvent_PushConsumer_i& incoming, bool incomingConnected,
                                      KivoEvent_PushConsumer_i& outgoing, bool outgoingConnected,
                                      CResultsString& results) {
+    if (!incomingConnected && !outgoingConnected) return 0;
     RequirementVerdict connected;
     uint32_t first = 0;
-    const auto probe = [&](KivoEvent_PushConsumer_i& consumer, const char* channel) {
-      uint32_t code = 0;
-      connected.judged(ChannelProbe(channel).reaches(consumer, domainManager, code, results));
-      if (first == 0) first = code;
-    };
-    if (incomingConnected) probe(incoming, "IDM_Channel");
-    if (outgoingConnected) probe(outgoing, "ODM_Channel");
+    ChannelProbe::judgeRegistrations(incomingConnected ? &incoming : nullptr,
+                                     outgoingConnected ? &outgoing : nullptr, domainManager,
+                                     connected, first, results);
     connected.report(results, "OE0338", CLogMsg::SECONDARY_REQUIREMENT);
     return first;
   }

@@ -9,6 +9,7 @@
 
 #include "Core.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RequirementVerdict.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
@@ -80,26 +81,71 @@ ObjectEventSeen::Seen ChannelProbe::seen() const {
   };
 }
 
-CallJudgement::Verdict ChannelProbe::reaches(KivoEvent_PushConsumer_i& consumer,
-                                             const DomainManagerInterface& domainManager,
-                                             uint32_t& code, CResultsString& results) {
-  code = push(domainManager, results);
-  if (code != 0) {
+CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& consumer,
+                                                   uint32_t pushed, const ChannelProbe& other,
+                                                   uint32_t otherPushed, uint32_t& code,
+                                                   CResultsString& results) const {
+  code = pushed;
+  if (pushed != 0) {
     results << CLogMsg::WRN << "Whether the consumer registered with " << channel_
             << " is connected to it is not shown.\n";
     return CallJudgement::Verdict::None;
   }
-  const ObjectEventSeen::Seen probe = seen();
-  KivoEvent::anySeq_var events = consumer.eventsOnceSeen(probe);
-  if (probe(std::vector<CORBA::Any>(events->get_buffer(),
-                                    events->get_buffer() + events->length()))) {
-    results << CLogMsg::INF << "The consumer registered with " << channel_
-            << " received the station's own event.\n";
-    return CallJudgement::Verdict::Passed;
+  const ObjectEventSeen::Seen own = seen();
+  const ObjectEventSeen::Seen foreign = other.seen();
+  const bool otherLookedFor = otherPushed == 0;
+  // Only the other probe's absence needs the whole delay: a wait that ends on this one alone
+  // would judge the other before it had time to come.
+  KivoEvent::anySeq_var events =
+      consumer.eventsOnceSeen([&](const std::vector<CORBA::Any>& held) {
+        return own(held) && (!otherLookedFor || foreign(held));
+      });
+  const std::vector<CORBA::Any> received(events->get_buffer(),
+                                         events->get_buffer() + events->length());
+  if (!own(received)) {
+    results << CLogMsg::ERR << "The consumer registered with " << channel_
+            << " did not receive the event the station pushed on " << channel_ << " (\"" << text_
+            << "\"): registerWithEventChannel did not connect it to the channel named.\n";
+    code = Codes::kProbeNotReceived;
+    return CallJudgement::Verdict::Failed;
   }
-  results << CLogMsg::ERR << "The consumer registered with " << channel_
-          << " did not receive the event the station pushed on " << channel_ << " (\"" << text_
-          << "\"): registerWithEventChannel did not connect it to the channel named.\n";
-  code = Codes::kProbeNotReceived;
-  return CallJudgement::Verdict::Failed;
+  if (otherLookedFor && foreign(received)) {
+    results << CLogMsg::ERR << "The consumer registered with " << channel_
+            << " received the event the station pushed on " << other.channel_ << " (\""
+            << other.text_ << "\"): registerWithEventChannel connected it to a channel it did not "
+            << "name.\n";
+    code = Codes::kOtherChannelProbeReceived;
+    return CallJudgement::Verdict::Failed;
+  }
+  if (otherLookedFor) {
+    results << CLogMsg::INF << "The consumer registered with " << channel_
+            << " received the station's own event on it, and not the one on " << other.channel_
+            << ".\n";
+  } else {
+    results << CLogMsg::WRN << "The consumer registered with " << channel_
+            << " received the station's own event on it; whether it receives " << other.channel_
+            << "'s events as well is not shown.\n";
+    code = otherPushed;
+  }
+  return CallJudgement::Verdict::Passed;
+}
+
+void ChannelProbe::judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
+                                      KivoEvent_PushConsumer_i* outgoing,
+                                      const DomainManagerInterface& domainManager,
+                                      RequirementVerdict& connected, uint32_t& code,
+                                      CResultsString& results) {
+  ChannelProbe idm("IDM_Channel");
+  ChannelProbe odm("ODM_Channel");
+  const uint32_t idmPushed = idm.push(domainManager, results);
+  const uint32_t odmPushed = odm.push(domainManager, results);
+  const auto judge = [&](KivoEvent_PushConsumer_i* consumer, const ChannelProbe& own,
+                         uint32_t ownPushed, const ChannelProbe& other, uint32_t otherPushed) {
+    if (consumer == nullptr) return;
+    uint32_t judged = 0;
+    connected.judged(own.receivedAlone(*consumer, ownPushed, other, otherPushed, judged, results));
+    if (code == 0) code = judged;
+  };
+  judge(incoming, idm, idmPushed, odm, odmPushed);
+  judge(outgoing, odm, odmPushed, idm, idmPushed);
 }

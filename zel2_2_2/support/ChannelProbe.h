@@ -1,10 +1,11 @@
 #pragma once
 // The station's own event on one of the domain's channels: what shows that a consumer registered
-// with that channel through registerWithEventChannel is connected to it, and not to another. The
-// channel is found by its name under the naming context the DomainManager is bound in, never
-// through the registration under judgement. Each probe carries a text of its own (the channel's
-// name, the process and a count), so that an event that came through another channel, or the
-// probe of another channel, is never taken for it.
+// with that channel through registerWithEventChannel is connected to it, and to no other: it
+// receives the probe of its channel and not the probe pushed at the same time on the domain's other
+// channel. The channel is found by its name under the naming context the DomainManager is bound
+// in, never through the registration under judgement. Each probe carries a text of its own (the
+// channel's name, the process and a count), so that an event that came through another channel,
+// or the probe of another channel, is never taken for it.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,7 @@
 
 class DomainManagerInterface;
 class KivoEvent_PushConsumer_i;
+class RequirementVerdict;
 
 class ChannelProbe {
  public:
@@ -26,12 +28,24 @@ class ChannelProbe {
   // Whether the events hold this probe.
   ObjectEventSeen::Seen seen() const;
 
-  // The probe pushed, then the consumer's events once it holds it (up to the consumer's delay):
-  // PASSED when the consumer received it, FAILED (with a line naming the channel) when it did not,
-  // no verdict when the probe could not be pushed. code is 0, 0x1E0018 for a probe not received,
-  // or the push's code.
-  CallJudgement::Verdict reaches(KivoEvent_PushConsumer_i& consumer,
-                                 const DomainManagerInterface& domainManager, uint32_t& code,
+  // The consumer registered with this probe's channel, once this probe and `other` (another
+  // channel's) were pushed, with the codes of their pushes: its events once it holds both, else
+  // after the consumer's whole delay. PASSED when it received this probe and not the other,
+  // FAILED (with a line naming the channels) when it missed this one or received the other, no
+  // verdict when this one could not be pushed; an other probe that could not be pushed leaves
+  // the consumer judged by its own channel's, with a line. code is 0, 0x1E0018 for this probe not
+  // received, 0x1E0019 for the other received, or the code of a push that failed.
+  CallJudgement::Verdict receivedAlone(KivoEvent_PushConsumer_i& consumer, uint32_t pushed,
+                                       const ChannelProbe& other, uint32_t otherPushed,
+                                       uint32_t& code, CResultsString& results) const;
+
+  // The registrations of a test shown: a probe pushed on IDM_Channel and one on ODM_Channel, then
+  // each consumer given (nullptr: none registered with that channel) judged by receivedAlone into
+  // `connected`. code is the first non-zero code of the judgements.
+  static void judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
+                                 KivoEvent_PushConsumer_i* outgoing,
+                                 const DomainManagerInterface& domainManager,
+                                 RequirementVerdict& connected, uint32_t& code,
                                  CResultsString& results);
 
   const std::string& text() const { return text_; }

@@ -566,5 +566,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED);
     return 0;
   }
+  // An event about the source did come: the lines above name the field it did not match.
+  if (chosen < count) return fail(Codes::kEventFieldMismatched);
   return fail(noneMatched);
 }

@@ -73,8 +73,9 @@ class EventChannelChecker {
   // the check then finds exact: empty (not compared), with a warning, when it cannot be read.
   std::string producerIdForWait(CResultsString& results);
 
-  // 0 when an event matched in every field; 0x1E0009 no events, 0x1E000A none matched (0x1E000B
-  // for a removal), 0x1E0016 a list too short. The forms without a producer id read it from the DMD and return the
+  // 0 when an event matched in every field; 0x1E0009 no events, 0x1E000A none about the source
+  // (0x1E000B for a removal), 0x1E001A one about it that did not match in every field, 0x1E0016 a
+  // list too short. The forms without a producer id read it from the DMD and return the
   // lookup's code, with nothing checked, when that fails.
   uint32_t validateObjectAddedEventRecord(
       const KivoEvent::anySeq& events, const std::string& sourceId, const std::string& sourceName,

@@ -3,6 +3,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/CommunicationWatch.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 
 namespace sad_profile {
 
@@ -16,6 +17,29 @@ uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
   if (code != 0 && !watch.unanswered())
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
   return code;
+}
+
+uint32_t checkXmlIsSad(const std::string& profile, const std::string& expectedSad,
+                       const std::string& expectedId, const char* requirement, uint32_t mismatch,
+                       CResultsString& results) {
+  results << CLogMsg::INF << "Verify that the XML is that of " << expectedSad
+          << ", whose softwareassembly id is " << expectedId << ".\n";
+  XMLUtilsInterface xml;
+  std::string id;
+  if (const uint32_t code = xml.getSoftwareAssemblyId(profile, id, results)) {
+    results << CLogMsg::WRN << "The softwareassembly id of the XML could not be read: whether it "
+            << "is that of " << expectedSad << " is not shown.\n";
+    return code;
+  }
+  if (id != expectedId) {
+    results << CLogMsg::ERR << "The profile is the XML of the softwareassembly " << id
+            << ", not of " << expectedSad << " (" << expectedId << ").\n";
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    return mismatch;
+  }
+  results << CLogMsg::INF << "The profile is the XML of " << expectedSad << ".\n";
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+  return 0;
 }
 
 uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSystem,

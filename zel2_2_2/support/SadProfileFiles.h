@@ -16,6 +16,14 @@ uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
                    const char* requirement, bool& isProfileElement, std::string& sadFileName,
                    CResultsString& results);
 
+// A profile given as a SAD's XML names no file: it is the expected SAD's when its softwareassembly
+// id is the one the caller read from that SAD (expectedSad names it in the lines). requirement
+// PASSED then; FAILED, with a line naming both, for another SAD's XML (`mismatch` returned); no
+// verdict, with a line, when the XML's id cannot be read (that read's code).
+uint32_t checkXmlIsSad(const std::string& profile, const std::string& expectedSad,
+                       const std::string& expectedId, const char* requirement, uint32_t mismatch,
+                       CResultsString& results);
+
 // The validation walk (OE0588 by the validator); requirement PASSED when it holds, FAILED when a
 // file is missing (0x40073), no verdict for any other outcome. The walk's code.
 uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSystem,

@@ -48,6 +48,11 @@ constexpr StatusRow kRows[] = {
     {Codes::kProbeNotReceived,
      "A consumer registered with an event channel did not receive the event the station pushed on "
      "that channel."},
+    {Codes::kOtherChannelProbeReceived,
+     "A consumer registered with an event channel received the event the station pushed on "
+     "another channel."},
+    {Codes::kEventFieldMismatched,
+     "An event about the expected source came, but not with every field as expected."},
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ class EventServiceStatusTable {
   // The station's own event on a domain channel.
   static constexpr uint32_t kChannelNotNamed = 0x1E0017;
   static constexpr uint32_t kProbeNotReceived = 0x1E0018;
+  static constexpr uint32_t kOtherChannelProbeReceived = 0x1E0019;
+  // An event about the expected source came, not with every field as expected.
+  static constexpr uint32_t kEventFieldMismatched = 0x1E001A;
 
   // The event service tests.
   static constexpr uint32_t kPseudoDeviceTestFailed = 0x1E000C;

@@ -40,6 +40,10 @@ const std::vector<AcceptanceRow> kRows = {
     // that the domain does not have.
     {"DevicesOnPlainDevice", kDevices, "", {fault::kAppDevicesOnPlainDevice}, 0xC004F, {{"OE0125", FAILED}}},
     {"DevicesOnUnregisteredDevice", kDevices, "", {fault::kAppDevicesOnUnregisteredDevice}, 0xC004F, {{"OE0125", FAILED}}},
+    // The GPP tells its clients another identifier than the one it registered under: the
+    // assignment to it is judged by the ids the domain's device managers place, and the GPP's
+    // answer is the Device identifier test's to fail.
+    {"DevicesGppIdentifierOther", kDevices, "", {fault::kGppIdentifierOtherToClients}, 0, {{"OE0125", PASSED}}},
     {"ImplementationsCompliant", kImplementations, ""},
     {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
     {"NamingContextsCompliant", kNamingContexts, ""},
@@ -71,6 +75,8 @@ const std::vector<AcceptanceRow> kRows = {
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     // A valid SAD of the domain, but another application's: not the one its factory names.
     {"ProfileOtherSad", kProfile, "", {fault::kAppProfileNamesOtherSad}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
+    // The XML of another application's SAD in place of the profile element.
+    {"ProfileOtherSadXml", kProfile, "", {fault::kAppProfileOtherSadXml}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018, {{"OE0588", FAILED}, {"OE0121", UNTESTED}}},
     {"ConfigureQueryCompliant", kConfigureQuery, ""},
     {"ConfigureQueryDoubleAsFloat", kConfigureQuery, "", {fault::kPwDoubleAnsweredAsFloat}, 0x9000B, {{"OE0127", FAILED}}},

@@ -191,6 +191,12 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
     {"ProfileFileNameOnly", kProfile, "", {fault::kFactoryProfileNamesFileOnly}, 0x40073,
      {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
+    // The XML of another application's SAD in place of the profile element.
+    {"ProfileOtherSadXml", kProfile, "", {fault::kFactoryProfileOtherSadXml}, 0x70010,
+     {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
+    // The XML of the SAD it was installed from is the profile the requirement allows.
+    {"ProfileOwnSadXml", kProfile, "", {fault::kFactoryProfileAsOwnSadXml}, 0,
+     {{"OE0154", PASSED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018,
      {{"OE0588", FAILED}, {"OE0154", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
 

@@ -156,6 +156,7 @@ std::vector<AcceptanceRow> rows() {
     // Device identifier Attribute
     {"IdentifierAnyManager", kIdentifier, params({"Empty Param", kGpp})},
     {"IdentifierIsLabel", kIdentifier, gpp(), {fault::kDeviceIdentifierIsLabel}, 0x60006, {{"OE0101", FAILED}}},
+    {"IdentifierGppOther", kIdentifier, gpp(), {fault::kGppIdentifierOtherToClients}, 0x60006, {{"OE0101", FAILED}}},
 
     // Device label Attribute
     {"LabelLowerCase", kLabel, gpp(), {fault::kDeviceLabelLowerCase}, 0x60010, {{"OE0403", FAILED}}},

@@ -30,9 +30,10 @@ const std::vector<AcceptanceRow> kRows = {
                                              {"OE0249-C049", FAILED}, {"OE0249-C051", FAILED}, {"OE0291", FAILED},
                                              {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED}, {"OE0291-C065", UNTESTED},
                                              {"OE0291-C066", UNTESTED}})}),
-    // The DomainManager's events name it in lower case: every producerId check fails, and the
-    // line of the replaced device's event says that the producerId did not match.
-    showingOnce(keepingDcdChannel({"DeviceEventProducerIdLowerCase", kDevice, kWithLog, {fault::kDmEventProducerIdLowerCase}, 0x1E000B,
+    // The DomainManager's events name it in lower case: every producerId check fails, the line of
+    // the replaced device's event says that the producerId did not match, and the status that an
+    // event came with a field that did not match, not that none came.
+    showingOnce(keepingDcdChannel({"DeviceEventProducerIdLowerCase", kDevice, kWithLog, {fault::kDmEventProducerIdLowerCase}, 0x1E001A,
                                    allBut(kPairs, {{"OE0717", FAILED}, {"OE0249", FAILED}, {"OE0249-C047", FAILED},
                                                    {"OE0291", FAILED}, {"OE0291-C063", FAILED}})}),
                 {"came with the producerId"}),

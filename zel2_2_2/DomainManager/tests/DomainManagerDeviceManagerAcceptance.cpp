@@ -35,10 +35,14 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"ManagerNotAnnounced", kManager, "()", {fault::kNoObjectAddedEvent}, 0x1E0009,
                              with({{"OE0223", PASSED}, {"OE0234", FAILED}, {"OE0712", UNTESTED}}, kEventParts, UNTESTED)}),
     // The event's source object is the one field a mismatch cannot fail: references that differ
-    // may name one object.
-    keepingDcdChannel({"ManagerEventScrambled", kManager, "()", {fault::kEventFieldsScrambled}, 0x1E000A,
+    // may name one object. It shows the event about the manager, which came mismatched.
+    keepingDcdChannel({"ManagerEventScrambled", kManager, "()", {fault::kEventFieldsScrambled}, 0x1E001A,
                              {{"OE0223", PASSED}, {"OE0234", FAILED}, {"OE0234-C041", FAILED}, {"OE0234-C042", FAILED},
                               {"OE0234-C043", FAILED}, {"OE0234-C045", FAILED}, {"OE0712", UNTESTED}}}),
+    // The DomainManager's event names it in lower case: the producerId fails, and the status says
+    // that the event came with a field that did not match.
+    keepingDcdChannel({"ManagerEventProducerIdLowerCase", kManager, "()", {fault::kDmEventProducerIdLowerCase}, 0x1E001A,
+                       allBut(kManagerPairs, {{"OE0234", FAILED}, {"OE0234-C041", FAILED}, {"OE0712", UNTESTED}})}),
     keepingDcdChannel({"ManagerSecondRegistrationRefused", kManager, "()", {fault::kReregisteredManagerRefused}, 0x40008,
                              allBut(kManagerPairs, {{"OE0712", FAILED}})}),
     // The same refusal as a system exception is an answer too.

@@ -99,6 +99,11 @@ std::vector<AcceptanceRow> rows() {
     // A consumer registered with IDM_Channel but connected to ODM_Channel.
     {"RegisterUnregisterIdmOnOdm", kRegisterUnregister, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
      allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+    // A consumer connected to the channel it named and to the other one as well: it receives the
+    // station's own event on the other channel.
+    showingOnce({"RegisterUnregisterBothChannels", kRegisterUnregister, "", {fault::kRegistrationOnBothChannels}, 0x1E0019,
+                 allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+                {"received the event the station pushed on ODM_Channel"}),
     keeping({"RegisterUnregisterConsumerLeftConnected", kRegisterUnregister, "", {fault::kUnregisterLeavesConsumerConnected}, 0x40080,
              allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})}, {}),
     // The incoming channel's registration refused, as a user or a system exception, fails OE0066

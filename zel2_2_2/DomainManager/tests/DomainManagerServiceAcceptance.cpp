@@ -45,6 +45,10 @@ const std::vector<AcceptanceRow> kRows = {
                              {{"OE0318", FAILED}, {"OE0318-C072", FAILED}, {"OE0318-C073", FAILED}, {"OE0318-C074", FAILED},
                               {"OE0318-C076", FAILED}, {"OE0331", FAILED}, {"OE0331-C077", UNTESTED}, {"OE0331-C078", UNTESTED},
                               {"OE0331-C079", UNTESTED}, {"OE0331-C080", UNTESTED}}}),
+    // The DomainManager's events name it in lower case: the producerIds fail, and the status says
+    // that an event came with a field that did not match.
+    keepingDcdChannel({"ServiceEventProducerIdLowerCase", kService, kWithLog, {fault::kDmEventProducerIdLowerCase}, 0x1E001A,
+                       passingBut({{"OE0318", FAILED}, {"OE0318-C072", FAILED}, {"OE0331", FAILED}, {"OE0331-C077", FAILED}})}),
     // A log whose search goes unanswered judges no log requirement.
     keepingDcdChannel({"ServiceLogSearchUnanswered", kService, kWithLog, {fault::kLogRetrieveCommFailure}, 0x10007,
                              passingBut(kLogUntested)}),

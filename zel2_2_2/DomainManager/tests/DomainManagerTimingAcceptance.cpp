@@ -49,9 +49,10 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"DeviceOtherProducerAddedFirst", kDevice, kWithLog, {fault::kOdmOtherProducerAddedFirst}, 0,
                        all(device_table::kPairs, PASSED)}),
     // With none of the domain's own, the device's new object was not announced. For want of the
-    // domain's event the checker judges the other producer's, whose producer id fails.
+    // domain's event the checker judges the other producer's, whose producer id fails: an event
+    // about the device came, with a field that did not match.
     keepingDcdChannel({"DeviceAnnouncedByOtherProducerOnly", kDevice, kWithLog,
-                       {fault::kNoObjectAddedEvent, fault::kOdmOtherProducerAddedFirst}, 0x1E000A,
+                       {fault::kNoObjectAddedEvent, fault::kOdmOtherProducerAddedFirst}, 0x1E001A,
                        {{"OE0716", PASSED}, {"OE0717", FAILED}, {"OE0718", PASSED}, {"OE0249", FAILED}}}),
 };
 // clang-format on

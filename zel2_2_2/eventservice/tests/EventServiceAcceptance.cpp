@@ -61,6 +61,11 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"FunctionIdmOnOdm", kFunction, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
                    {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
                   {{"OE0338", FAILED}}),
+    // Connected to the channel named and to the other one as well: the station's own event on the
+    // other channel reaches the consumer.
+    withSecondary({"FunctionBothChannels", kFunction, "", {fault::kRegistrationOnBothChannels}, 0x1E0019,
+                   {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+                  {{"OE0338", FAILED}}),
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},

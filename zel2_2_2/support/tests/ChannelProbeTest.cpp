@@ -1,12 +1,15 @@
 // The station's own event on a channel is told from every other event: another probe (of the same
-// channel or another), an event of another type, a text of another sender.
+// channel or another), an event of another type, a text of another sender. A consumer is shown
+// connected to its channel alone by holding that channel's probe and not the other channel's.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "LoopbackOrb.h"
+#include "idl/KivoEvent_PushConsumer_i.h"
 #include "support/ChannelProbe.h"
+#include "wrappers/EventServiceStatusTable.h"
 
 namespace {
 
@@ -32,6 +35,45 @@ TEST(ChannelProbeTest, AProbeIsSeenOnlyInItsOwnEvent) {
   EXPECT_FALSE(seen({text(odm.text()), text(idmAgain.text()), number,
                      text("an event the channel altered")}));
   EXPECT_TRUE(seen({number, text(odm.text()), text(idm.text())}));
+}
+
+TEST(ChannelProbeTest, AConsumerHoldsItsChannelsProbeAndNotTheOthers) {
+  LoopbackOrb::instance();
+  using Codes = EventServiceStatusTable;
+  using Verdict = CallJudgement::Verdict;
+  const ChannelProbe idm("IDM_Channel");
+  const ChannelProbe odm("ODM_Channel");
+  const struct {
+    const char* name;
+    bool ownHeld;
+    bool otherHeld;
+    uint32_t pushed;
+    uint32_t otherPushed;
+    Verdict verdict;
+    uint32_t code;
+  } rows[] = {
+      {"its own alone", true, false, 0, 0, Verdict::Passed, 0},
+      {"both", true, true, 0, 0, Verdict::Failed, Codes::kOtherChannelProbeReceived},
+      {"the other's alone", false, true, 0, 0, Verdict::Failed, Codes::kProbeNotReceived},
+      {"neither", false, false, 0, 0, Verdict::Failed, Codes::kProbeNotReceived},
+      // Without the other probe only its own channel's is judged, and the status says so.
+      {"its own, the other not pushed", true, true, 0, Codes::kChannelNotNamed, Verdict::Passed,
+       Codes::kChannelNotNamed},
+      {"its own not pushed", false, false, Codes::kChannelNotNamed, 0, Verdict::None,
+       Codes::kChannelNotNamed},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    KivoEvent_PushConsumer_i consumer;
+    consumer.setDelay(0);
+    if (row.otherHeld) consumer.push(text(odm.text()));
+    if (row.ownHeld) consumer.push(text(idm.text()));
+    CResultsString results;
+    uint32_t code = 1;
+    EXPECT_EQ(idm.receivedAlone(consumer, row.pushed, odm, row.otherPushed, code, results),
+              row.verdict);
+    EXPECT_EQ(code, row.code);
+  }
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(EventChannelCheckerTest, TwoExactMatchesStillReportEachFieldOnce) {
 
 TEST_F(EventChannelCheckerTest, AReferenceThatIsNotEquivalentIsOnlyPossible) {
   const KivoEvent::anySeq events = queue({added(otherObject.in())});
-  EXPECT_EQ(checkAdded(events), Codes::kNoObjectAddedEvents);
+  EXPECT_EQ(checkAdded(events), Codes::kEventFieldMismatched);
   // The reference's own verdict is UNTESTED, which is never sent.
   EXPECT_EQ(verdicts(),
             (std::vector<Verdict>{primary("P", CLogMsg::PASSED), primary("I", CLogMsg::PASSED),
@@ -126,7 +126,11 @@ TEST_F(EventChannelCheckerTest, AReferenceThatIsNotEquivalentIsOnlyPossible) {
   EXPECT_TRUE(sawLine(CLogMsg::INF,
                       "Possible KIVO msg match to ODM/IDM Event Type msg. However, SourceIOR is "
                       "undetermined."));
-  EXPECT_TRUE(sawLine(CLogMsg::ERR, "No Object Added Events found"));
+  // The event came: the failure says it did not match, not that none was found.
+  EXPECT_TRUE(sawLine(CLogMsg::ERR,
+                      "An event about the expected source came, but not with every field as "
+                      "expected."));
+  EXPECT_FALSE(sawLine(CLogMsg::ERR, "No Object Added Events found"));
 }
 
 TEST_F(EventChannelCheckerTest, AnotherProducerFailsItsFieldAndTheCheck) {
@@ -135,7 +139,7 @@ TEST_F(EventChannelCheckerTest, AnotherProducerFailsItsFieldAndTheCheck) {
     SCOPED_TRACE(row.producer);
     capture.clear();
     const KivoEvent::anySeq events = queue({added(deviceObject.in(), row.producer)});
-    EXPECT_EQ(checkAdded(events), Codes::kNoObjectAddedEvents);
+    EXPECT_EQ(checkAdded(events), Codes::kEventFieldMismatched);
     EXPECT_EQ(verdicts(),
               (std::vector<Verdict>{primary("P", CLogMsg::FAILED), primary("I", CLogMsg::PASSED),
                                     primary("N", CLogMsg::PASSED), primary("O", CLogMsg::PASSED),
@@ -149,7 +153,7 @@ TEST_F(EventChannelCheckerTest, TheEventOfTheExpectedSourceGivesTheVerdicts) {
   const KivoEvent::anySeq events =
       queue({added(deviceObject.in(), kProducer, "DCE:other"),
              added(deviceObject.in(), kProducer, "DCE:device", "Renamed")});
-  EXPECT_EQ(checkAdded(events), Codes::kNoObjectAddedEvents);
+  EXPECT_EQ(checkAdded(events), Codes::kEventFieldMismatched);
   EXPECT_EQ(verdicts(),
             (std::vector<Verdict>{primary("P", CLogMsg::PASSED), primary("I", CLogMsg::PASSED),
                                   primary("N", CLogMsg::FAILED), primary("O", CLogMsg::PASSED),
@@ -168,7 +172,7 @@ TEST_F(EventChannelCheckerTest, OnlyAnEventAboutTheExpectedSourceGivesFieldVerdi
   // The expected object under another id is about it: its id fails.
   capture.clear();
   EXPECT_EQ(checkAdded(queue({added(deviceObject.in(), kProducer, "DCE:label")})),
-            Codes::kNoObjectAddedEvents);
+            Codes::kEventFieldMismatched);
   EXPECT_EQ(verdicts(),
             (std::vector<Verdict>{primary("P", CLogMsg::PASSED), primary("I", CLogMsg::FAILED),
                                   primary("N", CLogMsg::PASSED), primary("O", CLogMsg::PASSED),

@@ -1,0 +1,109 @@
+#include "support/PlacedDevice.h"
+
+#include <vector>
+
+#include "Core.h"
+#include "XMLUtils/ComponentInstantiationInfo.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "wrappers/DeviceInterface.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+
+PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
+                                         const std::string& deviceId, DeviceInterface& device,
+                                         uint32_t& code, CResultsString& results) {
+  code = 0;
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  if (const uint32_t read = domainManager.deviceManagers(managers.out(), results)) {
+    results << CLogMsg::WRN << "The DomainManager's deviceManagers could not be read: which of "
+            << "the domain's devices " << deviceId << " is, is not shown.\n";
+    code = read;
+    return Outcome::NotShown;
+  }
+  uint32_t unread = 0;
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    DeviceManagerInterface manager;
+    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
+      continue;
+    bool placed = false;
+    std::string usageName;
+    if (const uint32_t read = placement(manager, deviceId, placed, usageName, results)) {
+      results << CLogMsg::WRN << "The DCD of DeviceManager " << (i + 1) << " of "
+              << managers->length() << " could not be read: whether it places " << deviceId
+              << " is not shown.\n";
+      if (unread == 0) unread = read;
+      continue;
+    }
+    if (placed) return registered(manager, deviceId, usageName, device, code, results);
+  }
+  if (unread == 0) return Outcome::NotPlaced;
+  code = unread;
+  return Outcome::NotShown;
+}
+
+uint32_t PlacedDevice::placement(DeviceManagerInterface& manager, const std::string& deviceId,
+                                 bool& placed, std::string& usageName, CResultsString& results) {
+  std::string profile;
+  if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) return read;
+  XMLUtilsInterface xml;
+  std::string dcd;
+  if (const uint32_t read = xml.getFileNameFromProfile(profile, dcd, results)) return read;
+  CF::FileSystem_var fileSystem;
+  if (const uint32_t read = manager.fileSys(fileSystem, results)) return read;
+  std::vector<ComponentInstantiationInfo> instantiations;
+  if (const uint32_t read =
+          xml.getDCDDeviceComponentInstantiationInfo(dcd, instantiations, fileSystem.in(), results))
+    return read;
+  for (const ComponentInstantiationInfo& instantiation : instantiations)
+    if (instantiation.id == deviceId) {
+      placed = true;
+      usageName = instantiation.usagename;
+      results << CLogMsg::DBG << dcd << " places " << deviceId << " as " << usageName << ".\n";
+    }
+  return 0;
+}
+
+PlacedDevice::Outcome PlacedDevice::registered(DeviceManagerInterface& manager,
+                                               const std::string& deviceId,
+                                               const std::string& usageName,
+                                               DeviceInterface& device, uint32_t& code,
+                                               CResultsString& results) {
+  CF::DeviceSequence_var devices;
+  if (const uint32_t read = manager.registeredDevices(devices.out(), results)) {
+    results << CLogMsg::WRN << "The registeredDevices of the DeviceManager whose DCD places "
+            << deviceId << " could not be read: whether it is registered is not shown.\n";
+    code = read;
+    return Outcome::NotShown;
+  }
+  uint32_t unanswered = 0;
+  // What each device says of itself: its identifier first, the label its DCD gives it after.
+  const auto lookFor = [&](bool byIdentifier) {
+    for (CORBA::ULong i = 0; i < devices->length(); ++i) {
+      DeviceInterface candidate;
+      if (candidate.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0)
+        continue;
+      std::string answer;
+      const uint32_t read = byIdentifier ? candidate.identifier(answer, results)
+                                         : candidate.label(answer, results);
+      if (read != 0) {
+        if (unanswered == 0) unanswered = read;
+        continue;
+      }
+      if (answer != (byIdentifier ? deviceId : usageName)) continue;
+      if (!byIdentifier)
+        results << CLogMsg::INF << "The registered device labelled " << usageName
+                << " does not answer " << deviceId << " as its identifier; it is the device its "
+                << "DCD places under that id.\n";
+      device.initializeInterface(CF::Device::_duplicate(devices[i]), results);
+      return true;
+    }
+    return false;
+  };
+  if (lookFor(true) || lookFor(false)) return Outcome::Found;
+  if (unanswered == 0) return Outcome::NotRegistered;
+  results << CLogMsg::WRN << "Not every registered device of the DeviceManager whose DCD places "
+          << deviceId << " said its identifier and label: whether " << deviceId
+          << " is registered is not shown.\n";
+  code = unanswered;
+  return Outcome::NotShown;
+}
