@@ -57,6 +57,10 @@ AcceptanceRow thenReset(AcceptanceRow row) { return keeping(std::move(row), {"lo
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   const std::vector<AcceptanceRow> faultRows = {
+    {"AllocateCapacityLabelOtherManager", kAllocateCapacity, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"DeallocateCapacityLabelOtherManager", kDeallocateCapacity, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"QueryLabelOtherManager", kQuery, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"InvalidLabelOtherManager", kInvalid, gpp(), {fault::kDevMgrLabelOtherManager}},
     // The capacity tests
     {"AllocateCapacityOnLoadable", kAllocateCapacity, fpga()},
     // Every capacity the device took is one failed check, and one verdict for the run.
