@@ -2,6 +2,7 @@
 #include "common/AnswerOrder.h"
 
 #include <cctype>
+#include <thread>
 
 #include "StandardEvent.hh"
 #include "common/BestEffort.h"
@@ -198,11 +199,16 @@ void Device_i::adminState(CF::Device::AdminType state) {
     return;
   }
   const bool reordered = Faults::on(fault::kDeviceLockEventsReordered);
+  const bool membersLate = holdsMembers() && Faults::on(fault::kAggregateLocksMembersLate);
   setAdminStateQuietly(CF::Device::SHUTTING_DOWN);
   if (!reordered) publish(from, CF::Device::SHUTTING_DOWN);
-  lockMembers();
+  if (!membersLate) lockMembers();
   setAdminStateQuietly(CF::Device::LOCKED);
   publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
+  if (membersLate) {
+    std::this_thread::sleep_for(late(kMembersLockedLate));
+    lockMembers();
+  }
   if (reordered) publish(from, CF::Device::SHUTTING_DOWN);
 }
 
