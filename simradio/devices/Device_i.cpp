@@ -207,7 +207,8 @@ void Device_i::adminState(CF::Device::AdminType state) {
   publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
   if (membersLate) {
     std::this_thread::sleep_for(late(kMembersLockedLate));
-    lockMembers();
+    // A client that gave up waiting may have unlocked it meanwhile: its members stay as they are.
+    if (currentAdminState() == CF::Device::LOCKED) lockMembers();
   }
   if (reordered) publish(from, CF::Device::SHUTTING_DOWN);
 }

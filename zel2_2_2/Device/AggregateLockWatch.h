@@ -42,6 +42,7 @@ class AggregateLockWatch {
   // seen; seenBy() then says how, and members() what each read.
   bool finish(std::chrono::steady_clock::duration limit);
   const std::string& seenBy() const { return seenBy_; }
+  const std::string& aggregateId() const { return aggregateId_; }
   const std::vector<Member>& members() const { return members_; }
   // The member of that identifier; nullptr when the aggregate did not list it before the change.
   const Member* member(const std::string& identifier) const;

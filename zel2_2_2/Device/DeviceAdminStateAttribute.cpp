@@ -345,8 +345,10 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
                               CLogMsg::EReqStatus& oe0388, CResultsString& results) {
     results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
             << endl;
-    if (aggregateLevel == 1 && !lockedWhenAggregateWas(member, name, oe0388, results))
-      return Codes::kChildNotLocked;
+    // A member not LOCKED when the aggregate was fails it; the reads below still say how it ends.
+    bool lagSaid = false;
+    const bool lockedFirst =
+        aggregateLevel != 1 || lockedWhenAggregateWas(member, name, oe0388, lagSaid, results);
     CF::Device::AdminType state = CF::Device::LOCKED;
     settleAdminState(member.getDevice(), CF::Device::LOCKED, results);
     const CommunicationWatch watch;
@@ -360,9 +362,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
       results << CLogMsg::INF << "adminState attribute for item " << name
               << " of the Device sequence IS locked." << endl;
-      return 0;
+      return lockedFirst ? 0 : Codes::kChildNotLocked;
     }
     if (sentLockedEvent(member)) {
+      if (lagSaid || !lockedFirst) {
+        if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+        return lockedFirst ? 0 : Codes::kChildNotLocked;
+      }
       results << CLogMsg::WRN << "The Device " << name
               << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
               << (read == 0 ? adminStateText(state) : std::string("nothing (the read was refused)"))
@@ -425,17 +431,31 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
 
   // A member of the aggregate must have been LOCKED (its attribute, or its own event to LOCKED)
   // the moment the aggregate was seen LOCKED. A read then that went unanswered, or that the member
-  // refused, is its own and judges nothing here.
+  // refused, is its own and judges nothing here. lagSaid: a WRN line said the member's attribute
+  // lagged behind its event then.
   bool lockedWhenAggregateWas(DeviceInterface& member, const std::string& name,
-                              CLogMsg::EReqStatus& oe0388, CResultsString& results) {
+                              CLogMsg::EReqStatus& oe0388, bool& lagSaid,
+                              CResultsString& results) {
     if (!lockWatch_) return true;
     std::string identifier;
     CResultsString quiet;
     if (member.identifier(identifier, quiet) != 0) return true;
     const AggregateLockWatch::Member* seen = lockWatch_->member(identifier);
-    if (seen == nullptr || !seen->answered || seen->sentLocked ||
-        seen->state == CF::Device::LOCKED)
+    if (seen == nullptr) return true;
+    results << CLogMsg::DBG << "When the aggregate was seen LOCKED (" << lockWatch_->seenBy()
+            << "), the adminState of its device " << name << " read "
+            << (seen->answered ? adminStateText(seen->state) : "nothing: " + seen->raised)
+            << ".\n";
+    if (!seen->answered || seen->state == CF::Device::LOCKED) return true;
+    // Its event may reach the station after the aggregate's attribute already reads LOCKED; what
+    // counts is that it was published before the aggregate's own.
+    if (seen->sentLocked || lockedEventFirst(identifier, lockWatch_->aggregateId())) {
+      results << CLogMsg::WRN << "The Device " << name
+              << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
+              << adminStateText(seen->state) << ": its own lag, not the aggregate's." << endl;
+      lagSaid = true;
       return true;
+    }
     results << CLogMsg::ERR << "When the aggregate was seen LOCKED (" << lockWatch_->seenBy()
             << "), the adminState of its device " << name << " read "
             << adminStateText(seen->state)
@@ -444,6 +464,23 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
             << endl;
     fail("OE0388", oe0388, results);
     return false;
+  }
+
+  // Whether the member's StateChangeEvent to LOCKED came in this cycle ahead of the aggregate's
+  // (or the aggregate sent none).
+  bool lockedEventFirst(const std::string& memberId, const std::string& aggregateId) {
+    return idmConsumer().holds([&](const std::vector<CORBA::Any>& stored) {
+      for (const CORBA::Any& any : stored) {
+        const StandardEvent::StateChangeEventType* event = nullptr;
+        if (!(any >>= event) ||
+            event->stateChangeCategory != StandardEvent::ADMINISTRATIVE_STATE_EVENT ||
+            event->stateChangeTo != StandardEvent::LOCKED)
+          continue;
+        if (memberId == event->sourceId.in()) return true;
+        if (aggregateId == event->sourceId.in()) return false;
+      }
+      return false;
+    });
   }
 
   // Whether the member's own StateChangeEvent to LOCKED came in this cycle.

@@ -95,14 +95,14 @@ std::vector<AcceptanceRow> rows() {
      RadioKind::startedWith(fault::kAggregateHoldsFpga)},
     {"AdminStateParentLeavesMembers", kAdminState, kChassisAdminState, {fault::kAggregateLockLeavesMembers}, 0x60042,
      adminStateWith({{"OE0388", FAILED}})},
-    // Members locked only after the aggregate shows LOCKED: seen at that moment, they are not.
-    {"AdminStateParentLocksMembersLate", kAdminState, kChassisAdminState, {fault::kAggregateLocksMembersLate}, 0x60042,
-     adminStateWith({{"OE0388", FAILED}})},
     // A member whose own attribute shows its LOCKED late, after its event said so: its lag is its
     // own, not the aggregate's.
     warningOnce({"AdminStateParentMemberShownLate", kAdminState, kChassisAdminState, {fault::kMemberAdminStateShownLate}, 0,
                  all(kAdminStatePairs, PASSED)},
                 {"its adminState attribute still reads"}),
+    // Members locked only after the aggregate shows LOCKED: seen at that moment, they are not.
+    {"AdminStateParentLocksMembersLate", kAdminState, kChassisAdminState, {fault::kAggregateLocksMembersLate}, 0x60042,
+     adminStateWith({{"OE0388", FAILED}})},
     // Each wait judges the event it awaits among those that came.
     {"AdminStateEventsTwice", kAdminState, kGppAdminState, {fault::kDeviceStateEventsTwice}},
     {"AdminStateParentEventsTwice", kAdminState, kChassisAdminState, {fault::kDeviceStateEventsTwice}},
