@@ -37,45 +37,75 @@ AggregateLockWatch::~AggregateLockWatch() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool AggregateLockWatch::finish(std::chrono::steady_clock::duration limit) {
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait_for(lock, limit, [this] { return seen_; });
-  }
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-  std::lock_guard<std::mutex> guard(mutex_);
-  return seen_;
+bool AggregateLockWatch::awaitSighting(std::chrono::steady_clock::duration limit) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return changed_.wait_for(lock, limit, [this] { return seen_; });
 }
 
-const AggregateLockWatch::Member* AggregateLockWatch::member(const std::string& identifier) const {
+std::string AggregateLockWatch::seenBy() {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return seenBy_;
+}
+
+bool AggregateLockWatch::member(const std::string& identifier, Member& seen) {
+  std::lock_guard<std::mutex> guard(mutex_);
+  if (!seen_) return false;
   for (const Member& member : members_)
-    if (member.identifier == identifier) return &member;
-  return nullptr;
+    if (member.identifier == identifier) {
+      seen = member;
+      return true;
+    }
+  return false;
 }
 
 void AggregateLockWatch::run() {
+  bool sighted = false;
   while (!stop_) {
-    if (seenLocked()) {
+    if (!sighted && seenLocked()) {
       readMembers();
+      sighted = true;
       std::lock_guard<std::mutex> guard(mutex_);
       seen_ = true;
       changed_.notify_all();
-      return;
     }
+    if (sighted) noteEventOrder();
     std::this_thread::sleep_for(kLookInterval);
   }
+}
+
+void AggregateLockWatch::noteEventOrder() {
+  events_.holds([this](const std::vector<CORBA::Any>& stored) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (Member& member : members_) {
+      if (member.sentLocked) continue;
+      for (const CORBA::Any& any : stored) {
+        const StandardEvent::StateChangeEventType* event = nullptr;
+        if (!(any >>= event) ||
+            event->stateChangeCategory != StandardEvent::ADMINISTRATIVE_STATE_EVENT ||
+            event->stateChangeTo != StandardEvent::LOCKED)
+          continue;
+        if (member.identifier == event->sourceId.in()) {
+          member.sentLocked = true;
+          break;
+        }
+        if (aggregateId_ == event->sourceId.in()) break;
+      }
+    }
+    return true;
+  });
 }
 
 bool AggregateLockWatch::seenLocked() {
   if (events_.holds([this](const std::vector<CORBA::Any>& stored) {
         return lockedEventOf(stored, aggregateId_);
       })) {
+    std::lock_guard<std::mutex> guard(mutex_);
     seenBy_ = "its StateChangeEvent to LOCKED came";
     return true;
   }
   try {
     if (aggregate_->adminState() == CF::Device::LOCKED) {
+      std::lock_guard<std::mutex> guard(mutex_);
       seenBy_ = "its adminState attribute read LOCKED";
       return true;
     }
@@ -86,10 +116,12 @@ bool AggregateLockWatch::seenLocked() {
 }
 
 void AggregateLockWatch::readMembers() {
-  for (Member& member : members_) {
-    member.sentLocked = events_.holds([&member](const std::vector<CORBA::Any>& stored) {
-      return lockedEventOf(stored, member.identifier);
-    });
+  std::vector<Member> read;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    read = members_;
+  }
+  for (Member& member : read) {
     try {
       member.state = member.device->adminState();
       member.answered = true;
@@ -98,4 +130,6 @@ void AggregateLockWatch::readMembers() {
       member.unanswered = CommunicationWatch::isUnanswered(raised);
     }
   }
+  std::lock_guard<std::mutex> guard(mutex_);
+  members_ = std::move(read);
 }

@@ -27,7 +27,9 @@ class AggregateLockWatch {
     CF::Device::AdminType state = CF::Device::UNLOCKED;
     std::string raised;
     bool unanswered = false;
-    // Its own StateChangeEvent to LOCKED had come by then: the attribute may lag behind it.
+    // Its own StateChangeEvent to LOCKED came ahead of the aggregate's (or the aggregate sent
+    // none), as the events are stored: its attribute may lag behind it. Its event may reach the
+    // station after the aggregate's attribute already reads LOCKED, so the watch keeps looking.
     bool sentLocked = false;
   };
 
@@ -38,19 +40,19 @@ class AggregateLockWatch {
   AggregateLockWatch(const AggregateLockWatch&) = delete;
   AggregateLockWatch& operator=(const AggregateLockWatch&) = delete;
 
-  // Waits at most `limit` for the aggregate to be seen LOCKED, then ends the watch. Whether it was
-  // seen; seenBy() then says how, and members() what each read.
-  bool finish(std::chrono::steady_clock::duration limit);
-  const std::string& seenBy() const { return seenBy_; }
-  const std::string& aggregateId() const { return aggregateId_; }
-  const std::vector<Member>& members() const { return members_; }
-  // The member of that identifier; nullptr when the aggregate did not list it before the change.
-  const Member* member(const std::string& identifier) const;
+  // Waits at most `limit` for the aggregate to be seen LOCKED: whether it was. The watch goes on
+  // looking at the order of the events until it is destroyed.
+  bool awaitSighting(std::chrono::steady_clock::duration limit);
+  std::string seenBy();
+  // What the watch saw of the member of that identifier; false when the aggregate did not list it
+  // before the change, or was not seen LOCKED.
+  bool member(const std::string& identifier, Member& seen);
 
  private:
   void run();
   bool seenLocked();
   void readMembers();
+  void noteEventOrder();
 
   CF::Device_var aggregate_;
   const std::string aggregateId_;

@@ -182,7 +182,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       const std::string label = getDeviceLabel(device, results);
       results << CLogMsg::INF << "Device, " << label << ", should remain at SHUTTING_DOWN \n"
               << "until any children are LOCKED." << endl;
-      if (lockWatch_ && !lockWatch_->finish(idmConsumer().wholeWaitLeft())) {
+      if (lockWatch_ && !lockWatch_->awaitSighting(idmConsumer().wholeWaitLeft())) {
         results << CLogMsg::INF << "The aggregate " << label
                 << " was not seen LOCKED while it was watched: its members are judged by the "
                    "reads below only.\n";
@@ -345,12 +345,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
                               CLogMsg::EReqStatus& oe0388, CResultsString& results) {
     results << CLogMsg::INF << "Is the Device, " << name << ", of the Device sequence LOCKED?"
             << endl;
+    CF::Device::AdminType state = CF::Device::LOCKED;
+    settleAdminState(member.getDevice(), CF::Device::LOCKED, results);
     // A member not LOCKED when the aggregate was fails it; the reads below still say how it ends.
+    // Judged after the look above, which gives the member's own event time to arrive.
     bool lagSaid = false;
     const bool lockedFirst =
         aggregateLevel != 1 || lockedWhenAggregateWas(member, name, oe0388, lagSaid, results);
-    CF::Device::AdminType state = CF::Device::LOCKED;
-    settleAdminState(member.getDevice(), CF::Device::LOCKED, results);
     const CommunicationWatch watch;
     const uint32_t read = member.adminState(state, results);
     if (read != 0 && !CallJudgement::answered(read, watch)) {
@@ -440,47 +441,27 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     std::string identifier;
     CResultsString quiet;
     if (member.identifier(identifier, quiet) != 0) return true;
-    const AggregateLockWatch::Member* seen = lockWatch_->member(identifier);
-    if (seen == nullptr) return true;
+    AggregateLockWatch::Member seen;
+    if (!lockWatch_->member(identifier, seen)) return true;
     results << CLogMsg::DBG << "When the aggregate was seen LOCKED (" << lockWatch_->seenBy()
             << "), the adminState of its device " << name << " read "
-            << (seen->answered ? adminStateText(seen->state) : "nothing: " + seen->raised)
-            << ".\n";
-    if (!seen->answered || seen->state == CF::Device::LOCKED) return true;
-    // Its event may reach the station after the aggregate's attribute already reads LOCKED; what
-    // counts is that it was published before the aggregate's own.
-    if (seen->sentLocked || lockedEventFirst(identifier, lockWatch_->aggregateId())) {
+            << (seen.answered ? adminStateText(seen.state) : "nothing: " + seen.raised) << ".\n";
+    if (!seen.answered || seen.state == CF::Device::LOCKED) return true;
+    if (seen.sentLocked) {
       results << CLogMsg::WRN << "The Device " << name
               << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
-              << adminStateText(seen->state) << ": its own lag, not the aggregate's." << endl;
+              << adminStateText(seen.state) << ": its own lag, not the aggregate's." << endl;
       lagSaid = true;
       return true;
     }
     results << CLogMsg::ERR << "When the aggregate was seen LOCKED (" << lockWatch_->seenBy()
             << "), the adminState of its device " << name << " read "
-            << adminStateText(seen->state)
-            << ", and it had sent no StateChangeEvent to LOCKED: the aggregate went to LOCKED "
-               "before its member."
+            << adminStateText(seen.state)
+            << ", and its StateChangeEvent to LOCKED did not come ahead of the aggregate's: the "
+               "aggregate went to LOCKED before its member."
             << endl;
     fail("OE0388", oe0388, results);
     return false;
-  }
-
-  // Whether the member's StateChangeEvent to LOCKED came in this cycle ahead of the aggregate's
-  // (or the aggregate sent none).
-  bool lockedEventFirst(const std::string& memberId, const std::string& aggregateId) {
-    return idmConsumer().holds([&](const std::vector<CORBA::Any>& stored) {
-      for (const CORBA::Any& any : stored) {
-        const StandardEvent::StateChangeEventType* event = nullptr;
-        if (!(any >>= event) ||
-            event->stateChangeCategory != StandardEvent::ADMINISTRATIVE_STATE_EVENT ||
-            event->stateChangeTo != StandardEvent::LOCKED)
-          continue;
-        if (memberId == event->sourceId.in()) return true;
-        if (aggregateId == event->sourceId.in()) return false;
-      }
-      return false;
-    });
   }
 
   // Whether the member's own StateChangeEvent to LOCKED came in this cycle.
