@@ -2,6 +2,7 @@
 #include "common/AnswerOrder.h"
 
 #include <cctype>
+#include <thread>
 
 #include "StandardEvent.hh"
 #include "common/BestEffort.h"
@@ -201,11 +202,17 @@ void Device_i::adminState(CF::Device::AdminType state) {
     return;
   }
   const bool reordered = Faults::on(fault::kDeviceLockEventsReordered);
+  const bool membersLate = holdsMembers() && Faults::on(fault::kAggregateLocksMembersLate);
   setAdminStateQuietly(CF::Device::SHUTTING_DOWN);
   if (!reordered) publish(from, CF::Device::SHUTTING_DOWN);
-  lockMembers();
+  if (!membersLate) lockMembers();
   setAdminStateQuietly(CF::Device::LOCKED);
   publish(CF::Device::SHUTTING_DOWN, CF::Device::LOCKED);
+  if (membersLate) {
+    std::this_thread::sleep_for(late(kMembersLockedLate));
+    // A client that gave up waiting may have unlocked it meanwhile: its members stay as they are.
+    if (currentAdminState() == CF::Device::LOCKED) lockMembers();
+  }
   if (reordered) publish(from, CF::Device::SHUTTING_DOWN);
 }
 

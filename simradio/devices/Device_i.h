@@ -123,6 +123,8 @@ class Device_i : public virtual POA_CF::Device, public ResourceOperations {
   // member of an aggregate, memberAdminStateShownLate), which show a new state this long after its
   // event.
   static constexpr std::chrono::milliseconds kAdminStateShownLate{2000};
+  // How long after its LOCKED an aggregate locks its members under aggregateLocksMembersLate.
+  static constexpr std::chrono::milliseconds kMembersLockedLate{1000};
   CF::Device::AdminType shownBefore_ = CF::Device::UNLOCKED;
   std::chrono::steady_clock::time_point shownAfter_{};
   CF::Device::AdminType startAdmin_ = CF::Device::UNLOCKED;

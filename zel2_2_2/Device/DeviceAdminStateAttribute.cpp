@@ -3,8 +3,11 @@
 // LOCKED, and every change is published on "IDM_Channel" as a StateChangeEvent of the device.
 // The device goes through two changes (locked and unlocked, or unlocked and locked) and is set
 // back to the state it had.
+#include <memory>
+
 #include "Core.h"
 #include "CoreStatusCodes.h"
+#include "Device/AggregateLockWatch.h"
 #include "wrappers/AggregateDeviceInterface.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
@@ -153,6 +156,10 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       return Codes::kAdminStateInvalid;
     }
     idmConsumer().clearEvents();
+    // An aggregate set to LOCKED is watched while the set is under way: its members must be
+    // LOCKED the moment it shows LOCKED, which a read after the set returns cannot tell.
+    lockWatch_.reset();
+    if (currentAdminState == CF::Device::UNLOCKED) lockWatch_ = watchAggregateLock(deviceId, results);
     const CommunicationWatch setWatch;
     if (const uint32_t status = toggleAdminState(results)) {
       LogErrorMessage(status, results);
@@ -175,6 +182,12 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       const std::string label = getDeviceLabel(device, results);
       results << CLogMsg::INF << "Device, " << label << ", should remain at SHUTTING_DOWN \n"
               << "until any children are LOCKED." << endl;
+      if (lockWatch_ && !lockWatch_->awaitSighting(idmConsumer().wholeWaitLeft())) {
+        results << CLogMsg::INF << "The aggregate " << label
+                << " was not seen LOCKED while it was watched: its members are judged by the "
+                   "reads below only.\n";
+        lockWatch_.reset();
+      }
       childStatus = verifyChildrenLocked(device, verdicts.oe0388, results);
       // Children that could not be looked at leave OE0388 without a pass for the whole run.
       if (childStatus != 0 && verdicts.oe0388 != CLogMsg::FAILED) childrenUnjudged_ = true;
@@ -195,6 +208,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       fail("OE0388", verdicts.oe0388, results);
     }
 
+    lockWatch_.reset();
     CF::Device::AdminType now = currentAdminState;
     settleAdminState(device.getDevice(),
                      currentAdminState == CF::Device::LOCKED ? CF::Device::UNLOCKED
@@ -333,6 +347,11 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
             << endl;
     CF::Device::AdminType state = CF::Device::LOCKED;
     settleAdminState(member.getDevice(), CF::Device::LOCKED, results);
+    // A member not LOCKED when the aggregate was fails it; the reads below still say how it ends.
+    // Judged after the look above, which gives the member's own event time to arrive.
+    bool lagSaid = false;
+    const bool lockedFirst =
+        aggregateLevel != 1 || lockedWhenAggregateWas(member, name, oe0388, lagSaid, results);
     const CommunicationWatch watch;
     const uint32_t read = member.adminState(state, results);
     if (read != 0 && !CallJudgement::answered(read, watch)) {
@@ -344,9 +363,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
       results << CLogMsg::INF << "adminState attribute for item " << name
               << " of the Device sequence IS locked." << endl;
-      return 0;
+      return lockedFirst ? 0 : Codes::kChildNotLocked;
     }
     if (sentLockedEvent(member)) {
+      if (lagSaid || !lockedFirst) {
+        if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+        return lockedFirst ? 0 : Codes::kChildNotLocked;
+      }
       results << CLogMsg::WRN << "The Device " << name
               << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
               << (read == 0 ? adminStateText(state) : std::string("nothing (the read was refused)"))
@@ -364,6 +387,81 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
             << " of the Device sequence IS NOT locked." << endl;
     fail("OE0388", oe0388, results);
     return Codes::kChildNotLocked;
+  }
+
+  // The aggregate's own devices, as it lists them before the change, watched while it is set to
+  // LOCKED; none when the device aggregates nothing or its devices cannot be read (the reads after
+  // the change then judge alone).
+  std::unique_ptr<AggregateLockWatch> watchAggregateLock(const std::string& deviceId,
+                                                         CResultsString& results) {
+    const CF::Device_var of = device.getDevice();
+    CF::AggregateDevice_var aggregate;
+    try {
+      aggregate = CF::AggregateDevice::_narrow(of.in());
+    } catch (const CORBA::Exception&) {
+      CommunicationWatch::noteRaised();
+      return nullptr;
+    }
+    if (CORBA::is_nil(aggregate)) return nullptr;
+    AggregateDeviceInterface aggregateInterface;
+    CF::DeviceSequence_var listed;
+    if (aggregateInterface.initializeAggregateDevice(aggregate._retn(), results) != 0 ||
+        aggregateInterface.devices(listed.out(), results) != 0) {
+      results << CLogMsg::WRN << "The aggregate's devices could not be read before it was set to "
+              << "LOCKED: whether they were LOCKED when it was is not looked at.\n";
+      return nullptr;
+    }
+    std::vector<AggregateLockWatch::Member> members;
+    for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+      DeviceInterface listedMember;
+      std::string identifier;
+      if (CORBA::is_nil(listed[i]) ||
+          listedMember.initializeInterface(CF::Device::_duplicate(listed[i]), results) != 0 ||
+          listedMember.identifier(identifier, results) != 0 || identifier == deviceId)
+        continue;
+      AggregateLockWatch::Member member;
+      member.device = CF::Device::_duplicate(listed[i]);
+      member.identifier = identifier;
+      members.push_back(member);
+    }
+    results << CLogMsg::DBG << "Watching the aggregate's " << members.size()
+            << " devices for the moment it shows LOCKED.\n";
+    return std::make_unique<AggregateLockWatch>(of.in(), deviceId, std::move(members),
+                                                idmConsumer());
+  }
+
+  // A member of the aggregate must have been LOCKED (its attribute, or its own event to LOCKED)
+  // the moment the aggregate was seen LOCKED. A read then that went unanswered, or that the member
+  // refused, is its own and judges nothing here. lagSaid: a WRN line said the member's attribute
+  // lagged behind its event then.
+  bool lockedWhenAggregateWas(DeviceInterface& member, const std::string& name,
+                              CLogMsg::EReqStatus& oe0388, bool& lagSaid,
+                              CResultsString& results) {
+    if (!lockWatch_) return true;
+    std::string identifier;
+    CResultsString quiet;
+    if (member.identifier(identifier, quiet) != 0) return true;
+    AggregateLockWatch::Member seen;
+    if (!lockWatch_->member(identifier, seen)) return true;
+    results << CLogMsg::DBG << "When the aggregate was seen LOCKED (" << lockWatch_->seenBy()
+            << "), the adminState of its device " << name << " read "
+            << (seen.answered ? adminStateText(seen.state) : "nothing: " + seen.raised) << ".\n";
+    if (!seen.answered || seen.state == CF::Device::LOCKED) return true;
+    if (seen.sentLocked) {
+      results << CLogMsg::WRN << "The Device " << name
+              << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
+              << adminStateText(seen.state) << ": its own lag, not the aggregate's." << endl;
+      lagSaid = true;
+      return true;
+    }
+    results << CLogMsg::ERR << "When the aggregate was seen LOCKED (" << lockWatch_->seenBy()
+            << "), the adminState of its device " << name << " read "
+            << adminStateText(seen.state)
+            << ", and its StateChangeEvent to LOCKED did not come ahead of the aggregate's: the "
+               "aggregate went to LOCKED before its member."
+            << endl;
+    fail("OE0388", oe0388, results);
+    return false;
   }
 
   // Whether the member's own StateChangeEvent to LOCKED came in this cycle.
@@ -527,6 +625,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   CF::Device::AdminType currentAdminState = CF::Device::LOCKED;
   bool readAnswered_ = false;
   bool childrenUnjudged_ = false;
+  std::unique_ptr<AggregateLockWatch> lockWatch_;
   int aggregateLevel = 0;
   unsigned long delaySeconds = kDefaultDelaySeconds;
 };

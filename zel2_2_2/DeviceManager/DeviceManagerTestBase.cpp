@@ -319,55 +319,8 @@ uint32_t DeviceManagerTestBase::openTest(const std::string& deviceManagerId,
 uint32_t DeviceManagerTestBase::locateDcd(const std::string& dcdId, std::string& dcdPath,
                                           CResultsString& results) {
   const Traced traced("locateDcd", results, __LINE__);
-  std::string profile;
-  const CommunicationWatch watch;
-  uint32_t code = deviceManager.deviceConfigurationProfile(profile, results);
-  CallJudgement::report(results, "OE0470", CallJudgement::returnVerdict(code, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  if (code != 0) return code;
-  XMLUtilsInterface xml;
-  std::string fileName;
-  if (xml.getDCDFileNameFromProfileAttribute(profile, fileName, results) != 0) {
-    results << CLogMsg::ERR
-            << "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
-               "returned an error.\n";
-    return Codes::kXmlUtilityFailed;
-  }
-  if (fileName.empty() || fileName[0] != '/') fileName.insert(0, "/");
-  const std::string domainMounts = "/" + OrbContext() + "/";
-  std::vector<std::string> candidates;
-  FileManagerInterface fileManager;
-  if (fileName.compare(0, domainMounts.size(), domainMounts) == 0) {
-    candidates.push_back(fileName);
-  } else {
-    CF::FileManager::MountSequence_var mounts;
-    if ((code = fileManager.initializeInterface(results)) != 0 ||
-        (code = fileManager.getMounts(mounts.out(), results)) != 0) {
-      results << CLogMsg::ERR << "The domain's mounts, below which the DCD is looked for, could "
-                                 "not be read.\n";
-      return code;
-    }
-    for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
-      const std::string mountPoint =
-          FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
-      if (mountPoint.compare(0, domainMounts.size(), domainMounts) == 0)
-        candidates.push_back(mountPoint + fileName);
-    }
-  }
-  for (const std::string& candidate : candidates) {
-    if (!fileManager.isInitialized() && fileManager.initializeInterface(results) != 0) break;
-    bool found = false;
-    if (fileManager.exists(candidate, found, results) != 0 || !found) continue;
-    std::string id;
-    if (xml.getDeviceConfigurationId(candidate, id, results) != 0 || id != dcdId) continue;
-    results << CLogMsg::DBG << "The DCD with the id " << dcdId << " is " << candidate << "\n";
-    dcdPath = candidate;
-    return 0;
-  }
-  results << CLogMsg::ERR << "No DCD with the id " << dcdId << " was found as " << fileName
-          << " below the domain's mount points " << domainMounts << "...: nothing to compare "
-          << "with.\n";
-  return Codes::kDcdNotFound;
+  std::string mountPoint;
+  return deviceManager.locateDcd(dcdId, dcdPath, mountPoint, results);
 }
 
 unsigned DeviceManagerTestBase::deadEntries(const CF::DeviceSequence& devices,

@@ -137,9 +137,10 @@ class DeviceManagerTestBase : public NewLogBase {
 
   // The path, in the domain, of the DCD of the device manager under test, found without its
   // label: the file its profile names, looked for below each of the domain's mount points
-  // ("/<domain>/..."), whose deviceconfiguration id is dcdId; a profile that already names such a
-  // path is taken as it is. 0; the profile's code (OE0470 secondary), 0x50036, the mounts' code, or
-  // 0x50061 with a line when no such DCD is found.
+  // ("/<domain>/..."), whose deviceconfiguration id is dcdId (when none has it and one mount only
+  // holds the file, that one); a profile that already names such a path is taken as it is. 0; the
+  // profile's code (OE0470 secondary), 0x50036, the mounts' code, or 0x50061 with a line when no
+  // such DCD is found.
   uint32_t locateDcd(const std::string& dcdId, std::string& dcdPath, CResultsString& results);
 
   // The entries of a registeredDevices answer whose object does not exist: asked its identifier,

@@ -43,7 +43,7 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Accessing the DomainManager's DeviceManagers Sequence.\n";
     uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
     // The identifier under test cannot be the only way to the device manager: one that answers
-    // another than its DCD's is found by its label and profile, which lead to the DCD.
+    // another than its DCD's is found by its profile, which leads to the DCD.
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound)
       code = findByDcd(deviceManagerId, results);
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound) {
@@ -63,11 +63,15 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
             << "The specified Identifier MATCHED a DeviceManager in the DomainManager's "
                "sequence\n";
 
+    // The DCD compared with is found neither through the identifier under test nor through the
+    // label: the file the profile names below the domain's mount points, with the id the operator
+    // gave (or the one file there is).
     uint32_t status = 0;
-    std::string dcdPath;
+    std::string dcdPath = deviceManagerId;
     std::string dcdId;
     XMLUtilsInterface xml;
-    if ((code = deviceManager.getDCDPathName(dcdPath, results)) != 0 ||
+    if (((deviceManagerId.empty() || deviceManagerId[0] != '/') &&
+         (code = locateDcd(deviceManagerId, dcdPath, results)) != 0) ||
         (code = xml.getDeviceConfigurationId(dcdPath, dcdId, results)) != 0) {
       LogErrorMessage(code, results);
       status = Codes::kXmlUtilityFailed;
@@ -93,8 +97,9 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     return status;
   }
 
-  // The device manager whose DCD, found by its label and profile, has the id the operator gave
-  // (or is the DCD the operator named): 0 with deviceManager bound to it, 0x4004A when none has.
+  // The device manager whose DCD, found by its profile below the domain's mount points, has the
+  // id the operator gave (or is the DCD the operator named): 0 with deviceManager bound to it,
+  // 0x4004A when none has.
   uint32_t findByDcd(const std::string& deviceManagerId, CResultsString& results) {
     XMLUtilsInterface xml;
     std::string wanted = deviceManagerId;
@@ -103,7 +108,7 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
         return code;
     }
     results << CLogMsg::INF << "Looking for the DeviceManager whose DCD has the id " << wanted
-            << ", by each DeviceManager's label and profile.\n";
+            << ", by each DeviceManager's profile.\n";
     CF::DomainManager::DeviceManagerSequence_var managers;
     if (const uint32_t code = domainManager.deviceManagers(managers.out(), results)) return code;
     for (CORBA::ULong i = 0; i < managers->length(); ++i) {
@@ -111,8 +116,9 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
       if (candidate.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
         continue;
       std::string dcdPath;
+      std::string mountPoint;
       std::string dcdId;
-      if (candidate.getDCDPathName(dcdPath, results) != 0 ||
+      if (candidate.locateDcd(wanted, dcdPath, mountPoint, results) != 0 ||
           xml.getDeviceConfigurationId(dcdPath, dcdId, results) != 0 || dcdId != wanted)
         continue;
       results << CLogMsg::INF << "DeviceManager " << i + 1 << " of the domain has the DCD "

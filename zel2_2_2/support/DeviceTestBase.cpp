@@ -164,7 +164,7 @@ uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResult
     return Codes::kXmlUtilityFailed;
   }
   std::string mountPoint;
-  if (const uint32_t status = deviceManager.getDomainMountPoint(mountPoint, results)) {
+  if (const uint32_t status = deviceManager.getDcdMountPoint(mountPoint, results)) {
     LogErrorMessage(status, results);
     results << CLogMsg::ERR << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
     return Codes::kPiloUtilityFailed;

@@ -1,10 +1,12 @@
 #include "wrappers/DeviceManagerInterface.h"
 
 #include <utility>
+#include <vector>
 
 #include "Core.h"
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerStatusTable.h"
+#include "wrappers/FileManagerInterface.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -307,7 +309,31 @@ uint32_t DeviceManagerInterface::getDomainMountPoint(std::string& mountPoint,
 }
 
 uint32_t DeviceManagerInterface::getDCDPathName(std::string& path, CResultsString& results) {
+  std::string mountPoint;
+  return locateOwnDcd(path, mountPoint, results);
+}
+
+uint32_t DeviceManagerInterface::getDcdMountPoint(std::string& mountPoint,
+                                                  CResultsString& results) {
+  std::string path;
+  return locateOwnDcd(path, mountPoint, results);
+}
+
+uint32_t DeviceManagerInterface::locateOwnDcd(std::string& path, std::string& mountPoint,
+                                              CResultsString& results) {
   return deviceManager_.call(results).run([&] {
+    std::string id;
+    const CommunicationWatch watch;
+    const uint32_t read = identifier(id, results);
+    CallJudgement::report(results, "OE0467", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return read != 0 ? read : locateDcd(id, path, mountPoint, results);
+  });
+}
+
+uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string& path,
+                                           std::string& mountPoint, CResultsString& results) {
+  return deviceManager_.call(results).run([&]() -> uint32_t {
     std::string profile;
     const CommunicationWatch watch;
     const uint32_t read = deviceConfigurationProfile(profile, results);
@@ -322,18 +348,49 @@ uint32_t DeviceManagerInterface::getDCDPathName(std::string& path, CResultsStrin
                  "returned an error.\n";
       return Codes::kXmlUtilityFailed;
     }
-    std::string mountPoint;
-    if (getDomainMountPoint(mountPoint, results) != 0) {
+    if (fileName.empty() || fileName[0] != '/') fileName.insert(0, "/");
+    const std::string domainName = OrbContext();
+    const std::string domainMounts = "/" + domainName + "/";
+    FileManagerInterface fileManager;
+    CF::FileManager::MountSequence_var mounts;
+    uint32_t code = fileManager.initializeInterface(results);
+    if (code == 0) code = fileManager.getMounts(mounts.out(), results);
+    if (code != 0) {
       results << CLogMsg::ERR
-              << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
-      return Codes::kPiloUtilityFailed;
+              << "The domain's mounts, below which the DCD is looked for, could not be read.\n";
+      return code;
     }
-    if (holdsDomainMountPoint(fileName, OrbContext())) {
+    const bool named = holdsDomainMountPoint(fileName, domainName);
+    if (named)
       results << CLogMsg::WRN << "DeviceManager's profile contains the DomainName mountpoint.\n";
-      path = fileName;
-    } else {
-      path = mountPoint + fileName;
+    // Every mount of the domain that holds the file the profile names; the one whose DCD has the
+    // id wanted is the manager's. When none has it, a file held below one mount only is the
+    // manager's still: its id is then for the caller to judge.
+    std::vector<std::pair<std::string, std::string>> held;
+    for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
+      const std::string point = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
+      if (point.compare(0, domainMounts.size(), domainMounts) != 0) continue;
+      if (named && fileName.compare(0, point.size() + 1, point + "/") != 0) continue;
+      const std::string candidate = named ? fileName : point + fileName;
+      bool found = false;
+      if (fileManager.exists(candidate, found, results) != 0 || !found) continue;
+      std::string id;
+      if (xml.getDeviceConfigurationId(candidate, id, results) == 0 && id == dcdId) {
+        held.assign(1, {point, candidate});
+        break;
+      }
+      held.emplace_back(point, candidate);
     }
+    if (held.size() != 1) {
+      results << CLogMsg::ERR << "No DCD with the id " << dcdId << " was found as " << fileName
+              << " below the domain's mount points " << domainMounts << "...: nothing to compare "
+              << "with.\n";
+      return Codes::kDcdNotFound;
+    }
+    mountPoint = held[0].first;
+    path = held[0].second;
+    results << CLogMsg::DBG << "The DeviceManager's DCD is " << path << ", below the mount point "
+            << mountPoint << ".\n";
     printPath("dcd", path, results);
     return 0u;
   });

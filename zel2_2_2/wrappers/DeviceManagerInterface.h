@@ -63,13 +63,21 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   // unanswered.
   uint32_t findService(const std::string& name, CORBA::Object_var& service,
                        CResultsString& results);
-  // "/" + the domain name (the ORB context) + "/" + the label; "" when the label cannot be read.
-  // Reports OE0468 on the label's read.
+  // "/" + the domain name (the ORB context) + "/" + the label, where the domain mounts the device
+  // manager's file system when it registers; "" when the label cannot be read. Reports OE0468 on
+  // the label's read.
   uint32_t getDomainMountPoint(std::string& mountPoint, CResultsString& results);
-  // The DCD's path in the domain: the profile's file name behind the mount point, unless it
-  // begins with the domain's name already (reports OE0470 on the profile's read). Then the device
-  // manager's own SPD beside the DCD, and its PRF and SCD beside the SPD, as their profiles name
-  // them; each lookup repeats the ones it stands on.
+  // The DCD's path in the domain, found without the label: the file the profile names (reported
+  // as OE0470), below each of the domain FileManager's mount points, whose deviceconfiguration id
+  // is dcdId; when none has that id and a single mount holds the file, that one. mountPoint is
+  // the mount it was found below. 0x50061 when none is found.
+  uint32_t locateDcd(const std::string& dcdId, std::string& path, std::string& mountPoint,
+                     CResultsString& results);
+  // locateDcd with the identifier the device manager answers (reported as OE0467): its DCD, and
+  // the mount point of its file system in the domain. Then the device manager's own SPD beside
+  // the DCD, and its PRF and SCD beside the SPD, as their profiles name them; each lookup repeats
+  // the ones it stands on.
+  uint32_t getDcdMountPoint(std::string& mountPoint, CResultsString& results);
   uint32_t getDCDPathName(std::string& path, CResultsString& results);
   uint32_t getSPDPathName(std::string& path, CResultsString& results);
   uint32_t getPRFPathName(std::string& path, CResultsString& results);
@@ -79,6 +87,7 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   using PathLookup = uint32_t (DeviceManagerInterface::*)(std::string&, CResultsString&);
   using FileNameReader = uint32_t (XMLUtilsInterface::*)(const std::string&, std::string&,
                                                          CResultsString&);
+  uint32_t locateOwnDcd(std::string& path, std::string& mountPoint, CResultsString& results);
   uint32_t getChildPathName(PathLookup parent, FileNameReader read, const char* kind,
                             const char* failure, std::string& path, CResultsString& results);
 

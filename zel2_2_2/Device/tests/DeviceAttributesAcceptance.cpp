@@ -100,6 +100,9 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"AdminStateParentMemberShownLate", kAdminState, kChassisAdminState, {fault::kMemberAdminStateShownLate}, 0,
                  all(kAdminStatePairs, PASSED)},
                 {"its adminState attribute still reads"}),
+    // Members locked only after the aggregate shows LOCKED: seen at that moment, they are not.
+    {"AdminStateParentLocksMembersLate", kAdminState, kChassisAdminState, {fault::kAggregateLocksMembersLate}, 0x60042,
+     adminStateWith({{"OE0388", FAILED}})},
     // Each wait judges the event it awaits among those that came.
     {"AdminStateEventsTwice", kAdminState, kGppAdminState, {fault::kDeviceStateEventsTwice}},
     {"AdminStateParentEventsTwice", kAdminState, kChassisAdminState, {fault::kDeviceStateEventsTwice}},

@@ -58,6 +58,9 @@ const std::vector<AcceptanceRow> kCompliant = {
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   const std::vector<AcceptanceRow> faultRows = {
+    {"GetPortLabelOtherManager", kGetPort, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"RunTestPropertiesLabelOtherManager", kRunTestProperties, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"RunTestUnknownLabelOtherManager", kRunTestUnknown, gpp(), {fault::kDevMgrLabelOtherManager}},
     // The getPort tests
     {"GetPortNil", kGetPort, gpp(), {fault::kDevicePortNil}, 0x60023, {{"OE0089", FAILED}}},
     {"UnknownPortNil", kUnknownPort, gpp(), {fault::kDevicePortNil}, 0x10011, {{"OE0090", FAILED}}},

@@ -57,6 +57,10 @@ AcceptanceRow thenReset(AcceptanceRow row) { return keeping(std::move(row), {"lo
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   const std::vector<AcceptanceRow> faultRows = {
+    {"AllocateCapacityLabelOtherManager", kAllocateCapacity, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"DeallocateCapacityLabelOtherManager", kDeallocateCapacity, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"QueryLabelOtherManager", kQuery, gpp(), {fault::kDevMgrLabelOtherManager}},
+    {"InvalidLabelOtherManager", kInvalid, gpp(), {fault::kDevMgrLabelOtherManager}},
     // The capacity tests
     {"AllocateCapacityOnLoadable", kAllocateCapacity, fpga()},
     // Every capacity the device took is one failed check, and one verdict for the run.
@@ -100,7 +104,7 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0091", UNTESTED}, {"OE0096", PASSED}, {"OE0747", PASSED}}),
     // A property file left unread gives no property the device must answer alone.
     underRules({"QueryProfileUnanswered", kQuery, gpp(), {}, 0xB0017, all({"OE0095", "OE0096", "OE0097"}, UNTESTED)},
-               {"CF::File read 2 raise TRANSIENT COMPLETED_NO"}),
+               {"CF::File read 3 raise TRANSIENT COMPLETED_NO"}),
     withSecondary(underRules({"PartialQueryUnanswered", kPartial, gpp(), {}, 0x10007, {{"OE0093", UNTESTED}}},
                              {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0096", UNTESTED}}),

@@ -53,12 +53,14 @@ std::vector<AcceptanceRow> rows() {
     // Asked for by the identifier it answers, the device manager is found; its DCD says otherwise.
     {"IdentifierNotDcdId", kIdentifier, "(dce:12345678-3100-1000-8000-00a0c9e780d8)", {fault::kDevMgrIdentifierNotDcdId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
     {"IdentifierUnknown", kIdentifier, "(NoSuchDeviceManager)", {}, 0x5000A, all({"OE0467", "OE0474"}, UNTESTED)},
-    // Asked for by its DCD's id, which it does not answer: the device manager is found by its label
-    // and profile, and its identifier judged.
+    // Asked for by its DCD's id, which it does not answer: the device manager is found by its
+    // profile, and its identifier judged.
     {"IdentifierNotDcdIdGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierNotDcdId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
     {"IdentifierOtherIdGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierOtherId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
     {"IdentifierOtherIdGivenDcd", kIdentifier, "(/SimRadio/ExecDevMgr/files/dev/ExecDevMgr.dcd.xml)", {fault::kDevMgrIdentifierOtherId}, 0x5004F,
      all({"OE0467", "OE0474"}, FAILED)},
+    // A label that names another manager leaves the DCD to compare with where it was.
+    {"IdentifierLabelOtherManager", kIdentifier, kPseudo, {fault::kDevMgrLabelOtherManager}},
 
     {"LabelCompliant", kLabel, kPseudo},
     {"LabelNotDcdName", kLabel, kPseudo, {}, 0x5000D, all({"OE0468", "OE0474"}, FAILED), RadioKind::startedWith(fault::kDevMgrLabelNotDcdName)},
@@ -78,8 +80,10 @@ std::vector<AcceptanceRow> rows() {
     {"DevicesFirstRepeated", kDevices, kPseudo, {fault::kDevMgrDevicesFirstRepeated}, 0x50054, all({"OE0471", "OE0474"}, FAILED)},
     // Every DCD device listed, one of them twice: one registration shown as two.
     {"DevicesListedTwice", kDevices, kPseudo, {fault::kDevMgrDevicesListedTwice}, 0x50063, {{"OE0471", FAILED}, {"OE0474", PASSED}}},
+    {"DevicesLabelOtherManager", kDevices, kPseudo, {fault::kDevMgrLabelOtherManager}},
     {"ServicesCompliant", kServices, kPseudo},
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
+    {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},
 
     {"ProfileCompliant", kProfile, kPseudo},
     {"ProfileMissingSpd", kProfile, kPseudo, {fault::kDevMgrDcdNamesMissingSpd}, 0x40073, all({"OE0470", "OE0588"}, FAILED)},
@@ -94,6 +98,7 @@ std::vector<AcceptanceRow> rows() {
     {"FileSysMountsTwice", kFileSys, kExec, {fault::kMountsListedTwice}, 0x50010, allBut(pairedWith(kPairs, kFileSys), {{"OE0760", FAILED}})},
     {"FileSysMountPointRelative", kFileSys, kExec, {fault::kMountPointsRelative}, 0x50010, {{"OE0574", FAILED}, {"OE0474", FAILED}, {"OE0760", PASSED}, {"OE0475", PASSED}}},
     {"FileSysNilFileSystem", kFileSys, kExec, {fault::kMountsNilFileSystem}, 0x5000F, {{"OE0475", FAILED}, {"OE0469", FAILED}, {"OE0474", FAILED}}},
+    {"FileSysLabelOtherManager", kFileSys, kExec, {fault::kDevMgrLabelOtherManager}},
 
     {"ImplementationCompliant", kImplementation, kPseudo},
     {"ImplementationEmpty", kImplementation, kPseudo, {fault::kDevMgrImplementationIdEmpty}, 0x5005B, {{"OE0504", FAILED}, {"OE0505", PASSED}}},
@@ -115,6 +120,7 @@ std::vector<AcceptanceRow> rows() {
     // Every declared port fails: one verdict for them all.
     judgedOnce({"GetPortNotServed", kGetPort, kPseudo, {fault::kDevMgrPortNotServed}, 0x50039, {{"OE0089", FAILED}}}, {"OE0089"}),
     judgedOnce({"GetPortNil", kGetPort, kPseudo, {fault::kDevMgrPortNil}, 0x50039, {{"OE0089", FAILED}}}, {"OE0089"}),
+    {"GetPortLabelOtherManager", kGetPort, kPseudo, {fault::kDevMgrLabelOtherManager}},
     // An SCD without ports leaves nothing to ask for.
     {"GetPortNoPorts", kGetPort, kExec, {}, 0, {{"OE0089", UNTESTED}}},
     {"UnknownPortCompliant", kUnknownPort, kPseudo},

@@ -105,6 +105,8 @@ std::vector<AcceptanceRow> rows() {
     {"QueryCompliant", kQuery, kPseudo},
     {"QueryAllOmitsOne", kQuery, kPseudo, {fault::kComponentQueryAllOmitsOne}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}}},
     {"QueryOneRefused", kQuery, kPseudo, {fault::kComponentQueryByIdRefused}, 0xB0006, {{"OE0095", PASSED}, {"OE0097", PASSED}, {"OE0096", FAILED}}},
+    // The properties compared with are read from the manager's own PRF, found without its label.
+    {"QueryLabelOtherManager", kQuery, kPseudo, {fault::kDevMgrLabelOtherManager}},
     {"UnknownCompliant", kUnknown, kPseudo},
     {"UnknownAnswered", kUnknown, kPseudo, {fault::kComponentUnknownAnswered}, 0x50038, {{"OE0098", FAILED}}},
 

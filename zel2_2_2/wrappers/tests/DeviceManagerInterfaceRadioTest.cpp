@@ -100,12 +100,21 @@ TEST_F(DeviceManagerInterfaceRadioTest, TheProfilePathsOfTheDeviceManagerInTheDo
   CResultsString results;
   CF::FileSystem_var domainFiles = radiodevices::domainFileManager(results);
   ASSERT_FALSE(CORBA::is_nil(domainFiles.in()));
-  for (const auto& lookup : lookups) {
-    SCOPED_TRACE(lookup.kind);
-    std::string path;
-    EXPECT_EQ(lookup.lookup(path, results), 0u);
-    EXPECT_EQ(path, lookup.path);
-    EXPECT_TRUE(domainFiles->exists(path.c_str()));
+  // The paths are found without the label: one that names another device manager changes none.
+  for (const char* fault : {static_cast<const char*>(nullptr), fault::kDevMgrLabelOtherManager}) {
+    SCOPED_TRACE(fault ? fault : "compliant");
+    if (fault) harness.radio().setFault(fault, true);
+    for (const auto& lookup : lookups) {
+      SCOPED_TRACE(lookup.kind);
+      std::string path;
+      EXPECT_EQ(lookup.lookup(path, results), 0u);
+      EXPECT_EQ(path, lookup.path);
+      EXPECT_TRUE(domainFiles->exists(path.c_str()));
+    }
+    std::string mountPoint;
+    EXPECT_EQ(basic.getDcdMountPoint(mountPoint, results), 0u);
+    EXPECT_EQ(mountPoint, "/" + harness.radio().domain() + "/BasicDevMgr");
+    if (fault) harness.radio().setFault(fault, false);
   }
 }
 

@@ -366,49 +366,31 @@ TEST_F(DeviceManagerInterfaceTest, TheMountPointIsTheDomainNameAndTheLabel) {
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::FAILED}}));
 }
 
-TEST_F(DeviceManagerInterfaceTest, TheDcdPathIsTheProfileBehindTheMountPoint) {
-  const struct {
-    const char* fileName;
-    const char* path;
-    bool warned;
-  } cases[] = {
-      {"/nodes/x.dcd.xml", "/WrapperTest/DevMgr1/nodes/x.dcd.xml", false},
-      // Holds the domain's mount point already.
-      {"/WrapperTest/DevMgr1/nodes/x.dcd.xml", "/WrapperTest/DevMgr1/nodes/x.dcd.xml", true},
-      // Holds the domain's name only inside a component: still behind the mount point.
-      {"/nodes/WrapperTestNode.dcd.xml", "/WrapperTest/DevMgr1/nodes/WrapperTestNode.dcd.xml",
-       false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.fileName);
-    servant->answer("DCE:devicemanager", "DevMgr1",
-                    std::string("<profile filename=\"") + c.fileName + "\" type=\"DCD\"/>");
-    CResultsString results;
-    std::string path;
-    EXPECT_EQ(deviceManager.getDCDPathName(path, results), 0u);
-    EXPECT_EQ(path, c.path);
-    MessageCapture::Messages messages = capture.take();
-    EXPECT_EQ(textsAt(messages.lines, CLogMsg::DBG).back(),
-              std::string("The dcdPathName: ") + c.path);
-    EXPECT_EQ(textsAt(messages.lines, CLogMsg::WRN),
-              c.warned ? Strings{"DeviceManager's profile contains the DomainName mountpoint."}
-                       : Strings{});
-    EXPECT_EQ(messages.verdicts,
-              (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::PASSED},
-                                    {CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::PASSED}}));
-  }
-}
-
+// Where the DCD is found below the domain's mounts, and that its label plays no part in it, is
+// shown against the radio (DeviceManagerInterfaceRadioTest); here each step that fails first.
 TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) {
   CResultsString results;
   std::string path = "kept";
-  // The profile cannot be read: refused, OE0470 fails; unanswered, it gets no verdict.
+  std::string mountPoint = "kept";
+  // The identifier the DCD is looked for by cannot be read: refused, OE0467 fails; unanswered, it
+  // gets no verdict.
   servant->script.raiseNext(raising(CORBA::BAD_PARAM()));
   EXPECT_EQ(deviceManager.getDCDPathName(path, results), kCoreSystemException);
   EXPECT_EQ(capture.take().verdicts,
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0467", CLogMsg::FAILED}}));
+  servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
+  EXPECT_EQ(deviceManager.getDcdMountPoint(mountPoint, results), kCoreSystemException);
+  EXPECT_EQ(capture.take().verdicts, std::vector<Verdict>{});
+
+  // The profile cannot be read: refused, OE0470 fails; unanswered, it gets no verdict.
+  servant->script.raiseNext(raising(CORBA::BAD_PARAM()));
+  EXPECT_EQ(deviceManager.locateDcd("DCE:devicemanager", path, mountPoint, results),
+            kCoreSystemException);
+  EXPECT_EQ(capture.take().verdicts,
             (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::FAILED}}));
   servant->script.raiseNext(raising(CORBA::COMM_FAILURE()));
-  EXPECT_EQ(deviceManager.getDCDPathName(path, results), kCoreSystemException);
+  EXPECT_EQ(deviceManager.locateDcd("DCE:devicemanager", path, mountPoint, results),
+            kCoreSystemException);
   EXPECT_EQ(capture.take().verdicts, std::vector<Verdict>{});
 
   // A profile that is not a profile element of a DCD.
@@ -418,40 +400,42 @@ TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) 
             "Extracting DCD file name from the CF::DeviceManagers deviceConfigurationProfile "
             "returned an error.");
 
-  // The label, and so the mount point, cannot be read.
+  // The domain's mounts, below which the DCD is looked for, cannot be read: there is no domain
+  // here. The label is not asked.
   servant->answer("DCE:devicemanager", "DevMgr1", "<profile filename=\"/nodes/x.dcd.xml\"/>");
   servant->labelUnreadable(true);
-  EXPECT_EQ(deviceManager.getDCDPathName(path, results), Codes::kPiloUtilityFailed);
-  EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::ERR),
-            Strings{"Obtaining the CF::DeviceManager's MountPoint returned an error."});
+  const uint32_t noMounts = deviceManager.getDCDPathName(path, results);
+  EXPECT_NE(noMounts, 0u);
+  MessageCapture::Messages messages = capture.take();
+  EXPECT_EQ(textsAt(messages.lines, CLogMsg::ERR).back(),
+            "The domain's mounts, below which the DCD is looked for, could not be read.");
+  const std::vector<Verdict> readsPassed = {
+      {CLogMsg::SECONDARY_REQUIREMENT, "OE0467", CLogMsg::PASSED},
+      {CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::PASSED}};
+  // What the search for the domain's FileManager reports after them is its own.
+  ASSERT_GE(messages.verdicts.size(), 2u);
+  EXPECT_EQ(std::vector<Verdict>(messages.verdicts.begin(), messages.verdicts.begin() + 2),
+            readsPassed);
   servant->labelUnreadable(false);
   EXPECT_EQ(path, "kept");
+  EXPECT_EQ(mountPoint, "kept");
 
-  // Each child lookup stands on its parent; a DCD that cannot be read stops the SPD's (and so the
-  // PRF's and SCD's) with the XML code, after one report of each requirement.
+  // Each child lookup stands on its parent, and stops with the DCD's code.
   const struct {
     const char* kind;
     std::function<uint32_t(std::string&, CResultsString&)> lookup;
-    const char* failure;
   } children[] = {
-      {"spd", [&](auto& p, auto& r) { return deviceManager.getSPDPathName(p, r); },
-       "Extracting SPD file name from the CF::DeviceManagers DCD returned an error."},
-      {"prf", [&](auto& p, auto& r) { return deviceManager.getPRFPathName(p, r); },
-       "Extracting SPD file name from the CF::DeviceManagers DCD returned an error."},
-      {"scd", [&](auto& p, auto& r) { return deviceManager.getSCDPathName(p, r); },
-       "Extracting SPD file name from the CF::DeviceManagers DCD returned an error."},
+      {"spd", [&](auto& p, auto& r) { return deviceManager.getSPDPathName(p, r); }},
+      {"prf", [&](auto& p, auto& r) { return deviceManager.getPRFPathName(p, r); }},
+      {"scd", [&](auto& p, auto& r) { return deviceManager.getSCDPathName(p, r); }},
   };
   for (const auto& child : children) {
     SCOPED_TRACE(child.kind);
-    EXPECT_EQ(child.lookup(path, results), Codes::kXmlUtilityFailed);
+    EXPECT_EQ(child.lookup(path, results), noMounts);
     EXPECT_EQ(path, "kept");
-    MessageCapture::Messages messages = capture.take();
-    EXPECT_EQ(textsAt(messages.lines, CLogMsg::ERR).back(), child.failure);
-    // The DCD is read through the domain's FileManager, and there is no domain here.
-    ASSERT_GE(messages.verdicts.size(), 2u);
-    EXPECT_EQ(std::vector<Verdict>(messages.verdicts.begin(), messages.verdicts.begin() + 2),
-              (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::PASSED},
-                                    {CLogMsg::SECONDARY_REQUIREMENT, "OE0468", CLogMsg::PASSED}}));
+    const std::vector<Verdict> verdicts = capture.take().verdicts;
+    ASSERT_GE(verdicts.size(), 2u);
+    EXPECT_EQ(std::vector<Verdict>(verdicts.begin(), verdicts.begin() + 2), readsPassed);
   }
 }
 
@@ -471,12 +455,13 @@ TEST_F(DeviceManagerInterfaceTest, NotInitialisedOperationsMakeNoCall) {
   EXPECT_EQ(never.getDomainMountPoint(mountPoint, results), Codes::kNotInitialized);
   EXPECT_EQ(mountPoint, "kept");
   EXPECT_EQ(never.getDCDPathName(mountPoint, results), Codes::kNotInitialized);
+  EXPECT_EQ(never.getDcdMountPoint(mountPoint, results), Codes::kNotInitialized);
   EXPECT_EQ(never.getSPDPathName(mountPoint, results), Codes::kNotInitialized);
   EXPECT_EQ(never.getPRFPathName(mountPoint, results), Codes::kNotInitialized);
   EXPECT_EQ(never.getSCDPathName(mountPoint, results), Codes::kNotInitialized);
   EXPECT_EQ(mountPoint, "kept");
   MessageCapture::Messages messages = capture.take();
-  EXPECT_EQ(texts(messages.lines), Strings(operations().size() + 7,
+  EXPECT_EQ(texts(messages.lines), Strings(operations().size() + 8,
                                            "The DeviceManagerInterface has not been initialized."));
   EXPECT_TRUE(messages.verdicts.empty());
 
