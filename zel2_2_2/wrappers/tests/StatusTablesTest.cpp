@@ -58,7 +58,7 @@ const Family kFamilies[] = {
     {"LoadableDevice", LoadableDeviceStatusTable::family, 23, 0x160002, 0x160019},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
     {"DeviceManager", DeviceManagerStatusTable::family, 92, 0x50002, 0x50063},
-    {"EventService", EventServiceStatusTable::family, 25, 0x1E0000, 0x1E0018},
+    {"EventService", EventServiceStatusTable::family, 27, 0x1E0000, 0x1E001A},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 69, 0xC0000, 0xC004F},
     {"ApplicationFactory", ApplicationFactoryStatusTable::family, 31, 0x70000, 0x7003C},
