@@ -30,6 +30,10 @@ struct ApplicationContext {
   // The SADs of the applications installed, by the paths they were installed from.
   std::function<std::vector<std::string>()> installedSads;
   std::shared_ptr<waveform::WaveformComponents> components;
+
+  // Another installed application's SAD than `own`, else the radio's own waveform's, which its
+  // file system holds whether or not it is installed: what a radio that names the wrong SAD names.
+  std::string otherSadThan(const std::string& own) const;
 };
 
 }  // namespace simradio

@@ -89,16 +89,7 @@ char* ApplicationFactory_i::softwareProfile() {
     throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
   if (Faults::on(fault::kFactoryProfileOtherSadXml)) {
-    // Another installed application's SAD, else the radio's own waveform's, which its file
-    // system holds whether or not it is installed.
-    std::vector<std::string> others;
-    if (context_.installedSads) others = context_.installedSads();
-    others.push_back(waveform::kResourceWaveformProfile);
-    for (const std::string& other : others)
-      if (other != profile_->sadPath) {
-        sad = other;
-        break;
-      }
+    sad = context_.otherSadThan(profile_->sadPath);
   }
   if (Faults::on(fault::kFactoryProfileOtherSadXml) ||
       Faults::on(fault::kFactoryProfileAsOwnSadXml)) {

@@ -155,16 +155,7 @@ char* Application_i::profile() {
   if (Faults::on(fault::kAppProfileNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
   if (Faults::on(fault::kAppProfileNamesOtherSad) || Faults::on(fault::kAppProfileOtherSadXml)) {
-    // Another installed application's SAD, else the radio's own waveform's, which its file
-    // system holds whether or not it is installed.
-    std::vector<std::string> others;
-    if (context_.installedSads) others = context_.installedSads();
-    others.push_back(waveform::kResourceWaveformProfile);
-    for (const std::string& other : others)
-      if (other != profile_->sadPath) {
-        sad = other;
-        break;
-      }
+    sad = context_.otherSadThan(profile_->sadPath);
   }
   if (Faults::on(fault::kAppProfileOtherSadXml)) {
     std::string xml;

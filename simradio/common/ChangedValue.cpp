@@ -1,4 +1,5 @@
 #include "common/ChangedValue.h"
+#include "common/Unaliased.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,16 +39,6 @@ constexpr Word kWords[] = {
     {Change::Nil, "nil"},
     {Change::ExceptionOtherId, "exception-other-id"},
 };
-
-CORBA::TypeCode_ptr unaliased(CORBA::TypeCode_ptr type) {
-  CORBA::TypeCode_ptr t = CORBA::TypeCode::_duplicate(type);
-  while (t->kind() == CORBA::tk_alias) {
-    CORBA::TypeCode_ptr content = t->content_type();
-    CORBA::release(t);
-    t = content;
-  }
-  return t;
-}
 
 CORBA::TCKind kindOf(DA::DynAny_ptr node) {
   CORBA::TypeCode_var type = node->type();

@@ -1,4 +1,5 @@
 #include "common/DisallowedReply.h"
+#include "common/Unaliased.h"
 
 #include <cstring>
 #include <optional>
@@ -46,16 +47,6 @@ CORBA::Boolean replying(omni::omniInterceptors::serverSendReply_T::info_T& info)
   armed = CORBA::TypeCode::_nil();
   info.giop_s.calldescriptor(&*replacement);
   return true;
-}
-
-CORBA::TypeCode_ptr unaliased(CORBA::TypeCode_ptr type) {
-  CORBA::TypeCode_ptr t = CORBA::TypeCode::_duplicate(type);
-  while (t->kind() == CORBA::tk_alias) {
-    CORBA::TypeCode_ptr content = t->content_type();
-    CORBA::release(t);
-    t = content;
-  }
-  return t;
 }
 
 }  // namespace
