@@ -674,6 +674,12 @@ inline constexpr const char* kWfRunTestInvalidNamesEveryInput = "wfRunTestInvali
 inline constexpr const char* kMountsLatestWithFirstFileSystem = "mountsLatestWithFirstFileSystem";
 inline constexpr const char* kOtherClientUnmountsLatestMountAtSecondListing =
     "otherClientUnmountsLatestMountAtSecondListing";
+inline constexpr const char* kListPlainSizeZero = "listPlainSizeZero";
+inline constexpr const char* kOtherClientSwapsMountFileSystem = "otherClientSwapsMountFileSystem";
+inline constexpr const char* kExistsFalseForDirectories = "existsFalseForDirectories";
+inline constexpr const char* kLogRetrieveProducerIdCut = "logRetrieveProducerIdCut";
+inline constexpr const char* kNamingResolveDomainContextAnswersRoot =
+    "namingResolveDomainContextAnswersRoot";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2113,6 +2119,21 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOtherClientUnmountsLatestMountAtSecondListing, FaultGroup::Files,
      "(allowed) another client unmounts the mount a client made last while the fault is on, right "
      "after the second getMounts answer that lists it"},
+    // Answers of the file systems, the log and the naming service that another operation's check
+    // must not be charged with.
+    {fault::kListPlainSizeZero, FaultGroup::Files,
+     "FileSystem::list answers size 0 for every plain file"},
+    {fault::kOtherClientSwapsMountFileSystem, FaultGroup::Files,
+     "(allowed) while the FileManager has two mounts or more, another client keeps a mount at "
+     "/elsewhere and, at every getMounts read, mounts there in turn the file system of the first "
+     "mount and that of the latest; query sums the one mounted"},
+    {fault::kExistsFalseForDirectories, FaultGroup::Files,
+     "FileSystem::exists answers false for a directory"},
+    {fault::kLogRetrieveProducerIdCut, FaultGroup::Log,
+     "the log's retrievals answer each record's producerId without its last character"},
+    {fault::kNamingResolveDomainContextAnswersRoot, FaultGroup::Naming,
+     "resolve in the root context of a context bound there under a name without kind (the "
+     "domain's) answers the root context itself"},
 };
 
 }  // namespace simradio
