@@ -70,9 +70,13 @@ std::vector<AcceptanceRow> rows() {
     // holds.
     withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
-    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // A write that stores all but its last octet fails the write, as the file read back shows
     // once it is closed; the copies are judged against what their source holds.
     withSecondary({"CopyWriteDropsLastOctet", kCopy, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    // A list that answers size 0 for every plain file: the source and its copy are judged by what
+    // they hold; exists that answers false for a directory: the copy's directory is found by list.
+    withSecondary({"CopyListSizeZero", kCopy, kDomain, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
+    withSecondary({"CopyExistsFalseForDirectories", kCopy, kDomain, {fault::kExistsFalseForDirectories}}, {{"OE0560", PASSED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and what the test made
     // is removed all the same.
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
@@ -132,6 +136,10 @@ std::vector<AcceptanceRow> rows() {
     // The test's file written short: the write fails, as the file's size shows, and the listing of
     // the file stands.
     givingSecondary({"ListWriteDropsLastOctet", kList, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kList, PASSED)}, {{"OE0516", FAILED}}),
+    // The test's file listed with size 0: the listing fails, the write it holds stands.
+    givingSecondary({"ListPlainSizeZero", kList, kDomain, {fault::kListPlainSizeZero}, 0x2013B,
+                     {{"OE0528", FAILED}, {"OE0582", FAILED}, {"OE0542", UNTESTED}, {"OE0543", UNTESTED}, {"OE0583", UNTESTED}}},
+                    {{"OE0516", PASSED}}),
     {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
 
