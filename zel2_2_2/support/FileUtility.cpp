@@ -455,7 +455,7 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
     return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   std::string(check.failedCall) + name + "'.\n", results);
   const bool wanted = expect == Expect::present;
-  if (found != wanted) {
+  if (found != wanted && !existsJudged_) {
     const std::optional<bool> listed = listShows(fileSystem, name, check.kind);
     if (listed == wanted) {
       results << CLogMsg::ERR << "exists() answered " << (found ? "true" : "false") << " for '"

@@ -108,6 +108,9 @@ class FileUtility {
   // (OE0516) at once; one that returned is judged by judgeWrite, once its file is closed.
   uint32_t writeFile(FileInterface& file, CF::OctetSequence& data, CResultsString& results,
                      bool report);
+  // For a test whose requirement is exists' own: the checks take exists' answers as they are,
+  // with no second look through list.
+  void judgeExistsItself() { existsJudged_ = true; }
   // Whether list shows name as an entry of that kind, unjudged; none when list raised.
   static std::optional<bool> listShows(FileSystemInterface& fileSystem, const std::string& name,
                                        CF::FileSystem::FileType kind);
@@ -271,6 +274,7 @@ class FileUtility {
 
  private:
   std::set<const FileInterface*> closesUnanswered_;
+  bool existsJudged_ = false;
   std::set<std::string> removalsUnanswered_;
 
   enum class Expect { present, absent };
@@ -285,7 +289,8 @@ class FileUtility {
   static void sayUnconfirmed(const char* requirement, CResultsString& results);
   // The step's check is of the operation before it (a mkdir, a remove), not of exists: an answer
   // of exists that says the step did not hold is looked at again through list, and when list
-  // shows the step held, exists' own requirement (OE0538) fails and the step holds.
+  // shows the step held, exists' own requirement (OE0538) fails and the step holds (unless
+  // judgeExistsItself).
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);

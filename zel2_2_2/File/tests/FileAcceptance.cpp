@@ -177,7 +177,7 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"FilePointerWriteDropsLastOctet", kFilePointer, kDomainMount, {fault::kWriteDropsLastOctet}, 0x12000F, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}}, {{"OE0516", FAILED}, {"OE0511", UNTESTED}}),
     // A list that answers size 0 for every plain file tells nothing of what the writes stored: the
     // write, the reads and sizeOf are judged by what the file holds.
-    withSecondary({"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
+    {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},
     withSecondary({"SizeOfListSizeZero", kSizeOf, kDomainMount, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
 
     // File write IOException

@@ -119,7 +119,9 @@ std::vector<AcceptanceRow> rows() {
     // level, and the radio keeps nothing.
     underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem mkdir 28 hold 4000"}),
-    thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
+    // exists that denies every name fails exists' own requirement: the directories are shown made
+    // by list.
+    thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
 
     // FileSystem query
     {"QueryCompliant", kQuery, kQueryOnData},
