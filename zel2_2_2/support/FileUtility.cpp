@@ -338,9 +338,9 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
     try {
       look.sizeOf = file->sizeOf();
       // Read until the file answers nothing more, so that a file holding more than was written
-      // shows it; a file that never ends is cut a little past the writes.
+      // shows it; a file that never ends is cut after 64 reads.
       const CORBA::ULong chunk = expected + 1;
-      for (int reads = 0; reads < 64 && look.readBack <= expected; ++reads) {
+      for (int reads = 0; reads < 64; ++reads) {
         CF::OctetSequence_var got;
         file->read(got.out(), chunk);
         if (got->length() == 0) break;

@@ -119,8 +119,8 @@ class FileUtility {
     CORBA::ULongLong sizeOf = 0;
     CORBA::ULongLong readBack = 0;
   };
-  // The look, unjudged, read until the file answers nothing more or past expected; none when the
-  // file could not be opened or a call raised.
+  // The look, unjudged, read in reads of expected + 1 octets until the file answers nothing more
+  // (64 reads at most); none when the file could not be opened or a call raised.
   static std::optional<HeldOctets> lookAtHeld(FileSystemInterface& fileSystem,
                                               const std::string& fileName, CORBA::ULong expected);
   // What the writes to a closed file stored, judged by what the file holds: a File of its own,
