@@ -118,7 +118,7 @@ class FileManagerCopy : public FileMgr {
     bool copiedMade = false;
     bool found = false;
     if ((fileUtility.lookFor(fileManager, tree.copied, found, results, true) != 0 || !found) &&
-        FileUtility::listShows(fileManager, tree.copied, CF::FileSystem::DIRECTORY) != true &&
+        !fileUtility.shownByList(fileManager, tree.copied, CF::FileSystem::DIRECTORY, results) &&
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)
       return code;

@@ -136,7 +136,7 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     bool found = false;
     // A directory exists does not show may be there all the same: list tells before a mkdir.
     if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found) &&
-        FileUtility::listShows(fileSystem, directory.name, CF::FileSystem::DIRECTORY) != true) {
+        !fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, results)) {
       results << CLogMsg::INF << directory.missing << directory.name << endl;
       code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
     }

@@ -455,6 +455,15 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
     return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   std::string(check.failedCall) + name + "'.\n", results);
   const bool wanted = expect == Expect::present;
+  // A miss below a mount another client took away and brought back meanwhile is the right answer
+  // of the file system that then owned the path: exists is not charged with it, nor the step.
+  if (found != wanted && wanted &&
+      unlessMountAway(fileSystem, name,
+                      check.kind == CF::FileSystem::PLAIN ? Miss::file : Miss::directory, nullptr,
+                      check.wrongAnswerCode, results) == 0) {
+    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+    return 0;
+  }
   if (found != wanted && !existsJudged_) {
     const std::optional<bool> listed = listShows(fileSystem, name, check.kind);
     if (listed == wanted) {
@@ -489,16 +498,22 @@ std::optional<bool> FileUtility::listShows(FileSystemInterface& fileSystem,
   });
 }
 
+bool FileUtility::shownByList(FileSystemInterface& fileSystem, const std::string& name,
+                              CF::FileSystem::FileType kind, CResultsString& results) {
+  if (listShows(fileSystem, name, kind) != true) return false;
+  results << CLogMsg::INF << "list() shows '" << name << "' there: it is not made again.\n";
+  unlessMountAway(fileSystem, name, kind == CF::FileSystem::PLAIN ? Miss::file : Miss::directory,
+                  nullptr, 0, results);
+  return true;
+}
+
 uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const std::string& fileName,
                                        CResultsString& results, bool report) {
   static const ExistsCheck check = {
       "Verify that the File was created by calling exists() on the the fileName '",
       "Call to exists() failed with the fileName '", "File '", "' does not exist.\n",
       Codes::kFileForTestMissing, CF::FileSystem::PLAIN};
-  const uint32_t code =
-      verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
-  if (code != Codes::kFileForTestMissing) return code;
-  return unlessMountAway(fileSystem, fileName, Miss::file, nullptr, code, results);
+  return verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
 }
 
 uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
@@ -518,10 +533,7 @@ uint32_t FileUtility::verifyDirectoryExists(FileSystemInterface& fileSystem,
       "Verify that the directory was created by calling exists() on the directoryName '",
       "Call to exists() failed with the directoryName '", "Directory '", "' does not exist.\n",
       Codes::kDirectoryMissing, CF::FileSystem::DIRECTORY};
-  const uint32_t code =
-      verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
-  if (code != Codes::kDirectoryMissing) return code;
-  return unlessMountAway(fileSystem, directoryName, Miss::directory, nullptr, code, results);
+  return verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
 }
 
 uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,

@@ -114,6 +114,11 @@ class FileUtility {
   // Whether list shows name as an entry of that kind, unjudged; none when list raised.
   static std::optional<bool> listShows(FileSystemInterface& fileSystem, const std::string& name,
                                        CF::FileSystem::FileType kind);
+  // Whether name, which a look through exists did not show before a step that makes it, is there
+  // all the same as list shows it (of that kind): the step then is not made. A miss below a mount
+  // another client took away and brought back is put to the MountAwayCheck, which says so.
+  bool shownByList(FileSystemInterface& fileSystem, const std::string& name,
+                   CF::FileSystem::FileType kind, CResultsString& results);
   // What a look of the station's own at a file gives: its sizeOf and the octets read back.
   struct HeldOctets {
     CORBA::ULongLong sizeOf = 0;
@@ -288,9 +293,9 @@ class FileUtility {
   };
   static void sayUnconfirmed(const char* requirement, CResultsString& results);
   // The step's check is of the operation before it (a mkdir, a remove), not of exists: an answer
-  // of exists that says the step did not hold is looked at again through list, and when list
-  // shows the step held, exists' own requirement (OE0538) fails and the step holds (unless
-  // judgeExistsItself).
+  // of exists that says the step did not hold is first put to the MountAwayCheck (a miss of what
+  // should be there), then looked at again through list, and when list shows the step held,
+  // exists' own requirement (OE0538) fails and the step holds (unless judgeExistsItself).
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);

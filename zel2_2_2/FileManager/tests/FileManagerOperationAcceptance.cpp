@@ -208,7 +208,7 @@ std::vector<AcceptanceRow> rows() {
   // The same at the step's first create, in every test that makes a file below each mount point;
   // at the look at a file just made; in copy at its second and third creates (the files it copies
   // one onto the other), its look at its base directory after the mkdirs, its look at the copied
-  // directory after the first copy, whose mkdir then finds the directory there, and its first copy;
+  // directory after the first copy, which list then shows there, and its first copy;
   // and at create remove's remove. The mount is passed over on the FileManager's finding, or
   // doing, what it missed or refused once asked again; the warning names the call.
   struct Away {
@@ -228,7 +228,7 @@ std::vector<AcceptanceRow> rows() {
       {kCopy, fault::kOtherClientAwayAtSecondCreate, "and then created it"},
       {kCopy, fault::kOtherClientAwayAtThirdCreate, "and then created it"},
       {kCopy, fault::kOtherClientAwayAfterFirstMkdir, "and then found it"},
-      {kCopy, fault::kOtherClientAwayAfterFirstCopy, "and then made it"},
+      {kCopy, fault::kOtherClientAwayAfterFirstCopy, "and then found it"},
       {kCopy, fault::kOtherClientAwayAtFirstCopy, "and then copied it"},
       {kCreateRemove, fault::kOtherClientAwayAtFirstRemove, "and then removed it"},
       {kCopy, fault::kOtherClientAwayAtFirstOpen, "and then opened it"},
