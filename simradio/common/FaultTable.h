@@ -1461,7 +1461,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOtherClientAwayAtFirstRemove, FaultGroup::Files,
      "(allowed) the same, the first remove below /otherClient coming while it is unmounted"},
     {fault::kOtherClientAwayAtFirstOpen, FaultGroup::Files,
-     "(allowed) the same, the first open below /otherClient coming while it is unmounted"},
+     "(allowed) the same, the first open for writing below /otherClient coming while it is "
+     "unmounted"},
     {fault::kOtherClientAwayAtThirdQuery, FaultGroup::Files,
      "(allowed) the same, the FileManager's third query since the fault was switched on coming "
      "while it is unmounted (its figures not in the totals)"},
@@ -1479,8 +1480,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "first time since the fault was switched on, and later copies onto an existing file return "
      "without copying"},
     {fault::kManagerOpenRefusedOnceBelowData, FaultGroup::Files,
-     "FileManager::open below /data raises FileException CF_EIO the first time since the fault "
-     "was switched on"},
+     "FileManager::open for writing below /data raises FileException CF_EIO the first time since "
+     "the fault was switched on"},
     {fault::kManagerOpensOtherFileAfterRefusalBelowData, FaultGroup::Files,
      "FileManager::open of a file below /data the FileManager refused to open answers a File of "
      "another plain file in the same directory"},

@@ -570,12 +570,14 @@ CF::File_ptr FileManager_i::create(const char* name) {
 CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
-  auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::open));
+  // The faults that act on an open count the opens for writing: a client's read-only looks at a
+  // file it wrote pass by them.
+  auto target = routeOrRefuse(fileName, !read_Only && otherClientAwayNow(fileName, Call::open));
   profileFileFaults(target.fs, target.remainder);
   std::string opened = target.remainder;
   bool madeOther = false;
   if (target.mountPoint == kDataMountPoint) {
-    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData) &&
+    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData) && !read_Only &&
         refusesFirst(opensBelowData_, fileName)) {
       {
         std::lock_guard<std::mutex> guard(mutex_);
