@@ -237,10 +237,12 @@ std::vector<AcceptanceRow> rows() {
     rows.push_back(showingOnce({rowName(std::string(away.test) + " " + away.fault), away.test, kDomain, {away.fault}, 0, allPaired(kPairs, away.test, PASSED)},
                                {std::string("mounted at /otherClient holds, ") + away.said}));
   // A FileManager whose exists misses every other time: the first mount may pass for one another
-  // client took away and brought back, not a second.
-  rows.push_back({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002C, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
-  // The same in copy, whose checks of its base directory and of the file it made miss too.
-  rows.push_back({"CopyExistsMissesEveryOther", kCopy, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002E, with({{"OE0582", FAILED}, {"OE0583", UNTESTED}}, {"OE0535", "OE0734", "OE0735"}, PASSED)});
+  // client took away and brought back, not a second; there list shows what the step made, and the
+  // miss fails exists, not the mkdir.
+  rows.push_back(givingSecondary({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0538", FAILED}}));
+  // The same in copy, whose checks of its base directory and of the file it made miss too: the
+  // copies stand.
+  rows.push_back(givingSecondary({"CopyExistsMissesEveryOther", kCopy, kDomain, {fault::kManagerExistsMissesEveryOther}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0538", FAILED}}));
   // Copy's second create refused for good below a mount, though its directory is there: no mount
   // went, and the refusal is judged (copy's verdicts stand on its first copy: it shows in the
   // status).
