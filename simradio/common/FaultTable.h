@@ -681,6 +681,12 @@ inline constexpr const char* kGppIdentifierOtherToClients = "gppIdentifierOtherT
 inline constexpr const char* kAppProfileOtherSadXml = "appProfileOtherSadXml";
 inline constexpr const char* kFactoryProfileOtherSadXml = "factoryProfileOtherSadXml";
 inline constexpr const char* kFactoryProfileAsOwnSadXml = "factoryProfileAsOwnSadXml";
+inline constexpr const char* kListPlainSizeZero = "listPlainSizeZero";
+inline constexpr const char* kOtherClientSwapsMountFileSystem = "otherClientSwapsMountFileSystem";
+inline constexpr const char* kExistsFalseForDirectories = "existsFalseForDirectories";
+inline constexpr const char* kLogRetrieveProducerIdCut = "logRetrieveProducerIdCut";
+inline constexpr const char* kNamingResolveDomainContextAnswersRoot =
+    "namingResolveDomainContextAnswersRoot";
 }  // namespace fault
 
 struct FaultInfo {
@@ -1462,7 +1468,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kOtherClientAwayAtFirstRemove, FaultGroup::Files,
      "(allowed) the same, the first remove below /otherClient coming while it is unmounted"},
     {fault::kOtherClientAwayAtFirstOpen, FaultGroup::Files,
-     "(allowed) the same, the first open below /otherClient coming while it is unmounted"},
+     "(allowed) the same, the first open for writing below /otherClient coming while it is "
+     "unmounted"},
     {fault::kOtherClientAwayAtThirdQuery, FaultGroup::Files,
      "(allowed) the same, the FileManager's third query since the fault was switched on coming "
      "while it is unmounted (its figures not in the totals)"},
@@ -1480,8 +1487,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "first time since the fault was switched on, and later copies onto an existing file return "
      "without copying"},
     {fault::kManagerOpenRefusedOnceBelowData, FaultGroup::Files,
-     "FileManager::open below /data raises FileException CF_EIO the first time since the fault "
-     "was switched on"},
+     "FileManager::open for writing below /data raises FileException CF_EIO the first time since "
+     "the fault was switched on"},
     {fault::kManagerOpensOtherFileAfterRefusalBelowData, FaultGroup::Files,
      "FileManager::open of a file below /data the FileManager refused to open answers a File of "
      "another plain file in the same directory"},
@@ -2139,6 +2146,21 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kFactoryProfileAsOwnSadXml, FaultGroup::Applications,
      "(allowed) ApplicationFactory::softwareProfile answers the whole XML text of the SAD it was "
      "installed from instead of a profile element"},
+    // Answers of the file systems, the log and the naming service that another operation's check
+    // must not be charged with.
+    {fault::kListPlainSizeZero, FaultGroup::Files,
+     "FileSystem::list answers size 0 for every plain file"},
+    {fault::kOtherClientSwapsMountFileSystem, FaultGroup::Files,
+     "(allowed) while the FileManager has two mounts or more, another client keeps a mount at "
+     "/elsewhere and, at every getMounts read, mounts there in turn the file system of the first "
+     "mount and that of the latest; query sums the one mounted"},
+    {fault::kExistsFalseForDirectories, FaultGroup::Files,
+     "FileSystem::exists answers false for a directory"},
+    {fault::kLogRetrieveProducerIdCut, FaultGroup::Log,
+     "the log's retrievals answer each record's producerId without its last character"},
+    {fault::kNamingResolveDomainContextAnswersRoot, FaultGroup::Naming,
+     "resolve in the root context of a context bound there under a name without kind (the "
+     "domain's) answers the root context itself"},
 };
 
 }  // namespace simradio

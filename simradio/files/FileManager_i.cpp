@@ -344,6 +344,13 @@ void FileManager_i::unmount(const char* mountPoint) {
   table_.remove(mountPoint);
 }
 
+void FileManager_i::addSwappedMount(std::vector<MountTable::Mount>& mounts, bool reading) {
+  if (mounts.size() < 2) return;
+  const unsigned reads = reading ? ++swappedMountReads_ : swappedMountReads_.load();
+  const auto& mounted = reads % 2 == 1 ? mounts.front() : mounts.back();
+  mounts.push_back({kSwappedMountPoint, CF::FileSystem::_duplicate(mounted.fs.in())});
+}
+
 CF::FileManager::MountSequence* FileManager_i::getMounts() {
   auto mounts = mountsCopy();
   if (Faults::on(fault::kMountsListedTwice)) {
@@ -362,6 +369,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
       otherClientGoneAt_ != Faults::switchingsOn())
     mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
   if (otherClientListed() || otherClientFlickeringMounted(true)) addOtherClientView(mounts);
+  if (Faults::on(fault::kOtherClientSwapsMountFileSystem)) addSwappedMount(mounts, true);
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {
@@ -562,12 +570,14 @@ CF::File_ptr FileManager_i::create(const char* name) {
 CF::File_ptr FileManager_i::open(const char* name, CORBA::Boolean read_Only) {
   const std::string fileName = taken(name);
   if (!accepted(fileName, false)) return CF::File::_nil();
-  auto target = routeOrRefuse(fileName, otherClientAwayNow(fileName, Call::open));
+  // The faults that act on an open count the opens for writing: a client's read-only looks at a
+  // file it wrote pass by them.
+  auto target = routeOrRefuse(fileName, !read_Only && otherClientAwayNow(fileName, Call::open));
   profileFileFaults(target.fs, target.remainder);
   std::string opened = target.remainder;
   bool madeOther = false;
   if (target.mountPoint == kDataMountPoint) {
-    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData) &&
+    if (Faults::on(fault::kManagerOpenRefusedOnceBelowData) && !read_Only &&
         refusesFirst(opensBelowData_, fileName)) {
       {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -649,6 +659,7 @@ void FileManager_i::query(CF::Properties& fileSystemProperties) {
   // The other client's mount the faults list is summed as well, unless it is away.
   if ((otherClientListed() && !otherClientAwayAtQuery()) || otherClientFlickeringMounted(false))
     addOtherClientView(mounts);
+  if (Faults::on(fault::kOtherClientSwapsMountFileSystem)) addSwappedMount(mounts, false);
   for (const auto& m : mounts) {
     if (CORBA::is_nil(m.fs)) continue;
     CF::Properties asked;

@@ -96,6 +96,12 @@ class FileManager_i : public virtual POA_CF::FileManager {
   bool otherClientFlickeringMounted(bool reading);
   std::atomic<unsigned long> flickerAt_{0};
   std::atomic<unsigned> flickerReads_{0};
+  // Under otherClientSwapsMountFileSystem, the other client's mount whose file system a getMounts
+  // (reading) swaps first, from the first mount's to the latest's and back; query sums the one
+  // the last read left mounted.
+  static constexpr const char* kSwappedMountPoint = "/elsewhere";
+  void addSwappedMount(std::vector<MountTable::Mount>& mounts, bool reading);
+  std::atomic<unsigned> swappedMountReads_{0};
   // Under the drop-latest-mount faults, the mount a client made last while one was on, until an
   // answer of getMounts lists it and it goes; under mutex_.
   std::string droppedOnceListed_;

@@ -305,7 +305,9 @@ CORBA::Boolean FileSystem_i::exists(const char* fileName) {
   const auto path = sandbox_.hostPath(parts);
   if (!path) return false;
   const Kind kind = kindOf(*path);
-  const bool found = kind == Kind::Plain || kind == Kind::Directory;
+  const bool found =
+      kind == Kind::Plain ||
+      (kind == Kind::Directory && !Faults::on(fault::kExistsFalseForDirectories));
   if (!found && Faults::on(fault::kExistsMissingBadParam))
     throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
   return found;
@@ -322,7 +324,9 @@ CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern)
     CF::FileSystem::FileInformationType& entry = found[name];
     entry.name = name.c_str();
     entry.kind = kind == Kind::Plain ? CF::FileSystem::PLAIN : CF::FileSystem::DIRECTORY;
-    entry.size = kind == Kind::Plain ? static_cast<CORBA::ULongLong>(size) : 0;
+    entry.size = kind == Kind::Plain && !Faults::on(fault::kListPlainSizeZero)
+                     ? static_cast<CORBA::ULongLong>(size)
+                     : 0;
   };
 
   if (parts.empty()) {

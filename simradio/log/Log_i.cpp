@@ -107,7 +107,9 @@ CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORB
     r.id = found[i].id;
     r.time.seconds = found[i].time.seconds;
     r.time.nanoseconds = found[i].time.nanoseconds;
-    r.info.producerId = found[i].info.producerId.c_str();
+    std::string producerId = found[i].info.producerId;
+    if (!producerId.empty() && Faults::on(fault::kLogRetrieveProducerIdCut)) producerId.pop_back();
+    r.info.producerId = producerId.c_str();
     r.info.producerName = found[i].info.producerName.c_str();
     r.info.level = found[i].info.level;
     std::string logData = found[i].info.logData;

@@ -105,13 +105,17 @@ CORBA::Object_ptr NamingContext_i::resolve(const CosNaming::Name& n) {
     return next->resolve(rest(n));
   }
   CORBA::Object_var object;
+  bool domainContext = false;
   {
     std::lock_guard<std::mutex> guard(service_.mutex());
     checkAlive();
     auto it = bindings_.find(keyOf(n[0]));
     if (it == bindings_.end()) notFound(Ctx::missing_node, n);
     object = CORBA::Object::_duplicate(it->second.object);
+    domainContext = isRoot_ && it->second.type == CosNaming::ncontext && n[0].kind.in()[0] == '\0';
   }
+  if (domainContext && Faults::on(fault::kNamingResolveDomainContextAnswersRoot))
+    object = service_.root();
   if (Faults::on(fault::kNamingDomainManagerNotFound) ||
       Faults::on(fault::kNamingDomainManagerUnanswered)) {
     // Only the DomainManager's binding is lost; its servant answers _is_a in this process.

@@ -259,8 +259,8 @@ uint32_t DeviceManagerTestBase::validateLogRecordGeneric(const CosLwLog::RecordI
   const Traced traced("validateLogRecordGeneric", results, __LINE__);
   if (const uint32_t code = identifyLogProducer(results)) return code;
   CosLwLog::RecordId from = nextRecordId;
-  return validateLogRecordGeneric(from, logData, producerIdentifier_, producerLabel_, level, false,
-                                  0.0);
+  return unlessRetrievalAlters(validateLogRecordGeneric(from, logData, producerIdentifier_,
+                                                        producerLabel_, level, false, 0.0));
 }
 
 uint32_t DeviceManagerTestBase::readDeviceManagerId(char* params, std::string& deviceManagerId,

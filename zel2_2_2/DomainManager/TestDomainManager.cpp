@@ -76,8 +76,8 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   std::string expectedProducerId = logProducerId_;
   if (expectedProducerId.empty())
     if (const uint32_t code = readProducerId(expectedProducerId, results)) return code;
-  return validateLogRecordGeneric(startId, keywords, expectedProducerId, expectedProducerName,
-                                  level, false, 0.0);
+  return unlessRetrievalAlters(validateLogRecordGeneric(
+      startId, keywords, expectedProducerId, expectedProducerName, level, false, 0.0));
 }
 
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,

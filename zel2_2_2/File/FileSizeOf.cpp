@@ -1,5 +1,5 @@
-// sizeOf of a written File is the number of octets it holds, as list shows the closed file's
-// size: a write that stored less fails the write, not sizeOf.
+// sizeOf of a written File is the number of octets it holds, as the closed file, opened again and
+// read back, shows: a write that stored less fails the write, not sizeOf.
 #include "Core.h"
 #include "File/FileBase.h"
 #include "wrappers/FileStatusTable.h"
@@ -39,8 +39,8 @@ class FileSizeOf : public FileBase {
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
     // A second close, of a closed File or of none, may fail: it is only logged.
     file.close(results);
-    // sizeOf answers what the file holds, which the closed file's size shows: a write that stored
-    // less fails the write alone.
+    // sizeOf answers what the file holds, which the closed file read back shows: a write that
+    // stored less fails the write alone.
     if (sized) {
       fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
                              results);

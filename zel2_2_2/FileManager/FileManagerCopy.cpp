@@ -118,6 +118,7 @@ class FileManagerCopy : public FileMgr {
     bool copiedMade = false;
     bool found = false;
     if ((fileUtility.lookFor(fileManager, tree.copied, found, results, true) != 0 || !found) &&
+        !fileUtility.shownByList(fileManager, tree.copied, CF::FileSystem::DIRECTORY, results) &&
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)
       return code;
@@ -184,18 +185,15 @@ class FileManagerCopy : public FileMgr {
       reportPrimaryCall(requirement, code, results);
       return code;
     }
-    results << CLogMsg::DBG << "The copy() call was successful.\n"
-            << CLogMsg::INF << "Check the size of the source file by calling list().\n";
-    CF::FileSystem::FileInformationSequence_var listed;
-    if ((code = listOne(source, listed, results)) != 0) return code;
-    if (listed->length() != 1) {
-      results << CLogMsg::ERR
-              << "List did not return a single matched file, this implies that list is not "
-                 "functioning properly.\n"
-              << "Unable to test the copy requirement.\n";
-      return Codes::kCopyUnsuccessful;
+    results << CLogMsg::DBG << "The copy() call was successful.\n";
+    // The copy is judged by what its file holds, sized and read back through a File of the
+    // station's own; list shows only that it is there, and of which kind.
+    std::optional<FileUtility::HeldOctets> sourceHeld;
+    if (!isDirectory) {
+      results << CLogMsg::INF << "Look at what the source file holds: sizeOf() and read back.\n";
+      sourceHeld = FileUtility::lookAtHeld(fileManager, source, FileUtility::kTestDataLength);
     }
-    const CORBA::ULong sourceSize = static_cast<CORBA::ULong>(listed[0].size);
+    CF::FileSystem::FileInformationSequence_var listed;
 
     results << CLogMsg::INF
             << "Verify that the copy() was accomplished by calling list() with the "
@@ -214,14 +212,27 @@ class FileManagerCopy : public FileMgr {
               << "Unable to test the copy requirement.\n";
       return Codes::kCopyUnsuccessful;
     }
-    const bool copied =
-        isDirectory ? listed[0].kind == CF::FileSystem::DIRECTORY
-                    : listed[0].kind == CF::FileSystem::PLAIN && listed[0].size == sourceSize;
-    if (copied) {
+    if (listed[0].kind != (isDirectory ? CF::FileSystem::DIRECTORY : CF::FileSystem::PLAIN)) {
+      results << CLogMsg::ERR << "The kind of the destination " << kind << " is not correct.\n";
+      reportPrimary(requirement, CLogMsg::FAILED, results);
+      return Codes::kCopyUnsuccessful;
+    }
+    const auto told = [](const std::optional<FileUtility::HeldOctets>& look) {
+      return look && look->sizeOf == look->readBack;
+    };
+    if (isDirectory || !told(sourceHeld)) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
       return 0;
     }
-    results << CLogMsg::ERR << "The kind of the destination " << kind << " is not correct.\n";
+    results << CLogMsg::INF << "Look at what the destination file holds: sizeOf() and read back.\n";
+    const std::optional<FileUtility::HeldOctets> destinationHeld =
+        FileUtility::lookAtHeld(fileManager, destination, FileUtility::kTestDataLength);
+    if (!told(destinationHeld) || destinationHeld->readBack == sourceHeld->readBack) {
+      results << CLogMsg::INF << "The copy() call was successful.\n";
+      return 0;
+    }
+    results << CLogMsg::ERR << "The destination file holds " << destinationHeld->readBack
+            << " octets, the source file " << sourceHeld->readBack << ".\n";
     reportPrimary(requirement, CLogMsg::FAILED, results);
     return Codes::kCopyUnsuccessful;
   }

@@ -15,6 +15,7 @@ using Codes = FileManagerStatusTable;
 class FileManagerExists : public FileMgr {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
+    fileUtility.judgeExistsItself();
     return runOnIdentifier(
         params, "Error retrieving mountPoint name parameter.\n", nullptr,
         [this](const std::string& identifier, CResultsString& lines) {

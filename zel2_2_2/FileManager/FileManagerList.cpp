@@ -97,7 +97,9 @@ class FileManagerList : public FileMgr {
         fileUtility.createFile(fileManager, file, fileName, created, open, results, true);
     CF::OctetSequence data;
     const bool wrote = code == 0 && fileUtility.writeFile(file, data, results, true) == 0;
-    if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote)
+    // What the file holds, as the station's own look at it tells: data, cut to it.
+    const bool held = fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote;
+    if (held)
       fileUtility.judgeWrite(fileManager, fileName, data, CLogMsg::SECONDARY_REQUIREMENT, results);
     // Without the file there is nothing its listing could show.
     if (code != 0) {
@@ -126,6 +128,12 @@ class FileManagerList : public FileMgr {
       results << CLogMsg::ERR << "list() of " << fileName << " answered \"" << listed[0].name.in()
               << "\", " << kindName(listed[0].kind) << ", for the plain file \""
               << baseName(fileName) << "\" the test made.\n";
+      reportPrimary("OE0528", CLogMsg::FAILED, results);
+      return Codes::kListIncorrect;
+    }
+    if (held && listed[0].size != data.length()) {
+      results << CLogMsg::ERR << "list() of " << fileName << " answered the size "
+              << listed[0].size << " for the file, which holds " << data.length() << " octets.\n";
       reportPrimary("OE0528", CLogMsg::FAILED, results);
       return Codes::kListIncorrect;
     }

@@ -87,7 +87,8 @@ class FileManagerQuery : public FileMgr {
     // client's mount may also go and come back between those reads and the FileManager's own, which
     // then sums a mount less or more: a figure outside the sums is measured again, and judged when
     // it stays outside. A measurement whose reads of the mounts do not list one set of mounts
-    // summed other mounts than each other: it judges nothing.
+    // (each mount point with one file system) summed other mounts than each other: it judges
+    // nothing.
     int changing = 0;
     for (int measurement = 1;; ++measurement) {
       const bool judging = measurement == kMeasurements;
@@ -148,18 +149,39 @@ class FileManagerQuery : public FileMgr {
     return code == Codes::kSizeNotSummed || code == Codes::kAvailableSpaceNotSummed;
   }
 
-  // The two properties summed over the FileManager's mounts, with the mount points each read of
-  // the mounts listed.
+  // One mount as a read of getMounts listed it: a mount point and the file system mounted there.
+  struct Mount {
+    std::string mountPoint;
+    CF::FileSystem_var fileSystem;
+  };
+  using Mounts = std::vector<Mount>;
+
+  // Whether two reads listed the same mounts: each mount point with the same file system, so that a
+  // mount point another file system took over between the reads is told.
+  static bool sameMounts(const Mounts& one, const Mounts& other) {
+    if (one.size() != other.size()) return false;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+      if (one[i].mountPoint != other[i].mountPoint) return false;
+      const bool oneNil = CORBA::is_nil(one[i].fileSystem.in());
+      if (oneNil != CORBA::is_nil(other[i].fileSystem.in())) return false;
+      if (!oneNil && !one[i].fileSystem->_is_equivalent(other[i].fileSystem.in())) return false;
+    }
+    return true;
+  }
+
+  // The two properties summed over the FileManager's mounts, with the mounts each read of getMounts
+  // listed.
   struct Sums {
     CORBA::ULongLong size = 0;
     CORBA::ULongLong space = 0;
-    std::vector<std::string> sizeMounts;
-    std::vector<std::string> spaceMounts;
+    Mounts sizeMounts;
+    Mounts spaceMounts;
 
-    // Whether every read of the mounts, these and other's, listed the same mount points.
+    // Whether every read of the mounts, these and other's, listed the same mounts.
     bool sameMounts(const Sums& other) const {
-      return sizeMounts == spaceMounts && other.sizeMounts == other.spaceMounts &&
-             sizeMounts == other.sizeMounts;
+      return FileManagerQuery::sameMounts(sizeMounts, spaceMounts) &&
+             FileManagerQuery::sameMounts(other.sizeMounts, other.spaceMounts) &&
+             FileManagerQuery::sameMounts(sizeMounts, other.sizeMounts);
     }
   };
   uint32_t sumFileSystems(Sums& sums, CResultsString& results) {
@@ -245,18 +267,21 @@ class FileManagerQuery : public FileMgr {
     return code;
   }
 
-  // The property summed over the mounts one read of getMounts lists; listed: their mount points,
-  // sorted.
+  // The property summed over the mounts one read of getMounts lists; listed: those mounts, sorted
+  // by mount point.
   uint32_t sumFileSystemProperty(std::string name, CResultsString& results, CORBA::ULongLong& sum,
-                                 std::vector<std::string>& listed) {
+                                 Mounts& listed) {
     sum = 0;
     listed.clear();
     CF::FileManager::MountSequence_var mounts;
     uint32_t code = fileManager.getMounts(mounts.out(), results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, watch(), results);
     if (code != 0) return code;
-    for (CORBA::ULong n = 0; n < mounts->length(); ++n) listed.push_back(mounts[n].mountPoint.in());
-    std::sort(listed.begin(), listed.end());
+    for (CORBA::ULong n = 0; n < mounts->length(); ++n)
+      listed.push_back({mounts[n].mountPoint.in(), CF::FileSystem::_duplicate(mounts[n].fs.in())});
+    std::stable_sort(listed.begin(), listed.end(), [](const Mount& one, const Mount& other) {
+      return one.mountPoint < other.mountPoint;
+    });
     CF::Properties properties;
     for (CORBA::ULong n = 0; n < mounts->length(); ++n) {
       const std::string mountPoint = mounts[n].mountPoint.in();

@@ -13,6 +13,7 @@ using Codes = FileSystemStatusTable;
 class FileSystemExists : public FileSystemBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
+    fileUtility.judgeExistsItself();
     return runWithFileSystemParameters(
         params, results,
         [this](const std::string& identifier, const std::string& mountPoint, CResultsString& r) {

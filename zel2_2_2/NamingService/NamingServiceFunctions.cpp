@@ -78,7 +78,7 @@ class NamingServiceFunctions : public NamingServiceBase {
 
     results << CLogMsg::INF << "Testing the NamingService resolve function.\n";
     CORBA::Object_var domain;
-    step(resolved, results,
+    const bool domainResolved = step(resolved, results,
          {"Resolve of the DomainName returned a NotFound exception from the NamingService.\n",
           "Resolve of the DomainName returned a CannotProceed exception from the NamingService.\n",
           "Resolve of the DomainName returned a InvalidName exception from the NamingService.\n",
@@ -110,7 +110,13 @@ class NamingServiceFunctions : public NamingServiceBase {
     CosNaming::NamingContext_var root = NamingContext();
     bool objectShown = false;
     if (objectBound)
-      bound.push(static_cast<int>(shownBound(root, objectName, "bind", objectShown, results)));
+      bound.push(static_cast<int>(
+          shownBound(root, objectName, "bind", objectShown, results, deviceReference.in())));
+    // What resolve answered for the domain's name is judged by what the test bound there itself:
+    // the domain's context holds the test's object under its own name.
+    if (domainResolved && objectShown && !lostContact_)
+      resolved.push(static_cast<int>(
+          holdsBinding(domain, domainName, objectComponent, deviceReference.in(), results)));
 
     results << CLogMsg::DBG << contextName << "\n";
     results << CLogMsg::INF << "Testing the NamingService "
@@ -134,8 +140,8 @@ class NamingServiceFunctions : public NamingServiceBase {
     }
     bool contextShown = false;
     if (contextBound && !CORBA::is_nil(created))
-      newContext.push(
-          static_cast<int>(shownBound(root, contextName, "bind_new_context", contextShown, results)));
+      newContext.push(static_cast<int>(shownBound(root, contextName, "bind_new_context",
+                                                  contextShown, results, created.in())));
 
     results << CLogMsg::INF << "Testing the NamingService unbind function.\n";
     const StepLines unbindLines = {
@@ -358,9 +364,11 @@ class NamingServiceFunctions : public NamingServiceBase {
     CosNaming::NamingContext_var parent, child;
     bool parentShown = false, childShown = false;
     uint32_t s = bindNewContext(parent, root, parentName, results);
-    if (s == 0) s = shownBound(root, parentName, "bind_new_context", parentShown, results);
+    if (s == 0)
+      s = shownBound(root, parentName, "bind_new_context", parentShown, results, parent.in());
     if (s == 0) s = bindNewContext(child, parent, childName, results);
-    if (s == 0) s = shownBound(parent, childName, "bind_new_context", childShown, results);
+    if (s == 0)
+      s = shownBound(parent, childName, "bind_new_context", childShown, results, child.in());
     if (s == 0) s = destroy(parent, parentName, results, true);
     if (s == 0) {
       results << CLogMsg::INF << "Destroying test child context.\n";
@@ -396,9 +404,10 @@ class NamingServiceFunctions : public NamingServiceBase {
   // other answer, or none, which is named).
   enum class Lookup { Bound, Unbound, Unknown };
   Lookup lookUp(CosNaming::NamingContext_ptr context, const CosNaming::Name& name,
-                CResultsString& results) {
+                CResultsString& results, CORBA::Object_var* answered = nullptr) {
     try {
       CORBA::Object_var object = context->resolve(name);
+      if (answered) *answered = object._retn();
       return Lookup::Bound;
     } catch (const Ctx::NotFound&) {
       return Lookup::Unbound;
@@ -411,17 +420,70 @@ class NamingServiceFunctions : public NamingServiceBase {
     }
   }
 
-  // After a bind or bind_new_context that returned: 0 when the name resolves (or cannot be looked
-  // up: then shown is set all the same, so that it is unbound), else the code of a name left
-  // unbound, named with the call that did not bind it.
+  // After a bind or bind_new_context that returned: 0 when the name resolves to the object bound
+  // (or cannot be looked up: then shown is set all the same, so that it is unbound), else the code
+  // of a name left unbound, named with the call that did not bind it, or of a resolve that
+  // answered another object than the one bound.
   uint32_t shownBound(CosNaming::NamingContext_ptr context, const CosNaming::Name& name,
-                      const char* operation, bool& shown, CResultsString& results) {
-    const Lookup lookup = lookUp(context, name, results);
+                      const char* operation, bool& shown, CResultsString& results,
+                      CORBA::Object_ptr bound) {
+    CORBA::Object_var answered;
+    const Lookup lookup = lookUp(context, name, results, &answered);
     shown = lookup != Lookup::Unbound;
+    if (lookup == Lookup::Bound && !sameObject(answered.in(), bound)) {
+      results << CLogMsg::ERR << "resolve of " << name << " answered another object than the one "
+              << operation << " bound under it.\n";
+      return Codes::kResolvedOtherObject;
+    }
     if (shown) return 0;
     results << CLogMsg::ERR << operation << " of " << name << " returned, yet resolve of " << name
             << " raised NotFound: nothing was bound under it.\n";
     return std::string(operation) == "bind" ? Codes::kBindNotBound : Codes::kNewContextNotBound;
+  }
+
+  static bool sameObject(CORBA::Object_ptr one, CORBA::Object_ptr other) {
+    if (CORBA::is_nil(one) || CORBA::is_nil(other)) return CORBA::is_nil(one) == CORBA::is_nil(other);
+    return one->_is_equivalent(other);
+  }
+
+  // What resolve of the domain's name answered, against the binding the test made under that name:
+  // 0 when it is a context that resolves the test's own name to the test's own object; else, after
+  // an ERR line naming the resolve's answer, kResolvedOtherObject. A call left unanswered judges
+  // nothing.
+  uint32_t holdsBinding(CORBA::Object_ptr answered, const CosNaming::Name& domainName,
+                        const CosNaming::NameComponent& component, CORBA::Object_ptr bound,
+                        CResultsString& results) {
+    CosNaming::Name own;
+    own.length(1);
+    own[0] = component;
+    const char* why = nullptr;
+    std::string raised;
+    try {
+      CosNaming::NamingContext_var context = CosNaming::NamingContext::_narrow(answered);
+      if (CORBA::is_nil(context)) {
+        why = "which is no naming context";
+      } else {
+        CORBA::Object_var held = context->resolve(own);
+        if (!sameObject(held.in(), bound)) why = "in which the test's name resolves to another object";
+      }
+    } catch (const Ctx::NotFound&) {
+      why = "in which the test's name is not bound";
+    } catch (const CORBA::Exception& e) {
+      if (const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e))
+        if (isCommunicationFailure(*system)) {
+          lostContact_ = true;
+          results << CLogMsg::ERR << "The NamingService left the look into " << domainName
+                  << " unanswered (" << e._name() << ").\n";
+          return kCoreSystemException;
+        }
+      raised = e._name();
+      why = "on which resolve of the test's name raised ";
+    }
+    if (why == nullptr) return 0;
+    results << CLogMsg::ERR << "resolve of " << domainName << " answered an object " << why
+            << raised << ", yet the test bound " << own << " under " << domainName
+            << ": it is not the context bound there.\n";
+    return Codes::kResolvedOtherObject;
   }
 
   // After an unbind that returned: 0 unless the name still resolves.
@@ -490,7 +552,8 @@ class NamingServiceFunctions : public NamingServiceBase {
     CosNaming::NamingContext_var first, second;
     uint32_t result = bindNewContext(first, root, structureName, results);
     bool shown = false;
-    if (result == 0) result = shownBound(root, structureName, "bind_new_context", shown, results);
+    if (result == 0)
+      result = shownBound(root, structureName, "bind_new_context", shown, results, first.in());
     bool alreadyBound = false;
     if (result == 0) {
       results << CLogMsg::INF << "Calling bind_new_context on an "

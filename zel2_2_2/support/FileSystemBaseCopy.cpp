@@ -134,7 +134,9 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
   uint32_t code = 0;
   for (Directory& directory : directories) {
     bool found = false;
-    if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found)) {
+    // A directory exists does not show may be there all the same: list tells before a mkdir.
+    if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found) &&
+        !fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, results)) {
       results << CLogMsg::INF << directory.missing << directory.name << endl;
       code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
     }

@@ -329,32 +329,68 @@ uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
                 "Failed call to write().\n", results);
 }
 
+std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterface& fileSystem,
+                                                               const std::string& fileName,
+                                                               CORBA::ULong expected) {
+  return askQuietly(fileSystem, std::optional<HeldOctets>(), [&](CF::FileSystem_ptr held) {
+    CF::File_var file = held->open(fileName.c_str(), true);
+    if (CORBA::is_nil(file.in())) return std::optional<HeldOctets>();
+    HeldOctets look;
+    try {
+      look.sizeOf = file->sizeOf();
+      // Read until the file answers nothing more, so that a file holding more than was written
+      // shows it; a file that never ends is cut after 64 reads.
+      const CORBA::ULong chunk = expected + 1;
+      for (int reads = 0; reads < 64; ++reads) {
+        CF::OctetSequence_var got;
+        file->read(got.out(), chunk);
+        if (got->length() == 0) break;
+        look.readBack += got->length();
+      }
+    } catch (...) {
+      closeQuietly(file.in());
+      throw;
+    }
+    closeQuietly(file.in());
+    return std::optional<HeldOctets>(look);
+  });
+}
+
 uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                                  CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
                                  CResultsString& results) {
   held = expected;
   results << CLogMsg::INF << "Verify that '" << fileName << "' holds the " << expected
-          << " octets written, by the size list() shows of it.\n";
-  CF::FileSystem::FileInformationSequence_var listed;
+          << " octets written: open it read-only, ask its sizeOf() and read it back whole.\n";
   const CommunicationWatch watch;
-  const uint32_t code = fileSystem.list(listed.out(), fileName, results);
-  if (code != 0 && watch.unanswered()) {
+  const std::optional<HeldOctets> look = lookAtHeld(fileSystem, fileName, expected);
+  if (!look && watch.unanswered()) {
     results << CLogMsg::ERR << "The radio no longer answers; OE0516 cannot be judged.\n";
-    return code;
+    return FileCodes::kTransient;
   }
-  if (code != 0 || listed->length() != 1 || listed[0].kind != CF::FileSystem::PLAIN) {
+  if (!look) {
     results << CLogMsg::INF
-            << "list() does not show the file alone: the write is judged by its "
+            << "The file could not be opened, sized and read back: the write is judged by its "
                "answer.\n";
     CallJudgement::report(results, "OE0516", CallJudgement::Verdict::Passed, type);
     return 0;
   }
-  const bool stored = listed[0].size == expected;
+  // Two looks through the file itself, each its own operation: only when both tell the same
+  // other size is the write charged with it, never with one operation's wrong answer.
+  if (look->sizeOf != look->readBack) {
+    results << CLogMsg::INF << "'" << fileName << "' answers sizeOf() " << look->sizeOf
+            << " and reads back " << look->readBack
+            << " octets: what it holds is not told, and the write is judged by its answer.\n";
+    CallJudgement::report(results, "OE0516", CallJudgement::Verdict::Passed, type);
+    return 0;
+  }
+  const bool stored = look->readBack == expected;
   if (!stored) {
-    held = static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(listed[0].size, 0xFFFFFFFFu));
-    results << CLogMsg::ERR << "'" << fileName << "' holds " << listed[0].size
-            << " octets where the writes were to make it " << expected
-            << ": write() did not store what it was given.\n";
+    held = static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, 0xFFFFFFFFu));
+    results << CLogMsg::ERR << "'" << fileName << "' holds " << look->readBack
+            << " octets (its sizeOf() and the octets read back agree) where the writes were to "
+               "make it "
+            << expected << ": write() did not store what it was given.\n";
   }
   CallJudgement::report(results, "OE0516", CallJudgement::verdictOf(stored), type);
   return stored ? 0 : FileCodes::kWriteFailed;
@@ -419,10 +455,57 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
   if (code != 0)
     return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   std::string(check.failedCall) + name + "'.\n", results);
+  const bool wanted = expect == Expect::present;
+  // A miss below a mount another client took away and brought back meanwhile is the right answer
+  // of the file system that then owned the path: exists is not charged with it, nor the step.
+  if (found != wanted && wanted &&
+      unlessMountAway(fileSystem, name,
+                      check.kind == CF::FileSystem::PLAIN ? Miss::file : Miss::directory, nullptr,
+                      check.wrongAnswerCode, results) == 0) {
+    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+    return 0;
+  }
+  if (found != wanted && !existsJudged_) {
+    const std::optional<bool> listed = listShows(fileSystem, name, check.kind);
+    if (listed == wanted) {
+      results << CLogMsg::ERR << "exists() answered " << (found ? "true" : "false") << " for '"
+              << name << "', which list() shows " << (wanted ? "there" : "gone")
+              << ": exists() answered wrongly.\n";
+      if (report)
+        CallJudgement::report(results, "OE0538", CallJudgement::Verdict::Failed,
+                              CLogMsg::SECONDARY_REQUIREMENT);
+      return 0;
+    }
+  }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
-  if (found == (expect == Expect::present)) return 0;
+  if (found == wanted) return 0;
   results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
   return check.wrongAnswerCode;
+}
+
+std::optional<bool> FileUtility::listShows(FileSystemInterface& fileSystem,
+                                           const std::string& name,
+                                           CF::FileSystem::FileType kind) {
+  const std::string::size_type slash = name.find_last_of('/');
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  return askQuietly(fileSystem, std::optional<bool>(), [&](CF::FileSystem_ptr held) {
+    CF::FileSystem::FileInformationSequence_var listed = held->list(name.c_str());
+    for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+      const std::string entry = listed[i].name.in();
+      if (listed[i].kind == kind && (entry == base || entry == name))
+        return std::optional<bool>(true);
+    }
+    return std::optional<bool>(false);
+  });
+}
+
+bool FileUtility::shownByList(FileSystemInterface& fileSystem, const std::string& name,
+                              CF::FileSystem::FileType kind, CResultsString& results) {
+  if (listShows(fileSystem, name, kind) != true) return false;
+  results << CLogMsg::INF << "list() shows '" << name << "' there: it is not made again.\n";
+  unlessMountAway(fileSystem, name, kind == CF::FileSystem::PLAIN ? Miss::file : Miss::directory,
+                  nullptr, 0, results);
+  return true;
 }
 
 uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const std::string& fileName,
@@ -430,11 +513,8 @@ uint32_t FileUtility::verifyFileExists(FileSystemInterface& fileSystem, const st
   static const ExistsCheck check = {
       "Verify that the File was created by calling exists() on the the fileName '",
       "Call to exists() failed with the fileName '", "File '", "' does not exist.\n",
-      Codes::kFileForTestMissing};
-  const uint32_t code =
-      verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
-  if (code != Codes::kFileForTestMissing) return code;
-  return unlessMountAway(fileSystem, fileName, Miss::file, nullptr, code, results);
+      Codes::kFileForTestMissing, CF::FileSystem::PLAIN};
+  return verifyExistence(fileSystem, fileName, check, Expect::present, results, report);
 }
 
 uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
@@ -443,7 +523,7 @@ uint32_t FileUtility::verifyFileRemoved(FileSystemInterface& fileSystem,
   static const ExistsCheck check = {
       "Verify that the File was removed by calling exists() on the the fileName '",
       "Call to exists() failed with the fileName '", "File '", "' currently exists.\n",
-      Codes::kFileStillExists};
+      Codes::kFileStillExists, CF::FileSystem::PLAIN};
   return verifyExistence(fileSystem, fileName, check, Expect::absent, results, report);
 }
 
@@ -453,11 +533,8 @@ uint32_t FileUtility::verifyDirectoryExists(FileSystemInterface& fileSystem,
   static const ExistsCheck check = {
       "Verify that the directory was created by calling exists() on the directoryName '",
       "Call to exists() failed with the directoryName '", "Directory '", "' does not exist.\n",
-      Codes::kDirectoryMissing};
-  const uint32_t code =
-      verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
-  if (code != Codes::kDirectoryMissing) return code;
-  return unlessMountAway(fileSystem, directoryName, Miss::directory, nullptr, code, results);
+      Codes::kDirectoryMissing, CF::FileSystem::DIRECTORY};
+  return verifyExistence(fileSystem, directoryName, check, Expect::present, results, report);
 }
 
 uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
@@ -466,7 +543,7 @@ uint32_t FileUtility::verifyDirectoryRemoved(FileSystemInterface& fileSystem,
   static const ExistsCheck check = {
       "Verify that the directory was removed by calling exists() on the the directoryName '",
       "Call to exists() failed with the directoryName '", "Directory '", "' currently exists.\n",
-      Codes::kDirectoryStillExists};
+      Codes::kDirectoryStillExists, CF::FileSystem::DIRECTORY};
   return verifyExistence(fileSystem, directoryName, check, Expect::absent, results, report);
 }
 

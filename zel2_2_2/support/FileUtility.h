@@ -108,13 +108,34 @@ class FileUtility {
   // (OE0516) at once; one that returned is judged by judgeWrite, once its file is closed.
   uint32_t writeFile(FileInterface& file, CF::OctetSequence& data, CResultsString& results,
                      bool report);
-  // What the writes to a closed file stored, judged by what the file holds: its size as list
-  // shows it, a look of its own at the file, against the size the writes were to give it
-  // (expected). OE0516 (of the type given) PASSED when they agree; FAILED after an ERR line when
-  // the file holds another number of octets. held: the size list shows, or expected when list
-  // does not show the file alone (the writes are then judged by their answers: PASSED). The
-  // checks that read the file back judge what it holds, not what was written. 0, the File
-  // family's kWriteFailed, or the list's code when it went unanswered (no verdict).
+  // For a test whose requirement is exists' own: the checks take exists' answers as they are,
+  // with no second look through list.
+  void judgeExistsItself() { existsJudged_ = true; }
+  // Whether list shows name as an entry of that kind, unjudged; none when list raised.
+  static std::optional<bool> listShows(FileSystemInterface& fileSystem, const std::string& name,
+                                       CF::FileSystem::FileType kind);
+  // Whether name, which a look through exists did not show before a step that makes it, is there
+  // all the same as list shows it (of that kind): the step then is not made. A miss below a mount
+  // another client took away and brought back is put to the MountAwayCheck, which says so.
+  bool shownByList(FileSystemInterface& fileSystem, const std::string& name,
+                   CF::FileSystem::FileType kind, CResultsString& results);
+  // What a look of the station's own at a file gives: its sizeOf and the octets read back.
+  struct HeldOctets {
+    CORBA::ULongLong sizeOf = 0;
+    CORBA::ULongLong readBack = 0;
+  };
+  // The look, unjudged, read in reads of expected + 1 octets until the file answers nothing more
+  // (64 reads at most); none when the file could not be opened or a call raised.
+  static std::optional<HeldOctets> lookAtHeld(FileSystemInterface& fileSystem,
+                                              const std::string& fileName, CORBA::ULong expected);
+  // What the writes to a closed file stored, judged by what the file holds: a File of its own,
+  // opened read-only, asked its sizeOf() and read back whole, against the size the writes were to
+  // give it (expected). OE0516 (of the type given) PASSED when the file holds expected; FAILED after
+  // an ERR line when sizeOf and the read-back agree on another number of octets. held: that number,
+  // or expected when the two disagree or the file cannot be looked at (the writes are then judged
+  // by their answers: PASSED). The checks that read the file back judge what it holds, not what
+  // was written. 0, the File family's kWriteFailed, or kTransient when the look went unanswered
+  // (no verdict).
   uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                       CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
                       CResultsString& results);
@@ -258,6 +279,7 @@ class FileUtility {
 
  private:
   std::set<const FileInterface*> closesUnanswered_;
+  bool existsJudged_ = false;
   std::set<std::string> removalsUnanswered_;
 
   enum class Expect { present, absent };
@@ -267,8 +289,13 @@ class FileUtility {
     const char* wrongAnswer;  // ERR, before the name
     const char* wrongAnswerEnd;
     uint32_t wrongAnswerCode;
+    CF::FileSystem::FileType kind;  // of what is looked for
   };
   static void sayUnconfirmed(const char* requirement, CResultsString& results);
+  // The step's check is of the operation before it (a mkdir, a remove), not of exists: an answer
+  // of exists that says the step did not hold is first put to the MountAwayCheck (a miss of what
+  // should be there), then looked at again through list, and when list shows the step held,
+  // exists' own requirement (OE0538) fails and the step holds (unless judgeExistsItself).
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);

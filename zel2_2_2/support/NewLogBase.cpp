@@ -1470,6 +1470,41 @@ uint32_t NewLogBase::readLogTestParameters(char* params, LogServiceParameters& p
 uint32_t NewLogBase::validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
                                          const std::vector<std::string>& keywords,
                                          CosLwLog::LogLevel level) {
-  return validateLogRecordGeneric(startId, keywords, producer.identifier, producer.name, level,
-                                  false, 0.0);
+  return unlessRetrievalAlters(validateLogRecordGeneric(startId, keywords, producer.identifier,
+                                                        producer.name, level, false, 0.0));
+}
+
+uint32_t NewLogBase::unlessRetrievalAlters(uint32_t code) {
+  if (code != Codes::kNoMatchingLogRecord || !producerReady || !consumerReady) return code;
+  CResultsString results;
+  const Traced traced("unlessRetrievalAlters", results, __LINE__);
+  results << CLogMsg::INF << "None of the new records is the producer's: write a record of the "
+                             "test's own and read it back, to see the log's retrieval answer "
+                             "records as they were written.\n";
+  CosLwLog::RecordId from = 0;
+  if (findNextLogRecord(from, results) != 0) return code;
+  std::string ownId, ownName, logData;
+  CosLwLog::LogLevel level = 0;
+  buildTestRecordValues(ownId, ownName, level, logData, results);
+  if (writeLogRecord(ownId, ownName, level, logData) != 0) return code;
+  CosLwLog::LogRecordSequence since;
+  if (retrieveRecordsSince(from, since, results) != 0) return code;
+  for (CORBA::ULong i = 0; i < since.length(); ++i) {
+    const CosLwLog::ProducerLogRecord& info = since[i].info;
+    if (logData != info.logData.in()) continue;
+    if (ownId == info.producerId.in() && ownName == info.producerName.in() && info.level == level)
+      return code;
+    results << CLogMsg::ERR << "retrieve_records answered record id " << since[i].id
+            << ", written by the test with producerId \"" << ownId << "\", producerName \""
+            << ownName << "\" and level " << static_cast<unsigned>(level)
+            << ", with producerId \"" << info.producerId.in() << "\", producerName \""
+            << info.producerName.in() << "\" and level " << static_cast<unsigned>(info.level)
+            << ": the log's retrieval does not answer records as written, and whether the "
+               "producer's record is among them cannot be told.\n";
+    return Codes::kRetrievalAltersRecords;
+  }
+  results << CLogMsg::ERR << "retrieve_records did not answer the record the test wrote (\""
+          << logData << "\") among the records from id " << from
+          << " on: whether the producer's record is among them cannot be told.\n";
+  return Codes::kRetrievalAltersRecords;
 }

@@ -257,7 +257,13 @@ class NewLogBase : public CBaseTest {
     std::string name;
     std::string identifier;
   };
-  // validateLogRecordGeneric for that producer, without the exact-name and time checks.
+  // A search for another producer's record is only as good as the log's retrieval: code, unless it
+  // is 0x30021 (new records, none of them the producer's) and a record the test then writes
+  // itself is not read back as written, when an ERR line names what the retrieval answered and
+  // 0x3005A judges nothing of the producer.
+  uint32_t unlessRetrievalAlters(uint32_t code);
+  // validateLogRecordGeneric for that producer, without the exact-name and time checks, and
+  // unlessRetrievalAlters.
   uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
                                const std::vector<std::string>& keywords, CosLwLog::LogLevel level);
   // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found

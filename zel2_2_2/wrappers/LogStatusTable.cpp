@@ -150,6 +150,9 @@ constexpr StatusRow kRows[] = {
     {LogStatusTable::kRecordReadOtherwise,
      "The log's retrieval answered a record of the test's own producer with log data the test "
      "never wrote."},
+    {LogStatusTable::kRetrievalAltersRecords,
+     "The log's retrieval did not answer a record the test wrote as it was written: another "
+     "producer's records cannot be told by it."},
 };
 
 }  // namespace

@@ -72,6 +72,9 @@ class LogStatusTable {
   // A record of the test's own producer read back with log data the test never wrote: whether
   // the log holds what was written cannot be seen.
   static constexpr uint32_t kRecordReadOtherwise = 0x30059;
+  // A record of the station's own, written to the log, is not read back as written: another
+  // producer's records cannot be told by the log's retrieval.
+  static constexpr uint32_t kRetrievalAltersRecords = 0x3005A;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

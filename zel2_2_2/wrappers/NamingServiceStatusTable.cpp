@@ -39,6 +39,8 @@ constexpr StatusRow kRows[] = {
      "not bound."},
     {NamingServiceStatusTable::kUnbindLeftBound,
      "An unbind of the NamingService returned, yet the name it was given stayed bound."},
+    {NamingServiceStatusTable::kResolvedOtherObject,
+     "A resolve of the NamingService answered another object than the one bound under the name."},
 };
 
 }  // namespace

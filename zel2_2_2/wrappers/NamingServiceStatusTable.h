@@ -25,6 +25,7 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kBindNotBound = 0x200012;
   static constexpr uint32_t kNewContextNotBound = 0x200013;
   static constexpr uint32_t kUnbindLeftBound = 0x200014;
+  static constexpr uint32_t kResolvedOtherObject = 0x200015;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

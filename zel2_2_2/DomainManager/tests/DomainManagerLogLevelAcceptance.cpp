@@ -36,6 +36,12 @@ const std::vector<AcceptanceRow> kRows = {
                              "unregisterDevice",
                              "No LogRecord was found for a level that was enabled"}),
                 {"a level that was disabled"}),
+    // The log's retrieval cuts every producerId short: a record of the test's own is not read back
+    // as written, so the DomainManager's records cannot be told by it, and nothing is judged of
+    // the DomainManager.
+    showingNone({"RetrievalCutsProducerId", kLogLevel, kWithLog, {fault::kLogRetrieveProducerIdCut}, 0x3005A,
+                 with({{"OE0012", UNTESTED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+                {"whose producerId is the DomainManager's identifier"}),
     // Still logged once the levels are removed: both levels, and ADMINISTRATIVE_EVENT alone (its
     // record comes after the FAILURE_ALARM search, which must not hide it).
     {"LevelsIgnored", kLogLevel, kWithLog, {fault::kLogLevelFilterIgnored}, 0x400B4,

@@ -159,14 +159,14 @@ std::vector<AcceptanceRow> rows() {
     // gone all the same, and only the end's check is left unjudged.
     underRules({"ReadWriteCloseEndReadAnsweredLate", kReadWriteClose, kDomainMount, {}, 0x12000A,
                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", UNTESTED}}), RadioKind::withShortCallTimeout()},
-               {"CF::File read 18 hold 2500"}),
+               {"CF::File read 20 hold 2500"}),
     // A clean-up the radio refuses leaves the working directory, named as refused, not as silence.
     keeping(showingOnce(underRules({"SizeOfRmdirRefused", kSizeOf, kDomainMount, {}, 0x110025, {{"OE0520", PASSED}}},
                                    {"CF::FileSystem rmdir every raise BAD_PARAM COMPLETED_NO"}),
                         {"the radio refused its removal"}),
             {"directory="}),
 
-    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // A write that stores all but its last octet fails the write, as the file read back shows
     // once it is closed; the reads, sizeOf and the seeks are judged against what the file holds.
     {"ReadWriteCloseWriteDropsLastOctet", kReadWriteClose, kDomainMount, {fault::kWriteDropsLastOctet}, 0x12000F,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0516", FAILED}})},
@@ -175,6 +175,10 @@ std::vector<AcceptanceRow> rows() {
     // Octet by octet, nothing is stored: the pointer moved as it must, and no read is left to
     // judge it by.
     withSecondary({"FilePointerWriteDropsLastOctet", kFilePointer, kDomainMount, {fault::kWriteDropsLastOctet}, 0x12000F, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}}, {{"OE0516", FAILED}, {"OE0511", UNTESTED}}),
+    // A list that answers size 0 for every plain file tells nothing of what the writes stored: the
+    // write, the reads and sizeOf are judged by what the file holds.
+    {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},
+    withSecondary({"SizeOfListSizeZero", kSizeOf, kDomainMount, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,

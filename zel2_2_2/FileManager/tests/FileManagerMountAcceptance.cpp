@@ -124,6 +124,11 @@ std::vector<AcceptanceRow> rows() {
     {"QueryAvailableSpaceOff", kQuery, kDomain, {fault::kAvailOffOver1MiB}, 0x20135, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
     // Another client's mount comes and goes at every read of the mounts: no measurement reads one
     // set of mounts, and the totals are not judged.
+    // A mount point another client mounts another file system at, at every read: the reads around
+    // the FileManager's answer list the same mount points with other file systems, and nothing is
+    // judged.
+    showingOnce({"QueryOtherClientSwapsMountFileSystem", kQuery, kDomain, {fault::kOtherClientSwapsMountFileSystem}, 0x2013C, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                {"The FileManager's mounts kept changing"}),
     showingOnce({"QueryOtherClientMountFlickers", kQuery, kDomain, {fault::kOtherClientMountFlickers}, 0x2013C, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
                 {"The FileManager's mounts kept changing while its totals were measured"}),
     // The second mount gone once listed: the measurement that saw it go judges nothing, the next

@@ -70,9 +70,13 @@ std::vector<AcceptanceRow> rows() {
     // holds.
     withSecondary({"CopySizeOfOneOctetMore", kCopy, kDomain, {fault::kSizeOfOneOctetMore}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0520", FAILED}}),
     {"CopyWithMountName", kCopy, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0582", PASSED}}},
-    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // A write that stores all but its last octet fails the write, as the file read back shows
     // once it is closed; the copies are judged against what their source holds.
     withSecondary({"CopyWriteDropsLastOctet", kCopy, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    // A list that answers size 0 for every plain file: the source and its copy are judged by what
+    // they hold; exists that answers false for a directory: the copy's directory is found by list.
+    withSecondary({"CopyListSizeZero", kCopy, kDomain, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
+    withSecondary({"CopyExistsFalseForDirectories", kCopy, kDomain, {fault::kExistsFalseForDirectories}}, {{"OE0560", PASSED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and what the test made
     // is removed all the same.
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
@@ -132,6 +136,10 @@ std::vector<AcceptanceRow> rows() {
     // The test's file written short: the write fails, as the file's size shows, and the listing of
     // the file stands.
     givingSecondary({"ListWriteDropsLastOctet", kList, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kList, PASSED)}, {{"OE0516", FAILED}}),
+    // The test's file listed with size 0: the listing fails, the write it holds stands.
+    givingSecondary({"ListPlainSizeZero", kList, kDomain, {fault::kListPlainSizeZero}, 0x2013B,
+                     {{"OE0528", FAILED}, {"OE0582", FAILED}, {"OE0542", UNTESTED}, {"OE0543", UNTESTED}, {"OE0583", UNTESTED}}},
+                    {{"OE0516", PASSED}}),
     {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
 
@@ -200,7 +208,7 @@ std::vector<AcceptanceRow> rows() {
   // The same at the step's first create, in every test that makes a file below each mount point;
   // at the look at a file just made; in copy at its second and third creates (the files it copies
   // one onto the other), its look at its base directory after the mkdirs, its look at the copied
-  // directory after the first copy, whose mkdir then finds the directory there, and its first copy;
+  // directory after the first copy, which list then shows there, and its first copy;
   // and at create remove's remove. The mount is passed over on the FileManager's finding, or
   // doing, what it missed or refused once asked again; the warning names the call.
   struct Away {
@@ -220,7 +228,7 @@ std::vector<AcceptanceRow> rows() {
       {kCopy, fault::kOtherClientAwayAtSecondCreate, "and then created it"},
       {kCopy, fault::kOtherClientAwayAtThirdCreate, "and then created it"},
       {kCopy, fault::kOtherClientAwayAfterFirstMkdir, "and then found it"},
-      {kCopy, fault::kOtherClientAwayAfterFirstCopy, "and then made it"},
+      {kCopy, fault::kOtherClientAwayAfterFirstCopy, "and then found it"},
       {kCopy, fault::kOtherClientAwayAtFirstCopy, "and then copied it"},
       {kCreateRemove, fault::kOtherClientAwayAtFirstRemove, "and then removed it"},
       {kCopy, fault::kOtherClientAwayAtFirstOpen, "and then opened it"},
@@ -229,10 +237,12 @@ std::vector<AcceptanceRow> rows() {
     rows.push_back(showingOnce({rowName(std::string(away.test) + " " + away.fault), away.test, kDomain, {away.fault}, 0, allPaired(kPairs, away.test, PASSED)},
                                {std::string("mounted at /otherClient holds, ") + away.said}));
   // A FileManager whose exists misses every other time: the first mount may pass for one another
-  // client took away and brought back, not a second.
-  rows.push_back({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002C, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
-  // The same in copy, whose checks of its base directory and of the file it made miss too.
-  rows.push_back({"CopyExistsMissesEveryOther", kCopy, kDomain, {fault::kManagerExistsMissesEveryOther}, 0x11002E, with({{"OE0582", FAILED}, {"OE0583", UNTESTED}}, {"OE0535", "OE0734", "OE0735"}, PASSED)});
+  // client took away and brought back, not a second; there list shows what the step made, and the
+  // miss fails exists, not the mkdir.
+  rows.push_back(givingSecondary({"MkdirRmdirExistsMissesEveryOther", kMkdirRmdir, kDomain, {fault::kManagerExistsMissesEveryOther}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)}, {{"OE0538", FAILED}}));
+  // The same in copy, whose checks of its base directory and of the file it made miss too: the
+  // copies stand.
+  rows.push_back(givingSecondary({"CopyExistsMissesEveryOther", kCopy, kDomain, {fault::kManagerExistsMissesEveryOther}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0538", FAILED}}));
   // Copy's second create refused for good below a mount, though its directory is there: no mount
   // went, and the refusal is judged (copy's verdicts stand on its first copy: it shows in the
   // status).

@@ -119,7 +119,9 @@ std::vector<AcceptanceRow> rows() {
     // level, and the radio keeps nothing.
     underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem mkdir 28 hold 4000"}),
-    thenReset({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, {{"OE0560", FAILED}, {"OE0002", FAILED}, {"OE0561", FAILED}}}),
+    // exists that denies every name fails exists' own requirement: the directories are shown made
+    // by list.
+    thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
 
     // FileSystem query
     {"QueryCompliant", kQuery, kQueryOnData},
@@ -156,11 +158,17 @@ std::vector<AcceptanceRow> rows() {
     // a write, and whether a write lowers it is not judged.
     showingOnce({"QueryOtherWriterFillsAndEmpties", kQuery, kQueryOnData, {fault::kOtherWriterFillsAndEmpties}, 0x110040, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
                 {"The available space kept moving with other writers of the disk"}),
-    // A write that stores all but its last octet fails the write, as the file's size list shows
+    // A write that stores all but its last octet fails the write, as the file read back shows
     // once it is closed; the copies and the reads are judged against what the file holds.
     withSecondary({"CopyWriteDropsLastOctet", kCopy, kOnData, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
     withSecondary({"OpenWriteDropsLastOctet", kOpen, kOnData, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kOpen, PASSED)}, {{"OE0516", FAILED}}),
     withSecondary({"QueryWriteDropsLastOctet", kQuery, kQueryOnData, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kQuery, PASSED)}, {{"OE0516", FAILED}}),
+    // A list that answers size 0 for every plain file: the copy's source is judged by what it holds.
+    withSecondary({"CopyListSizeZero", kCopy, kOnData, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
+    // exists that answers false for a directory fails exists' own requirement: the directories
+    // mkdir made are shown by list, and the copy finds its directories there too.
+    givingSecondary({"MkdirRmdirExistsFalseForDirectories", kMkdirRmdir, kOnData, {fault::kExistsFalseForDirectories}}, {{"OE0538", FAILED}}),
+    withSecondary({"CopyExistsFalseForDirectories", kCopy, kOnData, {fault::kExistsFalseForDirectories}}, {{"OE0560", PASSED}}),
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
     keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),

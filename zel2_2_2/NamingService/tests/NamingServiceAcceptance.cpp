@@ -36,6 +36,11 @@ std::vector<AcceptanceRow> rows() {
        {{"OE0746", FAILED}, {"OE0746-C134", FAILED}}},
       {"FunctionsNewContextNil", kFunctions, "()", {fault::kNamingNewContextNil}, 0x20000E,
        {{"OE0746", FAILED}, {"OE0746-C134", UNTESTED}}},
+      // resolve of the domain's name answers the root: the context answered does not hold what the
+      // test bound under that name.
+      showingOnce({"FunctionsResolveDomainContextAnswersRoot", kFunctions, "()", {fault::kNamingResolveDomainContextAnswersRoot}, 0x200015,
+                   {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+                  {"it is not the context bound there"}),
       {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
        {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
       // The radio stops answering after the test bound its object: nothing is judged, and the
