@@ -39,6 +39,9 @@ void noteCall(const char* operation);
 // the calls it receives; a verdict names those its check judged. The count begins afresh at
 // beginTest; before the first test, calls are not kept.
 void beginTest();
+// Whether a test began, so that the calls sent are kept: a call of the test the interceptor did not
+// see never left the station (a call of one of its own servants).
+bool keptInTest();
 // How many calls the test has sent so far: a mark to take the calls made after it.
 std::size_t sentInTest();
 // The calls this thread sent since the mark, in order.

@@ -154,6 +154,12 @@ void beginTest() {
   calls.counts.clear();
 }
 
+bool keptInTest() {
+  TestCalls& calls = testCalls();
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  return calls.inTest;
+}
+
 std::size_t sentInTest() {
   TestCalls& calls = testCalls();
   const std::lock_guard<std::mutex> lock(calls.mutex);

@@ -6,6 +6,7 @@
 // ApplicationRegistry that the DomainManager delegates to. Devices are test doubles with the
 // capacities and ports the applications use; a "station" device lives in a POA of its own, so
 // that the radio treats it as a device of another process.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +45,7 @@ namespace simradio::test {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kSourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+inline const fs::path kSourceRoot = fs::path(KIVO_SOURCE_ROOT);
 inline constexpr const char* kDomain = "AppTestDomain";
 inline constexpr const char* kDomainManagerId = "DCE:0a0b0c0d-0000-4000-8000-0000000000dd";
 inline constexpr const char* kDomainManagerName = "DomainManager";

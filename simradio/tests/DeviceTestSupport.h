@@ -3,6 +3,7 @@
 // DomainManager with its FileManager and log), an incoming event channel that
 // records what devices push, and the two device managers of the radio started
 // against them from the shipped profiles.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,7 @@ namespace simradio::test {
 inline PortableServer::POA_ptr devicePoa() { return LoopbackOrb::instance().rootPoa(); }
 
 inline std::string sourceDirectory() {
-  return std::filesystem::canonical(std::filesystem::path(__FILE__).parent_path().parent_path())
+  return std::filesystem::canonical((std::filesystem::path(KIVO_SOURCE_ROOT) / "simradio"))
       .string();
 }
 

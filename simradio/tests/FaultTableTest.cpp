@@ -1,5 +1,6 @@
 // The fault table operators read (README.md) and the one the radio knows agree: every fault with
 // its part, and no row for a fault the radio does not have.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace simradio {
 namespace {
 
 TEST(FaultTableTest, TheReadmeListsEveryFaultWithItsPart) {
-  const auto readme = std::filesystem::path(__FILE__).parent_path().parent_path() / "README.md";
+  const auto readme = (std::filesystem::path(KIVO_SOURCE_ROOT) / "simradio") / "README.md";
   std::ifstream in(readme);
   ASSERT_TRUE(in) << readme;
   std::map<std::string, std::string> listed;  // fault -> part

@@ -2,6 +2,7 @@
 // The station's side of the tests that deploy on the running radio: a copy of the station's share
 // of the radio's data served from this process, as the station serves its own file system, and
 // the radio's device managers and devices found by label, as a client finds them.
+#include "SourceRoot.h"
 #include <filesystem>
 #include <string>
 
@@ -13,7 +14,7 @@
 namespace radiotest {
 
 inline const std::filesystem::path kSourceRoot =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    std::filesystem::path(KIVO_SOURCE_ROOT);
 
 class StationFiles {
  public:

@@ -2,6 +2,7 @@
 // The station's registration test data as the station serves it: a copy of its profiles under
 // /Zel2_2_2/DomainManagerXML on a file system of the test's own, which a registering fake device
 // manager hands the radio as its fileSys. The copy goes with the object.
+#include "SourceRoot.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,7 +42,7 @@ class StationRegistrationData {
 
  private:
   static inline const std::filesystem::path kSource =
-      std::filesystem::path(__FILE__).parent_path().parent_path() /
+      (std::filesystem::path(KIVO_SOURCE_ROOT) / "simradio") /
       "data/registration/Zel2_2_2/DomainManagerXML";
 
   std::filesystem::path root_;

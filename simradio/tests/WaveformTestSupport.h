@@ -3,6 +3,7 @@
 // factory launched with execute parameters, the Resource made by the factory, every component
 // initialized and configured, and the SAD's controller connection made. Tests then act as the
 // station does, through the components' references.
+#include "SourceRoot.h"
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -25,7 +26,7 @@ namespace simradio::test {
 // A waveform component's PRF as the waveform's profiles hold it.
 inline PropertyFile waveformPrf(const std::string& file) {
   static const std::filesystem::path source =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "station";
+      (std::filesystem::path(KIVO_SOURCE_ROOT) / "simradio") / "data" / "station";
   const std::filesystem::path dir = file.rfind("Kivo", 0) == 0
                                         ? source / "Zel2_2_2" / "DomainManagerXML"
                                         : source / "Target2_2_2" / "PseudoWaveform" / "XML";

@@ -2,6 +2,7 @@
 // What the profile checks share: where the project's files and the station's DTDs lie, Xerces
 // text, a test suite that starts Xerces, a resolver that reads a document's DTDs from where the
 // test says they lie, and a DTD-validating parse that collects what the parser refuses.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,7 @@ namespace profiletest {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+inline const fs::path kRoot = fs::path(KIVO_SOURCE_ROOT);
 inline const fs::path kDtdDir = kRoot / "zel2_2_2/XML/dtd/2_2_2";
 
 inline std::string read(const fs::path& file) {

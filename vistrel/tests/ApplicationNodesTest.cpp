@@ -1,6 +1,7 @@
 // Application factories and applications on the simulated radio: installApplication with the
 // exception texts of the Core Framework, the factory and application listings with the four
 // component lists, create, and uninstall through the selection command.
+#include "SourceRoot.h"
 #include <CF.hh>
 
 #include <filesystem>
@@ -24,7 +25,7 @@ class ApplicationNodesTest : public BrowserRadioTest {
   void SetUp() override {
     BrowserRadioTest::SetUp();
     // The pseudo waveform's profiles, as the station keeps them, copied onto the radio.
-    const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path() /
+    const fs::path source = fs::path(KIVO_SOURCE_ROOT) /
                             "simradio/data/station/Target2_2_2/PseudoWaveform/XML";
     CF::FileSystem_var data = dataFileSystem();
     data->mkdir("/PseudoWaveform");

@@ -30,6 +30,10 @@ VerdictBasis CommunicationWatch::calls() const {
   return basis;
 }
 
+bool CommunicationWatch::reachedRadio() const {
+  return !RadioCalls::keptInTest() || !calls().calls.empty();
+}
+
 bool CommunicationWatch::unanswered() const { return counts().unanswered != start_.unanswered; }
 
 bool CommunicationWatch::refusedOnReceipt() const { return counts().refused != start_.refused; }

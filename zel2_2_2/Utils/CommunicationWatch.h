@@ -46,6 +46,9 @@ class CommunicationWatch {
   // The calls this thread sent to the radio since the watch began: what a verdict judged from them
   // rests on.
   VerdictBasis calls() const;
+  // Whether this thread sent a call to the radio since the watch began, as far as is known: a call
+  // of an object of the station's own never leaves it. Taken for true when the calls are not kept.
+  bool reachedRadio() const;
 
   // The four system exceptions that leave a call unanswered.
   static bool isUnanswered(const CORBA::Exception& raised);

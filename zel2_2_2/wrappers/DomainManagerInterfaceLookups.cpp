@@ -510,9 +510,9 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   // A file system of the station's own, or a file opened through the FileManager below a mount of
   // one, is the station's own object: what it answers tells nothing of the radio, so no verdict is
   // drawn from a call that never went to the radio.
-  const auto reportOfRadio = [&report](const char* requirement, CallJudgement::Verdict verdict) {
-    if (verdict.basis().calls.empty()) return;
-    report(requirement, verdict);
+  const auto reportOfRadio = [&report](const char* requirement, CallJudgement::Verdict verdict,
+                                       const CommunicationWatch& watch) {
+    if (watch.reachedRadio()) report(requirement, verdict);
   };
 
   FileSystemInterface files;
@@ -543,11 +543,11 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   bool found = false;
   const CommunicationWatch existsWatch;
   if ((status = files.exists(fileName, found, results)) != 0) {
-    reportOfRadio("OE0538", returned(status, existsWatch));
+    reportOfRadio("OE0538", returned(status, existsWatch), existsWatch);
     return status;
   }
-  reportOfRadio("OE0538", CallJudgement::Verdict::Passed.restsOn(existsWatch));
-  reportOfRadio("OE0539", CallJudgement::Verdict::Passed.restsOn(existsWatch));
+  reportOfRadio("OE0538", CallJudgement::Verdict::Passed.restsOn(existsWatch), existsWatch);
+  reportOfRadio("OE0539", CallJudgement::Verdict::Passed.restsOn(existsWatch), existsWatch);
   if (!found) return Codes::kFileDoesNotExist;
 
   results << CLogMsg::DBG << "Open File: " << fileName << "\n";
@@ -555,7 +555,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   const CommunicationWatch openWatch;
   status = files.open(opened, fileName, true, results);
   if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
-  reportOfRadio("OE0552", returned(status, openWatch));
+  reportOfRadio("OE0552", returned(status, openWatch), openWatch);
   if (status != 0) return status;
 
   results << CLogMsg::DBG << "Initialize the File Interface\n";
@@ -568,7 +568,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     const CommunicationWatch sizeWatch;
     status = file.sizeOf(size, results);
     if (status != 0) results << CLogMsg::INF << "Unable to perform sizeOf on: " << fileName << "\n";
-    reportOfRadio("OE0520", returned(status, sizeWatch));
+    reportOfRadio("OE0520", returned(status, sizeWatch), sizeWatch);
   }
   if (status == 0) {
     results << CLogMsg::DBG << "Read File: " << fileName << "\n";
@@ -585,7 +585,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
         status == 0 ? CallJudgement::verdictOf(whole).restsOn(readWatch) : returned(status, readWatch);
     if (status == 0 && !whole) status = FileStatusTable::kReadWrongCount;
     if (status != 0) results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
-    reportOfRadio("OE0511", readVerdict);
+    reportOfRadio("OE0511", readVerdict, readWatch);
     if (status == 0) contents.append(reinterpret_cast<const char*>(data->get_buffer()), data->length());
   }
   if (status == 0) {
@@ -593,7 +593,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     const CommunicationWatch closeWatch;
     status = file.close(results);
     if (status != 0) results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
-    reportOfRadio("OE0523", returned(status, closeWatch));
+    reportOfRadio("OE0523", returned(status, closeWatch), closeWatch);
   } else {
     // Whatever failed after the open, the file is not left open on the radio.
     results << CLogMsg::DBG << "Close File: " << fileName << "\n";

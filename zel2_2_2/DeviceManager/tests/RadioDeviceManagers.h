@@ -1,6 +1,7 @@
 #pragma once
 // The simulated radio's device managers and devices, as the wrapper tests that run against it
 // reach them: through the domain manager's deviceManagers and the wrappers themselves.
+#include "SourceRoot.h"
 #include <cstdint>
 #include <string>
 
@@ -13,11 +14,7 @@ namespace radiodevices {
 
 // zel2_2_2/ of the source tree, which holds XML/dtd/2_2_2 as the station's directory does: the
 // profile reads of the path lookups validate against it.
-inline std::string stationDirectory() {
-  std::string path = __FILE__;
-  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
+inline std::string stationDirectory() { return KIVO_SOURCE_ROOT "/zel2_2_2"; }
 
 // The identifiers the radio's DCDs give.
 inline const char* const kExecDevMgr = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000";

@@ -207,6 +207,10 @@ TEST(CallJudgementTest, AVerdictRestsOnTheCallsItsWatchSaw) {
   const Verdict read = valueVerdict(0, readWatch, false);
   EXPECT_EQ("CF::File read #1", read.basis().text());
   EXPECT_EQ("no call: computed", verdictOf(true).restsOnNoCall("computed").basis().text());
+  // A call the interceptor never saw went to an object of the station's own.
+  EXPECT_TRUE(readWatch.reachedRadio());
+  const CommunicationWatch ownWatch;
+  EXPECT_FALSE(ownWatch.reachedRadio());
 
   RequirementVerdict requirement;
   requirement.judged(refused);

@@ -3,6 +3,7 @@
 // DTD, one with a DTD missing and one with a file that is no ".dtd"; Test XMLUtils passes on a
 // script whose lines all pass and fails on one whose line cannot give what it asks for, and
 // leaves no mount behind either way.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,10 +32,7 @@ constexpr uint32_t kWrongExtension = 0x1C0019;
 constexpr uint32_t kTestNotFound = 0x1C0015;
 
 // This directory of the source tree, which holds the profile fixtures in data/.
-std::string testsDirectory() {
-  const std::string file = __FILE__;
-  return file.substr(0, file.find_last_of('/'));
-}
+std::string testsDirectory() { return KIVO_SOURCE_ROOT "/zel2_2_2/XMLUtils/tests"; }
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path);

@@ -1,6 +1,7 @@
 #pragma once
 // What the XML tests share: the station directory whose XML/dtd/2_2_2 holds the project's DTDs,
 // the profile fixtures in tests/data, and KIVO_FS_DIRECTORY set for the test program.
+#include "SourceRoot.h"
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -16,10 +17,7 @@
 
 namespace xmltest {
 
-inline std::string testsDirectory() {
-  const std::string file = __FILE__;
-  return file.substr(0, file.find_last_of('/'));
-}
+inline std::string testsDirectory() { return KIVO_SOURCE_ROOT "/zel2_2_2/XMLUtils/tests"; }
 
 // zel2_2_2/, which holds XML/dtd/2_2_2 as a station directory does.
 inline std::string stationDirectory() {

@@ -2,6 +2,7 @@
 // What the tests of the station's servants stand on: the simulated radio with Core's ORB started
 // against it (the servants live in Core's root POA), a station directory holding the station's
 // share of the test data, and the live-servant count that shows a test leaves nothing active.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,8 +24,7 @@
 
 namespace servanttest {
 
-inline const std::filesystem::path kSourceRoot =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+inline const std::filesystem::path kSourceRoot = KIVO_SOURCE_ROOT;
 
 inline CF::DataType property(const char* id) {
   CF::DataType p;

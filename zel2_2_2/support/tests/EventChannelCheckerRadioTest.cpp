@@ -1,6 +1,7 @@
 // The domain event checker on the simulated radio over IIOP: a consumer connected to the domain's
 // channels, the events of a service registration found in its queue, and the same check failing
 // when the radio sends no event. The consumer's wait goes through the harness's wait scale.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,11 +23,7 @@ namespace fault = simradio::fault;
 
 namespace {
 
-std::string stationDirectory() {
-  std::string path = __FILE__;
-  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
+std::string stationDirectory() { return KIVO_SOURCE_ROOT "/zel2_2_2"; }
 
 const char* const kService = "KivoCheckerService";
 const std::list<std::string> kAddedIds = {"W", "P", "I", "N", "O", "C"};

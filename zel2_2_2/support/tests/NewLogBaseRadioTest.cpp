@@ -1,9 +1,9 @@
 // The log test base against the simulated radio's log over IIOP: finding the log service by its
 // name, by the roles' names, from the DMD or not at all; preparing the log and putting back only
 // what was saved; filling it; and finding the record an operation must have written.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <chrono>
@@ -25,20 +25,8 @@ namespace {
 
 using Codes = LogStatusTable;
 
-// zel2_2_2/, which holds the station's XML. A relative __FILE__ is relative to the build tree's
-// root, two levels above this program; ctest runs it from elsewhere.
-std::string stationDirectory() {
-  std::string path = __FILE__;
-  if (path.front() != '/') {
-    char program[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
-    std::string root(program, length > 0 ? static_cast<std::size_t>(length) : 0);
-    for (int level = 0; level < 2; ++level) root = root.substr(0, root.find_last_of('/'));
-    path = root + "/" + path;
-  }
-  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
+// zel2_2_2/, which holds the station's XML.
+std::string stationDirectory() { return KIVO_SOURCE_ROOT "/zel2_2_2"; }
 
 // A log test reduced to the base: what a deriving test reaches is public here.
 class ExposedLogTest : public NewLogBase {

@@ -1,5 +1,6 @@
 // DomainManagerInterface's reads of the domain's profile and its dump of the naming service,
 // against the simulated radio over IIOP.
+#include "SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -30,11 +31,7 @@ namespace {
 using Codes = DomainManagerStatusTable;
 
 // The source tree's zel2_2_2/, which holds XML/dtd/2_2_2 as a station directory does.
-std::string stationDirectory() {
-  std::string path = __FILE__;
-  for (int level = 0; level < 3; ++level) path = path.substr(0, path.find_last_of('/'));
-  return path;
-}
+std::string stationDirectory() { return KIVO_SOURCE_ROOT "/zel2_2_2"; }
 
 // A naming context of the station that refuses every operation, listing included.
 class UnlistableContext : public POA_CosNaming::NamingContext {
