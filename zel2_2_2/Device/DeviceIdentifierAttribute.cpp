@@ -30,9 +30,10 @@ class DeviceIdentifierAttribute : public DeviceTestBase {
     // manager that is not there, or a radio that stopped answering, says nothing of it.
     const bool judged =
         status == 0 || (status == DeviceStatusTable::kNotFound && !watch.unanswered());
+    // The search's reads of the devices' identifiers are what is judged.
     if (judged)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0101",
-                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0101",
+                            CallJudgement::verdictOf(status == 0).restsOn(watch));
     return status;
   }
 };
