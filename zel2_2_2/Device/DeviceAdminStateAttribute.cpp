@@ -144,7 +144,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
             CResultsString& results) {
     verdict = CLogMsg::FAILED;
     basisOf(requirement).add(basis);
-    reportFailedOnce(requirement, basisOf(requirement), results);
+    reportFailedOnce(requirement, basis, results);
   }
   // A check that held, on the calls it was judged from; its pass goes out at the end of the run.
   void pass(const char* requirement, CLogMsg::EReqStatus& verdict, const VerdictBasis& basis) {
