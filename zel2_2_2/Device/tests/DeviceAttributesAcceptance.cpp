@@ -234,7 +234,7 @@ KIVO_ACCEPTANCE_GROUP(DeviceAttributesAcceptance, kGroup);
 // The refused set fails both requirements on that very call, not on the reads around it.
 TEST(DeviceAttributesAcceptance_Basis, ARefusedSetFailsOnTheSetItself) {
   const StationHarness::TestRun run = station(kGroup).run(kAdminStateSetRefused);
-  const VerdictBasis expected{{{"CF::Device", "_set_adminState", 1}}, ""};
+  const VerdictBasis expected{{{"CF::ExecutableDevice", "_set_adminState", 1}}, ""};
   for (const char* requirement : {"OE0386", "OE0387"}) {
     bool seen = false;
     for (const StationHarness::Verdict& verdict : run.verdicts) {
