@@ -180,7 +180,7 @@ KIVO_ACCEPTANCE_GROUP(DeviceManagerRegistrationAcceptance, kGroup);
 // The refused registration fails OE0485 on that very call, not on the lookups before it.
 TEST(DeviceManagerRegistrationAcceptance_Basis, ARefusedRegistrationFailsOnItself) {
   const StationHarness::TestRun run = station(kGroup).run(kDeviceRefusedNoPermission);
-  const VerdictBasis expected{{{"CF::DeviceManager", "registerDevice", 1}}, ""};
+  const VerdictBasis expected{{{"PseudoDeviceMgr::DeviceMgr", "registerDevice", 1}}, ""};
   bool seen = false;
   for (const StationHarness::Verdict& verdict : run.verdicts) {
     if (verdict.requirement != "OE0485" || verdict.status != FAILED) continue;
