@@ -42,7 +42,7 @@ const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomain);
 // FileManager to judge.
 AcceptanceRow fileMgrReadRefused() {
   return withSecondary(
-      underRules({"GetMountsFileMgrReadRefused", kGetMounts, kDomain, {}, 0x0,
+      underRules({"GetMountsFileMgrReadRefused", kGetMounts, kDomain, {}, 0x20008,
                   all({"OE0580", "OE0574"}, UNTESTED)},
                  {"CF::DomainManager _get_fileMgr first raise BAD_PARAM COMPLETED_NO"}),
       {{"SCA210", FAILED}});
