@@ -3,6 +3,7 @@
 // LOCKED, and every change is published on "IDM_Channel" as a StateChangeEvent of the device.
 // The device goes through two changes (locked and unlocked, or unlocked and locked) and is set
 // back to the state it had.
+#include <map>
 #include <memory>
 
 #include "Core.h"
@@ -93,7 +94,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Acquire the Device's adminState.\n";
     if (const uint32_t status = readAdminState(currentAdminState, results)) {
       CLogMsg::EReqStatus ignored;
-      if (readAnswered_) fail("OE0386", ignored, results);
+      if (readAnswered_) fail("OE0386", ignored, lastRead_, results);
       return status;
     }
     const CF::Device::AdminType starting = currentAdminState;
@@ -138,11 +139,19 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   }
 
  private:
-  // A failure is reported where it arises, once for the run.
-  void fail(const char* requirement, CLogMsg::EReqStatus& verdict, CResultsString& results) {
+  // A failure is reported where it arises, once for the run, on the calls it was judged from.
+  void fail(const char* requirement, CLogMsg::EReqStatus& verdict, const VerdictBasis& basis,
+            CResultsString& results) {
     verdict = CLogMsg::FAILED;
-    reportFailedOnce(requirement, results);
+    basisOf(requirement).add(basis);
+    reportFailedOnce(requirement, basis, results);
   }
+  // A check that held, on the calls it was judged from; its pass goes out at the end of the run.
+  void pass(const char* requirement, CLogMsg::EReqStatus& verdict, const VerdictBasis& basis) {
+    if (verdict != CLogMsg::FAILED) verdict = CLogMsg::PASSED;
+    basisOf(requirement).add(basis);
+  }
+  VerdictBasis& basisOf(const std::string& requirement) { return bases_[requirement]; }
 
   uint32_t runStateChangeCycle(const std::string& deviceId, Verdicts& verdicts,
                                CResultsString& results) {
@@ -151,7 +160,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     if (currentAdminState != CF::Device::LOCKED && currentAdminState != CF::Device::UNLOCKED &&
         currentAdminState != CF::Device::SHUTTING_DOWN) {
       results << CLogMsg::ERR << "The adminState is invalid.\n";
-      fail("OE0386", verdicts.oe0386, results);
+      fail("OE0386", verdicts.oe0386, lastRead_, results);
       idmConsumer().clearEvents();
       return Codes::kAdminStateInvalid;
     }
@@ -166,19 +175,22 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       results << CLogMsg::ERR << "The Device did not take the adminState it was set to.\n";
       if (CallJudgement::returnVerdict(status, setWatch, results) ==
           CallJudgement::Verdict::Failed) {
-        fail("OE0386", verdicts.oe0386, results);
-        fail("OE0387", verdicts.oe0387, results);
+        fail("OE0386", verdicts.oe0386, setWatch.calls(), results);
+        fail("OE0387", verdicts.oe0387, setWatch.calls(), results);
       }
       return status;
     }
+    // The events and the aggregate's members are judged as what the set made the device do.
+    setBasis_ = setWatch.calls();
 
     bool shuttingDown = false;
     uint32_t waitStatus =
-        waitForStateChangeEvent(true, deviceId, shuttingDown, verdicts.events, results);
+        waitForStateChangeEvent(true, deviceId, setBasis_, shuttingDown, verdicts.events, results);
+    eventBasis_.add(setBasis_);
     uint32_t childStatus = 0;
     uint32_t noShuttingDown = 0;
     if (shuttingDown) {
-      verdicts.oe0388 = CLogMsg::PASSED;
+      pass("OE0388", verdicts.oe0388, setBasis_);
       const std::string label = getDeviceLabel(device, results);
       results << CLogMsg::INF << "Device, " << label << ", should remain at SHUTTING_DOWN \n"
               << "until any children are LOCKED." << endl;
@@ -200,12 +212,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       expectedFromState = StandardEvent::SHUTTING_DOWN;
       expectedToState = StandardEvent::LOCKED;
       StateChangeVerdicts locked;
-      waitStatus = waitForStateChangeEvent(true, deviceId, shuttingDown, locked, results);
+      waitStatus =
+          waitForStateChangeEvent(true, deviceId, setBasis_, shuttingDown, locked, results);
       Verdicts::mergeEvents(verdicts.events, locked);
     } else if (currentAdminState == CF::Device::UNLOCKED) {
       noShuttingDown = Codes::kNoShuttingDownEvent;
       LogErrorMessage(noShuttingDown, results);
-      fail("OE0388", verdicts.oe0388, results);
+      fail("OE0388", verdicts.oe0388, setBasis_, results);
     }
 
     lockWatch_.reset();
@@ -215,17 +228,20 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
                                                              : CF::Device::LOCKED,
                      results);
     if (const uint32_t read = readAdminState(now, results)) {
-      if (readAnswered_) fail("OE0386", verdicts.oe0386, results);
+      if (readAnswered_) fail("OE0386", verdicts.oe0386, lastRead_, results);
       return read;
     }
+    // The set, and the read that shows what it did.
+    VerdictBasis setAndRead = setBasis_;
+    setAndRead.add(lastRead_);
     if (now == currentAdminState) {
       LogErrorMessage(Codes::kAdminStateNotSet, results);
-      fail("OE0386", verdicts.oe0386, results);
-      fail("OE0387", verdicts.oe0387, results);
+      fail("OE0386", verdicts.oe0386, setAndRead, results);
+      fail("OE0387", verdicts.oe0387, setAndRead, results);
       return Codes::kAdminStateNotSet;
     }
-    verdicts.oe0386 = CLogMsg::PASSED;
-    verdicts.oe0387 = CLogMsg::PASSED;
+    pass("OE0386", verdicts.oe0386, setAndRead);
+    pass("OE0387", verdicts.oe0387, setAndRead);
     currentAdminState = now;
     if (childStatus != 0) return childStatus;
     if (waitStatus != 0) return waitStatus;
@@ -359,22 +375,24 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
               << " The adminState of the child device, " << name << ", is unknown." << endl;
       return read;
     }
+    VerdictBasis memberBasis = setBasis_;
+    memberBasis.add(watch.calls());
     if (read == 0 && state == CF::Device::LOCKED) {
-      if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+      pass("OE0388", oe0388, memberBasis);
       results << CLogMsg::INF << "adminState attribute for item " << name
               << " of the Device sequence IS locked." << endl;
       return lockedFirst ? 0 : Codes::kChildNotLocked;
     }
     if (sentLockedEvent(member)) {
       if (lagSaid || !lockedFirst) {
-        if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+        pass("OE0388", oe0388, memberBasis);
         return lockedFirst ? 0 : Codes::kChildNotLocked;
       }
       results << CLogMsg::WRN << "The Device " << name
               << " sent its StateChangeEvent to LOCKED, but its adminState attribute still reads "
               << (read == 0 ? adminStateText(state) : std::string("nothing (the read was refused)"))
               << ": its own lag, not the aggregate's." << endl;
-      if (oe0388 != CLogMsg::FAILED) oe0388 = CLogMsg::PASSED;
+      pass("OE0388", oe0388, memberBasis);
       return 0;
     }
     if (read != 0) {
@@ -385,7 +403,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
     results << CLogMsg::ERR << "adminState attribute for item " << name
             << " of the Device sequence IS NOT locked." << endl;
-    fail("OE0388", oe0388, results);
+    fail("OE0388", oe0388, memberBasis, results);
     return Codes::kChildNotLocked;
   }
 
@@ -460,7 +478,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
             << ", and its StateChangeEvent to LOCKED did not come ahead of the aggregate's: the "
                "aggregate went to LOCKED before its member."
             << endl;
-    fail("OE0388", oe0388, results);
+    // The watch's reads run on a thread of their own: the set they watched is what is judged.
+    fail("OE0388", oe0388, setBasis_, results);
     return false;
   }
 
@@ -504,7 +523,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       read = readAdminState(before, results);
     }
     if (read != 0) {
-      if (readAnswered_) fail("OE0386", run.oe0386, results);
+      if (readAnswered_) fail("OE0386", run.oe0386, lastRead_, results);
       if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
       return read;
     }
@@ -515,7 +534,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       if (CallJudgement::returnVerdict(status, watch, results) == CallJudgement::Verdict::Failed) {
         results << CLogMsg::ERR << "The adminState refused the command to SHUTTING_DOWN state"
                 << endl;
-        fail("OE0387", run.oe0387, results);
+        fail("OE0387", run.oe0387, watch.calls(), results);
       } else if (run.oe0387 != CLogMsg::FAILED) {
         run.oe0387 = CLogMsg::UNTESTED;
       }
@@ -523,7 +542,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
     CF::Device::AdminType state = before;
     if (const uint32_t status = readAdminState(state, results)) {
-      if (readAnswered_) fail("OE0386", run.oe0386, results);
+      if (readAnswered_) fail("OE0386", run.oe0386, lastRead_, results);
       if (run.oe0387 != CLogMsg::FAILED) run.oe0387 = CLogMsg::UNTESTED;
       return status;
     }
@@ -533,12 +552,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       results << CLogMsg::ERR << "The adminState read before the command was ";
       results << before << "; after it, ";
       results << state << ".\n";
-      fail("OE0387", run.oe0387, results);
+      fail("OE0387", run.oe0387, watch.calls(), results);
       return Codes::kShuttingDownNotIgnored;
     }
     results << CLogMsg::DBG << "The adminState correctly ignored command to SHUTTING_DOWN state"
             << endl;
     mergeTestResult(run.oe0387, CLogMsg::PASSED);
+    basisOf("OE0387").add(watch.calls());
     return 0;
   }
 
@@ -555,10 +575,16 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
                   {"OE0390-C089", run.events.category},
                   {"OE0390-C090", run.events.fromState},
                   {"OE0390-C091", run.events.toState}};
-    for (const auto& pass : passes)
-      if (pass.verdict == CLogMsg::PASSED &&
-          !(childrenUnjudged_ && std::string(pass.requirement) == "OE0388"))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, pass.requirement, CLogMsg::PASSED);
+    for (const auto& judged : passes) {
+      const std::string requirement = judged.requirement;
+      if (judged.verdict != CLogMsg::PASSED || (childrenUnjudged_ && requirement == "OE0388"))
+        continue;
+      // The event's criteria rest on the sets whose events were judged.
+      const bool ofEvent = requirement.rfind("OE0390", 0) == 0;
+      CallJudgement::report(results, judged.requirement,
+                            CallJudgement::Verdict::Passed.restsOn(ofEvent ? eventBasis_
+                                                                           : basisOf(requirement)));
+    }
     const CLogMsg::EReqStatus all[] = {run.events.event,     run.events.producerId,
                                        run.events.sourceId,  run.events.category,
                                        run.events.fromState, run.events.toState};
@@ -570,9 +596,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
     // A criterion that failed while the event came fails the requirement as a whole.
     if (anyFailed && run.events.event != CLogMsg::FAILED)
-      reportFailedOnce("OE0390", results);
+      reportFailedOnce("OE0390", eventBasis_, results);
     else if (allPassed)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0390", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0390", CallJudgement::Verdict::Passed.restsOn(eventBasis_));
   }
 
   // The event may come before the attribute shows the state it announces: the device is looked at
@@ -603,6 +629,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   uint32_t readAdminState(CF::Device::AdminType& state, CResultsString& results) {
     const CommunicationWatch watch;
     const uint32_t status = device.adminState(state, results);
+    lastRead_ = watch.calls();
     if (status == 0) return 0;
     LogErrorMessage(status, results);
     results << CLogMsg::ERR << "Unable to retrieve Device's adminState." << endl;
@@ -623,6 +650,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   }
 
   CF::Device::AdminType currentAdminState = CF::Device::LOCKED;
+  // The calls of the last read of the adminState, of the last set that changed it, and of every
+  // set whose events were judged.
+  VerdictBasis lastRead_;
+  VerdictBasis setBasis_;
+  VerdictBasis eventBasis_;
+  // What each requirement's checks rested on over the run.
+  std::map<std::string, VerdictBasis> bases_;
   bool readAnswered_ = false;
   bool childrenUnjudged_ = false;
   std::unique_ptr<AggregateLockWatch> lockWatch_;

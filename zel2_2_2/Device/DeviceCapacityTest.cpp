@@ -137,7 +137,7 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
     results << CLogMsg::WRN
             << "The allocateCapacity call threw the correct exception, but the "
                "call failed to return a message with the exception.\n";
-  message_.add(CallJudgement::verdictOf(hasMessage));
+  message_.add(CallJudgement::verdictOf(hasMessage).restsOn(watch));
   return hasMessage ? 0 : Codes::kInvalidCapacityWithoutMessage;
 }
 

@@ -85,7 +85,7 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
         results << CLogMsg::INF << "The compositeDevice attribute is nil as expected." << endl;
       else
         results << CLogMsg::ERR << "The compositeDevice attribute is Not nil." << endl;
-      report("OE0729", nil, results);
+      report("OE0729", nil, watch, results);
       return nil ? 0 : Codes::kCompositeDeviceIncorrect;
     }
 
@@ -107,16 +107,17 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
       CommunicationWatch::noteRaised();
       results << CLogMsg::ERR << "Narrow to a CF::AggregateDevice failed (exception)." << endl;
       // An aggregate that did not answer the narrow is not known to be anything.
-      if (!narrowWatch.unanswered()) report("OE0404", false, results);
+      if (!narrowWatch.unanswered()) report("OE0404", false, watch, results);
       return Codes::kCompositeNarrowFailed;
     }
-    report("OE0404", status == 0, results);
+    report("OE0404", status == 0, watch, results);
     return status;
   }
 
-  static void report(const char* requirement, bool passed, CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                      passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+  // The attribute's read, and the aggregate's answer to the narrow when one was asked.
+  static void report(const char* requirement, bool passed, const CommunicationWatch& read,
+                     CResultsString& results) {
+    CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(read));
   }
 };
 

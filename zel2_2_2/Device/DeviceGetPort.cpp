@@ -124,9 +124,11 @@ class DeviceGetPort : public DeviceTestBase {
       LogErrorMessage(status, results);
       results << CLogMsg::ERR << "An error occurred while calling getPort() on the \n"
               << "CF Device with a connectionId of: " << name << ".\n";
+      verdict_.restsOn(watch);
       failed(status, CallJudgement::answered(status, watch));
       return;
     }
+    verdict_.restsOn(watch);
     results << CLogMsg::INF << "getPort passed for the PROVIDES Port: " << name
             << "\n Now, we will test the same PROVIDES port \n"
             << "returns an object that is a CORBA::Object.\n";
@@ -151,6 +153,7 @@ class DeviceGetPort : public DeviceTestBase {
       results << CLogMsg::ERR << "The port Interface is NOT valid USES port for: " << name
               << ". Hence an error occurred while calling getPort() "
               << "on the CF Device with a connectionId of: " << name << ".\n";
+      verdict_.restsOn(watch);
       failed(status, CallJudgement::answered(status, watch));
       return;
     }
@@ -166,6 +169,8 @@ class DeviceGetPort : public DeviceTestBase {
       CommunicationWatch::noteRaised();
       results << CLogMsg::INF << "Caught CORBA exception: " << e._name() << ".\n";
     }
+    // The getPort, and the port's answer to the narrow.
+    verdict_.restsOn(watch);
     if (isPort) {
       results << CLogMsg::INF << "The returned object for the " << name
               << " is a VALID CF::Port Object.\n";

@@ -31,9 +31,24 @@ class DeviceIdentifierAttribute : public DeviceTestBase {
     const bool judged =
         status == 0 || (status == DeviceStatusTable::kNotFound && !watch.unanswered());
     if (judged)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0101",
-                        status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0101",
+                            CallJudgement::verdictOf(status == 0).restsOn(searched(watch, status)));
     return status;
+  }
+
+ private:
+  // A device found rests on the read of its identifier that matched, the search's last: another
+  // device that refused its own read was only passed over. One not found rests on every read.
+  static VerdictBasis searched(const CommunicationWatch& watch, uint32_t status) {
+    const VerdictBasis all = watch.calls();
+    if (status != 0) return all;
+    for (auto call = all.calls.rbegin(); call != all.calls.rend(); ++call)
+      if (call->operation == "_get_identifier") {
+        VerdictBasis matched;
+        matched.add(*call);
+        return matched;
+      }
+    return all;
   }
 };
 

@@ -45,11 +45,12 @@ class DeviceLabelAttribute : public DeviceTestBase {
                             CallJudgement::returnVerdict(status, watch, results));
       return Codes::kLabelReadFailed;
     }
+    const VerdictBasis answered = watch.calls();
     std::string expected;
     if (const uint32_t status = dcdUsageName(deviceId, expected, results)) return status;
     results << CLogMsg::INF << "Verify the label is correct\n";
     const uint32_t status = verifyLabel(expected, label, results);
-    report(status == 0, results);
+    report(status == 0, answered, results);
     return status;
   }
 
@@ -78,6 +79,7 @@ class DeviceLabelAttribute : public DeviceTestBase {
                           CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) return read;
     std::vector<ComponentInstantiationInfo> instantiations;
+    const CommunicationWatch dcdRead;
     if (const uint32_t status = xml.getDCDDeviceComponentInstantiationInfo(
             dcd, instantiations, fileSystem.in(), results)) {
       results << CLogMsg::ERR
@@ -87,6 +89,7 @@ class DeviceLabelAttribute : public DeviceTestBase {
     for (const ComponentInstantiationInfo& instantiation : instantiations)
       if (instantiation.id == deviceId) {
         usageName = instantiation.usagename;
+        dcdRead_ = dcdRead.calls();
         return 0;
       }
     // Without the device's instantiation there is no label to hold it to.
@@ -96,10 +99,13 @@ class DeviceLabelAttribute : public DeviceTestBase {
     return Codes::kNotFound;
   }
 
-  static void report(bool passed, CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0403",
-                      passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+  // The label read, against the DCD's usagename as the radio's file system handed it over.
+  void report(bool passed, const VerdictBasis& answered, CResultsString& results) const {
+    CallJudgement::report(results, "OE0403",
+                          CallJudgement::verdictOf(passed).restsOn(answered).restsOn(dcdRead_));
   }
+
+  VerdictBasis dcdRead_;
 };
 
 const TestRegistrar<DeviceLabelAttribute> reg("Device label Attribute", {"OE0403"});

@@ -21,9 +21,11 @@ using Codes = DeviceStatusTable;
 
 const char* const kTestName = "Device releaseObject";
 
-void report(const char* requirement, bool passed, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// What the release left, judged on the release and the calls of the check that looked.
+void report(const char* requirement, bool passed, const VerdictBasis& released,
+            const CommunicationWatch& check, CResultsString& results) {
+  CallJudgement::report(results, requirement,
+                        CallJudgement::verdictOf(passed).restsOn(released).restsOn(check));
 }
 
 enum class Gone { Yes, No, Unknown };
@@ -177,13 +179,15 @@ class DeviceReleaseObject : public DeviceTestBase {
 
     results << CLogMsg::DBG << "The verify the Device transitions to SHUTTING_DOWN.\n";
     bool shuttingDown = false;
+    released_ = releaseWatch.calls();
     StateChangeVerdicts verdicts;
-    waitForStateChangeEvent(false, deviceId, shuttingDown, verdicts, results);
-    report("OE0419", shuttingDown, results);
+    const CommunicationWatch firstWait;
+    waitForStateChangeEvent(false, deviceId, released_, shuttingDown, verdicts, results);
+    report("OE0419", shuttingDown, released_, firstWait, results);
     expectedFromState = StandardEvent::SHUTTING_DOWN;
     expectedToState = StandardEvent::LOCKED;
     const uint32_t secondWait =
-        waitForStateChangeEvent(false, deviceId, shuttingDown, verdicts, results);
+        waitForStateChangeEvent(false, deviceId, released_, shuttingDown, verdicts, results);
     settleRelease(aggregate, members.in());
     uint32_t summary = 0;
     if (secondWait == 0) summary = checkUnusableAfterLocked(summary, results);
@@ -242,11 +246,12 @@ class DeviceReleaseObject : public DeviceTestBase {
   }
 
   uint32_t checkUnusableAfterLocked(uint32_t summary, CResultsString& results) {
+    const CommunicationWatch check;
     std::string label;
     if (device.label(label, results) == 0) {
       results << CLogMsg::ERR
               << "The device is usable after the adminState transitioned to LOCKED.\n";
-      report("OE0420", false, results);
+      report("OE0420", false, released_, check, results);
       return Codes::kUsableAfterRelease;
     }
     // A device that refused the read but still exists may not have been released cleanly.
@@ -254,7 +259,7 @@ class DeviceReleaseObject : public DeviceTestBase {
     switch (objectGone(released.in())) {
       case Gone::Yes:
         results << CLogMsg::DBG << "The device is unavailable.\n";
-        report("OE0420", true, results);
+        report("OE0420", true, released_, check, results);
         break;
       case Gone::No:
         results << CLogMsg::WRN << "The device refused the read, yet its object still exists.\n"
@@ -272,6 +277,7 @@ class DeviceReleaseObject : public DeviceTestBase {
                               CResultsString& results) {
     results << CLogMsg::INF
             << "Verify the Device was removed from the AggregateDevice devices sequence.\n";
+    const CommunicationWatch check;
     CF::DeviceSequence_var now;
     if (const uint32_t status = readMembers(aggregate, now, results)) {
       results << CLogMsg::ERR
@@ -284,12 +290,12 @@ class DeviceReleaseObject : public DeviceTestBase {
       results << CLogMsg::INF
               << "This Device was removed from the AggregateDevice devices "
                  "sequence.\n";
-      report("OE0421", true, results);
+      report("OE0421", true, released_, check, results);
       return 0;
     }
     results << CLogMsg::ERR
             << "This Device was not removed from the AggregateDevice devices sequence.\n";
-    report("OE0421", false, results);
+    report("OE0421", false, released_, check, results);
     summary = Codes::kInAggregateAfterRelease;
     return 0;
   }
@@ -332,6 +338,7 @@ class DeviceReleaseObject : public DeviceTestBase {
 
   uint32_t checkParentTookMembers(const CF::DeviceSequence& members, uint32_t summary,
                                   CResultsString& results) {
+    const CommunicationWatch check;
     uint32_t parentStatus = 0;
     bool judged = true;
     results << CLogMsg::INF << "Verify the AggregateDevice object is no longer valid.\n";
@@ -361,13 +368,14 @@ class DeviceReleaseObject : public DeviceTestBase {
       }
     }
     if (parentStatus != 0)
-      report("OE0418", false, results);
+      report("OE0418", false, released_, check, results);
     else if (judged)
-      report("OE0418", true, results);
+      report("OE0418", true, released_, check, results);
     return summary != 0 ? summary : parentStatus;
   }
 
   uint32_t checkUnregistered(uint32_t summary, CResultsString& results) {
+    const CommunicationWatch check;
     CF::DeviceSequence_var registered;
     // A device manager that does not answer says nothing of the device.
     if (deviceManager.registeredDevices(registered.out(), results) != 0) return summary;
@@ -375,25 +383,26 @@ class DeviceReleaseObject : public DeviceTestBase {
     if (!lists(registered.in(), released.in())) {
       results << CLogMsg::INF
               << "This Device was removed from the DeviceManager's registeredDevices sequence.\n";
-      report("OE0422", true, results);
+      report("OE0422", true, released_, check, results);
       return summary;
     }
     results << CLogMsg::ERR
             << "This Device was not removed from the DeviceManager's registeredDevices sequence.\n";
-    report("OE0422", false, results);
+    report("OE0422", false, released_, check, results);
     return Codes::kRegisteredAfterRelease;
   }
 
   uint32_t checkReleasedObject(uint32_t summary, CResultsString& results) {
+    const CommunicationWatch check;
     const CF::Device_var released = device.getDevice();
     switch (objectGone(released.in())) {
       case Gone::Yes:
         results << CLogMsg::DBG << "The Device is unavailable.\n";
-        report("OE0076", true, results);
+        report("OE0076", true, released_, check, results);
         return summary;
       case Gone::No:
         results << CLogMsg::ERR << "The Device object is usable after it was released.\n";
-        report("OE0076", false, results);
+        report("OE0076", false, released_, check, results);
         return Codes::kUsableAfterRelease;
       case Gone::Unknown:
         noVerdict(results);
@@ -402,6 +411,8 @@ class DeviceReleaseObject : public DeviceTestBase {
     return summary;
   }
 
+  // The release the checks after it judge.
+  VerdictBasis released_;
   bool isChild_ = false;
   bool isParent_ = false;
   CF::AggregateDevice_var ownAggregate_;

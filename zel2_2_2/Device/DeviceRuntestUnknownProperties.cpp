@@ -115,8 +115,7 @@ class DeviceRuntestUnknownProperties : public DeviceTestBase {
     bool named = false;
     for (CORBA::ULong i = 0; i < invalid.length() && !named; ++i)
       named = std::string(invalid[i].id.in()) == kInvalidPropertyId;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087",
-                      named ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0087", CallJudgement::verdictOf(named).restsOn(watch));
     if (named) return 0;
     results << CLogMsg::ERR << "The invalidProperties sequence returned with the "
             << "UnknownProperties exception does not contain the " << kInvalidPropertyId << ".\n";

@@ -89,6 +89,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
       status.push(Codes::kSoftwareProfileReadFailed);
       return;
     }
+    const VerdictBasis profileRead = readWatch.calls();
     results << CLogMsg::DBG << "The Device's deviceSoftwareProfile attribute is " << profile
             << "\n";
     results << CLogMsg::INF << "Verify the Device's softwareProfile attribute...\n";
@@ -109,6 +110,8 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     deviceManager.fileSys(managerFileSystem, results);
     bool isProfileElement = false;
     std::string spdFileName;
+    // The attribute is judged by the files it names as the radio's file systems hand them over.
+    const CommunicationWatch checking;
     const uint32_t checked =
         checkProfileAttribute(profile, fileMgrRead, fileManager.in(), managerFileSystem.in(),
                               isProfileElement, spdFileName, results);
@@ -134,8 +137,9 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
       }
       if (own == Codes::kSpdNotDevices) status.push(own);
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0401",
-                      0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(
+        results, "OE0401",
+        CallJudgement::verdictOf(0 == status).restsOn(profileRead).restsOn(checking));
     // The profile's XML itself, which SCA allows, names no files whose form and presence the two
     // other requirements are about.
     if (status.top() != 0 || !isProfileElement) return;
@@ -264,8 +268,8 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     if (status != 0 && watch.unanswered())
       results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
     else
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0626",
-                        status == 0 && found == 3 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0626",
+                            CallJudgement::verdictOf(status == 0 && found == 3).restsOn(watch));
     ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
     return status;
   }

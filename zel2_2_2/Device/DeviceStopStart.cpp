@@ -44,6 +44,7 @@ class DeviceStopStart : public DeviceTestBase {
             << "Call stop() on the device object and verify it returns successfully.\n";
     const CommunicationWatch stopWatch;
     uint32_t stopStatus = device.stop(results);
+    VerdictBasis stops = stopWatch.calls();
     if (stopStatus == ResourceStatusTable::kStopError) {
       results << CLogMsg::WRN << "The stop() operation raised a StopError exception.\n"
               << "The stop() operation will tested again after the start operation.\n";
@@ -75,13 +76,14 @@ class DeviceStopStart : public DeviceTestBase {
       }
       followUp = started;
     }
-    whileStopped_.judged(CallJudgement::verdictOf(started == 0));
+    whileStopped_.judged(CallJudgement::verdictOf(started == 0).restsOn(startWatch));
     if (started == 0 && stopStatus != 0) {
       results << CLogMsg::INF << "Since the first stop() failed for some reason,\n"
               << "Kivo will try calling stop() again after a successful start(). \n"
               << "This will also put the device back to a stopped state.\n";
       const CommunicationWatch againWatch;
       const uint32_t again = device.stop(results);
+      stops.add(againWatch.calls());
       if (again != 0) {
         LogErrorMessage(again, results);
         results << CLogMsg::ERR << "The stop() operation still did not return successfully.\n";
@@ -95,8 +97,8 @@ class DeviceStopStart : public DeviceTestBase {
         putBack.add([&] { return device.start(results); });
       }
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0102",
-                      stopStatus != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0102",
+                          CallJudgement::verdictOf(stopStatus == 0).restsOn(stops));
     whileStopped_.report(results, "OE0704");
     return followUp != 0 ? followUp : stopStatus;
   }
@@ -124,11 +126,13 @@ class DeviceStopStart : public DeviceTestBase {
       results << CLogMsg::WRN
               << "Unable to call query() on the device after calling the stop() operation.\n";
       whileStoppedAnswered_ = answered(queried, queryWatch, results);
-      whileStopped_.judged(whileStoppedAnswered_ ? CallJudgement::Verdict::Failed
-                                                 : CallJudgement::Verdict::None);
+      whileStopped_.judged(whileStoppedAnswered_
+                               ? CallJudgement::Verdict::Failed.restsOn(queryWatch)
+                               : CallJudgement::Verdict::None);
       return queried;
     }
     whileStopped_.passed();
+    whileStopped_.restsOn(queryWatch);
 
     results << CLogMsg::INF
             << "If the PRODUCER_LOG_LEVEL is a property returned with the query empty set,\n"
@@ -157,11 +161,13 @@ class DeviceStopStart : public DeviceTestBase {
                 << "Unable to call configure() on the device after calling the stop() "
                    "operation.\n";
         whileStoppedAnswered_ = answered(configured, configureWatch, results);
-        whileStopped_.judged(whileStoppedAnswered_ ? CallJudgement::Verdict::Failed
-                                                   : CallJudgement::Verdict::None);
+        whileStopped_.judged(whileStoppedAnswered_
+                                 ? CallJudgement::Verdict::Failed.restsOn(configureWatch)
+                                 : CallJudgement::Verdict::None);
         return configured;
       }
       whileStopped_.passed();
+      whileStopped_.restsOn(configureWatch);
       return 0;
     }
     results << CLogMsg::WRN << "The PRODUCER_LOG_LEVEL is not a configurable property.\n"

@@ -85,6 +85,8 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
     return DomainCodes::kNotInitialized;
   }
   results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
+  // A device manager not found fails OE0470 on the last lookup's reads of the domain's managers.
+  CommunicationWatch lookup;
   uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
   if (code != 0 && deviceManagerId == kPseudoDeviceManagerId) {
     results << CLogMsg::INF << "PseudoDeviceManager not found. Starting PseudoDeviceManager\n";
@@ -93,11 +95,13 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
                                  "of the domain's DeviceManagers did not finish.\n";
     if ((code = establishPseudoDeviceManager(results)) != 0) return code;
     results << CLogMsg::DBG << "Looking for PseudoDeviceManager.\n";
+    lookup = CommunicationWatch();
     code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
   }
   if (code != 0) {
     if (code == DomainCodes::kDeviceManagerNotFound)
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0470", CallJudgement::Verdict::Failed.restsOn(lookup),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     return code;
   }
 
@@ -346,20 +350,21 @@ void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqT
                                          const char* requirement, uint32_t code,
                                          const CommunicationWatch& watch) {
   if (code != 0 && watch.unanswered()) return;
-  results.ReportReq(type, requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(code == 0).restsOn(watch),
+                        type);
 }
 
 void DeviceManagerTestBase::reportEventJudged(CResultsString& results, const char* requirement,
                                               uint32_t code, const CommunicationWatch& watch) {
   if (watch.unanswered()) return;
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(code == 0).restsOn(watch));
 }
 
 uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& reported,
                                              const CF::StringSequence& dcd,
                                              const std::string& skipped, const DcdMatchTexts& texts,
-                                             CResultsString& results, bool listSound) {
+                                             CResultsString& results, const VerdictBasis& basis,
+                                             bool listSound) {
   results << CLogMsg::INF << texts.compare;
   std::set<CORBA::ULong> matched;
   for (std::size_t k = 0; k < reported.size(); ++k) {
@@ -381,7 +386,9 @@ uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& rep
   }
   if (dcd.length() == 0) {
     results << CLogMsg::WRN << texts.noneInDcd;
-    if (!listSound) CallJudgement::report(results, texts.requirement, CallJudgement::Verdict::Failed);
+    if (!listSound)
+      CallJudgement::report(results, texts.requirement,
+                            CallJudgement::Verdict::Failed.restsOn(basis));
     return 0;
   }
   const bool all = matched.size() == dcd.length();
@@ -389,7 +396,8 @@ uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& rep
     results << CLogMsg::INF << texts.allMatched;
   else
     results << CLogMsg::ERR << texts.someUnmatched;
-  CallJudgement::report(results, "OE0474", CallJudgement::verdictOf(all));
-  CallJudgement::report(results, texts.requirement, CallJudgement::verdictOf(all && listSound));
+  CallJudgement::report(results, "OE0474", CallJudgement::verdictOf(all).restsOn(basis));
+  CallJudgement::report(results, texts.requirement,
+                        CallJudgement::verdictOf(all && listSound).restsOn(basis));
   return all ? 0 : texts.mismatch;
 }

@@ -20,6 +20,7 @@
 #include "support/NewLogBase.h"
 #include "StandardEvent.hh"
 #include "Utils/CommunicationWatch.h"
+#include "VerdictBasis.h"
 
 class DeviceManagerTestBase : public NewLogBase {
  public:
@@ -150,10 +151,12 @@ class DeviceManagerTestBase : public NewLogBase {
   // Every DCD entry must be named by a reported entry; each is counted once, however many
   // reported entries name it. Entries equal to `skipped` take part in nothing. 0 or the code.
   // `listSound` false: the list itself holds an entry that is none (an object that does not
-  // exist), which fails the attribute's requirement whatever the match gives OE0474.
+  // exist), which fails the attribute's requirement whatever the match gives OE0474. The verdicts
+  // rest on the calls of basis: the DCD's read and the attribute's.
   uint32_t matchWithDcd(const std::vector<std::string>& reported, const CF::StringSequence& dcd,
                         const std::string& skipped, const DcdMatchTexts& texts,
-                        CResultsString& results, bool listSound = true);
+                        CResultsString& results, const VerdictBasis& basis,
+                        bool listSound = true);
 
   DomainManagerInterface domainManager;
   DeviceManagerInterface deviceManager;

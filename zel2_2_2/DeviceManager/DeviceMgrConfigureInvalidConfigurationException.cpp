@@ -42,7 +42,9 @@ class TestDeviceMgrConfigureInvalidConfigurationException : public DeviceManager
     }
     results << CLogMsg::INF << "InvalidConfiguration exception received (and expected)."
             << "\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0094", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0094",
+                          CallJudgement::refusalVerdict(PropertyCodes::kInvalidConfiguration, code,
+                                                        watch, results));
     warnAboutReturned(returned, results);
     return 0;
   }

@@ -7,6 +7,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/TestTrace.h"
 
@@ -99,11 +100,14 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     if (code == 0) {
       results << CLogMsg::INF << "The profile file and all files referenced from the profile "
               << "are valid and exist in the domain manager's FileManager.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0470", CLogMsg::PASSED);
+      // The attribute, and the reads of the files it names through the device manager's fileSys.
+      CallJudgement::report(results, "OE0470",
+                            CallJudgement::Verdict::Passed.restsOn(reading).restsOn(validating));
     } else if (code == DomainCodes::kFileDoesNotExist) {
       results << CLogMsg::ERR << "One or more files referenced from the profile "
               << "do not exist in the domain manager's FileManager.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0470", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0470",
+                            CallJudgement::Verdict::Failed.restsOn(reading).restsOn(validating));
       LogErrorMessage(code, results);
     } else {
       LogErrorMessage(code, results);

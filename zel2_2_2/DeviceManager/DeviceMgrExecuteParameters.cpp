@@ -37,9 +37,10 @@ const char* stepName(int number) {
   return names[number];
 }
 
-void primary(CResultsString& results, const char* requirement, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// What the pseudo device says the device manager gave it, as the query answered it.
+void primary(CResultsString& results, const char* requirement, bool passed,
+             const VerdictBasis& queried) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(queried));
 }
 
 // A mask as the operator has always read it: in hexadecimal, the base put back after it.
@@ -120,6 +121,7 @@ uint32_t TestDeviceMgrExecuteParameters::findAndQuery(const std::string& deviceM
                           CLogMsg::SECONDARY_REQUIREMENT);
     return Codes::kTestAborted;
   }
+  queried_ = watch.calls();
   // Each value is taken by its id: an answer in another order or with one missing is still read
   // right.
   for (CORBA::ULong i = 0; i < request.length(); ++i) values[request[i].id.in()] = request[i].value;
@@ -165,7 +167,7 @@ void TestDeviceMgrExecuteParameters::checkExecuteParameters(const Values& values
     if (!checkStep(step, value, status, results)) allPassed = false;
   }
   if (!checkExecParams(value, status, results)) allPassed = false;
-  primary(results, "OE0478", allPassed);
+  primary(results, "OE0478", allPassed, queried_);
 }
 
 bool TestDeviceMgrExecuteParameters::checkStep(const Step& step, CORBA::ULong value,
@@ -215,7 +217,7 @@ bool TestDeviceMgrExecuteParameters::checkStep(const Step& step, CORBA::ULong va
     writeStepFailure(step, received, value, results);
     status = received ? step.notVerified : step.notReceived;
   }
-  primary(results, stepName(step.number), verified);
+  primary(results, stepName(step.number), verified, queried_);
   return verified;
 }
 
@@ -315,14 +317,14 @@ bool TestDeviceMgrExecuteParameters::checkExecParams(CORBA::ULong value, uint32_
               << "If step 1 of OE0479 and OE0480 failed, this step would likely fail."
               << "OE0478_Step_6_of_6 failed.\n";
     for (const char* requirement : {"OE0478_Step_6_of_6", "OE0479", "OE0480"})
-      primary(results, requirement, false);
+      primary(results, requirement, false, queried_);
     status = Codes::kExecParamMissing;
     return false;
   }
   results << CLogMsg::INF << "Received the execparam test parameter.\n"
           << "THEREFORE, satisfies OE0478_Step_6_of_6.\n"
           << (composite_ ? " OE0478 Step 6 passes.\n" : "Received the execparam test parameter.\n");
-  primary(results, "OE0478_Step_6_of_6", true);
+  primary(results, "OE0478_Step_6_of_6", true, queried_);
   const struct {
     const char* requirement;
     CORBA::ULong bit;
@@ -343,7 +345,7 @@ bool TestDeviceMgrExecuteParameters::checkExecParams(CORBA::ULong value, uint32_
             << (arrived ? " returns true. THEREFORE, this satisfies "
                         : " returned FALSE. THEREFORE, this FAILS to satisfy ")
             << execParam.requirement << ".\n";
-    primary(results, execParam.requirement, arrived);
+    primary(results, execParam.requirement, arrived, queried_);
     if (!arrived) status = execParam.code;
   }
   // OE0479 and OE0480 are judged on their own: step 6 is the execparam's arrival.
@@ -451,7 +453,7 @@ void TestDeviceMgrExecuteParameters::checkOptions(const Values& values, uint32_t
     passed = false;
     status = Codes::kPriorityWrong;
   }
-  primary(results, "OE0481", passed);
+  primary(results, "OE0481", passed, queried_);
 }
 
 void TestDeviceMgrExecuteParameters::checkCounters(const Values& values, uint32_t& status,
@@ -501,7 +503,7 @@ void TestDeviceMgrExecuteParameters::checkCounters(const Values& values, uint32_
     passed = false;
     status = Codes::kConfigureCounterWrong;
   }
-  primary(results, "OE0482", passed);
+  primary(results, "OE0482", passed, queried_);
 }
 
 void TestDeviceMgrExecuteParameters::checkCharacter(const Values& values, uint32_t& status,
@@ -521,7 +523,7 @@ void TestDeviceMgrExecuteParameters::checkCharacter(const Values& values, uint32
             << CResultsString::CHAR_BASE << static_cast<int>(character)
             << CResultsString::DECIMAL_BASE << "'\nThe " << name_
             << " expected configure character is 'A'" << endl;
-    primary(results, "OE0483", true);
+    primary(results, "OE0483", true, queried_);
     return;
   } else {
     results << CLogMsg::ERR << "The " << name_ << " received configure character is :'"
@@ -529,6 +531,6 @@ void TestDeviceMgrExecuteParameters::checkCharacter(const Values& values, uint32
             << CResultsString::DECIMAL_BASE << "'\nThe " << name_
             << " expected configure character is 'A'" << endl;
   }
-  primary(results, "OE0483", false);
+  primary(results, "OE0483", false, queried_);
   status = Codes::kConfigureCharWrong;
 }

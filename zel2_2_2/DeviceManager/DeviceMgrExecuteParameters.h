@@ -51,4 +51,6 @@ class TestDeviceMgrExecuteParameters : public DeviceManagerTestBase {
   const char* const sourceFile_;
   const char* const deviceId_;
   const char* const name_;  // "PseudoCompositeDevice" or "PseudoDevice"
+  // The query whose answer every check judges.
+  VerdictBasis queried_;
 };

@@ -73,10 +73,11 @@ class TestDeviceMgrExecuteParametersService : public DeviceManagerTestBase {
                             CLogMsg::SECONDARY_REQUIREMENT);
       return Codes::kTestAborted;
     }
-    return judgeStartupStatus(request, results);
+    return judgeStartupStatus(request, watch.calls(), results);
   }
 
-  uint32_t judgeStartupStatus(const CF::Properties& answer, CResultsString& results) {
+  uint32_t judgeStartupStatus(const CF::Properties& answer, const VerdictBasis& queried,
+                              CResultsString& results) {
     results << CLogMsg::INF << "Verify the PseudoService Startup Status.\n";
     CORBA::ULong value = 0;
     bool extracted = false;
@@ -116,8 +117,7 @@ class TestDeviceMgrExecuteParametersService : public DeviceManagerTestBase {
         status = Codes::kServiceNameInvalid;
       }
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0484",
-                      named ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0484", CallJudgement::verdictOf(named).restsOn(queried));
     return status;
   }
 };

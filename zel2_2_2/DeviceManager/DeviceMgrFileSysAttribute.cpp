@@ -39,6 +39,7 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Accessing the filesystemnames element from DCD file.\n";
     CF::StringSequence_var dcdNames = new CF::StringSequence;
     XMLUtilsInterface xml;
+    const CommunicationWatch dcdRead;
     if ((code = xml.getFileSystemNames(dcdPath, dcdNames, results)) != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR
@@ -46,6 +47,7 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
                  "deviceConfigurationProfile returned an error.\n";
       return Codes::kXmlUtilityFailed;
     }
+    dcdRead_ = dcdRead.calls();
     results << CLogMsg::INF << "Accessing the fileSys attribute.\n";
     CF::FileSystem_var fileSystem;
     const CommunicationWatch watch;
@@ -54,6 +56,7 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0469", code, watch);
       return Codes::kFileSysNil;
     }
+    fileSysRead_ = watch.calls();
     results << CLogMsg::INF << "Verifing mount point names are valid.\n";
     CF::StringSequence_var mountNames = new CF::StringSequence;
     bool judged = true;
@@ -72,6 +75,8 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
   // FAILED); a code with judged false when the table could not be read.
   uint32_t verifyMountPoints(CF::FileSystem_ptr fileSystem, CF::StringSequence_var& mountNames,
                              bool& judged, CResultsString& results) {
+    // The fileSys read, and the radio's answer whether it is a FileManager.
+    const CommunicationWatch narrowing;
     CF::FileManager_var fileManager;
     try {
       fileManager = CF::FileManager::_narrow(fileSystem);
@@ -82,11 +87,13 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
     if (CORBA::is_nil(fileManager.in())) {
       results << CLogMsg::INF
               << "The fileSys attribute contains a FileSystem, not a FileManager.\n";
+      fileSysRead_.add(narrowing.calls());
       passOneFileSystem(results);
       return 0;
     }
+    fileSysRead_.add(narrowing.calls());
     results << CLogMsg::INF << "The fileSys attribute is a FileManager\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0476", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0476", CallJudgement::Verdict::Passed.restsOn(fileSysRead_));
     FileManagerInterface files(fileManager.in(), results);
     CF::FileManager::MountSequence_var mounts;
     const CommunicationWatch watch;
@@ -97,6 +104,7 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
       judged = false;
       return code;
     }
+    mountsRead_ = watch.calls();
     unsigned badNames = 0;
     unsigned duplicates = 0;
     bool nilFileSystem = false;
@@ -121,12 +129,12 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
         nilFileSystem = true;
       }
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574",
-                      badNames != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0760",
-                      duplicates != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0574",
+                          CallJudgement::verdictOf(badNames == 0).restsOn(mountsRead_));
+    CallJudgement::report(results, "OE0760",
+                          CallJudgement::verdictOf(duplicates == 0).restsOn(mountsRead_));
     if (nilFileSystem) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0475", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0475", CallJudgement::Verdict::Failed.restsOn(mountsRead_));
       return Codes::kNarrowNil;
     }
     passOneFileSystem(results);
@@ -138,18 +146,25 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "The DeviceManager has only one FileSystem, so it passes "
             << "OE0475"
             << "\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0475", CLogMsg::PASSED);
+    // A FileManager's mounts, or a single file system's own answer that it is none.
+    CallJudgement::report(results, "OE0475",
+                          CallJudgement::Verdict::Passed.restsOn(
+                              mountsRead_.named() ? mountsRead_ : fileSysRead_));
   }
 
   uint32_t fileSystemUnusable(bool dcdNamesFileSystems, CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0469", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0469",
+                          CallJudgement::Verdict::Failed.restsOn(fileSysRead_).restsOn(mountsRead_));
     if (!dcdNamesFileSystems) {
       results << CLogMsg::WRN << "No fileSystemNames were found in the DeviceManager's DCD."
               << "\n"
               << "The deviceConfigurationProfile should be relative to this FileSystem.\n";
       return Codes::kMountPointInvalid;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0474",
+                          CallJudgement::Verdict::Failed.restsOn(dcdRead_)
+                              .restsOn(fileSysRead_)
+                              .restsOn(mountsRead_));
     results << CLogMsg::INF << "The DeviceManager's fileSystemNames are not mounted.\n";
     return Codes::kFileSysNotDcd;
   }
@@ -171,6 +186,10 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
               << "\n";
       countsDiffer = true;
     }
+    // The DCD's names, against the mounts as the fileSys shows them.
+    VerdictBasis compared = dcdRead_;
+    compared.add(fileSysRead_);
+    compared.add(mountsRead_);
     CORBA::ULong matches = 0;
     for (CORBA::ULong i = 0; i < dcdNames.length(); ++i) {
       for (CORBA::ULong j = 0; j < mountNames.length(); ++j) {
@@ -188,15 +207,21 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
               << "\n";
     if (matches == dcdNames.length() && !countsDiffer) {
       results << CLogMsg::INF << "All fileSystemNames from DCD match a mounted FileSystem name.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::PASSED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0469", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Passed.restsOn(compared));
+      CallJudgement::report(results, "OE0469", CallJudgement::Verdict::Passed.restsOn(compared));
       return 0;
     }
     results << CLogMsg::ERR
             << "Not all fileSystemNames from DCD match a mounted FileSystem name.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(compared));
     return Codes::kFileSystemNamesNotMounted;
   }
+
+  // The calls each comparison rests on: the DCD's read, the fileSys read with the answer whether
+  // it is a FileManager, and the read of its mounts.
+  VerdictBasis dcdRead_;
+  VerdictBasis fileSysRead_;
+  VerdictBasis mountsRead_;
 };
 
 const TestRegistrar<TestDeviceMgrFileSysAttribute> reg("DeviceManager fileSys Attribute",

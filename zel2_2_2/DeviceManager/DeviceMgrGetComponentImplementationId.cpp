@@ -106,6 +106,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
       results << CLogMsg::DBG << "The expected implementation Id is " << kPseudoImplementationId
               << "\n"
               << "getComponentImplementationId returned this Id " << answer << "\n";
+      knownIds_.restsOn(watch);
       if (answer == kPseudoImplementationId) {
         knownIds_.passed();
       } else {
@@ -127,7 +128,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     watch = CommunicationWatch();
     code = deviceManager.getComponentImplementationId(unknownId, answer, results);
     if (unknown.push(code) == 0)
-      checkEmpty(answer, unknown, results);
+      checkEmpty(answer, watch, unknown, results);
     else
       callFailed(code, watch, unknownIds_, unknown, results);
     status += unknown;
@@ -152,6 +153,8 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
       if (code == 0 && answer.empty()) code = Codes::kImplementationIdEmpty;
       if (code == 0)
         code = findImplementation(xml, component.spdPath, answer, fileSystem.in(), results);
+      // The answer, and the SPD read through the device manager's file system it is held to.
+      knownIds_.restsOn(watch);
       if (code == 0) {
         knownIds_.passed();
         continue;
@@ -192,7 +195,7 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     const uint32_t code =
         deviceManager.getComponentImplementationId(kNotAnInstantiationId, answer, results);
     if (status.push(code) == 0)
-      checkEmpty(answer, status, results);
+      checkEmpty(answer, watch, status, results);
     else
       unknownIds_.judged(CallJudgement::returnVerdict(code, watch, results));
   }
@@ -276,7 +279,9 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     return Codes::kImplementationIdNotInSpd;
   }
 
-  void checkEmpty(const std::string& answer, TestStatus& status, CResultsString& results) {
+  void checkEmpty(const std::string& answer, const CommunicationWatch& watch, TestStatus& status,
+                  CResultsString& results) {
+    unknownIds_.restsOn(watch);
     results << CLogMsg::INF << "Verify the returned string is empty.\n";
     results << CLogMsg::DBG << "getComponentImplementationId returned this Id " << answer << "\n";
     if (answer.empty()) {

@@ -46,6 +46,7 @@ class TestDeviceMgrGetPort : public DeviceManagerTestBase {
       uint32_t code = deviceManager.getPort(port, names[i].in(), results);
       // A declared port answered with nil is no port either.
       if (code == 0 && CORBA::is_nil(port.in())) code = Codes::kGetPortFailed;
+      served.restsOn(watch);
       if (code == 0) {
         served.passed();
         continue;

@@ -31,7 +31,9 @@ class TestDeviceMgrGetPortUnknownPortException : public DeviceManagerTestBase {
     if (code == PortSupplierStatusTable::kUnknownPort) {
       results << CLogMsg::INF << "UnknownPort exception expected."
               << "\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0090", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0090",
+                            CallJudgement::refusalVerdict(PortSupplierStatusTable::kUnknownPort,
+                                                          code, watch, results));
       return 0;
     }
     LogErrorMessage(code, results);

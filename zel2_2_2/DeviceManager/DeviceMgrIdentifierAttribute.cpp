@@ -59,6 +59,7 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
       CallJudgement::report(results, "OE0467", CallJudgement::returnVerdict(code, watch, results));
       return code;
     }
+    const VerdictBasis answered = watch.calls();
     results << CLogMsg::DBG
             << "The specified Identifier MATCHED a DeviceManager in the DomainManager's "
                "sequence\n";
@@ -70,9 +71,12 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     std::string dcdPath = deviceManagerId;
     std::string dcdId;
     XMLUtilsInterface xml;
-    if (((deviceManagerId.empty() || deviceManagerId[0] != '/') &&
-         (code = locateDcd(deviceManagerId, dcdPath, results)) != 0) ||
-        (code = xml.getDeviceConfigurationId(dcdPath, dcdId, results)) != 0) {
+    // The identifier is compared with the DCD's id as the radio's file system hands it over.
+    CommunicationWatch dcdRead;
+    if ((deviceManagerId.empty() || deviceManagerId[0] != '/') &&
+        (code = locateDcd(deviceManagerId, dcdPath, results)) == 0)
+      dcdRead = CommunicationWatch();
+    if (code != 0 || (code = xml.getDeviceConfigurationId(dcdPath, dcdId, results)) != 0) {
       LogErrorMessage(code, results);
       status = Codes::kXmlUtilityFailed;
     } else {
@@ -90,7 +94,8 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
         status = Codes::kIdentifierMismatch;
       }
       for (const char* requirement : {"OE0474", "OE0467"})
-        CallJudgement::report(results, requirement, CallJudgement::verdictOf(equal));
+        CallJudgement::report(results, requirement,
+                              CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dcdRead));
     }
     // Informational: SCA asks for a DCE UUID, but neither requirement does.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

@@ -95,7 +95,8 @@ uint32_t TestDeviceMgrInvalidObjectReference::body(const LogTestParameters& log,
     refused = code == Codes::kInvalidObjectReference;
   }
   if (refused) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, member_.exceptionRequirement, CLogMsg::PASSED);
+    CallJudgement::report(results, member_.exceptionRequirement,
+                          CallJudgement::Verdict::Passed.restsOn(refusals_));
     result = static_cast<uint32_t>(stepStatus.top());
   } else {
     results << CLogMsg::ERR << kNotRaised;
@@ -120,6 +121,7 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
   const CommunicationWatch watch;
   const uint32_t code = call(reference, name, results);
   refusal_ = CallJudgement::refusalVerdict(Codes::kInvalidObjectReference, code, watch, results);
+  refusals_.add(refusal_.basis());
   if (member_.verifyLine && CORBA::is_nil(reference))
     results << CLogMsg::INF << "Verify the InvalidObjectReference exception is thrown correctly.\n";
   if (code != Codes::kInvalidObjectReference) return code;
@@ -127,6 +129,8 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
   if (!checkLog) return code;
   const uint32_t found = validateLogRecordGeneric(mark, member_.logKeywords, kFailureAlarm);
   stepStatus.push(found);
+  // The refused call that should write the record, and the log's reads that look for it.
+  logged.restsOn(watch);
   if (found == 0)
     logged.passed();
   else if (searchMade(found))

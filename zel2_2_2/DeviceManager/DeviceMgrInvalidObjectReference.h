@@ -45,4 +45,6 @@ class TestDeviceMgrInvalidObjectReference : public DeviceManagerTestBase {
   const Member& member_;
   // What the radio did with the last call refuse made, judged as the refusal asked for.
   CallJudgement::Verdict refusal_ = CallJudgement::Verdict::None;
+  // The calls of every refusal refuse asked for.
+  VerdictBasis refusals_;
 };

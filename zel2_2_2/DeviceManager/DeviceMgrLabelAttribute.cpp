@@ -48,6 +48,7 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
       CallJudgement::report(results, "OE0468", CallJudgement::returnVerdict(code, watch, results));
       return Codes::kLabelFailed;
     }
+    const VerdictBasis answered = watch.calls();
     // The DCD the label is compared with is found from what the station knows of the device
     // manager besides its label: the DCD the operator named, or the identifier the manager was
     // found by and the file its profile names, below the domain's mount points. A DCD found
@@ -64,6 +65,8 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
             << "\n";
     std::string dcdName;
     XMLUtilsInterface xml;
+    // The label is compared with the DCD's name as the radio's file system hands it over.
+    const CommunicationWatch dcdRead;
     if ((code = xml.getDeviceConfigurationName(dcdPath, dcdName, results)) != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR
@@ -82,7 +85,8 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "The label answered is " << label << "; the DCD " << dcdPath << " names "
               << dcdName << ".\n";
     for (const char* requirement : {"OE0474", "OE0468"})
-      CallJudgement::report(results, requirement, CallJudgement::verdictOf(equal));
+      CallJudgement::report(results, requirement,
+                            CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dcdRead));
     return equal ? 0 : Codes::kLabelMismatch;
   }
 };

@@ -64,7 +64,9 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     if (0 == status) checkAlarmLogged(nextRecord, status, results);
     if (0 == status) {
       results << CLogMsg::INF << "Disable the FAILURE_ALARM for the DeviceManager.\n";
+      const CommunicationWatch disabling;
       status.push(deviceManager.removeProducerLogLevel(kFailureAlarm, results));
+      levelsHonoured.restsOn(disabling);
     }
     if (0 == status) {
       disabled = true;
@@ -73,7 +75,9 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     if (0 == status) checkAlarmSilent(nextRecord, status, levelsHonoured, results);
     if (disabled) {
       results << CLogMsg::INF << "Reenable the FAILURE_ALARM for the DeviceManager.\n";
+      const CommunicationWatch reenabling;
       const uint32_t code = deviceManager.addProducerLogLevel(kFailureAlarm, results);
+      levelsHonoured.restsOn(reenabling);
       status.push(code);
       // A device manager that refuses its own levels back does not honour them.
       if (code == PropertySetStatusTable::kInvalidConfiguration ||
@@ -101,18 +105,21 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
 
   void checkAlarmLogged(CosLwLog::RecordId nextRecord, TestStatus& status,
                         CResultsString& results) {
+    // The call that provokes the record, and the log's reads that look for it.
+    const CommunicationWatch logged;
     if (!provoke(status, results)) return;
     results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
     const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
     status.push(code);
     if (!searchMade(code)) return;
     for (const char* requirement : {"OE0011", "OE0012"})
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, requirement,
+                            CallJudgement::verdictOf(code == 0).restsOn(logged));
   }
 
   void checkAlarmSilent(CosLwLog::RecordId nextRecord, TestStatus& status,
                         RequirementVerdict& levelsHonoured, CResultsString& results) {
+    const CommunicationWatch silent;
     if (!provoke(status, results)) return;
     results << CLogMsg::INF << "Resetting log wait time to the default period of " << 10
             << " for testing that a log is not produced." << endl;
@@ -125,12 +132,14 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     }
     if (recordFound(code)) {
       status.push(Codes::kLogRecordForDisabledLevel);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0747-C136", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0747-C136",
+                            CallJudgement::Verdict::Failed.restsOn(silent));
       levelsHonoured.failed();
+      levelsHonoured.restsOn(silent);
       return;
     }
     results << CLogMsg::INF << "Passed the negative test case." << endl;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0747-C136", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0747-C136", CallJudgement::Verdict::Passed.restsOn(silent));
     ZelUtils::printManualTestNotice("OE0747-C136", results);
   }
 

@@ -36,7 +36,10 @@ class TestDeviceMgrQueryUnknownPropertiesException : public DeviceManagerTestBas
       if (code == PropertySetStatusTable::kUnknownProperties) {
         results << CLogMsg::INF << "UnknownProperties exception expected."
                 << "\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED);
+        CallJudgement::report(
+            results, "OE0098",
+            CallJudgement::refusalVerdict(PropertySetStatusTable::kUnknownProperties, code, watch,
+                                          results));
       } else {
         LogErrorMessage(code, results);
         CallJudgement::report(

@@ -192,6 +192,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       return Codes::kRegisterDeviceFailed;
     }
     registered_ = false;
+    const VerdictBasis unregistered = unregistering.calls();
     // A removal event that fails its own check leaves the list's to be made.
     checkRemovedEvent(mark, results);
     results << CLogMsg::INF << "Verify the Kivo Device is no longer registered.\n";
@@ -205,7 +206,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
               << "The DeviceManager unregisterDevice did not removed the Kivo Device from the "
                  "registeredDevices sequence."
               << endl;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0489", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0489",
+                            CallJudgement::Verdict::Failed.restsOn(unregistered).restsOn(reading));
       return Codes::kDeviceNotRemoved;
     }
     if (code != 0) {
@@ -213,7 +215,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, reading);
       return code;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0489", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0489",
+                          CallJudgement::Verdict::Passed.restsOn(unregistered).restsOn(reading));
     return 0;
   }
 

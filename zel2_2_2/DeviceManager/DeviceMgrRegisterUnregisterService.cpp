@@ -118,6 +118,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     // A registration whose answer never came, or that was answered with an exception, may have
     // been made: the clean-up undoes it.
     registered_ = CallJudgement::answerOf(code, registering) != CallJudgement::Answer::NotMade;
+    const VerdictBasis registration = registering.calls();
     // Only a registration that was made announces one: a refused one registered nothing, and
     // one that went unanswered announces nothing to wait for.
     if (code == 0)
@@ -132,13 +133,16 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     if (deviceManager.findService(kServiceName, found, results) != 0) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not found in the DeviceManager's reisteredServices ." << endl;
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", Codes::kServiceNotRegistered,
-                   listing);
+      if (!listing.unanswered())
+        CallJudgement::report(
+            results, "OE0493",
+            CallJudgement::Verdict::Failed.restsOn(registration).restsOn(listing));
       return Codes::kServiceNotRegistered;
     }
     results << CLogMsg::INF << "The " << kServiceName
             << " was found in the DeviceManager's reisteredServices ." << endl;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0493", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0493",
+                          CallJudgement::Verdict::Passed.restsOn(registration).restsOn(listing));
 
     mark = events_.mark();
     results << CLogMsg::INF << "Call unregisterService() on the CF DeviceManager.\n";
@@ -153,6 +157,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     } else {
       registered_ = false;
     }
+    const VerdictBasis unregistration = unregistering.calls();
     if (code == 0)
       checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498", results);
     // The first failure stays: neither a later event nor the list undoes a refused unregistration.
@@ -165,7 +170,9 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     if (deviceManager.findService(kServiceName, found, results) == 0) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not removed from the DeviceManager's reisteredServices ." << endl;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0497", CLogMsg::FAILED);
+      CallJudgement::report(
+          results, "OE0497",
+          CallJudgement::Verdict::Failed.restsOn(unregistration).restsOn(reading));
       return Codes::kServiceNotRemoved;
     }
     // Gone only from a list that was read.
@@ -173,7 +180,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       return kCoreSystemException;
     results << CLogMsg::INF << "The " << kServiceName
             << " was removed from the DeviceManager's reisteredServices ." << endl;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0497", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0497",
+                          CallJudgement::Verdict::Passed.restsOn(unregistration).restsOn(reading));
     return 0;
   }
 

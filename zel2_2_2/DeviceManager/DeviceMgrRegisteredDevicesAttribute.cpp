@@ -9,6 +9,7 @@
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
@@ -56,6 +57,8 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
             << "\n";
     CF::StringSequence_var dcdIds = new CF::StringSequence;
     XMLUtilsInterface xml;
+    // The DCD's read, the attribute's and the devices' identifiers: what the match compares.
+    const CommunicationWatch compared;
     if ((code = xml.getDeviceComponentInstantiationIds(dcdPath, dcdIds, results)) != 0) {
       LogErrorMessage(code, results);
       return code;
@@ -83,8 +86,8 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "There are no Devices registered with this DeviceManager, but there are Devices "
                  "listed in the DCD.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0471", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(compared));
+      CallJudgement::report(results, "OE0471", CallJudgement::Verdict::Failed.restsOn(compared));
       return Codes::kRegisteredDevicesEmpty;
     }
     uint32_t unreadable = 0;
@@ -102,7 +105,7 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR << "The registeredDevices attribute lists " << dead
               << " Device object(s) that do not exist.\n";
     const std::size_t twice = listedTwice(devices.in(), identifiers, results);
-    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results,
+    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results, compared.calls(),
                         dead == 0 && twice == 0);
     if (code == 0 && dead != 0) code = Codes::kDeadDeviceListed;
     if (code == 0 && twice != 0) code = Codes::kDeviceListedTwice;

@@ -6,6 +6,7 @@
 #include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
 
@@ -85,6 +86,8 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
             << "\n";
     CF::StringSequence_var dcdNames = new CF::StringSequence;
     XMLUtilsInterface xml;
+    // The DCD's read and the attribute's: what the match compares.
+    const CommunicationWatch compared;
     if ((code = xml.getServiceComponentInstantiationUsageNames(dcdPath, dcdNames, results)) != 0) {
       LogErrorMessage(code, results);
       return Codes::kXmlUtilityFailed;
@@ -112,8 +115,8 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "There are no Services registered with this DeviceManager, but there are "
                  "Services listed in the DCD.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0472", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(compared));
+      CallJudgement::report(results, "OE0472", CallJudgement::Verdict::Failed.restsOn(compared));
       return Codes::kRegisteredServicesEmpty;
     }
     results << CLogMsg::INF << "Verify service names are unique and objects are not nil.\n";
@@ -121,7 +124,7 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
     std::vector<std::string> names;
     for (CORBA::ULong i = 0; i < services->length(); ++i)
       names.push_back(services[i].serviceName.in());
-    return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results);
+    return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, compared.calls());
   }
 };
 

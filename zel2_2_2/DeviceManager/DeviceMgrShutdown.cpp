@@ -386,12 +386,13 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       if (CallJudgement::returnVerdict(code, watch, results) == CallJudgement::Verdict::Failed) {
         results << CLogMsg::ERR << "The DeviceManager refused to shut down.\n";
         for (const char* requirement : {"OE0501", "OE0502", "OE0503"})
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+          CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(watch));
         slots_[0].status = code;
       }
       return false;
     }
     shutdownReturned_ = true;
+    shutdownCall_ = watch.calls();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
     results << CLogMsg::INF << "Checking PseudoDevice delay time.\n";
@@ -406,6 +407,11 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
   void checkDeviceManagerGone(const std::string& deviceManagerId, CResultsString& results) {
     results << CLogMsg::INF
             << "If DeviceManager is no longer available. Expect a CORBA exception\n";
+    // What the shutdown left, as the calls after it show.
+    const auto judged = [this](bool held, const CommunicationWatch& check) {
+      return CallJudgement::verdictOf(held).restsOn(shutdownCall_).restsOn(check);
+    };
+    const CommunicationWatch polled;
     uint32_t code = 0;
     for (int poll = 0; poll < kPolls && code == 0; ++poll) {
       PiloCommon::instance()->sleep(1000);
@@ -416,14 +422,14 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "DeviceManager is still available to the CORBA environment after shutdown.\n";
       slots_[0].status = Codes::kNotRemovedFromCorba;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0503", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0503", judged(false, polled));
       return;
     }
     if (code == Codes::kObjectNotExist || code == Codes::kTransient) {
       results << CLogMsg::INF
               << "DeviceManager is unavailable to the CORBA environment after "
                  "shutdown.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0503", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0503", judged(true, polled));
     } else {
       // Only the two exceptions of an object that is gone say it is gone; the answer stays the
       // test's status unless a check fails.
@@ -440,14 +446,15 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
             << "Verify the DeviceManager under test was removed from DomainManager's "
                "DeviceManagers attribute\n";
     bool listed = false;
+    const CommunicationWatch listing;
     code = stillListed(deviceManagerId, listed, results);
     if (code != 0) {
       removal_ = code;
     } else if (listed) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0501", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0501", judged(false, listing));
       removal_ = Codes::kNotRemovedFromDomain;
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0501", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0501", judged(true, listing));
     }
 
     results << CLogMsg::INF
@@ -460,9 +467,10 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
       if (slots_[i].status == 0) continue;
       failed = true;
     }
-    // Each device's report is one check; the requirement gets one verdict for them all.
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0502",
-                      failed ? CLogMsg::FAILED : CLogMsg::PASSED);
+    // Each device's report is one check; the requirement gets one verdict for them all. The
+    // reports are what the station's pseudo devices saw the shutdown do to them.
+    CallJudgement::report(results, "OE0502",
+                          CallJudgement::verdictOf(!failed).restsOn(shutdownCall_));
   }
 
   // Whether the domain still lists the device manager: its object among deviceManagers (a
@@ -499,6 +507,8 @@ class TestDeviceMgrShutdown : public DeviceManagerTestBase {
   uint32_t unjudged_ = 0;
   // The device manager's shutdown returned: its devices, released, keep no mode to put back.
   bool shutdownReturned_ = false;
+  // The shutdown call the checks after it judge.
+  VerdictBasis shutdownCall_;
   station::Active<Kivo_StringSeqPushPort_i> stringPort_;
   std::mutex reportsMutex_;
   Report reports_[2];

@@ -109,7 +109,7 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
       // Of what execute raises, only an errorNumber can be out of its type.
       results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
               << "with the ExecuteFail exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0444", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0444", CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kErrorNumberInvalid;
     }
     if (!refusal.raised()) {
@@ -135,11 +135,11 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
     if (PosixErrorUtils().getErrorName(errorNumber, name) != 0) {
       results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
               << "with the ExecuteFail exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0444", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0444", CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kErrorNumberInvalid;
     }
     results << CLogMsg::DBG << "The ErrorNumber was:  " << name << "\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0444", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0444", CallJudgement::Verdict::Passed.restsOn(watch));
     return 0;
   }
 };

@@ -9,8 +9,10 @@ namespace {
 
 using Codes = ExecutableDeviceStatusTable;
 
-void report(const char* requirement, CLogMsg::EReqStatus verdict, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+// The execute's answer, the refusal asked for or not.
+void report(const char* requirement, bool passed, const CommunicationWatch& watch,
+            CResultsString& results) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(watch));
 }
 
 class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
@@ -86,7 +88,7 @@ class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
       const bool function = status == Codes::kInvalidFunction;
       results << CLogMsg::INF << "Received " << (function ? "InvalidFunction" : "InvalidFileName")
               << " Exception\n";
-      report(function ? "OE0451" : "OE0452", CLogMsg::PASSED, results);
+      report(function ? "OE0451" : "OE0452", true, watch, results);
       results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, function ? "OE0452" : "OE0451",
                         CLogMsg::UNTESTED,
                         function ? "not applicable: the device raised InvalidFunction"
@@ -110,8 +112,8 @@ class DeviceExecuteInvalidFileNameInvalidFunction : public DeviceTestBase {
       results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
       return status;
     }
-    report("OE0451", CLogMsg::FAILED, results);
-    report("OE0452", CLogMsg::FAILED, results);
+    report("OE0451", false, watch, results);
+    report("OE0452", false, watch, results);
     if (status != 0) {
       results << CLogMsg::ERR
               << "InvalidFileName exception not thrown!  An incorrect exception was thrown.\n";

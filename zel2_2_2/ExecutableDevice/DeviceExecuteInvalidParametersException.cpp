@@ -86,12 +86,12 @@ class DeviceExecuteInvalidParametersException : public DeviceTestBase {
                          results);
       return refusal.status;
     }
-    return judgeInvalidParameters(parameters, invalidParameters, results);
+    return judgeInvalidParameters(parameters, invalidParameters, watch, results);
   }
 
   // The exception hands back exactly what was sent: as many entries, the same ids and values.
   uint32_t judgeInvalidParameters(const CF::Properties& sent, const CF::Properties& returned,
-                                  CResultsString& results) {
+                                  const CommunicationWatch& refused, CResultsString& results) {
     results << CLogMsg::DBG << "Verify the exception invalidParms properties.\n";
     bool same = returned.length() == sent.length();
     for (CORBA::ULong i = 0; same && i < sent.length(); ++i) {
@@ -99,8 +99,7 @@ class DeviceExecuteInvalidParametersException : public DeviceTestBase {
       same = std::string(returned[i].id.in()) == sent[i].id.in() && (returned[i].value >>= value) &&
              value == kMarker;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0453-C105",
-                      same ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0453-C105", CallJudgement::verdictOf(same).restsOn(refused));
     if (same) {
       results << CLogMsg::DBG << "The invalidParms properties matched.\n";
       return 0;

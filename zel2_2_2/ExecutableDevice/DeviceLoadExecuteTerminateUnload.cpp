@@ -32,9 +32,14 @@ const int kLookups = 10;
 // Queries of a terminated module whose connection closes under them, before nothing is known.
 const int kGoneQueries = 3;
 
-void report(const char* requirement, bool passed, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+void report(const char* requirement, bool passed, const VerdictBasis& basis,
+            CResultsString& results) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(basis));
+}
+
+VerdictBasis joined(VerdictBasis basis, const CommunicationWatch& more) {
+  basis.add(more.calls());
+  return basis;
 }
 
 // One of the module's own verdicts on OE0446 or OE0447: none, passed, failed.
@@ -124,6 +129,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       return status;
     }
     loads_ = 1;
+    executed_ = loadWatch.calls();
 
     if (const uint32_t status = executeModule(results)) return status;
     if (const uint32_t status = findModule(results)) return status;
@@ -139,6 +145,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     const CommunicationWatch watch;
     const uint32_t status = executableDevice.execute(loadPath_, moduleOptions(), moduleParameters(),
                                                      processId_, results);
+    // The module runs, and answers what it saw, because of the load and this execute.
+    executed_.add(watch.calls());
     results << CResultsString::DECIMAL_BASE;
     if (status != 0) {
       LogErrorMessage(status, results);
@@ -169,6 +177,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
 
   uint32_t findModule(CResultsString& results) {
     results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
+    const CommunicationWatch lookups;
     bool lastUnanswered = false;
     for (int attempt = 1; attempt <= kLookups; ++attempt) {
       // The module binds itself once it runs: the attempt is made as soon as it is there.
@@ -198,25 +207,27 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       return Codes::kModuleNotStarted;
     }
     if (CORBA::is_nil(bound)) {
-      report("OE0426", false, results);
-      report("OE0445", false, results);
+      report("OE0426", false, joined(executed_, lookups), results);
+      report("OE0445", false, joined(executed_, lookups), results);
       results << CLogMsg::ERR
               << "The LoadAndExecute object was not found in the Naming Service.  "
                  "This implies it was not started.\n";
       LogErrorMessage(Codes::kModuleNotStarted, results);
       return Codes::kModuleNotStarted;
     }
-    report("OE0426", true, results);
+    report("OE0426", true, joined(executed_, lookups), results);
     return 0;
   }
 
   uint32_t queryModule(CResultsString& results) {
     results << CLogMsg::INF << "Query the LoadAndExecute PropertySet object for all properties\n";
     CF::Properties properties;
+    const CommunicationWatch queried;
     if (const uint32_t status = module_.query(properties, results)) {
       LogErrorMessage(status, results);
       return status;
     }
+    moduleAnswer_ = joined(executed_, queried);
     bool requirementsSeen = false;
     bool processIdSeen = false;
     uint32_t step = 0;
@@ -262,7 +273,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
           reportStatus_ = Codes::kModuleRequirementsFailed;
           ++failures;
           results << CLogMsg::ERR << "Requirement " << requirement << " failed.\n";
-          report(requirement.c_str(), false, results);
+          report(requirement.c_str(), false, moduleAnswer_, results);
           mark = Mark::Failed;
           break;
         case LoadAndExecute::UNTESTED_REQ:
@@ -272,18 +283,18 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
           break;
         default:
           results << CLogMsg::INF << "Requirement " << requirement << " passed.\n";
-          report(requirement.c_str(), true, results);
+          report(requirement.c_str(), true, moduleAnswer_, results);
           mark = Mark::Passed;
           break;
       }
       if (requirement == "OE0446" && mark != Mark::None) oe0446 = mark;
       if (requirement == "OE0447" && mark != Mark::None) oe0447 = mark;
     }
-    report("OE0445", failures == 0, results);
+    report("OE0445", failures == 0, moduleAnswer_, results);
     if (oe0446 == Mark::Failed || oe0447 == Mark::Failed)
-      report("OE0618", false, results);
+      report("OE0618", false, moduleAnswer_, results);
     else if (oe0446 == Mark::Passed && oe0447 == Mark::Passed)
-      report("OE0618", true, results);
+      report("OE0618", true, moduleAnswer_, results);
   }
 
   uint32_t judgeProcessId(const CORBA::Any& value, CResultsString& results) {
@@ -296,17 +307,19 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     if (actual == static_cast<CORBA::ULong>(processId_)) {
       results << CLogMsg::DBG << "The process ID returned by execute (" << processId_
               << ") is correct.\n";
-      report("OE0449", true, results);
+      report("OE0449", true, moduleAnswer_, results);
       return 0;
     }
     results << CLogMsg::ERR << "The process ID returned by execute (" << processId_
             << ") is not the actual OS process ID (" << actual << ")\n";
-    report("OE0449", false, results);
+    report("OE0449", false, moduleAnswer_, results);
     return Codes::kProcessIdMismatch;
   }
 
   uint32_t terminateModule(CResultsString& results) {
     results << CLogMsg::INF << "Terminating the processes\n";
+    // The terminate, and the module's answers to the query after it.
+    const CommunicationWatch terminating;
     const uint32_t terminated = executableDevice.terminate(processId_, results);
     results << CResultsString::DECIMAL_BASE;
     if (terminated != 0) {
@@ -319,10 +332,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     switch (moduleGone(results)) {
       case Gone::No:
         LogErrorMessage(Codes::kRunningAfterTerminate, results);
-        report("OE0456", false, results);
+        report("OE0456", false, terminating.calls(), results);
         return Codes::kRunningAfterTerminate;
       case Gone::Yes:
-        report("OE0456", true, results);
+        report("OE0456", true, terminating.calls(), results);
         return 0;
       case Gone::Unknown:
         break;
@@ -434,8 +447,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       LogErrorMessage(LoadableCodes::kUnloadBeyondLoadsAccepted, results);
       step = LoadableCodes::kUnloadBeyondLoadsAccepted;
     }
-    report("OE0731-C132", step == 0, results);
-    report("OE0731", step == 0, results);
+    // The second load, the two unloads it allows and the third it does not.
+    report("OE0731-C132", step == 0, loadWatch.calls(), results);
+    report("OE0731", step == 0, loadWatch.calls(), results);
     if (step != 0) return step;
 
     results << CLogMsg::INF
@@ -464,7 +478,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       LogErrorMessage(LoadableCodes::kExecutedAfterUnload, results);
       step = LoadableCodes::kExecutedAfterUnload;
     }
-    report("OE0434", step == 0, results);
+    // The third unload, and the execute it must leave with nothing to run.
+    report("OE0434", step == 0, thirdWatch.calls(), results);
     return step;
   }
 
@@ -507,6 +522,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   // Loads of the file not yet unloaded, for the clean-up after a failure.
   int loads_ = 0;
   PropertySetInterface module_;
+  // The load and execute that started the module; with the module's query, what its answers rest
+  // on.
+  VerdictBasis executed_;
+  VerdictBasis moduleAnswer_;
   // Set only by the checks of the module's answer.
   uint32_t reportStatus_ = 0;
 };

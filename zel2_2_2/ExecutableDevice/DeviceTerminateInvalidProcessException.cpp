@@ -64,7 +64,7 @@ class DeviceTerminateInvalidProcessException : public DeviceTestBase {
       // Of what terminate raises, only InvalidProcess's errorNumber can be out of its type.
       results << CLogMsg::ERR << "Failed to return a valid ErrorNumberType "
               << "with the InvalidProcess exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0438", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0438", CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kErrorNumberInvalid;
     }
     if (!refusal.raised()) {
@@ -85,8 +85,7 @@ class DeviceTerminateInvalidProcessException : public DeviceTestBase {
     } else {
       results << CLogMsg::DBG << "The ErrorNumber was:  " << name << "\n";
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0438",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0438", CallJudgement::verdictOf(result == 0).restsOn(watch));
     results << CLogMsg::INF << "Verify there is data in the msg returned from the call.\n";
     if (!message.empty())
       results << CLogMsg::DBG << "msg received: " << message << "\n";

@@ -15,9 +15,10 @@ namespace {
 
 using Codes = LoadableDeviceStatusTable;
 
-void report(const char* requirement, bool passed, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// What the exception the device answered with carried.
+void report(const char* requirement, bool passed, const CommunicationWatch& watch,
+            CResultsString& results) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(watch));
 }
 
 class DeviceLoadLoadFailException : public DeviceTestBase {
@@ -91,7 +92,7 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
       // Of what load raises, only an errorNumber can be out of its type.
       results << CLogMsg::ERR << "The errorNumber the Device sent is no CF::ErrorNumberType "
               << "value.\n";
-      report("OE0424", false, results);
+      report("OE0424", false, watch, results);
       LogErrorMessage(Codes::kErrorNumberInvalid, results);
       return Codes::kErrorNumberInvalid;
     }
@@ -110,15 +111,15 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
     results << CLogMsg::INF << "Received an errorNumber of " << errorNumber << ".\n"
             << "Received a message of \"" << message << "\".\n";
     if (message.empty()) {
-      report("OE0424-C100", false, results);
+      report("OE0424-C100", false, watch, results);
       LogErrorMessage(Codes::kLoadFailWithoutMessage, results);
-      report("OE0424", false, results);
+      report("OE0424", false, watch, results);
       return Codes::kLoadFailWithoutMessage;
     }
-    report("OE0424-C100", true, results);
+    report("OE0424-C100", true, watch, results);
     std::string name;
     const uint32_t named = PosixErrorUtils().getErrorName(errorNumber, name);
-    report("OE0424", named == 0, results);
+    report("OE0424", named == 0, watch, results);
     if (named != 0) {
       LogErrorMessage(named, results);
       return named;

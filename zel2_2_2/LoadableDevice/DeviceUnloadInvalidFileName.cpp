@@ -11,9 +11,10 @@ namespace {
 
 using Codes = LoadableDeviceStatusTable;
 
-void report(const char* requirement, bool passed, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// What the exception the device answered with carried.
+void report(const char* requirement, bool passed, const CommunicationWatch& watch,
+            CResultsString& results) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(watch));
 }
 
 class DeviceUnloadInvalidFileName : public MissingFileTest {
@@ -50,7 +51,7 @@ class DeviceUnloadInvalidFileName : public MissingFileTest {
       if (!valid) LogErrorMessage(Codes::kInvalidFileNameErrorNumberInvalid, results);
       results << CLogMsg::INF << "errNum: " << errorNumber << " is " << (valid ? "" : "NOT ")
               << "a valid CF::ErrorNumberType value\n";
-      report("OE0599", valid, results);
+      report("OE0599", valid, watch, results);
       return valid ? 0 : Codes::kInvalidFileNameErrorNumberInvalid;
     }
     if (CallJudgement::valueRefused(watch)) {
@@ -59,7 +60,7 @@ class DeviceUnloadInvalidFileName : public MissingFileTest {
       step("> Verify errnum is a valid CF::ErrorNumberType value (OE0599)\n", results);
       LogErrorMessage(Codes::kInvalidFileNameErrorNumberInvalid, results);
       results << CLogMsg::INF << "errNum: the Device's is NOT a valid CF::ErrorNumberType value\n";
-      report("OE0599", false, results);
+      report("OE0599", false, watch, results);
       return Codes::kInvalidFileNameErrorNumberInvalid;
     }
     if (!refusal.answeredOtherwise()) return status;

@@ -294,9 +294,10 @@ uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack&
   return LoadableCodes::kAdminStateNotChanged;
 }
 
-void DeviceTestBase::reportFailedOnce(const char* requirement, CResultsString& results) {
+void DeviceTestBase::reportFailedOnce(const char* requirement, const VerdictBasis& basis,
+                                      CResultsString& results) {
   if (failedReported_.insert(requirement).second)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(basis));
 }
 
 uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
@@ -375,7 +376,8 @@ uint32_t DeviceTestBase::checkStateAttribute(const std::string& deviceManagerId,
       results << CLogMsg::ERR << "The " << attribute.name
               << " the Device answered is none of its type's values.\n";
       LogErrorMessage(attribute.incorrect, results);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, attribute.requirement, CLogMsg::FAILED);
+      CallJudgement::report(results, attribute.requirement,
+                            CallJudgement::Verdict::Failed.restsOn(watch));
       return attribute.incorrect;
     }
     CallJudgement::report(results, attribute.requirement,
@@ -383,8 +385,8 @@ uint32_t DeviceTestBase::checkStateAttribute(const std::string& deviceManagerId,
     return attribute.readFailed;
   }
   const uint32_t status = attribute.verify(results);
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, attribute.requirement,
-                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, attribute.requirement,
+                        CallJudgement::verdictOf(status == 0).restsOn(watch));
   return status;
 }
 

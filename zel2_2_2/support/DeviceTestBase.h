@@ -86,8 +86,10 @@ class DeviceTestBase : public CBaseTest {
   // the consumer's delay passed, then judges that event, or the device's first when none has those
   // states; only the event judged is consumed. Other producers' events are passed over; one about
   // the device under another producerId fails OE0390-C087. FAILED verdicts are reported here,
-  // PASSED ones only when primary is false. 0x60014, 0x60020, 0x60021 or 0x6001E.
-  uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId, bool& shuttingDown,
+  // PASSED ones only when primary is false; each rests on `cause`, the calls whose effect the event
+  // announces. 0x60014, 0x60020, 0x60021 or 0x6001E.
+  uint32_t waitForStateChangeEvent(bool primary, const std::string& deviceId,
+                                   const VerdictBasis& cause, bool& shuttingDown,
                                    StateChangeVerdicts& verdicts, CResultsString& results);
   // Loads fileName from fileSystem, starting at loadKind and stepping up on InvalidLoadKind;
   // loadKind is left at the kind last tried. 0x16000E when even EXECUTABLE was refused, else the
@@ -136,9 +138,10 @@ class DeviceTestBase : public CBaseTest {
   // failure the "can not continue" line and 0x16000B.
   uint32_t changeAdminState(CF::Device::AdminType wanted, PutBack& putBack, const char* line,
                             CResultsString& results, const bool* gone = nullptr);
-  // A primary FAILED, sent the first time the run fails the requirement only: a test that checks
-  // a requirement more than once gives it one verdict.
-  void reportFailedOnce(const char* requirement, CResultsString& results);
+  // A primary FAILED on the calls of basis, sent the first time the run fails the requirement
+  // only: a test that checks a requirement more than once gives it one verdict.
+  void reportFailedOnce(const char* requirement, const VerdictBasis& basis,
+                        CResultsString& results);
   // Sets the adminState back to `saved` from `left`, the state the test set, with the tests'
   // lines; OE0387 secondary on the answer. Left unanswered, or refused before it ran, a warning
   // names `left` as the state the device may stay in, and adminStateUnsettled() holds from then on.

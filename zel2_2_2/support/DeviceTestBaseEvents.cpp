@@ -65,7 +65,8 @@ void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
 }
 
 uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string& deviceId,
-                                                 bool& shuttingDown, StateChangeVerdicts& verdicts,
+                                                 const VerdictBasis& cause, bool& shuttingDown,
+                                                 StateChangeVerdicts& verdicts,
                                                  CResultsString& results) {
   const CLogMsg::EReqType type =
       primary ? CLogMsg::PRIMARY_REQUIREMENT : CLogMsg::SECONDARY_REQUIREMENT;
@@ -74,9 +75,10 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   const auto judge = [&](const char* requirement, CLogMsg::EReqStatus& verdict, bool passed) {
     verdict = passed ? CLogMsg::PASSED : CLogMsg::FAILED;
     if (primary && !passed)
-      reportFailedOnce(requirement, results);
+      reportFailedOnce(requirement, cause, results);
     else if (!primary)
-      results.ReportReq(type, requirement, verdict);
+      CallJudgement::report(results, requirement, CallJudgement::verdictOf(passed).restsOn(cause),
+                            type);
   };
   verdicts = StateChangeVerdicts();
   shuttingDown = false;

@@ -49,8 +49,9 @@ uint32_t DeviceTestBase::unloadUntilRefused(const std::string& fileName, CResult
                  "is not known.\n";
       return 0;
     }
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0434",
-                      status == 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    // Taken, the unload of a file no longer held fails; refused with InvalidFileName, it passes.
+    CallJudgement::report(results, "OE0434", CallJudgement::verdictOf(status != 0).restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     if (status != 0) return 0;
   }
   results << CLogMsg::ERR << "The Device kept unloading " << fileName << " after " << kMaxUnloads
@@ -117,13 +118,13 @@ uint32_t DeviceTestBase::determineLoadType(const std::string& loadTypeId,
 CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
                                                        const CommunicationWatch& watch,
                                                        CResultsString& results) {
-  if (status == 0) return CallJudgement::Verdict::Passed;
+  if (status == 0) return CallJudgement::Verdict::Passed.restsOn(watch);
   // The profile is read through the device: one it did not hand over tells nothing of it.
   if (watch.unanswered()) {
     results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
     return CallJudgement::Verdict::None;
   }
-  return CallJudgement::Verdict::Failed;
+  return CallJudgement::Verdict::Failed.restsOn(watch);
 }
 
 uint32_t DeviceTestBase::finalUnload(const std::string& fileName, CResultsString& results) {

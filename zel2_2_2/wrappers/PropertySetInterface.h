@@ -15,6 +15,7 @@
 #include "CResultsString.h"
 #include "CosLwLog.hh"
 #include "Utils/WrappedObject.h"
+#include "VerdictBasis.h"
 
 class SimpleElement;
 struct StructSequenceElement;
@@ -60,9 +61,9 @@ class PropertySetInterface {
   // UnknownProperties for the unknown id (OE0098); with checkInvalidProperties, the exception
   // names it with the value sent (OE0087).
   uint32_t verifyQueryUnknownProperty(CResultsString& results, bool checkInvalidProperties);
-  // Always 0: its verdict is OE0087.
+  // Always 0: its verdict is OE0087, on the calls of basis (the query that raised the list).
   uint32_t verifyInvalidProperties(const CF::Properties& request, const CF::Properties& unknown,
-                                   CResultsString& results);
+                                   CResultsString& results, const VerdictBasis& basis);
   // InvalidConfiguration for the unknown id and a configurable PRF property of a wrong type
   // (OE0094). Nothing is restored: a component that takes them keeps them. With judgeList the
   // exception must also name exactly the two ids sent, in any order: otherwise OE0094 FAILED and
@@ -103,12 +104,16 @@ class PropertySetInterface {
   // Pairs of equal entries go from both lists.
   static void removeMatchingProperties(std::vector<std::string>& first,
                                        std::vector<std::string>& second);
-  // What is left of the queried ids after the PRF ids were removed: each is FAILED.
+  // What is left of the queried ids after the PRF ids were removed: each is FAILED, on the calls
+  // of basis (the query and the PRF reads compared).
   uint32_t verifyQueriedPropertiesInPrf(const std::vector<std::string>& ids,
-                                        const std::string& requirementId, CResultsString& results);
-  // What is left of the PRF ids after the queried ids were removed: each is FAILED; ids is emptied.
+                                        const std::string& requirementId, CResultsString& results,
+                                        const VerdictBasis& basis = VerdictBasis());
+  // What is left of the PRF ids after the queried ids were removed: each is FAILED, on the calls
+  // of basis; ids is emptied.
   uint32_t verifyPrfPropertiesInQuery(std::vector<std::string>& ids, const std::string& prfFileName,
-                                      const std::string& requirementId, CResultsString& results);
+                                      const std::string& requirementId, CResultsString& results,
+                                      const VerdictBasis& basis = VerdictBasis());
 
   // ---- PRODUCER_LOG_LEVEL procedures -----------------------------------------------------------
   static constexpr const char* kProducerLogLevelId = "PRODUCER_LOG_LEVEL";

@@ -11,17 +11,16 @@ namespace {
 using Codes = PropertySetStatusTable;
 using Levels = CosLwLog::LogLevelSequence;
 
-void report(CResultsString& results, const char* requirement, CLogMsg::EReqType type,
-            uint32_t status) {
-  results.ReportReq(type, requirement, status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+// A comparison of what the calls the watch saw answered: PASSED for 0, FAILED otherwise.
+void secondary(CResultsString& results, const char* requirement, uint32_t status,
+               const CommunicationWatch& answered) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(status == 0).restsOn(answered),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }
 
-void secondary(CResultsString& results, const char* requirement, uint32_t status) {
-  report(results, requirement, CLogMsg::SECONDARY_REQUIREMENT, status);
-}
-
-void primary(CResultsString& results, const char* requirement, uint32_t status) {
-  report(results, requirement, CLogMsg::PRIMARY_REQUIREMENT, status);
+void primary(CResultsString& results, const char* requirement, uint32_t status,
+             const CommunicationWatch& answered) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(status == 0).restsOn(answered));
 }
 
 // What the radio did with one query or configure, judged once for every requirement that rests on
@@ -150,11 +149,11 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   }
   Levels saved;
   if (!extractProducerLogLevels(answer, saved)) {
-    secondary(results, "OE0747", Codes::kExtractionFailed);
+    secondary(results, "OE0747", Codes::kExtractionFailed, firstWatch);
     notLevelSequence(results);
     return Codes::kExtractionFailed;
   }
-  secondary(results, "OE0747", 0);
+  secondary(results, "OE0747", 0, firstWatch);
 
   results << CLogMsg::INF << "Calling configure for PRODUCER_LOG_LEVEL to modify settings.\n";
   Levels fresh;
@@ -177,16 +176,17 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
     if (queried != 0) return queried;
     Levels received;
     if (!extractProducerLogLevels(check, received)) {
-      secondary(results, "OE0747", Codes::kExtractionFailed);
+      secondary(results, "OE0747", Codes::kExtractionFailed, queryWatch);
       notLevelSequence(results);
       return Codes::kExtractionFailed;
     }
-    secondary(results, "OE0747", 0);
+    secondary(results, "OE0747", 0, queryWatch);
     writeLevels(results, "PRODUCER_LOG_LEVEL ", fresh, " is now active.\n");
     const uint32_t compared = compareLogLevels(received, fresh);
     if (compared != 0)
       results << CLogMsg::ERR << "Configure did not use the values from configProperties\n";
-    primary(results, "OE0091", compared);
+    // The configure and the query that shows what it did.
+    primary(results, "OE0091", compared, configureWatch);
     failedOE0091 = compared != 0;
     return compared;
   }();
@@ -216,11 +216,11 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   if (first != 0) return first;
   Levels saved;
   if (!extractProducerLogLevels(answer, saved)) {
-    secondary(results, "OE0097", Codes::kExtractionFailed);
+    secondary(results, "OE0097", Codes::kExtractionFailed, firstWatch);
     notLevelSequence(results);
     return Codes::kExtractionFailed;
   }
-  secondary(results, "OE0097", 0);
+  secondary(results, "OE0097", 0, firstWatch);
   Levels fresh;
   announceNewLevels(results, saved, fresh);
 
@@ -248,7 +248,7 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   const bool listWrong =
       judgeList && !namesRefused(invalid, {kInvalidPropertyId, kProducerLogLevelId},
                                  "PartialConfiguration", results);
-  if (listWrong) primary(results, "OE0093", Codes::kInvalidPropertiesWrong);
+  if (listWrong) primary(results, "OE0093", Codes::kInvalidPropertiesWrong, watch);
   if (!judgeList) warnUnlessNamed(invalid, results);
 
   results << CLogMsg::INF << "Querying to check if PRODUCER_LOG_LEVEL was correctly set.\n";
@@ -260,14 +260,15 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   if (queried == 0) {
     Levels received;
     if (!extractProducerLogLevels(check, received)) {
-      secondary(results, "OE0097", Codes::kExtractionFailed);
+      secondary(results, "OE0097", Codes::kExtractionFailed, queryWatch);
       notLevelSequence(results);
       return Codes::kExtractionFailed;
     }
-    secondary(results, "OE0097", 0);
+    secondary(results, "OE0097", 0, queryWatch);
     writeLevels(results, "PRODUCER_LOG_LEVEL ", fresh, " is now active.\n");
     const uint32_t compared = compareLogLevels(received, fresh);
-    if (!listWrong) primary(results, "OE0093", compared);
+    // The configure that was partly refused, and the query that shows what it took.
+    if (!listWrong) primary(results, "OE0093", compared, watch);
     if (compared != 0) return compared;
   }
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId

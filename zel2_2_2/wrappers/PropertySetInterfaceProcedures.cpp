@@ -14,13 +14,16 @@ namespace {
 
 using Codes = PropertySetStatusTable;
 
-void report(CResultsString& results, const std::string& requirement, CLogMsg::EReqType type,
-            bool passed) {
-  results.ReportReq(type, requirement, passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// A comparison of what the calls of `basis` answered (a PRF read through the radio's file system
+// among them).
+void reportPrimary(CResultsString& results, const std::string& requirement, bool passed,
+                   const VerdictBasis& basis) {
+  CallJudgement::report(results, requirement.c_str(), CallJudgement::verdictOf(passed).restsOn(basis));
 }
 
-void reportPrimary(CResultsString& results, const std::string& requirement, bool passed) {
-  report(results, requirement, CLogMsg::PRIMARY_REQUIREMENT, passed);
+void reportPrimary(CResultsString& results, const std::string& requirement, bool passed,
+                   const CommunicationWatch& answered) {
+  reportPrimary(results, requirement, passed, answered.calls());
 }
 
 CF::Properties oneProperty(const std::string& id, const CORBA::Any& value) {
@@ -108,6 +111,8 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
 
   // Steps 1 to 6 each end the comparison at their failure; the single-property query still runs.
   [&] {
+    // The comparison rests on the PRF's reads and the query's answer.
+    const CommunicationWatch comparison;
     results << CLogMsg::INF << "Extract queriable elements from the property file.\n";
     const uint32_t read = xml.getQueriableSimpleElements(prfFileName, elements, results);
     if (read != 0) {
@@ -123,7 +128,7 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
     if (queried != 0) {
       results << CLogMsg::ERR << "Query with a zero length property sequence failed.\n";
       // A query the component left unanswered judges nothing.
-      if (!zeroLength.unanswered()) reportPrimary(results, "OE0095", false);
+      if (!zeroLength.unanswered()) reportPrimary(results, "OE0095", false, zeroLength);
       result = queried;
       return;
     }
@@ -187,8 +192,8 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
       results << CLogMsg::ERR << "Not all query properties from DMD could be verified\n";
       result = Codes::kQueryAllIncomplete;
     }
-    reportPrimary(results, "OE0095", all);
-    reportPrimary(results, "OE0097", all);
+    reportPrimary(results, "OE0095", all, comparison);
+    reportPrimary(results, "OE0097", all, comparison);
   }();
 
   // The zero-length query's first property. When it gave none, the PRF's first queriable one:
@@ -213,17 +218,17 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
     // The caller writes the code this ends with: the first failure's.
     if (result != 0) LogErrorMessage(singleResult, results);
     results << CLogMsg::ERR << "Query with a single length property sequence failed.\n";
-    if (!oneProperty.unanswered()) reportPrimary(results, "OE0096", false);
+    if (!oneProperty.unanswered()) reportPrimary(results, "OE0096", false, oneProperty);
   } else {
     results << CLogMsg::DBG << "Query with a single length property sequence passed.\n";
     if (single.length() != 0 && requested == single[0].id.in()) {
       results << CLogMsg::DBG << "XML property matches query property 0 " << requested << ".\n";
-      reportPrimary(results, "OE0096", true);
+      reportPrimary(results, "OE0096", true, oneProperty);
     } else {
       results << CLogMsg::ERR
               << "The ID returned by query with a single property did match the requested ID.\n";
       singleResult = Codes::kWrongPropertyReturned;
-      reportPrimary(results, "OE0096", false);
+      reportPrimary(results, "OE0096", false, oneProperty);
     }
   }
 
@@ -281,21 +286,23 @@ uint32_t PropertySetInterface::verifyQueryUnknownProperty(CResultsString& result
       judgeRefusal(status, watch, Codes::kUnknownProperties, Codes::kUnknownQueryAccepted,
                    Codes::kUnknownQueryWrongException, "OE0098", results);
   // Without the exception there is no list whose contents OE0087 is about.
-  if (result == 0 && checkInvalidProperties) verifyInvalidProperties(request, unknown, results);
+  if (result == 0 && checkInvalidProperties)
+    verifyInvalidProperties(request, unknown, results, watch.calls());
   return result;
 }
 
 uint32_t PropertySetInterface::verifyInvalidProperties(const CF::Properties& request,
                                                        const CF::Properties& unknown,
-                                                       CResultsString& results) {
+                                                       CResultsString& results,
+                                                       const VerdictBasis& basis) {
   if (unknown.length() != 1) {
     results << CLogMsg::WRN << "invalidProperties contains more than 1 property.\n";
-    reportPrimary(results, "OE0087", false);
+    reportPrimary(results, "OE0087", false, basis);
     return 0;
   }
   if (std::string(unknown[0].id.in()) != kInvalidPropertyId) {
     results << CLogMsg::WRN << "invalidProperties does not contain the correct ID.\n";
-    reportPrimary(results, "OE0087", false);
+    reportPrimary(results, "OE0087", false, basis);
     return 0;
   }
   results << CLogMsg::INF << "Verified invalidProperties contains the correct ID.\n";
@@ -307,7 +314,7 @@ uint32_t PropertySetInterface::verifyInvalidProperties(const CF::Properties& req
     results << CLogMsg::INF << "Verified invalidProperties contains the correct value.\n";
   else
     results << CLogMsg::WRN << "invalidProperties does not contain the correct value.\n";
-  reportPrimary(results, "OE0087", equal);
+  reportPrimary(results, "OE0087", equal, basis);
   return 0;
 }
 
@@ -357,7 +364,7 @@ uint32_t PropertySetInterface::configureInvalidConfiguration(const std::string& 
   if (status == Codes::kInvalidConfiguration && judgeList &&
       !namesRefused(refused, {invalid[0].id.in(), invalid[1].id.in()}, "InvalidConfiguration",
                     results)) {
-    reportPrimary(results, "OE0094", false);
+    reportPrimary(results, "OE0094", false, watch);
     return Codes::kInvalidPropertiesWrong;
   }
   return judgeRefusal(status, watch, Codes::kInvalidConfiguration, Codes::kInvalidConfigureAccepted,
@@ -369,7 +376,7 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, const Communication
                                             uint32_t wrongException, const char* requirement,
                                             CResultsString& results) {
   if (status == expected) {
-    reportPrimary(results, requirement, true);
+    reportPrimary(results, requirement, true, watch);
     return 0;
   }
   // A call that never reached the component tells nothing of how it refuses.
@@ -378,7 +385,7 @@ uint32_t PropertySetInterface::judgeRefusal(uint32_t status, const Communication
             << " cannot be judged.\n";
     return status;
   }
-  reportPrimary(results, requirement, false);
+  reportPrimary(results, requirement, false, watch);
   return status == 0 ? accepted : wrongException;
 }
 
@@ -422,7 +429,7 @@ uint32_t collectIds(const std::string& prfFileName, const std::string& requireme
     results << CLogMsg::ERR << failureLead << "elements from the property file " << prfFileName
             << ".\n";
     // A file the radio left unserved shows nothing of the property files.
-    if (!watch.unanswered()) reportPrimary(results, requirementId, false);
+    if (!watch.unanswered()) reportPrimary(results, requirementId, false, watch);
     return failureCode;
   }
   for (size_t i = 0; i < found.size(); ++i) {
@@ -503,7 +510,7 @@ uint32_t PropertySetInterface::verifyStructRefIds(const std::vector<std::string>
       results << CLogMsg::ERR
               << "Failed to retrieve the structsequence elements from the property file " << file
               << ".\n";
-      if (!watch.unanswered()) reportPrimary(results, requirementId, false);
+      if (!watch.unanswered()) reportPrimary(results, requirementId, false, watch);
       return Codes::kStructSequenceElementsUnreadable;
     }
     structSequences.insert(structSequences.end(), read.begin(), read.end());
@@ -556,7 +563,8 @@ void PropertySetInterface::removeMatchingProperties(std::vector<std::string>& fi
 
 uint32_t PropertySetInterface::verifyQueriedPropertiesInPrf(const std::vector<std::string>& ids,
                                                             const std::string& requirementId,
-                                                            CResultsString& results) {
+                                                            CResultsString& results,
+                                                            const VerdictBasis& basis) {
   if (ids.empty()) {
     results << CLogMsg::DBG << "All queried properties were found in the property files.\n";
     return 0;
@@ -564,7 +572,7 @@ uint32_t PropertySetInterface::verifyQueriedPropertiesInPrf(const std::vector<st
   results << CLogMsg::ERR << "Failed to find all the queried properties  in the property files.\n";
   for (const std::string& id : ids) {
     results << CLogMsg::ERR << "Failed to find " << id << " in any of the property files.\n";
-    reportPrimary(results, requirementId, false);
+    reportPrimary(results, requirementId, false, basis);
   }
   return Codes::kQueriedNotInPrf;
 }
@@ -572,7 +580,8 @@ uint32_t PropertySetInterface::verifyQueriedPropertiesInPrf(const std::vector<st
 uint32_t PropertySetInterface::verifyPrfPropertiesInQuery(std::vector<std::string>& ids,
                                                           const std::string& prfFileName,
                                                           const std::string& requirementId,
-                                                          CResultsString& results) {
+                                                          CResultsString& results,
+                                                          const VerdictBasis& basis) {
   if (ids.empty()) {
     results << CLogMsg::DBG
             << "All properties from the property files were in the query properties sequence.\n";
@@ -584,7 +593,7 @@ uint32_t PropertySetInterface::verifyPrfPropertiesInQuery(std::vector<std::strin
   for (const std::string& id : ids) {
     results << CLogMsg::ERR << "Failed to find the " << id
             << " in the property file:  " << prfFileName << ".\n";
-    reportPrimary(results, requirementId, false);
+    reportPrimary(results, requirementId, false, basis);
   }
   ids.clear();
   return Codes::kPrfNotInQuery;

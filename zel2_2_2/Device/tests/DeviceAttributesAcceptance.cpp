@@ -48,6 +48,14 @@ std::vector<ExpectedVerdict> adminStateWith(const std::vector<ExpectedVerdict>& 
   return allBut(kAdminStatePairs, failed);
 }
 
+// A set the device refuses with a system exception is its answer.
+const AcceptanceRow kAdminStateSetRefused = underRules(
+    {"AdminStateSetRefused", kAdminState, kGppAdminState, {}, 0x10007,
+     adminStateWith({{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", UNTESTED}, {"OE0390", UNTESTED},
+                     {"OE0390-C087", UNTESTED}, {"OE0390-C088", UNTESTED}, {"OE0390-C089", UNTESTED},
+                     {"OE0390-C090", UNTESTED}, {"OE0390-C091", UNTESTED}})},
+    {"CF::Device _set_adminState every raise NO_PERMISSION COMPLETED_NO"});
+
 // The tests as a run of the group calls them, each passing on the compliant radio.
 const std::vector<AcceptanceRow> kCompliant = {
     {"AdminStateCompliant", kAdminState, kGppAdminState},
@@ -113,11 +121,7 @@ std::vector<AcceptanceRow> rows() {
     // Only the members' events come: they are another producer's, and say nothing of OE0390-C087.
     judgedOnce({"AdminStateParentNoOwnEvent", kAdminState, kChassisAdminState, {fault::kCompositeNoStateEvent}, 0x60014,
      {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}}, {"OE0390"}),
-    // A set the device refuses with a system exception is its answer.
-    underRules({"AdminStateSetRefused", kAdminState, kGppAdminState, {}, 0x10007,
-     allBut(kAdminStatePairs, {{"OE0386", FAILED}, {"OE0387", FAILED}, {"OE0388", UNTESTED}, {"OE0390", UNTESTED}, {"OE0390-C087", UNTESTED},
-      {"OE0390-C088", UNTESTED}, {"OE0390-C089", UNTESTED}, {"OE0390-C090", UNTESTED}, {"OE0390-C091", UNTESTED}})},
-     {"CF::Device _set_adminState every raise NO_PERMISSION COMPLETED_NO"}),
+    kAdminStateSetRefused,
     // The second set is made, then answered with an exception: the SHUTTING_DOWN command is judged
     // against the state the device shows, not the one the test had set before.
     underRules(showingOnce({"AdminStateSecondSetRaisedAfterMade", kAdminState, kGppAdminState, {}, 0x10007,
@@ -226,5 +230,20 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), calls(kCompliant)};
 
 KIVO_ACCEPTANCE_GROUP(DeviceAttributesAcceptance, kGroup);
+
+// The refused set fails both requirements on that very call, not on the reads around it.
+TEST(DeviceAttributesAcceptance_Basis, ARefusedSetFailsOnTheSetItself) {
+  const StationHarness::TestRun run = station(kGroup).run(kAdminStateSetRefused);
+  const VerdictBasis expected{{{"CF::ExecutableDevice", "_set_adminState", 1}}, ""};
+  for (const char* requirement : {"OE0386", "OE0387"}) {
+    bool seen = false;
+    for (const StationHarness::Verdict& verdict : run.verdicts) {
+      if (verdict.requirement != requirement || verdict.status != FAILED) continue;
+      seen = true;
+      EXPECT_EQ(verdict.basis.text(), expected.text()) << requirement;
+    }
+    EXPECT_TRUE(seen) << requirement;
+  }
+}
 
 }  // namespace

@@ -49,6 +49,11 @@ std::vector<TestCall> calls() {
 // component the test ended: the radio is reset after the row.
 AcceptanceRow thenReset(AcceptanceRow row) { return keeping(std::move(row), {}); }
 
+const AcceptanceRow kDeviceRefusedNoPermission = underRules(
+    {"DeviceRefusedNoPermission", kDevice, kPseudo, {}, 0x5002B,
+     {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
+    {"CF::DeviceManager registerDevice every raise NO_PERMISSION COMPLETED_NO"});
+
 std::vector<AcceptanceRow> rows() {
   const std::string logged = withLog(kWithLog);
   const std::string notLogged = withLog(kWithoutLog);
@@ -72,8 +77,7 @@ std::vector<AcceptanceRow> rows() {
     // Each wait judges its own kind of event: a late ObjectAdded is no removal.
     {"DeviceObjectAddedLate", kDevice, kPseudo, {fault::kOdmObjectAddedLate}, 0x5003B,
      {{"OE0485", PASSED}, {"OE0486", FAILED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
-    underRules({"DeviceRefusedNoPermission", kDevice, kPseudo, {}, 0x5002B, {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
-          {"CF::DeviceManager registerDevice every raise NO_PERMISSION COMPLETED_NO"}),
+    kDeviceRefusedNoPermission,
     // A removal event with a wrong field fails its own requirement; the list is still read.
     {"DeviceRemovedWrongCategory", kDevice, kPseudo, {fault::kOdmRemovedWrongCategory}, 0x5004D,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", PASSED}, {"OE0490", FAILED}}},
@@ -172,5 +176,18 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), calls()};
 
 KIVO_ACCEPTANCE_GROUP(DeviceManagerRegistrationAcceptance, kGroup);
+
+// The refused registration fails OE0485 on that very call, not on the lookups before it.
+TEST(DeviceManagerRegistrationAcceptance_Basis, ARefusedRegistrationFailsOnItself) {
+  const StationHarness::TestRun run = station(kGroup).run(kDeviceRefusedNoPermission);
+  const VerdictBasis expected{{{"PseudoDeviceMgr::DeviceMgr", "registerDevice", 1}}, ""};
+  bool seen = false;
+  for (const StationHarness::Verdict& verdict : run.verdicts) {
+    if (verdict.requirement != "OE0485" || verdict.status != FAILED) continue;
+    seen = true;
+    EXPECT_EQ(verdict.basis.text(), expected.text());
+  }
+  EXPECT_TRUE(seen);
+}
 
 }  // namespace
