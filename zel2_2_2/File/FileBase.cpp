@@ -111,11 +111,12 @@ uint32_t FileBase::cleanUp(FileSystemInterface& fileSystem, FileInterface& file,
   return status.code();
 }
 
-uint32_t FileBase::failedCall(uint32_t code, const std::string& line, CLogMsg::EReqType type,
+uint32_t FileBase::failedCall(uint32_t code, const CommunicationWatch& call,
+                              const std::string& line, CLogMsg::EReqType type,
                               const char* requirement, uint32_t failureCode,
                               CResultsString& results) const {
   LogErrorMessage(code, results);
   results << CLogMsg::ERR << line;
-  if (requirement) FileUtility::reportCall(type, requirement, code, watch_, results);
+  if (requirement) FileUtility::reportCall(type, requirement, code, call, results);
   return failureCode;
 }

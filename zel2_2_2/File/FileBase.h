@@ -34,10 +34,12 @@ class FileBase : public FileParameterTest {
                                     const std::string& directoryName, bool& directoryFlag,
                                     CResultsString& results);
 
-  // A call of a check that failed: the code's text, line at ERR and the requirement FAILED (none
-  // when a call of the test went unanswered, or when requirement is null). Returns failureCode.
-  uint32_t failedCall(uint32_t code, const std::string& line, CLogMsg::EReqType type,
-                      const char* requirement, uint32_t failureCode, CResultsString& results) const;
+  // A call of a check that failed (call: its watch): the code's text, line at ERR and the
+  // requirement FAILED on the call (none when it went unanswered, or when requirement is null).
+  // Returns failureCode.
+  uint32_t failedCall(uint32_t code, const CommunicationWatch& call, const std::string& line,
+                      CLogMsg::EReqType type, const char* requirement, uint32_t failureCode,
+                      CResultsString& results) const;
 
   // What an earlier run left of the working directory cleared, then the directory made and found.
   uint32_t prepareWorkingDirectory(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,

@@ -35,7 +35,7 @@ class FileFileNameAttribute : public FileBase {
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
                                            results, true)) == 0 &&
           fileNameIsTestFile(file, status, results) && createdNamed)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0509", CLogMsg::PASSED);
+        CallJudgement::report(results, "OE0509", CallJudgement::Verdict::Passed.restsOn(reads_));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
@@ -48,20 +48,25 @@ class FileFileNameAttribute : public FileBase {
     results << CLogMsg::INF << "Verify that the fileName attribute of the File contains '"
             << kTestFile << "'.\n";
     std::string name;
+    const CommunicationWatch fileNameCall;
     const uint32_t code = file.fileName(name, results);
     if (code != 0) {
-      status.keep(failedCall(code, "Failed call to fileName().\n", CLogMsg::PRIMARY_REQUIREMENT,
+      status.keep(failedCall(code, fileNameCall, "Failed call to fileName().\n", CLogMsg::PRIMARY_REQUIREMENT,
                              "OE0509", Codes::kFileNameWrong, results));
       return false;
     }
+    reads_.add(fileNameCall.calls());
     if (name == kTestFile) return true;
     results << CLogMsg::ERR << "Expected fileName not received.\n"
             << CLogMsg::DBG << "Expected fileName is '" << kTestFile
             << "' and the received fileName is '" << name << "'.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0509", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0509", CallJudgement::Verdict::Failed.restsOn(fileNameCall));
     status.keep(Codes::kFileNameWrong);
     return false;
   }
+
+  // The reads of the attribute judged.
+  VerdictBasis reads_;
 };
 
 const TestRegistrar<FileFileNameAttribute> reg("File fileName Attribute", {"OE0509"});

@@ -41,24 +41,30 @@ class FileFilePointerAttribute : public FileBase {
             << "Call filePointer() and verify that the file pointer is set at the beginning of "
                "the File.\n";
     CORBA::ULong pointer = 0;
+    const CommunicationWatch filePointerCall;
     uint32_t code = file.filePointer(pointer, results);
     if (code != 0) {
       pointerPassed = false;
-      status.keep(failedCall(code, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+      status.keep(failedCall(code, filePointerCall, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                              "OE0510", Codes::kFilePointerFailed, results));
-    } else if (pointer != 0) {
+    } else {
+      pointerReads_.add(filePointerCall.calls());
+    }
+    if (code == 0 && pointer != 0) {
       pointerPassed = false;
       results << CLogMsg::ERR
               << "The filePointer attribute is not set to the beginning of the File.\n"
               << CLogMsg::DBG << "Expected filePointer:  0, actual filePointer:  " << pointer
               << "\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::FAILED);
+      reportFailed("OE0510", filePointerCall, results);
       status.keep(Codes::kFilePointerWrongPosition);
     }
 
     if (!status.failed()) {
       writeOctetByOctet(file, pointerPassed, advancePassed, status, results);
-      if (advancePassed) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0517", CLogMsg::PASSED);
+      if (advancePassed)
+        CallJudgement::report(results, "OE0517",
+                              CallJudgement::Verdict::Passed.restsOn(advances_));
     }
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
     // The reads follow what the writes stored: a write that stored less leaves them nothing sure
@@ -83,7 +89,8 @@ class FileFilePointerAttribute : public FileBase {
       status.keep(
           fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open, results, true));
     if (pointerPassed && !status.failed())
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0510",
+                            CallJudgement::Verdict::Passed.restsOn(pointerReads_));
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
   }
@@ -99,17 +106,20 @@ class FileFilePointerAttribute : public FileBase {
       CF::OctetSequence octet;
       octet.length(1);
       octet[0] = static_cast<CORBA::Octet>(i);
+      const CommunicationWatch writeCall;
       uint32_t code = file.write(octet, results);
       if (code != 0) {
         pointerPassed = advancePassed = false;
-        status.keep(failedCall(code, "Failed call to write().\n", CLogMsg::SECONDARY_REQUIREMENT,
+        status.keep(failedCall(code, writeCall, "Failed call to write().\n", CLogMsg::SECONDARY_REQUIREMENT,
                                "OE0516", Codes::kWriteFailed, results));
         return;
       }
+      fileUtility.noteWrite(writeCall);
       CORBA::ULong pointer = 0;
+      const CommunicationWatch filePointerCall;
       if ((code = file.filePointer(pointer, results)) != 0) {
         pointerPassed = advancePassed = false;
-        status.keep(failedCall(code, "Failed call to filePointer().\n",
+        status.keep(failedCall(code, filePointerCall, "Failed call to filePointer().\n",
                                CLogMsg::PRIMARY_REQUIREMENT, "OE0510", Codes::kFilePointerFailed,
                                results));
       } else if (pointer != i + 1) {
@@ -117,9 +127,14 @@ class FileFilePointerAttribute : public FileBase {
         results << CLogMsg::ERR << "Failed to increment filePointer attribute by 1.\n"
                 << CLogMsg::DBG << "Expected filePointer:  " << i + 1
                 << ", actual filePointer:  " << pointer << "\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::FAILED);
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0517", CLogMsg::FAILED);
+        // The write that was to move the pointer, and the read of where it stands.
+        reportFailed("OE0510", writeCall, results);
+        reportFailed("OE0517", writeCall, results);
         status.keep(Codes::kFilePointerWrongPosition);
+      }
+      if (code == 0) {
+        advances_.add(writeCall.calls());
+        pointerReads_.add(writeCall.calls());
       }
     }
   }
@@ -128,10 +143,11 @@ class FileFilePointerAttribute : public FileBase {
   void rewindIfMoved(FileInterface& file, bool& pointerPassed, FileUtility::FirstFailure& status,
                      CResultsString& results) {
     CORBA::ULong pointer = 0;
+    const CommunicationWatch filePointerCall;
     const uint32_t code = file.filePointer(pointer, results);
     if (code != 0) {
       pointerPassed = false;
-      failedCall(code, "Failed call to filePointer().\n", CLogMsg::SECONDARY_REQUIREMENT, "OE0510",
+      failedCall(code, filePointerCall, "Failed call to filePointer().\n", CLogMsg::SECONDARY_REQUIREMENT, "OE0510",
                  0, results);
       status.keep(code);
       return;
@@ -147,13 +163,16 @@ class FileFilePointerAttribute : public FileBase {
                "was opened for read-only.\n"
             << CLogMsg::DBG << "Expected filePointer:  0, actual filePointer:  " << pointer << "\n"
             << CLogMsg::INF << "Setting the filePointer to the beginning of the file.\n";
+    const CommunicationWatch setFilePointerCall;
     const uint32_t set = file.setFilePointer(0, results);
     if (set != 0)
-      status.keep(failedCall(set, "Failed call to setFilePointer().\n",
+      status.keep(failedCall(set, setFilePointerCall, "Failed call to setFilePointer().\n",
                              CLogMsg::SECONDARY_REQUIREMENT, "OE0525", Codes::kSetFilePointerFailed,
                              results));
     else
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0525", CLogMsg::PASSED);
+      FileUtility::reportOfRadio(results, "OE0525",
+                                 CallJudgement::Verdict::Passed.restsOn(setFilePointerCall),
+                                 setFilePointerCall);
   }
 
   void readOctetByOctet(FileInterface& file, bool& pointerPassed, FileUtility::FirstFailure& status,
@@ -164,10 +183,11 @@ class FileFilePointerAttribute : public FileBase {
                "advanced by 1.\n";
     for (CORBA::ULong i = 0; i < kOctets && !status.failed(); ++i) {
       CF::OctetSequence_var octet;
+      const CommunicationWatch readCall;
       uint32_t code = file.read(octet.out(), 1, results);
       if (code != 0) {
         pointerPassed = false;
-        status.keep(failedCall(code, "Failed call to read().\n", CLogMsg::SECONDARY_REQUIREMENT,
+        status.keep(failedCall(code, readCall, "Failed call to read().\n", CLogMsg::SECONDARY_REQUIREMENT,
                                "OE0511", Codes::kReadWrongLength, results));
         return;
       }
@@ -177,25 +197,39 @@ class FileFilePointerAttribute : public FileBase {
         pointerPassed = false;
         results << CLogMsg::ERR << "Call to read() returned " << octet->length()
                 << " octets, expected 1.\n";
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::FAILED);
+        FileUtility::reportOfRadio(results, "OE0511",
+                                   CallJudgement::Verdict::Failed.restsOn(readCall), readCall);
         status.keep(Codes::kReadWrongLength);
         return;
       }
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::PASSED);
+      FileUtility::reportOfRadio(results, "OE0511",
+                                 CallJudgement::Verdict::Passed.restsOn(readCall), readCall);
       CORBA::ULong pointer = 0;
+      const CommunicationWatch filePointerCall;
       if ((code = file.filePointer(pointer, results)) != 0) {
         pointerPassed = false;
-        failedCall(code, "Failed call to filePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
+        failedCall(code, filePointerCall, "Failed call to filePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
                    "OE0510", 0, results);
         status.keep(code);
       } else if (pointer != i + 1) {
         pointerPassed = false;
         results << CLogMsg::ERR << "Failed to increment filePointer attribute by 1.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0510", CLogMsg::FAILED);
+        reportFailed("OE0510", readCall, results);
         status.keep(Codes::kFilePointerWrongPosition);
       }
+      if (code == 0) pointerReads_.add(readCall.calls());
     }
   }
+
+  // FAILED on the calls the watch saw.
+  static void reportFailed(const char* requirement, const CommunicationWatch& watch,
+                           CResultsString& results) {
+    CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(watch));
+  }
+
+  // The writes and reads of the pointer that OE0517 and OE0510 judge.
+  VerdictBasis advances_;
+  VerdictBasis pointerReads_;
 };
 
 const TestRegistrar<FileFilePointerAttribute> reg("File filePointer Attribute",

@@ -55,6 +55,8 @@ class FileReadWriteClose : public FileBase {
     bool readChecked = false;
     bool contentChecked = false;
     bool carryOn = true;  // and OE0523 not failed
+    // The reads judged for OE0511 and OE0513, with their looks at the pointer.
+    VerdictBasis reads, contents;
   };
 
   void readAndClose(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
@@ -69,9 +71,10 @@ class FileReadWriteClose : public FileBase {
     if (!goesOn(readAndVerifyData(fileSystem, file, true, run, results))) return;
     const uint32_t second = readAndVerifyData(fileSystem, file, false, run, results);
     if (run.readPassed && run.readChecked)
-      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed);
+      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed.restsOn(run.reads));
     if (run.contentPassed && run.contentChecked)
-      CallJudgement::report(results, "OE0513", CallJudgement::Verdict::Passed);
+      CallJudgement::report(results, "OE0513",
+                            CallJudgement::Verdict::Passed.restsOn(run.contents));
     if (second != 0) {
       status.keep(second);
       results << CLogMsg::INF << "Test has failed, but will attempt continue testing.\n";
@@ -89,12 +92,13 @@ class FileReadWriteClose : public FileBase {
     if (status.keep(createAndVerifyFile(fileSystem, file, kTestFile, fileFlag, open, results)) ==
         0) {
       results << CLogMsg::INF << "Call write() on the created File using the generic test data.\n";
+      const CommunicationWatch writeCall;
       uint32_t code = fileUtility.writeFile(file, run.written, results, false);
       if (code != 0) {
         LogErrorMessage(Codes::kWriteFailed, results);
         results << CLogMsg::ERR << "Failed call to write().\n";
         code = Codes::kWriteFailed;
-        FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, watch_, results);
+        FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0516", code, writeCall, results);
       }
       status.keep(code);
     }
@@ -130,31 +134,34 @@ class FileReadWriteClose : public FileBase {
             << kChunk << ".\n"
             << "Verify that the returned OctetSequence matches the written message.\n";
     // Each requirement FAILED once for the run, however many reads broke it.
-    const auto readFailed = [&](uint32_t code) {
-      if (run.readPassed) CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed);
+    const auto readFailed = [&](uint32_t code, const CommunicationWatch& read) {
+      if (run.readPassed)
+        CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed.restsOn(read));
       run.readPassed = false;
       return code;
     };
-    const auto contentFailed = [&](uint32_t code) {
+    const auto contentFailed = [&](uint32_t code, const CommunicationWatch& read) {
       if (run.contentPassed)
-        CallJudgement::report(results, "OE0513", CallJudgement::Verdict::Failed);
+        CallJudgement::report(results, "OE0513", CallJudgement::Verdict::Failed.restsOn(read));
       run.contentPassed = false;
       return code;
     };
     for (CORBA::ULong offset = 0; offset + kChunk <= length; offset += kChunk) {
       CF::OctetSequence_var data;
+      const CommunicationWatch readCall;
       uint32_t code = file.read(data.out(), kChunk, results);
       if (code != 0) {
         run.readPassed = false;
-        return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0511",
+        return failedCall(code, readCall, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0511",
                           Codes::kReadWrongLength, results);
       }
       CORBA::ULong pointer = 0;
+      const CommunicationWatch filePointerCall;
       code = file.filePointer(pointer, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, watch_, results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, filePointerCall, results);
       if (code != 0) {
         run.readPassed = false;
-        return failedCall(code, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+        return failedCall(code, filePointerCall, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                           "OE0511", code, results);
       }
       // The pointer moves by what the read returned; a read that returned fewer octets than
@@ -165,28 +172,30 @@ class FileReadWriteClose : public FileBase {
                 << "The filePointer attribute failed to advance the numder of characters read.\n"
                 << CLogMsg::DBG << "filePointer returned: " << pointer
                 << "; Expected: " << offset + returned;
-        return readFailed(Codes::kReadPointerNotAdvanced);
+        return readFailed(Codes::kReadPointerNotAdvanced, readCall);
       }
       if (returned < kChunk) {
         results << CLogMsg::ERR << "Call to read() returned " << returned << " octets, expected "
                 << kChunk << ".\n"
                 << CLogMsg::DBG << "The file holds " << length << " octets; the read began at "
                 << offset << ".\n";
-        return readFailed(Codes::kReadWrongLength);
+        return readFailed(Codes::kReadWrongLength, readCall);
       }
       if (returned > kChunk) {
         results << CLogMsg::ERR << "Call to read() returned " << returned << " octets, expected "
                 << kChunk << ".\n";
-        return readFailed(Codes::kReadWrongLength);
+        return readFailed(Codes::kReadWrongLength, readCall);
       }
       run.readChecked = true;
+      run.reads.add(readCall.calls());
       for (CORBA::ULong i = 0; i < kChunk; ++i)
         if (data[i] != run.written[offset + i]) {
           results << CLogMsg::ERR
                   << " The read method failed to return the correct Octect Sequence.\n";
-          return contentFailed(Codes::kReadWrongCount);
+          return contentFailed(Codes::kReadWrongCount, readCall);
         }
       run.contentChecked = true;
+      run.contents.add(readCall.calls());
     }
     return 0;
   }
@@ -211,9 +220,10 @@ class FileReadWriteClose : public FileBase {
 
   uint32_t readAll(FileInterface& file, const Run& run, CResultsString& results) {
     CF::OctetSequence_var data;
+    const CommunicationWatch readCall;
     const uint32_t code = file.read(data.out(), kWholeFile, results);
     if (code != 0)
-      return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0512",
+      return failedCall(code, readCall, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0512",
                         Codes::kReadWrongLength, results);
     results << CLogMsg::INF
             << "Verify the number of octets read from file is equal to the number written.\n";
@@ -223,42 +233,46 @@ class FileReadWriteClose : public FileBase {
               << "The number of octets read from file does not match the number written.\n"
               << CLogMsg::DBG << "Number read: " << data->length()
               << "; Number written: " << run.written.length() << "\n";
-    CallJudgement::report(results, "OE0512", CallJudgement::verdictOf(whole));
+    CallJudgement::report(results, "OE0512", CallJudgement::verdictOf(whole).restsOn(readCall));
     return whole ? 0 : Codes::kReadNotToEndOfFile;
   }
 
   uint32_t readAtEnd(FileInterface& file, CResultsString& results) {
     CF::OctetSequence_var data;
+    const CommunicationWatch readCall;
     const uint32_t code = file.read(data.out(), kWholeFile, results);
     if (code != 0)
-      return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0514",
+      return failedCall(code, readCall, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0514",
                         Codes::kReadWrongLength, results);
     results << CLogMsg::INF << "Verify that the returned OctetSequence has a zero length.\n";
     const bool empty = data->length() == 0;
     if (!empty)
       results << CLogMsg::ERR << "The returned octet sequence was not empty.\n"
               << CLogMsg::DBG << "Number read: " << data->length() << "; Number expected: 0\n";
-    CallJudgement::report(results, "OE0514", CallJudgement::verdictOf(empty));
+    CallJudgement::report(results, "OE0514", CallJudgement::verdictOf(empty).restsOn(readCall));
     return empty ? 0 : Codes::kReadNotEmptyAtEndOfFile;
   }
 
   uint32_t rewindFile(FileInterface& file, CResultsString& results) {
+    const CommunicationWatch setFilePointerCall;
     const uint32_t code = file.setFilePointer(0, results);
     if (code != 0)
-      return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
+      return failedCall(code, setFilePointerCall, "Failed call to setFilePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
                         "OE0525", Codes::kSetFilePointerFailed, results);
-    CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed,
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    FileUtility::reportOfRadio(results, "OE0525",
+                               CallJudgement::Verdict::Passed.restsOn(setFilePointerCall),
+                               setFilePointerCall);
     return 0;
   }
 
   // A step's own open File closed; a close that fails ends the carrying on and fails OE0523.
   uint32_t closeOwnFile(FileSystemInterface& fileSystem, FileInterface& file, bool& open, Run& run,
                         CResultsString& results) {
+    const CommunicationWatch closeCall;
     const uint32_t code = fileUtility.closeFile(fileSystem, file, open, results, false);
     if (code != 0) {
       run.carryOn = false;
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, watch_, results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, closeCall, results);
     }
     return code;
   }

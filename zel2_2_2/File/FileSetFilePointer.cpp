@@ -76,20 +76,24 @@ class FileSetFilePointer : public FileBase {
             << "Call setFilePointer() on the open File with the filePointer value set to half "
                "the length of the file ("
             << kHalf << ").\n";
+    const CommunicationWatch setFilePointerCall;
     const uint32_t code = file.setFilePointer(kHalf, results);
     if (code != 0)
-      return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+      return failedCall(code, setFilePointerCall, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                         "OE0525", Codes::kSetFilePointerFailed, results);
     results << CLogMsg::INF
             << "Verify that the filePointer attribute is set to the correct position.\n";
     CORBA::ULong pointer = 0;
+    const CommunicationWatch filePointerCall;
     const uint32_t read = file.filePointer(pointer, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, watch_, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, filePointerCall, results);
     if (read != 0)
-      return failedCall(read, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+      return failedCall(read, filePointerCall, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                         nullptr, Codes::kFilePointerFailed, results);
+    seeks_.add(setFilePointerCall.calls());
     if (pointer == kHalf) return 0;
-    CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, "OE0525",
+                          CallJudgement::Verdict::Failed.restsOn(setFilePointerCall));
     results << CLogMsg::ERR << "FilePointer attribute not set to the correct position.\n"
             << CLogMsg::DBG << "FilePointer attribute is " << pointer << ", expected position is "
             << kHalf << "\n";
@@ -99,10 +103,12 @@ class FileSetFilePointer : public FileBase {
   // Reads `length` octets, reporting the call as OE0511.
   uint32_t readOctets(FileInterface& file, CORBA::ULong length, CF::OctetSequence_var& data,
                       CResultsString& results) {
+    const CommunicationWatch readCall;
     const uint32_t code = file.read(data.out(), length, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, watch_, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, readCall, results);
+    seeks_.add(readCall.calls());
     if (code != 0)
-      return failedCall(code, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
+      return failedCall(code, readCall, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
                         Codes::kReadWrongLength, results);
     return 0;
   }
@@ -116,7 +122,7 @@ class FileSetFilePointer : public FileBase {
       results << CLogMsg::ERR << "Expected to read " << length << " octets, but received "
               << data.length() << " octets.\n"
               << "The problem may be with read or setFilePointer.\n";
-      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed.restsOn(seeks_));
       return Codes::kReadWrongLength;
     }
     for (CORBA::ULong i = 0, j = from; i < length; ++i, ++j) {
@@ -124,7 +130,7 @@ class FileSetFilePointer : public FileBase {
       if (data[i] == written[j]) continue;
       results << CLogMsg::ERR << "Data read from file does not match the data written.\n"
               << "This implies that setFilePointer did not seek to the correct position.\n";
-      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed.restsOn(seeks_));
       return Codes::kSetFilePointerWrongPosition;
     }
     return 0;
@@ -150,15 +156,16 @@ class FileSetFilePointer : public FileBase {
             << " octets, the first half of the generic data followed by what the second write "
                "stored.\n";
     CORBA::ULong size = 0;
+    const CommunicationWatch sizeOfCall;
     const uint32_t code = file.sizeOf(size, results);
     if (code != 0) {
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, watch_, results);
-      return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", code, sizeOfCall, results);
+      return failedCall(code, sizeOfCall, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, nullptr,
                         Codes::kSizeOfFailed, results);
     }
     if (size == expected) {
-      CallJudgement::report(results, "OE0520", CallJudgement::Verdict::Passed,
-                            CLogMsg::SECONDARY_REQUIREMENT);
+      FileUtility::reportOfRadio(results, "OE0520",
+                                 CallJudgement::Verdict::Passed.restsOn(sizeOfCall), sizeOfCall);
       return 0;
     }
     // A size answered wrong is sizeOf's fault, not the seek's: what the file holds decides.
@@ -169,14 +176,16 @@ class FileSetFilePointer : public FileBase {
     if (!sizeHeld)
       results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for a file that holds "
               << held << " octets.\n";
-    CallJudgement::report(results, "OE0520", CallJudgement::verdictOf(sizeHeld),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    // Judged against what the read to the end gave.
+    FileUtility::reportOfRadio(results, "OE0520",
+                               CallJudgement::verdictOf(sizeHeld).restsOn(sizeOfCall), sizeOfCall);
     if (held == expected && toTheEnd) return 0;
     results << CLogMsg::ERR
             << "The size of the File does not match the amount data written to the File.\n"
             << "This implies that seeking to the middle of the File before the second write did "
                "not work.\n";
-    CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, "OE0525",
+                          CallJudgement::Verdict::Failed.restsOn(seeks_).restsOn(sizeOfCall));
     return Codes::kSizeOfWrong;
   }
 
@@ -189,9 +198,10 @@ class FileSetFilePointer : public FileBase {
     if (const uint32_t code = readOctets(file, expected + 1, data, results)) return code;
     held = data->length();
     toTheEnd = held <= expected;
+    const CommunicationWatch setFilePointerCall;
     const uint32_t code = file.setFilePointer(0, results);
     if (code != 0)
-      return failedCall(code, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+      return failedCall(code, setFilePointerCall, "Failed call to setFilePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                         nullptr, Codes::kSetFilePointerFailed, results);
     return 0;
   }
@@ -211,9 +221,13 @@ class FileSetFilePointer : public FileBase {
     CF::OctetSequence generic;
     FileUtility::fillTestData(generic);
     const uint32_t code = compare(data.in(), generic, length, 0, kHalf, results);
-    if (code == 0) CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed);
+    if (code == 0)
+      CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed.restsOn(seeks_));
     return code;
   }
+
+  // The seeks and the reads that showed where they went: what OE0525 judges.
+  VerdictBasis seeks_;
 };
 
 const TestRegistrar<FileSetFilePointer> reg("File setFilePointer", {"OE0525"});

@@ -44,18 +44,18 @@ class FileSetFilePointerInvalidFilePointer : public FileBase {
             << "Generate the InvalidFilePointer exception by calling setFilePointer() with "
                "filePointer set to an octet past the end of the File ("
             << position << ").\n";
+    const CommunicationWatch call;
     const uint32_t received = file.setFilePointer(position, results);
     bool judged = true;
     uint32_t code = FileUtility::checkExpectedException(Codes::kInvalidFilePointer, received,
-                                                        watch_, judged, results);
+                                                        call, judged, results);
     if (!judged) return code;
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Failed to generate an InvalidFilePointer exception.\n";
       code = Codes::kSetFilePointerNoInvalidFilePointer;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0527",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0527", CallJudgement::verdictOf(code == 0).restsOn(call));
     return code;
   }
 };

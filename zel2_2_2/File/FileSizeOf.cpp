@@ -42,8 +42,11 @@ class FileSizeOf : public FileBase {
     // sizeOf answers what the file holds, which the closed file read back shows: a write that
     // stored less fails the write alone.
     if (sized) {
+      // What the file holds is read back through the radio's file system: the size rests on it.
+      const CommunicationWatch look;
       fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
                              results);
+      size_.add(look.calls());
       status.keep(checkSize(size, written.length(), results));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
@@ -53,10 +56,12 @@ class FileSizeOf : public FileBase {
  private:
   uint32_t askSize(FileInterface& file, CORBA::ULong& size, CResultsString& results) {
     results << CLogMsg::INF << "Call sizeOf() on the open File.\n";
+    const CommunicationWatch sizeOfCall;
     const uint32_t code = file.sizeOf(size, results);
     if (code != 0)
-      return failedCall(code, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0520",
+      return failedCall(code, sizeOfCall, "Failed call to sizeOf().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0520",
                         Codes::kSizeOfFailed, results);
+    size_ = sizeOfCall.calls();
     return 0;
   }
 
@@ -68,9 +73,12 @@ class FileSizeOf : public FileBase {
     if (!held)
       results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for a file that holds "
               << expected << ".\n";
-    CallJudgement::report(results, "OE0520", CallJudgement::verdictOf(held));
+    CallJudgement::report(results, "OE0520", CallJudgement::verdictOf(held).restsOn(size_));
     return held ? 0 : Codes::kSizeOfWrong;
   }
+
+  // The sizeOf judged, and the look at what the file holds.
+  VerdictBasis size_;
 };
 
 const TestRegistrar<FileSizeOf> reg("File sizeOf", {"OE0520"});

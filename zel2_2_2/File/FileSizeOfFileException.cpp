@@ -92,7 +92,7 @@ class FileSizeOfFileException : public FileBase {
     CallJudgement::report(results, "OE0521", verdict);
     if (CallJudgement::valueRefused(watch)) {
       results << CLogMsg::INF << "Verify that the errorNumber (ENOENT) was returned.\n";
-      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed.restsOn(watch));
       return FileUtility::errorNumberRefused("FileException",
                                              Codes::kFileExceptionErrorNumberNotSet, results);
     }
@@ -106,7 +106,7 @@ class FileSizeOfFileException : public FileBase {
     const uint32_t code = FileUtility::checkErrorNumber(
         errorNumber, CF::CF_ENOENT, kErrorNumberTexts, Codes::kFileExceptionErrorNumberNotSet,
         results);
-    CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(code == 0));
+    CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(code == 0).restsOn(watch));
     return code;
   }
 };

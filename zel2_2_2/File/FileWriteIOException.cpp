@@ -51,7 +51,9 @@ class FileWriteIOException : public FileBase {
   }
 
  private:
+  // write: the watch of the write whose exception carried them.
   void judgeErrorNumberAndMessage(CF::ErrorNumberType errorNumber, const std::string& message,
+                                  const CommunicationWatch& write,
                                   FileUtility::FirstFailure& status, CResultsString& results) {
     results << CLogMsg::INF << "Verifying the exception returned a component-dependent message.\n"
             << "Verify that the errorNumber (EBADF) was returned.\n"
@@ -63,7 +65,8 @@ class FileWriteIOException : public FileBase {
     std::string name;
     if (errorNumber != CF::CF_NOTSET && PosixErrorUtils().getErrorName(errorNumber, name) == 0)
       ZelUtils::printManualTestNotice("OE0507", results);
-    CallJudgement::report(results, "OE0507", CallJudgement::verdictOf(numbered == 0));
+    CallJudgement::report(results, "OE0507",
+                          CallJudgement::verdictOf(numbered == 0).restsOn(write));
     status.keep(numbered);
 
     // The message is advisory: an empty one fails its requirement, not the test.
@@ -73,7 +76,8 @@ class FileWriteIOException : public FileBase {
     else
       results << CLogMsg::WRN
               << "Failed to return an error message with the IOException exception.\n";
-    CallJudgement::report(results, "OE0519-C110", CallJudgement::verdictOf(!message.empty()));
+    CallJudgement::report(results, "OE0519-C110",
+                          CallJudgement::verdictOf(!message.empty()).restsOn(write));
   }
 
   void writeToReadOnlyFile(FileInterface& file, FileUtility::FirstFailure& status,
@@ -95,7 +99,7 @@ class FileWriteIOException : public FileBase {
       // The exception's kind and message are unknown; its error number was not valid, and the
       // pointer can still be read.
       results << CLogMsg::INF << "Verify that the errorNumber (EBADF) was returned.\n";
-      CallJudgement::report(results, "OE0507", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0507", CallJudgement::Verdict::Failed.restsOn(watch));
       status.keep(FileUtility::errorNumberRefused("IOException",
                                                   Codes::kIOExceptionErrorNumberNotSet, results));
     } else if (raised == CallJudgement::Verdict::None) {
@@ -107,7 +111,7 @@ class FileWriteIOException : public FileBase {
       status.keep(Codes::kWriteNoIOException);
       return;
     } else {
-      judgeErrorNumberAndMessage(errorNumber, message, status, results);
+      judgeErrorNumberAndMessage(errorNumber, message, watch, status, results);
     }
 
     results << CLogMsg::INF << "Verify that the filePointer attribute remained unchanged.\n";
@@ -116,17 +120,18 @@ class FileWriteIOException : public FileBase {
     const uint32_t read = file.filePointer(pointer, results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", read, pointerWatch, results);
     if (read != 0) {
-      status.keep(failedCall(read, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
+      status.keep(failedCall(read, pointerWatch, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                              nullptr, Codes::kFilePointerFailed, results));
     } else if (pointer != 0) {
       results << CLogMsg::ERR
               << "The filePointer position changed when write threw an exception. \n"
               << CLogMsg::DBG << "FilePointer position:  " << pointer
               << "; Execpted position:  0\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0518", CLogMsg::FAILED);
+      // The refused write and the read of the pointer after it.
+      CallJudgement::report(results, "OE0518", CallJudgement::Verdict::Failed.restsOn(watch));
       status.keep(Codes::kWritePointerMoved);
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0518", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0518", CallJudgement::Verdict::Passed.restsOn(watch));
     }
   }
 };

@@ -112,7 +112,7 @@ class FileManagerCopy : public FileMgr {
       return code;
     }
     results << CLogMsg::INF << "The copy was successful.\n";
-    reportPrimary("OE0535", CLogMsg::PASSED, results);
+    reportPrimary("OE0535", CallJudgement::Verdict::Passed.restsOn(copyChecked_), results);
     verdict = CLogMsg::PASSED;
 
     bool copiedMade = false;
@@ -166,8 +166,9 @@ class FileManagerCopy : public FileMgr {
     results << CLogMsg::INF << "Verify the destination " << kind << destination
             << " does not already exist.\n";
     bool found = false;
+    const CommunicationWatch looked;
     uint32_t code = fileManager.exists(destination, found, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, looked, results);
     results << CLogMsg::DBG << "***fileExits ========= " << found << endl;
     if (code != 0) {
       LogErrorMessage(code, results);
@@ -179,10 +180,12 @@ class FileManagerCopy : public FileMgr {
       if ((code = deleteAndVerify(destination, isDirectory, results)) != 0) return code;
     }
     results << CLogMsg::INF << "Copy the " << kind << ".\n";
+    // The copy, and the looks and list that show what it made.
+    const CommunicationWatch copied;
     if ((code = fileUtility.copyFile(fileManager, source, destination, true, results)) != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The copy() call was unsuccessful.\n";
-      reportPrimaryCall(requirement, code, results);
+      reportPrimaryCall(requirement, code, copied, results);
       return code;
     }
     results << CLogMsg::DBG << "The copy() call was successful.\n";
@@ -202,7 +205,7 @@ class FileManagerCopy : public FileMgr {
     if (listed->length() == 0) {
       results << CLogMsg::ERR
               << "List did not return the file, this implies that the copy was not successful.\n";
-      reportPrimary(requirement, CLogMsg::FAILED, results);
+      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copied), results);
       return Codes::kCopyUnsuccessful;
     }
     if (listed->length() > 1) {
@@ -214,7 +217,7 @@ class FileManagerCopy : public FileMgr {
     }
     if (listed[0].kind != (isDirectory ? CF::FileSystem::DIRECTORY : CF::FileSystem::PLAIN)) {
       results << CLogMsg::ERR << "The kind of the destination " << kind << " is not correct.\n";
-      reportPrimary(requirement, CLogMsg::FAILED, results);
+      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copied), results);
       return Codes::kCopyUnsuccessful;
     }
     const auto told = [](const std::optional<FileUtility::HeldOctets>& look) {
@@ -222,6 +225,7 @@ class FileManagerCopy : public FileMgr {
     };
     if (isDirectory || !told(sourceHeld)) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
+      copyChecked_ = copied.calls();
       return 0;
     }
     results << CLogMsg::INF << "Look at what the destination file holds: sizeOf() and read back.\n";
@@ -229,19 +233,21 @@ class FileManagerCopy : public FileMgr {
         FileUtility::lookAtHeld(fileManager, destination, FileUtility::kTestDataLength);
     if (!told(destinationHeld) || destinationHeld->readBack == sourceHeld->readBack) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
+      copyChecked_ = copied.calls();
       return 0;
     }
     results << CLogMsg::ERR << "The destination file holds " << destinationHeld->readBack
             << " octets, the source file " << sourceHeld->readBack << ".\n";
-    reportPrimary(requirement, CLogMsg::FAILED, results);
+    reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copied), results);
     return Codes::kCopyUnsuccessful;
   }
 
   // list() of one name, reported as OE0541.
   uint32_t listOne(const std::string& name, CF::FileSystem::FileInformationSequence_var& listed,
                    CResultsString& results) {
+    const CommunicationWatch listWatch;
     const uint32_t code = fileManager.list(listed.out(), name, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0541", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0541", code, listWatch, results);
     if (code == 0) return 0;
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "The list() call was unsuccessful, unable to continue test.\n";
@@ -254,9 +260,10 @@ class FileManagerCopy : public FileMgr {
     const char* operation = isDirectory ? "rmdir" : "remove";
     results << CLogMsg::INF << "Delete the " << kind << " " << name << " by calling " << operation
             << "().\n";
+    const CommunicationWatch called;
     uint32_t code =
         isDirectory ? fileManager.rmdir(name, results) : fileManager.remove(name, results);
-    fileUtility.reportRemoval(isDirectory ? "OE0564" : "OE0532", code, watch(), results);
+    fileUtility.reportRemoval(isDirectory ? "OE0564" : "OE0532", code, called, results);
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The " << operation << "() call was unsuccessful.\n";
@@ -264,8 +271,9 @@ class FileManagerCopy : public FileMgr {
       results << CLogMsg::INF << "The " << operation << "() call was successful.\n"
               << CLogMsg::DBG << "Call exist() to verify that the delete was successful.\n";
       bool found = false;
+      const CommunicationWatch called;
       code = fileManager.exists(name, found, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, watch(), results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, called, results);
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Call to exists() failed.\n";
@@ -280,6 +288,9 @@ class FileManagerCopy : public FileMgr {
     ZelUtils::traceExiting("FileManagerCopy::deleteAndVerify", __FILE__, __LINE__, results);
     return code;
   }
+
+  // The calls of the last copy that was seen made: the copy, and the looks and list that showed it.
+  VerdictBasis copyChecked_;
 };
 
 const TestRegistrar<FileManagerCopy> reg("FileManager copy",

@@ -63,10 +63,13 @@ class FileManagerCreateRemove : public FileMgr {
     const CommunicationWatch createWatch;
     uint32_t code =
         fileUtility.createFile(fileManager, file, fileName, created, open, results, true);
+    created_ = createWatch.calls();
     if (code != 0 && !created && CallJudgement::answered(code, createWatch))
       return createRefused(fileName, code, results);
     if (code == 0) code = fileUtility.verifyFileExists(fileManager, fileName, results, true);
     if (code != 0) {
+      // The create, and the look that did not find its file.
+      created_ = createWatch.calls();
       fileUtility.closeFile(fileManager, file, open, results, true);
       return createFailed(fileName, code, verdict, results);
     }
@@ -103,8 +106,9 @@ class FileManagerCreateRemove : public FileMgr {
             << CLogMsg::DBG << "The specified name of the created file "
             << "without the absolute path: " << expected << ".\n";
     std::string name;
+    const CommunicationWatch called;
     const uint32_t code = file.fileName(name, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, called, results);
     if (code != 0) {
       results << CLogMsg::DBG << "fnamestatus is NOT SUCCESS... "
               << ".\n";
@@ -119,16 +123,19 @@ class FileManagerCreateRemove : public FileMgr {
       results << CLogMsg::ERR << "The filename attribute is not correct.\n"
               << "This implies that the File object returned is not the correct one.\n";
     }
+    // The File the create handed back, and what it answers of its name.
     for (const char* requirement : {"OE0547", "OE0548"})
-      reportPrimary(requirement, named ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+      reportPrimary(requirement, CallJudgement::verdictOf(named).restsOn(created_).restsOn(called),
+                    results);
   }
 
   // A create the FileManager refused with an exception fails create, and so the forwarding of
   // the call (OE0582); no File came back to check and no remove was made, so neither is judged.
   // What the create may have made goes with the working directory.
   uint32_t createRefused(const std::string& fileName, uint32_t code, CResultsString& results) {
-    reportPrimary("OE0547", CLogMsg::FAILED, results);
-    reportPrimary("OE0582", CLogMsg::FAILED, results);
+    const CallJudgement::Verdict refused = CallJudgement::Verdict::Failed.restsOn(created_);
+    reportPrimary("OE0547", refused, results);
+    reportPrimary("OE0582", refused, results);
     results << CLogMsg::INF << "Failed to create() with a fileName of \"" << fileName
             << "\" in the working directory.\n";
     return code;
@@ -137,15 +144,19 @@ class FileManagerCreateRemove : public FileMgr {
   uint32_t createFailed(const std::string& fileName, uint32_t code, CLogMsg::EReqStatus& verdict,
                         CResultsString& results) {
     if (code != 0 && watch().unanswered()) return code;
-    reportPrimary("OE0547", CLogMsg::FAILED, results);
+    const CallJudgement::Verdict failed = CallJudgement::Verdict::Failed.restsOn(created_);
+    reportPrimary("OE0547", failed, results);
     results << CLogMsg::INF << "Failed to create() with a fileName of \"" << fileName
             << "\" in the working directory.\n"
             << CLogMsg::ERR << "The File object is a nil object.\n";
-    reportPrimary("OE0548", CLogMsg::FAILED, results);
+    reportPrimary("OE0548", failed, results);
     results << CLogMsg::ERR << "Failed to remove:  '" << fileName << "' from the FileSystem.\n";
     verdict = CLogMsg::FAILED;
     return Codes::kCreateNilFile;
   }
+
+  // The calls of the create judged.
+  VerdictBasis created_;
 };
 
 const TestRegistrar<FileManagerCreateRemove> reg("FileManager create remove",

@@ -54,8 +54,9 @@ class FileManagerDistributedFileSystem : public FileMgr {
       }
       status = firstFailure;
       if (status == 0) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0581", CLogMsg::PASSED);
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0584", CLogMsg::PASSED);
+        const CallJudgement::Verdict passed = CallJudgement::Verdict::Passed.restsOn(handedOn_);
+        CallJudgement::report(results, "OE0581", passed);
+        CallJudgement::report(results, "OE0584", passed);
       }
     }
     for (int i = 0; i < kMounts; ++i) {
@@ -80,12 +81,16 @@ class FileManagerDistributedFileSystem : public FileMgr {
     for (int i = 0; i < kMounts; ++i) {
       results << CLogMsg::INF << "Mount a Kivo FileSystem on the FileManager under test.\n";
       CF::FileSystem_var fileSystem;
-      if ((status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem)) != 0) {
+      const CommunicationWatch mount;
+      status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem);
+      handedOn_.add(mount.calls());
+      if (status != 0) {
         results << CLogMsg::ERR << "ERROR: Could NOT Mount Kivo FileSystem number : " << i
                 << " of 3 on the FileManager under test.\n";
         if (servants[i] && !watch().unanswered()) {
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0581", CLogMsg::FAILED);
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0584", CLogMsg::FAILED);
+          const CallJudgement::Verdict refused = CallJudgement::Verdict::Failed.restsOn(mount);
+          CallJudgement::report(results, "OE0581", refused);
+          CallJudgement::report(results, "OE0584", refused);
         }
         return false;
       }
@@ -117,12 +122,14 @@ class FileManagerDistributedFileSystem : public FileMgr {
       const std::string directory = mountPoint + FileUtility::kTestDirectory;
       results << CLogMsg::INF << "Call a mkdir() on the FileManager using the "
               << "Kivo FileSystem mountPoint " << directory << ".\n";
+      const CommunicationWatch mkdir;
       code = fileManager.mkdir(directory, results);
+      handedOn_.add(mkdir.calls());
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Call to mkdir() failed using the Kivo FileSystem.\n";
         if (!watch().unanswered()) {
-          failed(nested, results);
+          failed(nested, mkdir, results);
           code = Codes::kMkdirNotOnKivoFileSystem;
         }
       } else {
@@ -131,7 +138,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
                    "incremented.\n";
         if ((code = checkKivoFileSystemCounter("FS_MKDIR_COUNTER", base, 1, servant, results)) !=
             0) {
-          failed(nested, results);
+          failed(nested, mkdir, results);
           // The directory was made on another file system: it goes by its name once the
           // station's file systems are unmounted.
           strays_.push_back(mountPoint);
@@ -161,10 +168,15 @@ class FileManagerDistributedFileSystem : public FileMgr {
     }
   }
 
-  void failed(bool nested, CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0581", CLogMsg::FAILED);
-    if (nested) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0584", CLogMsg::FAILED);
+  // mkdir: the mkdir that did not reach the file system mounted below its path.
+  void failed(bool nested, const CommunicationWatch& mkdir, CResultsString& results) {
+    const CallJudgement::Verdict failure = CallJudgement::Verdict::Failed.restsOn(mkdir);
+    CallJudgement::report(results, "OE0581", failure);
+    if (nested) CallJudgement::report(results, "OE0584", failure);
   }
+
+  // The mounts and the mkdirs below them that the FileManager handed on.
+  VerdictBasis handedOn_;
 
   // The mount points whose mkdir reached another file system.
   std::vector<std::string> strays_;

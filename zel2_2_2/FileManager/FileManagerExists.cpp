@@ -58,7 +58,10 @@ class FileManagerExists : public FileMgr {
   uint32_t existsAnswers(const std::string& fileName, CLogMsg::EReqStatus& verdict,
                          CResultsString& results) {
     results << CLogMsg::INF << "*****Call exists() using the file name: " << fileName << ".\n";
+    // The verdict judges the two looks through exists.
+    const CommunicationWatch before;
     uint32_t code = fileUtility.verifyFileRemoved(fileManager, fileName, results, true);
+    judgedInStep(before);
     if (code != 0) return code;
 
     FileInterface file;
@@ -70,7 +73,9 @@ class FileManagerExists : public FileMgr {
       verdict = CLogMsg::UNTESTED;
       return code;
     }
+    const CommunicationWatch after;
     code = fileUtility.verifyFileExists(fileManager, fileName, results, true);
+    judgedInStep(after);
     if (code == FileSystemStatusTable::kFileForTestMissing) {
       results << CLogMsg::ERR << "The exists call returned FALSE.\n"
               << "Verify that the file which was included in the installation\n"

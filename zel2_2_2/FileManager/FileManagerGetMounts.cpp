@@ -41,10 +41,11 @@ class FileManagerGetMounts : public FileMgr {
   uint32_t checkMounts(CF::FileSystem_ptr mounted, CResultsString& results) {
     results << CLogMsg::INF << "Call getMounts() on the FileManager under test.\n";
     CF::FileManager::MountSequence_var mounts;
+    const CommunicationWatch called;
     if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The FileManager getMounts failed.\n";
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", code, watch(), results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", code, called, results);
       return code;
     }
     results << CLogMsg::INF
@@ -53,7 +54,7 @@ class FileManagerGetMounts : public FileMgr {
     if (mounts->length() == 0) {
       results << CLogMsg::ERR
               << "The FileManager getMounts returned an empty sequence of mounts.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(called));
       return Codes::kGetMountsEmpty;
     }
     if (mounts->length() == 1)
@@ -66,7 +67,7 @@ class FileManagerGetMounts : public FileMgr {
       ++at;
     if (at == mounts->length()) {
       results << CLogMsg::ERR << "The FileManager did not return the mounted Kivo FileSystem.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(called));
       return Codes::kGetMountsMissingMount;
     }
     // The entry is the mount only with the file system the station mounted: the reference it
@@ -76,10 +77,10 @@ class FileManagerGetMounts : public FileMgr {
       results << CLogMsg::ERR << "The FileManager getMounts listed " << kMountPoint << " with "
               << (CORBA::is_nil(listed) ? "a nil FileSystem" : "another FileSystem")
               << " than the Kivo FileSystem the test mounted there.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(called));
       return Codes::kGetMountsOtherFileSystem;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0580", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Passed.restsOn(called));
 
     // Advisory: a relative mount point fails OE0574 but not the test.
     results << CLogMsg::INF << "Verify that the mount point names all begin with a '/'.\n";
@@ -87,10 +88,10 @@ class FileManagerGetMounts : public FileMgr {
       if (mounts[i].mountPoint.in()[0] != '/') {
         results << CLogMsg::WRN
                 << "The FileManager returned mount points that do not begin with a '/'.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574", CLogMsg::FAILED);
+        CallJudgement::report(results, "OE0574", CallJudgement::Verdict::Failed.restsOn(called));
         return 0;
       }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0574", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0574", CallJudgement::Verdict::Passed.restsOn(called));
     return 0;
   }
 };

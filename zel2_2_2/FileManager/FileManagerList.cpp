@@ -99,8 +99,10 @@ class FileManagerList : public FileMgr {
     const bool wrote = code == 0 && fileUtility.writeFile(file, data, results, true) == 0;
     // What the file holds, as the station's own look at it tells: data, cut to it.
     const bool held = fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote;
+    const CommunicationWatch look;
     if (held)
       fileUtility.judgeWrite(fileManager, fileName, data, CLogMsg::SECONDARY_REQUIREMENT, results);
+    const VerdictBasis looked = look.calls();
     // Without the file there is nothing its listing could show.
     if (code != 0) {
       verdict = CLogMsg::UNTESTED;
@@ -109,18 +111,20 @@ class FileManagerList : public FileMgr {
 
     results << CLogMsg::INF << "Call list() using the file name: " << fileName << ".\n";
     CF::FileSystem::FileInformationSequence_var listed;
+    const CommunicationWatch listCall;
     if ((code = fileManager.list(listed.out(), fileName, results)) != 0) {
       LogErrorMessage(code, results);
-      reportPrimaryCall("OE0528", code, results);
+      reportPrimaryCall("OE0528", code, listCall, results);
       return code;
     }
+    const CallJudgement::Verdict wrong = CallJudgement::Verdict::Failed.restsOn(listCall);
     results << CLogMsg::INF
             << "Verify the returned FileInformationSequence contains correct data for the "
                "file.\n";
     if (listed->length() != 1) {
       results << CLogMsg::ERR << "The returned sequence should have contained 1 file, but it has "
               << listed->length() << " items in the list.\n";
-      reportPrimary("OE0528", CLogMsg::FAILED, results);
+      reportPrimary("OE0528", wrong, results);
       return Codes::kListIncorrect;
     }
     // The entry is the test's own file: its name, and a plain file's kind.
@@ -128,13 +132,14 @@ class FileManagerList : public FileMgr {
       results << CLogMsg::ERR << "list() of " << fileName << " answered \"" << listed[0].name.in()
               << "\", " << kindName(listed[0].kind) << ", for the plain file \""
               << baseName(fileName) << "\" the test made.\n";
-      reportPrimary("OE0528", CLogMsg::FAILED, results);
+      reportPrimary("OE0528", wrong, results);
       return Codes::kListIncorrect;
     }
     if (held && listed[0].size != data.length()) {
       results << CLogMsg::ERR << "list() of " << fileName << " answered the size "
               << listed[0].size << " for the file, which holds " << data.length() << " octets.\n";
-      reportPrimary("OE0528", CLogMsg::FAILED, results);
+      // Against what the look at the file read back.
+      reportPrimary("OE0528", wrong.restsOn(looked), results);
       return Codes::kListIncorrect;
     }
     results << CLogMsg::INF
@@ -153,11 +158,12 @@ class FileManagerList : public FileMgr {
             << "/*"
             << ".\n";
     CF::FileSystem::FileInformationSequence_var listed;
+    const CommunicationWatch listCall;
     const uint32_t code = fileManager.list(listed.out(), "/*", results);
     if (code != 0) {
       LogErrorMessage(code, results);
       for (const char* requirement : kListRequirements)
-        reportPrimaryCall(requirement, code, results);
+        reportPrimaryCall(requirement, code, listCall, results);
       return code;
     }
     bool known = listed->length() != 0;
@@ -177,7 +183,7 @@ class FileManagerList : public FileMgr {
     if (known) known = listsOwn(listed.in(), mountPoint, directory, results);
     if (known) results << CLogMsg::INF << "List calls were successful.\n";
     for (const char* requirement : kListRequirements)
-      reportPrimary(requirement, known ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+      reportPrimary(requirement, CallJudgement::verdictOf(known).restsOn(listCall), results);
     return known ? 0 : Codes::kListIncorrect;
   }
 
@@ -211,6 +217,7 @@ class FileManagerList : public FileMgr {
   // A wildcard before the last '/' of a pattern is refused with InvalidFileName (OE0736).
   uint32_t verifyWildcard(const std::string& mountPoint, CResultsString& results) {
     CF::FileSystem::FileInformationSequence_var listed;
+    const CommunicationWatch called;
     const uint32_t received =
         fileManager.list(listed.out(), mountPoint + "/kivo_testDirectory*/kivo_file", results);
     results << CLogMsg::INF
@@ -218,9 +225,9 @@ class FileManagerList : public FileMgr {
                "wildcards not applied to the right most forward slash character.\n";
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(
-        FileSystemStatusTable::kInvalidFileName, received, watch(), judged, results);
+        FileSystemStatusTable::kInvalidFileName, received, called, judged, results);
     if (!judged) return code;
-    reportPrimary("OE0736", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+    reportPrimary("OE0736", CallJudgement::verdictOf(code == 0).restsOn(called), results);
     return received == 0 ? Codes::kListIncorrect : code;
   }
 
@@ -229,13 +236,15 @@ class FileManagerList : public FileMgr {
     results << CLogMsg::INF << "FileManagerList::verifyZeroLength:  Call list() with "
             << "the search pattern \"\non_existent_file\" .\n";
     CF::FileSystem::FileInformationSequence_var listed;
+    const CommunicationWatch listCall;
     const uint32_t code =
         fileManager.list(listed.out(), mountPoint + "/non_existent_file", results);
+    const CallJudgement::Verdict wrong = CallJudgement::Verdict::Failed.restsOn(listCall);
     if (code != 0) {
       if (code != 0 && watch().unanswered()) return code;
       results << CLogMsg::WRN << "Failed to return a zero length sequence when "
               << "no files matched the input parameter.\n";
-      reportPrimary("OE0755", CLogMsg::FAILED, results);
+      reportPrimary("OE0755", wrong, results);
       return Codes::kListExpectedFilesNotFound;
     }
     results << CLogMsg::INF
@@ -245,10 +254,10 @@ class FileManagerList : public FileMgr {
       results << CLogMsg::WRN
               << "Failed to return a zero length sequence when no files matched the input "
                  "parameter.\n";
-      reportPrimary("OE0755", CLogMsg::FAILED, results);
+      reportPrimary("OE0755", wrong, results);
       return Codes::kListIncorrect;
     }
-    reportPrimary("OE0755", CLogMsg::PASSED, results);
+    reportPrimary("OE0755", CallJudgement::Verdict::Passed.restsOn(listCall), results);
     return 0;
   }
 };

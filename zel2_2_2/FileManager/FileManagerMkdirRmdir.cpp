@@ -86,15 +86,18 @@ class FileManagerMkdirRmdir : public FileMgr {
             << endl;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch rmdir;
     const uint32_t code = fileManager.rmdir(directory, errorNumber, message, results);
+    const CallJudgement::Verdict refused =
+        CallJudgement::refusalVerdict(FileSystemCodes::kFileException, code, rmdir, results);
+    // Any other answer is a refusal of another kind: OE0738 fails on it too.
+    reportPrimary("OE0738", refused, results);
     if (code == 0) {
       results << CLogMsg::ERR << "Removed a directory that was not empty." << endl;
-      reportPrimary("OE0738", CLogMsg::FAILED, results);
       return FileSystemCodes::kRemovedNonEmptyDirectory;
     }
-    if (code == FileSystemCodes::kFileException) {
+    if (refused == CallJudgement::Verdict::Passed) {
       results << CLogMsg::EXP << "Caught a FileException. (This was expected)." << endl;
-      reportPrimary("OE0738", CLogMsg::PASSED, results);
       if (const uint32_t exists =
               fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) {
         results << CLogMsg::ERR << "The non-empty directory was removed from FileSystem.\n";

@@ -100,6 +100,10 @@ class FileManagerMountInvalidFileName : public FileMgr {
     const CommunicationWatch callWatch;
     const uint32_t received = fileManager.mount(CF::FileSystem::_duplicate(fileSystem.in()),
                                                 mountPoint, errorNumber, message, results);
+    // Each check rests on the mount it judged, before any call that takes a mount back.
+    if (!character) outcome.notAbsolute.restsOn(callWatch);
+    outcome.everyName.restsOn(callWatch);
+    outcome.errorNumbers.restsOn(callWatch);
     if (!character) results << CLogMsg::INF << "Verify that the exception was thrown.\n";
     const uint32_t checked = PiloCommon::instance()->checkExpectedStatus(
         FileManagerStatusTable::kMountInvalidFileName, received, results);

@@ -38,18 +38,19 @@ class FileManagerMountInvalidFileSystem : public FileMgr {
 
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch called;
     const uint32_t received =
         fileManager.mount(CF::FileSystem::_nil(), kMountPoint, errorNumber, message, results);
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(Codes::kMountInvalidFileSystem,
-                                                              received, watch(), judged, results);
+                                                              received, called, judged, results);
     if (!judged) return code;
     if (code == 0) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0577", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0577", CallJudgement::Verdict::Passed.restsOn(called));
       return 0;
     }
     results << CLogMsg::ERR << "Failed to generate an InvalidFileSystem exception.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0577", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0577", CallJudgement::Verdict::Failed.restsOn(called));
     // Whatever the FileManager mounted goes again.
     if (unmountedStillListed(kMountPoint, results)) {
       results << CLogMsg::DBG << "Unmount the Kivo FileSystem from the FileManager.\n";

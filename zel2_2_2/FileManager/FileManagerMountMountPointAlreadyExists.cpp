@@ -80,19 +80,20 @@ class FileManagerMountMountPointAlreadyExists : public FileMgr {
             << "Therefore, will request the CF to mount the filesystem, via CORBA";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
+    const CommunicationWatch called;
     const uint32_t received =
         fileManager.mount(secondFileSystem._retn(), kMountPoint, errorNumber, message, results);
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(Codes::kMountPointAlreadyExists,
-                                                              received, watch(), judged, results);
+                                                              received, called, judged, results);
     if (!judged) return code;
     if (code != 0) {
       results << CLogMsg::ERR << "FAILED: to generate a MountPointAlreadyExists exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0576", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0576", CallJudgement::Verdict::Failed.restsOn(called));
       return Codes::kMountUnexpectedException;
     }
     results << CLogMsg::INF << "SUCCESS: Generated a MountPointAlreadyExists exception.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0576", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0576", CallJudgement::Verdict::Passed.restsOn(called));
     return 0;
   }
 };

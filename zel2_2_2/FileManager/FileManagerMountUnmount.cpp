@@ -40,10 +40,13 @@ class FileManagerMountUnmount : public FileMgr {
     Servant servant;
     CF::FileSystem_var fileSystem;
     bool mounted = false;
-    if ((status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem)) != 0) {
+    const CommunicationWatch mountCall;
+    status = mountKivoFileSystem(kMountPoint, servant, results, fileSystem);
+    mount_ = mountCall.calls();
+    if (status != 0) {
       results << CLogMsg::ERR
               << "Unable to Mount a Kivo requested CF FileSystem on the FileManager under test.\n";
-      judgeRefusedMount(servant, results);
+      judgeRefusedMount(servant, mountCall, results);
       mounted = mountLeftByRefusal(servant, results);
     } else {
       results << CLogMsg::INF << "Successfully mounted a CF FileSystem.\n";
@@ -65,9 +68,10 @@ class FileManagerMountUnmount : public FileMgr {
   // A free mount point and a live file system leave the FileManager no ground to refuse the mount:
   // whatever it answered instead is OE0573's failure. A mount point still held (an earlier run's,
   // which it would not unmount) and our own file system not made are no answer of the mount.
-  void judgeRefusedMount(const Servant& servant, CResultsString& results) {
+  void judgeRefusedMount(const Servant& servant, const CommunicationWatch& mountCall,
+                         CResultsString& results) {
     if (!servant || status == Codes::kMountPointAlreadyExists) return;
-    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", status, watch(), results);
+    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0573", status, mountCall, results);
   }
 
   // A mount answered with an exception may still have been made: looked for, so that it is
@@ -88,7 +92,12 @@ class FileManagerMountUnmount : public FileMgr {
     results << CLogMsg::INF
             << "Will attempt to obtain the reference from the mounted FileSystem. \n";
     CF::FileManager::MountSequence_var mounts;
+    const CommunicationWatch listed;
     if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) return code;
+    // The mount, and the mounts listed after it.
+    const auto verdict = [&](bool held) {
+      return CallJudgement::verdictOf(held).restsOn(mount_).restsOn(listed);
+    };
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string mountPoint = mounts[i].mountPoint.in();
       results << CLogMsg::DBG << "Checking mount point = " << mountPoint << ".\n";
@@ -106,15 +115,15 @@ class FileManagerMountUnmount : public FileMgr {
                 << "This completes : "
                 << "OE0573"
                 << "\n";
-        CallJudgement::report(results, "OE0573", CallJudgement::Verdict::Passed);
+        CallJudgement::report(results, "OE0573", verdict(true));
         return 0;
       }
       results << CLogMsg::ERR << "Found the Kivo FileSystem, but it contains the wrong object.\n";
-      CallJudgement::report(results, "OE0573", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0573", verdict(false));
       return Codes::kMountNotVerified;
     }
     results << CLogMsg::ERR << "Did not find the Kivo FileSystem.\n";
-    CallJudgement::report(results, "OE0573", CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, "OE0573", verdict(false));
     return Codes::kMountNotVerified;
   }
 
@@ -127,6 +136,8 @@ class FileManagerMountUnmount : public FileMgr {
                                      UnreadMounts::listed, results);
     results << CLogMsg::INF << "Unmounting Kivo FileSystem from FileManager mount point "
             << kMountPoint << "\n";
+    // The unmount, and the mounts listed after it.
+    const CommunicationWatch unmountCall;
     const uint32_t code = fileManager.unmount(kMountPoint, results);
     if (code == Codes::kNonExistentMount && !listed) {
       goneBeforeUnmount(kMountPoint, "OE0578", results);
@@ -151,7 +162,7 @@ class FileManagerMountUnmount : public FileMgr {
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Unmounting the Kivo FileSystem from the FileManager failed.\n";
-      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", code, watch(), results);
+      FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0578", code, unmountCall, results);
       return Codes::kKivoFileSystemNotUnmounted;
     }
     servant.deactivate();
@@ -165,7 +176,8 @@ class FileManagerMountUnmount : public FileMgr {
       if (FileManagerInterface::isMountPoint(mountPoint.c_str(), kMountPoint, &results)) {
         results << CLogMsg::ERR
                 << "ERROR: Found the Kivo FileSystem after it should have been unmounted.\n";
-        CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Failed);
+        CallJudgement::report(results, "OE0578",
+                              CallJudgement::Verdict::Failed.restsOn(unmountCall));
         return Codes::kKivoFileSystemNotUnmounted;
       }
       results << CLogMsg::INF
@@ -173,9 +185,12 @@ class FileManagerMountUnmount : public FileMgr {
     }
     mounted = false;
     results << CLogMsg::INF << "Kivo FileSystem has been removed from the FileManager.\n";
-    CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Passed);
+    CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Passed.restsOn(unmountCall));
     return 0;
   }
+
+  // The calls of the mount judged.
+  VerdictBasis mount_;
 };
 
 const TestRegistrar<FileManagerMountUnmount> reg("FileManager mount unmount", {"OE0573", "OE0578"});

@@ -93,7 +93,11 @@ class FileManagerOpen : public FileMgr {
                         CResultsString& results) {
     results << CLogMsg::INF << "Call open() using the "
             << "file name: " << fileName << ".\n";
+    const CommunicationWatch openCall;
     uint32_t code = fileManager.open(opened, fileName, true, results);
+    // The File is the station's file system's: what it answers shows what the FileManager asked of
+    // that file system, and how it handed the File back. Every verdict rests on the open.
+    opened_ = openCall.calls();
     // The wrapper names a nil File, or a File not at its start, as a failed open; here the open
     // worked, and the nil or the pointer is judged by the requirement it breaks alone.
     if (code == FileSystemStatusTable::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
@@ -103,21 +107,19 @@ class FileManagerOpen : public FileMgr {
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The open() call was unsuccessful.\n";
-      if (!watch().unanswered())
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0552", CLogMsg::FAILED);
+      if (!watch().unanswered()) report("OE0552", false, results);
       return code;
     }
     results << CLogMsg::DBG << "The open () call was successful.\n"
             << CLogMsg::INF << "Verify that the returned File object is not NIL.\n";
     if (CORBA::is_nil(opened.in())) {
       results << CLogMsg::ERR << "The file component is a nil object.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0556", CLogMsg::FAILED);
+      report("OE0556", false, results);
       return Codes::kOpenNilFile;
     }
     if (pointerMoved)
       results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0737",
-                      pointerMoved ? CLogMsg::FAILED : CLogMsg::PASSED);
+    report("OE0737", !pointerMoved, results);
 
     FileInterface file;
     if ((code = file.initializeInterface(CF::File::_duplicate(opened.in()), results)) != 0) {
@@ -129,8 +131,8 @@ class FileManagerOpen : public FileMgr {
     results << CLogMsg::INF
             << "The open call was successful this means that call was correctly passed to the "
                "Kivo FileSystem.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0582", CLogMsg::PASSED);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0583", CLogMsg::PASSED);
+    report("OE0582", true, results);
+    report("OE0583", true, results);
     return pointerMoved ? FileSystemStatusTable::kFilePointerNotZero : 0;
   }
 
@@ -143,8 +145,9 @@ class FileManagerOpen : public FileMgr {
             << CLogMsg::DBG << "The specified name of the opened file "
             << "without the absolute path: " << expected << ".\n";
     std::string name;
+    const CommunicationWatch called;
     const uint32_t code = file.fileName(name, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0509", code, called, results);
     if (code != 0) return code;
     results << CLogMsg::DBG << "The file's attribute name with absolute path: " << name << ".\n";
     const bool named = name.size() >= expected.size() &&
@@ -154,9 +157,7 @@ class FileManagerOpen : public FileMgr {
     else
       results << CLogMsg::ERR << "The filename attribute is not correct.\n"
               << "This implies that the File object returned is not the correct one.\n";
-    for (const char* requirement : {"OE0552", "OE0556"})
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                        named ? CLogMsg::PASSED : CLogMsg::FAILED);
+    for (const char* requirement : {"OE0552", "OE0556"}) report(requirement, named, results);
     return named ? 0 : Codes::kOpenNotOnKivoFileSystem;
   }
 
@@ -165,26 +166,26 @@ class FileManagerOpen : public FileMgr {
     CF::OctetSequence data;
     data.length(2);
     data[0] = data[1] = 0;
+    const CommunicationWatch called;
     const uint32_t received = file.write(data, results);
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(FileStatusTable::kIOException,
-                                                              received, watch(), judged, results);
+                                                              received, called, judged, results);
     if (!judged) return code;
     if (code == 0)
       results << CLogMsg::INF << "The file was correctly opened for read-only.\n";
     else
       results << CLogMsg::ERR << "The file was not open for read-only.\n";
-    for (const char* requirement : {"OE0555", "OE0761"})
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    for (const char* requirement : {"OE0555", "OE0761"}) report(requirement, code == 0, results);
     return code == 0 ? 0 : Codes::kOpenNotOnKivoFileSystem;
   }
 
   uint32_t closeFile(CF::File_var& opened, const std::string& fileName, CResultsString& results) {
     FileInterface file;
     uint32_t code = file.initializeInterface(CF::File::_duplicate(opened.in()), results);
+    const CommunicationWatch called;
     if (code == 0) code = file.close(results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", code, called, results);
     if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "Unable to close the file: " << fileName << " .\n";
@@ -193,6 +194,13 @@ class FileManagerOpen : public FileMgr {
     }
     return code;
   }
+
+  void report(const char* requirement, bool held, CResultsString& results) const {
+    CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(opened_));
+  }
+
+  // The calls of the FileManager's open.
+  VerdictBasis opened_;
 };
 
 const TestRegistrar<FileManagerOpen> reg("FileManager open",

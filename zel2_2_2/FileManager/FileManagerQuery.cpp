@@ -92,6 +92,8 @@ class FileManagerQuery : public FileMgr {
     int changing = 0;
     for (int measurement = 1;; ++measurement) {
       const bool judging = measurement == kMeasurements;
+      // The sums read around the FileManager's figures, and its query: what OE0585 judges.
+      const CommunicationWatch measured;
       Sums before;
       if (const uint32_t code = sumFileSystems(before, results)) return code;
       results << CLogMsg::INF << "Set the fileSystemProperties ids to "
@@ -103,6 +105,7 @@ class FileManagerQuery : public FileMgr {
       results << CLogMsg::INF << "Call query() and verify the property is returned .\n";
       // The first answer is judged (OE0586); a measurement that cannot be made again judges nothing.
       const bool first = measurement == 1;
+      const CommunicationWatch queried;
       if (const uint32_t code =
               first ? query(properties, results) : fileManager.query(properties, results)) {
         if (!first) LogErrorMessage(code, results);
@@ -111,10 +114,12 @@ class FileManagerQuery : public FileMgr {
       if (properties.length() != 2) {
         results << CLogMsg::ERR << "Expected a two properties in the returned sequence, received "
                 << properties.length() << " properties.\n";
-        if (first) CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Failed);
+        if (first)
+          CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Failed.restsOn(queried));
         return Codes::kWrongQueryProperties;
       }
-      if (first) CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Passed);
+      if (first)
+        CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Passed.restsOn(queried));
       Sums after;
       if (const uint32_t code = sumFileSystems(after, results)) return code;
       if (!before.sameMounts(after)) {
@@ -132,12 +137,12 @@ class FileManagerQuery : public FileMgr {
       }
 
       uint32_t code =
-          checkTotal(properties, "SIZE", before.size, after.size, 0, judging, results);
+          checkTotal(properties, "SIZE", before.size, after.size, 0, judging, measured, results);
       if (code == 0)
         code = checkTotal(properties, "AVAILABLE_SPACE", before.space, after.space,
-                          kAvailableSpaceTolerance, judging, results);
+                          kAvailableSpaceTolerance, judging, measured, results);
       if (code == 0) {
-        CallJudgement::report(results, "OE0585", CallJudgement::Verdict::Passed);
+        CallJudgement::report(results, "OE0585", CallJudgement::Verdict::Passed.restsOn(measured));
         return 0;
       }
       if (judging || !isSumMismatch(code)) return code;
@@ -192,14 +197,16 @@ class FileManagerQuery : public FileMgr {
 
   // The FileManager's query; a failed call fails OE0586 unless the radio no longer answers.
   uint32_t query(CF::Properties& properties, CResultsString& results) {
+    const CommunicationWatch called;
     const uint32_t code = fileManager.query(properties, results);
     if (code == 0) return 0;
     LogErrorMessage(code, results);
-    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0586", code, called, results);
     return code;
   }
 
   uint32_t queryOne(CF::Properties& properties, const char* id, CResultsString& results) {
+    const CommunicationWatch queried;
     if (const uint32_t code = query(properties, results)) return code;
     CORBA::ULongLong value = 0;
     if (properties.length() != 1) {
@@ -214,7 +221,7 @@ class FileManagerQuery : public FileMgr {
     } else {
       return 0;
     }
-    CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, "OE0586", CallJudgement::Verdict::Failed.restsOn(queried));
     return Codes::kWrongQueryProperties;
   }
 
@@ -223,7 +230,7 @@ class FileManagerQuery : public FileMgr {
   // else it is only said.
   uint32_t checkTotal(const CF::Properties& answer, const char* id, CORBA::ULongLong sumBefore,
                       CORBA::ULongLong sumAfter, CORBA::ULongLong tolerance, bool judging,
-                      CResultsString& results) {
+                      const CommunicationWatch& measured, CResultsString& results) {
     const std::string name = id;
     results << CLogMsg::INF << "Verify the returned " << name
             << " is the sum of all FileSystems.\n";
@@ -263,7 +270,7 @@ class FileManagerQuery : public FileMgr {
     results << CLogMsg::ERR << "The FileManager's reported total for " << name
             << " does NOT match the sum of the individual FileSystems.\n";
     LogErrorMessage(code, results);
-    CallJudgement::report(results, "OE0585", CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, "OE0585", CallJudgement::Verdict::Failed.restsOn(measured));
     return code;
   }
 
@@ -274,8 +281,9 @@ class FileManagerQuery : public FileMgr {
     sum = 0;
     listed.clear();
     CF::FileManager::MountSequence_var mounts;
+    const CommunicationWatch called;
     uint32_t code = fileManager.getMounts(mounts.out(), results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, watch(), results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, called, results);
     if (code != 0) return code;
     for (CORBA::ULong n = 0; n < mounts->length(); ++n)
       listed.push_back({mounts[n].mountPoint.in(), CF::FileSystem::_duplicate(mounts[n].fs.in())});
@@ -289,8 +297,9 @@ class FileManagerQuery : public FileMgr {
       FileSystemInterface fileSystem;
       fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[n].fs.in()), results);
       askFor(properties, {name.c_str()});
+      const CommunicationWatch called;
       code = fileSystem.query(properties, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA568", code, watch(), results);
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA568", code, called, results);
       if (code != 0) {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Unable to verify FileManager due to FileSystem issue.\n";

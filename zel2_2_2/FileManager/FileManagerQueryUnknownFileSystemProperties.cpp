@@ -32,13 +32,13 @@ class FileManagerQueryUnknownFileSystemProperties : public FileMgr {
     properties[0].id = kUnknownProperty;
     properties[0].value <<= static_cast<CORBA::ULong>(0);
     CF::Properties invalid;
+    const CommunicationWatch called;
     const uint32_t received = fileManager.query(properties, invalid, results);
     bool judged = true;
     status = FileUtility::checkExpectedException(
-        FileSystemStatusTable::kUnknownFileSystemProperties, received, watch(), judged, results);
+        FileSystemStatusTable::kUnknownFileSystemProperties, received, called, judged, results);
     if (!judged) return status;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0739",
-                      status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0739", CallJudgement::verdictOf(status == 0).restsOn(called));
     if (status != 0) {
       results << CLogMsg::ERR << "Failed to generate an UnknownFileSystemProperties exception.\n";
     } else if (invalid.length() != 1) {
@@ -49,10 +49,10 @@ class FileManagerQueryUnknownFileSystemProperties : public FileMgr {
               << ", received " << invalid[0].id.in() << ".\n";
     } else {
       results << CLogMsg::INF << "Received the correct invalid property with the exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0587", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0587", CallJudgement::Verdict::Passed.restsOn(called));
       return 0;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0587", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0587", CallJudgement::Verdict::Failed.restsOn(called));
     return status = Codes::kNoUnknownFileSystemProperties;
   }
 };

@@ -27,18 +27,19 @@ class FileManagerUnmountNonexistantMountPoint : public FileMgr {
     results << CLogMsg::INF
             << "Generate the NonExistentMount exception by calling unmount() with the mountPoint "
             << kNonexistentMountPoint << ".\n";
+    const CommunicationWatch called;
     const uint32_t received = fileManager.unmount(kNonexistentMountPoint, results);
     bool judged = true;
     const uint32_t code = FileUtility::checkExpectedException(Codes::kNonExistentMount, received,
-                                                              watch(), judged, results);
+                                                              called, judged, results);
     if (!judged) return code;
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to generate an NonexistantMountPoint exception.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0579", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0579", CallJudgement::Verdict::Failed.restsOn(called));
       return code;
     }
     results << CLogMsg::INF << "Received an NonexistantMountPoint exception.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0579", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0579", CallJudgement::Verdict::Passed.restsOn(called));
     return 0;
   }
 };

@@ -70,8 +70,9 @@ uint32_t FileMgr::getFileManager(const std::string& identifier, CResultsString& 
   if (code != 0) return code;
   results << CLogMsg::DBG << "Getting the DeviceManager's FileSystem.\n";
   CF::FileSystem_var fileSys;
+  const CommunicationWatch called;
   code = deviceManager.fileSys(fileSys, results);
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA469", code, watch(), results);
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA469", code, called, results);
   if (code != 0) return code;
 
   results << CLogMsg::DBG

@@ -18,7 +18,6 @@
 #include "KivoFileSystem.hh"
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
-#include "wf/Utils/ReqResultsTally.h"
 
 class FileMgr : public FileSystemBase {
  public:
@@ -116,6 +115,9 @@ class FileMgr : public FileSystemBase {
   // the paths it hands on (OE0583). The first failing code.
   uint32_t runOnEveryMount(const std::string& identifier, const EveryMountTest& test,
                            CResultsString& results);
+  // A step that names the calls its mount's verdict judged: those the watch saw. Without them the
+  // mount's requirements rest on every call of the step.
+  void judgedInStep(const CommunicationWatch& watch) { stepJudged_.add(watch.calls()); }
 
   // Where prepareDirectory stopped.
   enum class Preparation { done, existsFailed, removalFailed, mkdirFailed, verifyFailed };
@@ -215,6 +217,8 @@ class FileMgr : public FileSystemBase {
   std::string stepMountPoint_;
   CF::FileSystem_var stepFileSystem_;
   bool stepMountAway_ = false;
+  // What judgedInStep named of the running step.
+  VerdictBasis stepJudged_;
   // The one mount of the run passed over that way.
   std::string awayMountPoint_;
 };

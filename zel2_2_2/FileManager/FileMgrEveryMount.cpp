@@ -38,8 +38,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     return result.code();
   }
 
-  ReqResultsTally tally;
-  gatherVerdicts(&tally);
+  gatherVerdicts(true);
   awayMountPoint_.clear();
   bool anyFailed = false;
   bool anyUntested = false;
@@ -79,7 +78,10 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     stepMountPoint_ = mountPoint;
     stepFileSystem_ = CF::FileSystem::_duplicate(mounts[i].fs.in());
     stepMountAway_ = false;
+    stepJudged_ = VerdictBasis();
     uint32_t code = 0;
+    // The mount's requirements are about what the FileManager did with the step's calls.
+    const CommunicationWatch stepWatch;
     {
       const FileUtility::MountAwayWatch away(
           fileUtility, fileManager, mountPoint,
@@ -94,7 +96,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     // reached another file system under the same paths.
     if (!lost && (stepMountAway_ ||
                   wentDuringStep(mountPoint, mounts[i].fs.in(), levelsMissing, results))) {
-      tally.forgetComponent(mountPoint);
+      forgetGathered(mountPoint);
       stepVerdicts.drop();
       results << CLogMsg::WRN << "Passing over " << mountPoint
               << ": the FileManager no longer lists it, or it went while the test ran below it; the "
@@ -114,25 +116,25 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
         verdict = CLogMsg::FAILED;
       result.keep(code);
     }
+    const CallJudgement::Verdict mountVerdict =
+        statusVerdict(verdict, stepJudged_.named() ? stepJudged_ : stepWatch.calls());
     for (const char* requirement : test.mountRequirements)
-      reportPrimary(requirement, verdict, results);
+      reportPrimary(requirement, mountVerdict, results);
     anyFailed = anyFailed || verdict == CLogMsg::FAILED;
     anyUntested = anyUntested || verdict == CLogMsg::UNTESTED;
     anyPassed = anyPassed || verdict == CLogMsg::PASSED;
     // A radio that went away answers no further mount.
     if (lost) break;
   }
-  gatherVerdicts(nullptr);
-  for (const char* requirement : test.mountRequirements)
-    tally.finalizeRequirement(requirement, results);
-  for (const char* requirement : test.stepRequirements)
-    tally.finalizeRequirement(requirement, results);
+  for (const char* requirement : test.mountRequirements) reportGathered(requirement, results);
+  for (const char* requirement : test.stepRequirements) reportGathered(requirement, results);
+  gatherVerdicts(false);
 
   if (anyPassed && !anyFailed && !anyUntested && !watch().unanswered()) {
     int nameVerdict = CLogMsg::UNTESTED;
-    result.keep(checkMountName(fileManager, nameVerdict, results));
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0583",
-                      static_cast<CLogMsg::EReqStatus>(nameVerdict));
+    VerdictBasis nameBasis;
+    result.keep(checkMountName(fileManager, nameVerdict, nameBasis, results));
+    CallJudgement::report(results, "OE0583", statusVerdict(nameVerdict, nameBasis));
   } else if (anyPassed && !anyFailed && !anyUntested && result.code() == 0) {
     // Only a call of a clean-up went unanswered, yet the radio may be gone: the mount-name check
     // is not made, and the run says it did not end whole.

@@ -41,19 +41,22 @@ uint32_t FileMgr::fileExceptionSteps(const std::string& identifier, const FileEx
     status = FileUtility::checkExpectedException(FileSystemStatusTable::kFileException, received,
                                                  callWatch, judged, results);
     if (CallJudgement::valueRefused(callWatch)) {
-      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed.restsOn(callWatch));
       status = FileUtility::errorNumberRefused(
           "FileException", FileSystemStatusTable::kFileExceptionErrorNumberNotSet, results);
     } else if (judged) {
-      CallJudgement::report(results, test.requirement, CallJudgement::verdictOf(status == 0));
-      CallJudgement::report(results, "OE0739", CallJudgement::verdictOf(status == 0));
+      const CallJudgement::Verdict handedBack =
+          CallJudgement::verdictOf(status == 0).restsOn(callWatch);
+      CallJudgement::report(results, test.requirement, handedBack);
+      CallJudgement::report(results, "OE0739", handedBack);
       if (status != 0) {
         results << CLogMsg::ERR << "Failed to throw the FileExcetion.\n"
                 << "This exception should have been thrown by the Kivo FileSystem, "
                 << "caught by the FileManager and rethrown.\n";
       } else {
         status = verifyFileExceptionErrorNumber(CF::CF_EMFILE, errorNumber, results);
-        CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(status == 0));
+        CallJudgement::report(results, "OE0598",
+                              CallJudgement::verdictOf(status == 0).restsOn(callWatch));
       }
     }
   }

@@ -126,6 +126,10 @@ uint32_t FileMgr::invalidFileNameSteps(const std::string& identifier,
   const auto judge = [&](uint32_t received, const CommunicationWatch& callWatch,
                          CF::ErrorNumberType errorNumber, const std::string& message,
                          const std::string& failure, char character) {
+    // Each check rests on the call it judged.
+    outcome.operation.restsOn(callWatch);
+    if (character) outcome.handedBack.restsOn(callWatch);
+    outcome.errorNumbers.restsOn(callWatch);
     const uint32_t checked =
         PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidFileName, received, results);
     const CallJudgement::Verdict refusal =

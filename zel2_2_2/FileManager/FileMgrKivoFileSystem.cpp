@@ -80,13 +80,14 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
       stillMounted(fileManager, mountPoint, CF::FileSystem::_nil(), UnreadMounts::listed, results);
   results << CLogMsg::DBG << "Unmounting Kivo FileSystem from FileManager mount point "
           << mountPoint << "\n";
+  const CommunicationWatch called;
   uint32_t code = fileManager.unmount(mountPoint, results);
   if (code == Codes::kNonExistentMount && !listedBefore) {
     goneBeforeUnmount(mountPoint, "SCA578", results);
     if (servant) servant->deactivate();
     return 0;
   }
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, watch(), results);
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, called, results);
   bool listed = code == 0 && unmountedStillListed(mountPoint, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
     results << CLogMsg::WRN << "The FileManager still lists " << mountPoint

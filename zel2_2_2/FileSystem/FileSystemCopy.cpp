@@ -97,7 +97,7 @@ class FileSystemCopy : public FileSystemBase {
                 << "' as the destinationFileName.\n";
         status = copyAndCheck(fileSystem, source, inSecondDirectory, data, contentMatches, results);
         if (status == 0 && contentMatches)
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::PASSED);
+          CallJudgement::report(results, "OE0535", CallJudgement::Verdict::Passed.restsOn(copies_));
       }
     }
     if (status == 0) {
@@ -130,28 +130,34 @@ class FileSystemCopy : public FileSystemBase {
   uint32_t copyAndCheck(FileSystemInterface& fileSystem, const std::string& source,
                         const std::string& destination, const CF::OctetSequence& expected,
                         bool& contentMatches, CResultsString& results) {
+    const CommunicationWatch copy;
     const uint32_t copied = fileSystem.copy(source, destination, results);
     if (copied != 0) {
       contentMatches = false;
       LogErrorMessage(copied, results);
       if (!answers(results)) return copied;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0535", CallJudgement::Verdict::Failed.restsOn(copy));
       LogErrorMessage(Codes::kCopyFailed, results);
       return Codes::kCopyFailed;
     }
+    VerdictBasis basis = copy.calls();
+    const CommunicationWatch look;
     if (const uint32_t missing =
             fileUtility.verifyFileExists(fileSystem, destination, results, true)) {
       contentMatches = false;
       if (!answers(results)) return missing;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0535", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0535",
+                            CallJudgement::Verdict::Failed.restsOn(basis).restsOn(look));
       results << CLogMsg::ERR << "The destination file does not exist, copy did not work.\n";
       LogErrorMessage(Codes::kCopyFailed, results);
       return Codes::kCopyFailed;
     }
     results << CLogMsg::INF << "Verify that the copy() was accomplished by comparing the "
             << "source and destination file size and content.\n";
-    return compareSizeAndContent(fileSystem, destination, expected, "OE0535", contentMatches,
-                                 results);
+    const uint32_t code = compareSizeAndContent(fileSystem, destination, expected, "OE0535",
+                                                contentMatches, basis, results);
+    copies_.add(basis);
+    return code;
   }
 
   // Each name that exists is removed; the first failure is the result. report: give the
@@ -202,6 +208,8 @@ class FileSystemCopy : public FileSystemBase {
     return result;
   }
 
+  // The copies checked and the reads that showed what they hold: what OE0535 rests on.
+  VerdictBasis copies_;
   bool cleanUpSilent_ = false;
   std::set<std::string> removed_;
   std::set<std::string> kept_;  // what the clean-up could not remove

@@ -34,18 +34,20 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
         results << CLogMsg::ERR << "Failed to generate a FileException while "
                 << "using a non-existent fileName as the sourceFileName.\n";
         firstFailure = Codes::kCopyNoFileException;
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0536", CLogMsg::FAILED);
+        reportJudged("OE0536", false, results);
         removeIfMade(destination, results);
         break;
       case ExpectedException::raised:
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0536", CLogMsg::PASSED);
+        reportJudged("OE0536", true, results);
         errorNumberChecked = true;
         errorNumberFailure = checkErrorNumber(CF::CF_ENOENT, results);
         if (errorNumberFailure != 0)
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598", CLogMsg::FAILED);
+          reportJudged("OE0598", false, results);
         break;
     }
 
+    // The error number judged is the first copy's.
+    const VerdictBasis firstCopy = judgedCall();
     const std::string first = destination + "1";
     const std::string second = destination + "2";
     for (std::size_t i = 0; i < 2; ++i) {
@@ -69,7 +71,7 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
         break;
     }
     if (errorNumberChecked && errorNumberFailure == 0)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Passed.restsOn(firstCopy));
     return firstFailure != 0 ? firstFailure : errorNumberFailure;
   }
 

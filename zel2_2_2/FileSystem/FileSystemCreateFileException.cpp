@@ -40,7 +40,7 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
         return errorNumberRefused(results);
       case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0550", CLogMsg::FAILED);
+        reportJudged("OE0550", false, results);
         if (again == 0) {
           results << CLogMsg::DBG << "Close the created file.\n";
           closeTestFile(files[1], results);
@@ -51,10 +51,9 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
       case ExpectedException::raised:
         break;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0550", CLogMsg::PASSED);
+    reportJudged("OE0550", true, results);
     const uint32_t errorNumberFailure = checkErrorNumber(CF::CF_EEXIST, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
-                      errorNumberFailure == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportJudged("OE0598", errorNumberFailure == 0, results);
     return errorNumberFailure;
   }
 

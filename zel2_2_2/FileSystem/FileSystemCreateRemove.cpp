@@ -6,6 +6,7 @@
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -47,7 +48,15 @@ class FileSystemCreateRemove : public FileSystemBase {
       if (code != 0 && !fileFlag) createRaised = true;
       return code;
     }
+    // What each requirement's verdict rests on: the creates and the looks that found their files,
+    // the removals and theirs, the creates and mkdir of the long names.
+    VerdictBasis creates, removes, lengths;
   };
+
+  static void report(CResultsString& results, const char* requirement, bool held,
+                     const VerdictBasis& basis) {
+    CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis));
+  }
 
   uint32_t createRemove(const std::string& identifier, const std::string& mountPoint,
                         CResultsString& results) {
@@ -76,7 +85,7 @@ class FileSystemCreateRemove : public FileSystemBase {
               << "' in the working directory.\n";
       createChecked(run, dotted, true, results);
       if (removeChecked(run, dotted, results) && !run.removeFailed)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::PASSED);
+        report(results, "OE0532", true, run.removes);
     }
     bool fortyCharacters = true;
     if (run.status == 0) fortyCharacters = createFortyCharacterFile(run, directory, results);
@@ -112,17 +121,17 @@ class FileSystemCreateRemove : public FileSystemBase {
   // passes what held for both.
   void createChecked(Run& run, const std::string& name, bool dotted, CResultsString& results) {
     CF::File_var reference;
+    const CommunicationWatch create;
     const uint32_t code = fileUtility.createFile(run.fileSystem, run.file, name, reference,
                                                  run.fileFlag, run.openFlag, results, false);
+    run.creates.add(create.calls());
     if (code == Codes::kCreateReturnedNoFile) {
       // The radio made the file all the same: it is the test's to remove.
       run.fileFlag = true;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0548", CLogMsg::FAILED);
+      report(results, "OE0548", false, create.calls());
     }
     run.noteCreate(code);
-    if (code == Codes::kCreateFailed && answers(results)) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
-    }
+    if (code == Codes::kCreateFailed && answers(results)) report(results, "OE0547", false, create.calls());
     if (code != 0) {
       run.status = code;
       return;
@@ -132,20 +141,22 @@ class FileSystemCreateRemove : public FileSystemBase {
               << ".\n In Kivo's test directory of = " << FileUtility::kTestDirectory << endl;
       run.nilCheckPassed = true;
     } else if (run.nilCheckPassed) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0548", CLogMsg::PASSED);
+      report(results, "OE0548", true, run.creates);
     }
-    if (const uint32_t missing =
-            fileUtility.verifyFileExists(run.fileSystem, name, results, true)) {
+    const CommunicationWatch look;
+    const uint32_t missing = fileUtility.verifyFileExists(run.fileSystem, name, results, true);
+    run.creates.add(look.calls());
+    if (missing != 0) {
       results << CLogMsg::ERR << "The created file does not exist in the FileSystem.\n";
       if (missing == Codes::kFileForTestMissing || answers(results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::FAILED);
+        report(results, "OE0547", false, create.calls());
       run.status = missing;
       return;
     }
     if (!dotted) {
       run.createPassed = true;
     } else if (run.createPassed) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0547", CLogMsg::PASSED);
+      report(results, "OE0547", true, run.creates);
     }
   }
 
@@ -153,15 +164,17 @@ class FileSystemCreateRemove : public FileSystemBase {
   bool removeChecked(Run& run, const std::string& name, CResultsString& results) {
     run.keepSecondary(fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
     if (!run.fileFlag) return false;
+    const CommunicationWatch removal;
     uint32_t code = fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, false);
     if (code == 0) {
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
     }
+    run.removes.add(removal.calls());
     // One verdict a run, however many files stayed.
     if (code != 0 && code != Codes::kRemovalUnconfirmed && answers(results) && !run.removeFailed) {
       run.removeFailed = true;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0532", CLogMsg::FAILED);
+      report(results, "OE0532", false, removal.calls());
     }
     run.keepSecondary(code);
     return code == 0;
@@ -173,10 +186,10 @@ class FileSystemCreateRemove : public FileSystemBase {
     results << CLogMsg::INF << "Call create() in the working directory using " << name
             << "' as the fileName to test a minimum fileName length of 40 characters.\n";
     bool held = true;
+    const CommunicationWatch made;
     const auto failed = [&](uint32_t code, const char* line) {
       results << CLogMsg::ERR << line;
-      if (answers(results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
+      if (answers(results)) report(results, "OE0002", false, made.calls());
       held = false;
       run.status = code;
     };
@@ -187,6 +200,7 @@ class FileSystemCreateRemove : public FileSystemBase {
     if (run.status == 0)
       if (const uint32_t code = fileUtility.verifyFileExists(run.fileSystem, name, results, true))
         failed(code, "The created file does not exist in the FileSystem.\n");
+    run.lengths.add(made.calls());
     run.keepSecondary(fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, true));
     return held;
   }
@@ -225,8 +239,7 @@ class FileSystemCreateRemove : public FileSystemBase {
               << "The minimum path length of " << kPathLength
               << " cannot be reached, and the length of the physical mount point of the "
                  "FileSystem is unknown.\n";
-      if (answers(results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
+      if (answers(results)) report(results, "OE0002", false, watch.calls());
       run.status = made;
       return longDirectory;
     }
@@ -246,14 +259,16 @@ class FileSystemCreateRemove : public FileSystemBase {
           fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
       code = fileUtility.verifyFileExists(run.fileSystem, longFile, results, true);
     }
+    // The mkdir, the create and the look at the long file.
+    run.lengths.add(watch.calls());
     if (code != 0) {
       if (code == Codes::kFileForTestMissing || answers(results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::FAILED);
+        report(results, "OE0002", false, watch.calls());
       run.status = code;
     } else if (fortyCharacters) {
       results << CLogMsg::INF << "Both 40 character file names and " << kPathLength
               << " character paths are supported.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0002", CLogMsg::PASSED);
+      report(results, "OE0002", true, run.lengths);
     }
     run.keepSecondary(
         fileUtility.removeFile(run.fileSystem, longFile, run.fileFlag, results, true));

@@ -34,14 +34,20 @@ FileSystemExceptionTest::ExpectedException FileSystemExceptionTest::checkFileExc
     const std::function<uint32_t()>& call, uint32_t& checkCode, CResultsString& results) {
   const CommunicationWatch callWatch;
   const uint32_t status = call();
+  judged_ = callWatch.calls();
   results << CLogMsg::INF << "Verify that the exception was thrown.\n";
   return checkExpectedException(Codes::kFileException, status, checkCode, results, &callWatch);
 }
 
 uint32_t FileSystemExceptionTest::errorNumberRefused(CResultsString& results) {
-  CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Failed);
+  reportJudged("OE0598", false, results);
   return FileUtility::errorNumberRefused("FileException", Codes::kFileExceptionErrorNumberNotSet,
                                          results);
+}
+
+void FileSystemExceptionTest::reportJudged(const char* requirement, bool held,
+                                           CResultsString& results) const {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(judged_));
 }
 
 uint32_t FileSystemExceptionTest::checkErrorNumber(CF::ErrorNumberType expected,

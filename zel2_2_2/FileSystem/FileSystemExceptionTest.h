@@ -36,6 +36,11 @@ class FileSystemExceptionTest : public FileSystemBase {
                                        CResultsString& results);
   // The FileException's errorNumber was refused on receipt: OE0598 FAILED; its code.
   uint32_t errorNumberRefused(CResultsString& results);
+  // A primary verdict on the last call checkFileException made: what the exception it raised, or
+  // its error number, showed.
+  void reportJudged(const char* requirement, bool held, CResultsString& results) const;
+  // The calls of the last call checkFileException made.
+  const VerdictBasis& judgedCall() const { return judged_; }
   // The error number the exception carried against the one its cause calls for; 0x110035 when it
   // is not set or no CF error.
   uint32_t checkErrorNumber(CF::ErrorNumberType expected, CResultsString& results);
@@ -58,4 +63,5 @@ class FileSystemExceptionTest : public FileSystemBase {
 
   bool directoryFlag_ = false;
   std::size_t fileCount_ = 0;
+  VerdictBasis judged_;
 };

@@ -35,12 +35,13 @@ class FileSystemExists : public FileSystemBase {
 
     status = fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
     if (status == 0) {
+      const CommunicationWatch look;
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
+      const CallJudgement::Verdict failed = CallJudgement::Verdict::Failed.restsOn(look);
       // A call that failed says nothing of what exists would have answered.
       if (status == Codes::kDirectoryMissing || (status != 0 && answers(results)))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
-      if (status == Codes::kDirectoryMissing)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::FAILED);
+        CallJudgement::report(results, "OE0538", failed);
+      if (status == Codes::kDirectoryMissing) CallJudgement::report(results, "OE0539", failed);
     }
     if (status == 0)
       status = check(fileSystem, file, fileName, missing, fileFlag, openFlag, results);
@@ -76,16 +77,19 @@ class FileSystemExists : public FileSystemBase {
 
     bool passing = true;
     uint32_t result = 0;
+    VerdictBasis asked;
     const auto ask = [&](const std::string& name, bool expected) -> uint32_t {
       bool answer = !expected;
+      const CommunicationWatch call;
       const uint32_t code = fileSystem.exists(name, answer, results);
+      asked.add(call.calls());
+      const CallJudgement::Verdict failed = CallJudgement::Verdict::Failed.restsOn(call);
       if (code != 0) {
         if (expected)
           LogErrorMessage(code, results);
         else
           results << CLogMsg::ERR << "Failed exists call using the fileName " << missing << ". \n";
-        if (answers(results))
-          results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
+        if (answers(results)) CallJudgement::report(results, "OE0538", failed);
         return Codes::kExistsFailed;
       }
       results << CLogMsg::INF << "Verify that the return value is " << (expected ? "true" : "false")
@@ -97,7 +101,7 @@ class FileSystemExists : public FileSystemBase {
           results << CLogMsg::ERR << "The return value failed to return false." << endl;
         passing = false;
         result = Codes::kExistsWrongAnswer;
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::FAILED);
+        CallJudgement::report(results, "OE0539", failed);
       }
       return 0;
     };
@@ -106,8 +110,9 @@ class FileSystemExists : public FileSystemBase {
     results << CLogMsg::INF << "Call exists() using '" << missing << "' for the fileName.\n";
     if (const uint32_t failed = ask(missing, false)) return failed;
 
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0538", CLogMsg::PASSED);
-    if (passing) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0539", CLogMsg::PASSED);
+    const CallJudgement::Verdict passed = CallJudgement::Verdict::Passed.restsOn(asked);
+    CallJudgement::report(results, "OE0538", passed);
+    if (passing) CallJudgement::report(results, "OE0539", passed);
     return result != 0 ? result : closed;
   }
 };

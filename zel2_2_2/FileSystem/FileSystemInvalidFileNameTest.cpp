@@ -31,6 +31,9 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
 FileSystemInvalidFileNameTest::ExpectedException FileSystemInvalidFileNameTest::judgeCall(
     uint32_t status, const CommunicationWatch& callWatch, uint32_t failure,
     CResultsString& results) {
+  // Each check rests on the call it judged.
+  operation.restsOn(callWatch);
+  errorNumbers.restsOn(callWatch);
   uint32_t check = 0;
   const ExpectedException outcome =
       checkExpectedException(Codes::kInvalidFileName, status, check, results, &callWatch);

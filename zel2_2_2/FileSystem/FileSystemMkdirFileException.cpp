@@ -34,15 +34,14 @@ class FileSystemMkdirFileException : public FileSystemExceptionTest {
         return errorNumberRefused(results);
       case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0562", CLogMsg::FAILED);
+        reportJudged("OE0562", false, results);
         return Codes::kMkdirNoFileException;
       case ExpectedException::raised:
         break;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0562", CLogMsg::PASSED);
+    reportJudged("OE0562", true, results);
     const uint32_t errorNumberFailure = checkErrorNumber(CF::CF_EEXIST, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
-                      errorNumberFailure == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportJudged("OE0598", errorNumberFailure == 0, results);
     return errorNumberFailure;
   }
 };

@@ -9,6 +9,7 @@
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -19,9 +20,9 @@ constexpr int kPathLength = 1024;
 const std::string kFirstDirectory = "/dir56789012345678901234";
 const std::string kPiece = "/subdir890123456789012345678901234567890";
 
-void report(CResultsString& results, const char* requirement, bool held) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    held ? CLogMsg::PASSED : CLogMsg::FAILED);
+void report(CResultsString& results, const char* requirement, bool held,
+            const VerdictBasis& basis) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis));
 }
 
 class FileSystemMkdirRmdir : public FileSystemBase {
@@ -57,6 +58,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     bool firstMayStay = false;   // a removal of the first directory failed, not since undone
     uint32_t status = 0;         // the first failing step's code
     Stage chain, overLong, nested, nonEmpty;
+    VerdictBasis removals;       // the removals rmdir's verdict judges, and their checks
     void keep(uint32_t code) {
       if (status == 0) status = code;
     }
@@ -77,11 +79,13 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     return result;
   }
 
-  void judgeMkdir(Run& run, uint32_t verified, CResultsString& results) {
+  // made: the mkdir and the look that found what it made.
+  void judgeMkdir(Run& run, uint32_t verified, const CommunicationWatch& made,
+                  CResultsString& results) {
     if (verified != 0) run.mkdirFailed = true;
     if (verified == 0 && run.mkdirFailed) return;
     if (verified == 0 || verified == Codes::kDirectoryMissing || answers(results))
-      report(results, "OE0560", verified == 0);
+      report(results, "OE0560", verified == 0, made.calls());
   }
 
   // What an earlier run left is removed first; false when it could not be.
@@ -99,12 +103,13 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (!found) return true;
     results << CLogMsg::INF << "Removing directory name \"" << kFirstDirectory
             << "\" and all its files and sub-directories." << endl;
+    const CommunicationWatch removal;
     uint32_t code = removeTree(run, results);
     if (code == 0) {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
     }
-    return removalChecked(run, code, results);
+    return removalChecked(run, code, removal, results);
   }
 
   // Removes the first directory with everything in it. The chain below it goes a level at a time
@@ -137,7 +142,9 @@ class FileSystemMkdirRmdir : public FileSystemBase {
   }
 
   // A removal and its check: true when the directory is gone.
-  bool removalChecked(Run& run, uint32_t code, CResultsString& results) {
+  bool removalChecked(Run& run, uint32_t code, const CommunicationWatch& removal,
+                      CResultsString& results) {
+    run.removals.add(removal.calls());
     run.keep(code);
     if (code != 0) {
       results << CLogMsg::ERR << "Directory was not removed." << endl;
@@ -152,24 +159,26 @@ class FileSystemMkdirRmdir : public FileSystemBase {
 
   // One directory made, found, removed and gone.
   bool makeAndRemove(Run& run, CResultsString& results) {
+    const CommunicationWatch made;
     if (const uint32_t code = fileUtility.makeDirectory(run.fileSystem, kFirstDirectory,
                                                         run.firstFlag, results, false)) {
-      judgeMkdir(run, code, results);
+      judgeMkdir(run, code, made, results);
       run.keep(code);
       return false;
     }
     const uint32_t verified =
         fileUtility.verifyDirectoryExists(run.fileSystem, kFirstDirectory, results, true);
-    judgeMkdir(run, verified, results);
+    judgeMkdir(run, verified, made, results);
     run.keep(verified);
     results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
+    const CommunicationWatch removal;
     uint32_t code =
         fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results, false);
     if (code == 0) {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
     }
-    return removalChecked(run, code, results);
+    return removalChecked(run, code, removal, results);
   }
 
   // Directories nested one in the other until the path is 1024 characters long; the path.
@@ -179,6 +188,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
             << " characters (counting the / separators)\n";
     std::string path = kFirstDirectory;
     int length = static_cast<int>(path.size());
+    // The mkdirs of the chain and the look at its last level.
+    const CommunicationWatch chain;
     for (;;) {
       results << CLogMsg::DBG << "Call mkdir() to create the directory " << path << ".\n";
       const CommunicationWatch watch;
@@ -198,13 +209,14 @@ class FileSystemMkdirRmdir : public FileSystemBase {
                 << " characters was the maximum that could be created under the FileSystem.\n"
                 << "This means the FileSystem's physical mount point path must be at least "
                 << kPathLength - length << " characters long for OE0002 to pass.\n";
-        report(results, "OE0002", false);
+        report(results, "OE0002", false, chain.calls());
         run.chain.result = Codes::kPathLength1024Unsupported;
         return path;
       }
       if (length >= kPathLength) break;
       run.chainMade = true;
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Passed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       path += kPiece;
       length += static_cast<int>(kPiece.size());
     }
@@ -214,7 +226,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (verified != 0) {
       results << CLogMsg::ERR << "The directory does not exist.\n";
       if (verified == Codes::kDirectoryMissing || answers(results)) {
-        report(results, "OE0002", false);
+        report(results, "OE0002", false, chain.calls());
         run.chain.result = Codes::kPathLength1024Unsupported;
       } else {
         run.chain.result = verified;
@@ -222,7 +234,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       return path;
     }
     results << CLogMsg::INF << "The directory (pathname length 1024) exists.\n";
-    report(results, "OE0002", true);
+    report(results, "OE0002", true, chain.calls());
     return path;
   }
 
@@ -231,17 +243,18 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     run.overLong.reached = true;
     const std::string overLong = longPath + "1";
     results << CLogMsg::INF << "Trying to make a directory with a pathname of 1025 characters.\n";
+    const CommunicationWatch call;
     const uint32_t made = run.fileSystem.mkdir(overLong, results);
     if (made == Codes::kInvalidFileName) {
       results << CLogMsg::EXP << "Caught an InvalidFileName exception. (This was expected).\n";
-      report(results, "OE0733", true);
+      report(results, "OE0733", true, call.calls());
     } else if (made != 0) {
       results << CLogMsg::ERR << "Caught exception other than InvalidFileName." << endl;
       run.overLong.result = Codes::kMkdirFailed;
     } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, true) == 0) {
-      judgeMkdir(run, 0, results);
+      judgeMkdir(run, 0, call, results);
       results << CLogMsg::ERR << "Created pathname longer than 1024 characters." << endl;
-      report(results, "OE0733", false);
+      report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kPathLongerThan1024;
     } else {
       results << CLogMsg::ERR << "mkdir() reported SUCCESS but directory was not created!" << endl;
@@ -254,44 +267,48 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (!run.chainMade) return true;
     results << CLogMsg::INF << "Removing directory " << kFirstDirectory
             << " and all its files and sub-directories." << endl;
+    const CommunicationWatch removal;
     uint32_t code = removeTree(run, results);
     if (code == 0) {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
     }
-    return removalChecked(run, code, results);
+    return removalChecked(run, code, removal, results);
   }
 
   // Two levels in one mkdir, then the first level must refuse rmdir while it holds the second.
   void makeNested(Run& run, CResultsString& results) {
     run.nested.reached = true;
     const std::string nested = kFirstDirectory + kPiece;
+    const CommunicationWatch made;
     uint32_t code =
         fileUtility.makeDirectory(run.fileSystem, nested, run.nestedFlag, results, false);
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to create multiple directories "
               << " with a single call to mkdir.\n";
-      if (answers(results)) report(results, "OE0561", false);
+      if (answers(results)) report(results, "OE0561", false, made.calls());
     } else {
       run.firstFlag = true;
       code = fileUtility.verifyDirectoryExists(run.fileSystem, nested, results, true);
       if (code == 0 || code == Codes::kDirectoryMissing || answers(results))
-        report(results, "OE0561", code == 0);
+        report(results, "OE0561", code == 0, made.calls());
     }
     run.nested.result = code;
     if (code != 0 && !makeOneByOne(run, nested, results)) return;
 
     run.nonEmpty.reached = true;
     results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
+    const CommunicationWatch removal;
     const uint32_t removed = run.fileSystem.rmdir(kFirstDirectory, results);
+    if (removed != Codes::kFileException) run.removals.add(removal.calls());
     if (removed == 0) {
       results << CLogMsg::ERR << "Removed a directory that was not empty." << endl;
       run.rmdirHeld = false;
-      report(results, "OE0738", false);
+      report(results, "OE0738", false, removal.calls());
       run.nonEmpty.result = Codes::kRemovedNonEmptyDirectory;
     } else if (removed == Codes::kFileException) {
       results << CLogMsg::EXP << "Caught a FileException. (This was expected)." << endl;
-      report(results, "OE0738", true);
+      report(results, "OE0738", true, removal.calls());
     } else {
       results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
       if (answers(results)) run.rmdirHeld = false;
@@ -304,10 +321,11 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     const std::pair<const std::string*, bool*> levels[] = {{&kFirstDirectory, &run.firstFlag},
                                                            {&nested, &run.nestedFlag}};
     for (const auto& [name, flag] : levels) {
+      const CommunicationWatch made;
       uint32_t code = fileUtility.makeDirectory(run.fileSystem, *name, *flag, results, false);
       if (code == 0) {
         code = fileUtility.verifyDirectoryExists(run.fileSystem, *name, results, true);
-        judgeMkdir(run, code, results);
+        judgeMkdir(run, code, made, results);
       }
       run.keep(code);
       if (code != 0) return false;
@@ -323,6 +341,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       results << CLogMsg::INF << "Remove each test "
               << "directory starting with the child directory.\n"
               << "Removing directory " << nested << "." << endl;
+      const CommunicationWatch removal;
       uint32_t code =
           fileUtility.removeDirectory(run.fileSystem, nested, run.nestedFlag, results, false);
       if (code == 0) {
@@ -337,6 +356,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
         if (code == 0) results << CLogMsg::DBG << "Both directories were removed." << endl;
       }
+      run.removals.add(removal.calls());
       if (code != 0) {
         run.keep(code);
         results << CLogMsg::ERR << "Directory was not removed." << endl;
@@ -352,11 +372,11 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     uint32_t result = run.status;
     if (!run.rmdirHeld) {
       results << CLogMsg::ERR << "At least one of the rmdir calls failed during this test.\n";
-      report(results, "OE0564", false);
+      report(results, "OE0564", false, run.removals);
       result = Codes::kRmdirFailed;
     } else if (run.rmdirVerified) {
       results << CLogMsg::INF << "The calls to rmdir calls passed during this test.\n";
-      report(results, "OE0564", true);
+      report(results, "OE0564", true, run.removals);
     }
     for (const Stage* stage : {&run.chain, &run.overLong, &run.nested, &run.nonEmpty})
       if (stage->reached && stage->result != 0) result = stage->result;

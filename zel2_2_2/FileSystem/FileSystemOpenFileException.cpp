@@ -29,16 +29,15 @@ class FileSystemOpenFileException : public FileSystemExceptionTest {
         return errorNumberRefused(results);
       case ExpectedException::notRaised:
         results << CLogMsg::ERR << "Failed to generate a FileException.\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0558", CLogMsg::FAILED);
+        reportJudged("OE0558", false, results);
         undoOpen(opened, name, directoryExisted, results);
         return Codes::kOpenNoFileException;
       case ExpectedException::raised:
         break;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0558", CLogMsg::PASSED);
+    reportJudged("OE0558", true, results);
     const uint32_t errorNumberFailure = checkErrorNumber(CF::CF_ENOENT, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0598",
-                      errorNumberFailure == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportJudged("OE0598", errorNumberFailure == 0, results);
     return errorNumberFailure;
   }
 

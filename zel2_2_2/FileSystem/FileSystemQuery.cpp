@@ -182,6 +182,7 @@ class FileSystemQuery : public FileSystemBase {
       for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
       const CommunicationWatch watch;
       status = file.write(data, results);
+      if (status == 0) fileUtility.noteWrite(watch);
       if (status != 0)
         FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0516", status, watch, results);
     }
@@ -208,11 +209,12 @@ class FileSystemQuery : public FileSystemBase {
       properties[i].id = ids[i];
       properties[i].value <<= CORBA::Long(0);
     }
+    const CommunicationWatch watch;
     const uint32_t code = fileSystem.query(properties, results);
+    space_.restsOn(watch);
     const bool judged = code == 0 || answers(results);
     if (ids.size() == 2 && judged)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0568",
-                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0568", CallJudgement::verdictOf(code == 0).restsOn(watch));
     if (code != 0) {
       LogErrorMessage(code, results);
       return judged ? failed(results) : code;
@@ -281,7 +283,9 @@ class FileSystemQuery : public FileSystemBase {
     results << CLogMsg::INF << "Set the fileSystemProperties id for "
             << CF::FileSystem::AVAILABLE_SPACE << ".\n"
             << "Call query() for the fileSystemProperties.\n";
+    const CommunicationWatch watch;
     const uint32_t code = fileSystem.query(properties, results);
+    space_.restsOn(watch);
     if (code != 0) {
       LogErrorMessage(code, results);
       return answers(results) ? failed(results) : code;

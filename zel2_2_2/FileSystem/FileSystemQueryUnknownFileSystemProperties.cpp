@@ -46,10 +46,10 @@ class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
       return queried;
     if (outcome == ExpectedException::notRaised) {
       LogErrorMessage(check, results);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0569", CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kQueryNoUnknownProperties;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0569", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0569", CallJudgement::Verdict::Passed.restsOn(watch));
 
     results << CLogMsg::INF << "Verify that the returned invalidProperties parameter contains one "
             << "invalid property with the id of '" << kUnknownProperty << "'.\n";

@@ -23,6 +23,10 @@ class FileSystemRmdirFileException : public FileSystemExceptionTest {
     RequirementVerdict operation, errorNumbers;
     uint32_t firstFailure = 0, errorNumberFailure = 0, check = 0;
     const auto judge = [&](ExpectedException outcome, CF::ErrorNumberType expected) {
+      // Both checks rest on the rmdir judged; no verdict yet.
+      const CallJudgement::Verdict call = CallJudgement::Verdict::None.restsOn(judgedCall());
+      operation.add(call);
+      errorNumbers.add(call);
       switch (outcome) {
         case ExpectedException::unanswered:
           operation.unanswered();

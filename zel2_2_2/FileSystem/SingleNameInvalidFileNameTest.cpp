@@ -21,9 +21,8 @@ uint32_t SingleNameInvalidFileNameTest::body(const std::string& identifier,
     gate = failureCode != 0 ? failureCode : errorNumberCode;
   ValidFileNames validFileNames;
   uint32_t status = gate;
-  if (gate != 0)
-    validFileNames.reportRequirementsUntested(results);
-  else
+  // Without the check, OE0605 and its parts get no verdict.
+  if (gate == 0)
     status = (validFileNames.*member_.check)(fileSystem, FileUtility::kTestDirectory, results);
   if (status == 0) status = failureCode != 0 ? failureCode : errorNumberCode;
 

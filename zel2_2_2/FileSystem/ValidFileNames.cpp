@@ -6,6 +6,7 @@
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -26,9 +27,9 @@ class Traced {
   CResultsString& results_;
 };
 
-void report(CResultsString& results, const char* requirement, bool held) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    held ? CLogMsg::PASSED : CLogMsg::FAILED);
+void report(CResultsString& results, const char* requirement, bool held,
+            const VerdictBasis& basis) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis));
 }
 
 }  // namespace
@@ -55,11 +56,6 @@ struct ValidFileNames::Check {
 };
 
 ValidFileNames::ValidFileNames() = default;
-
-void ValidFileNames::reportRequirementsUntested(CResultsString& results) {
-  for (const char* requirement : {"OE0605", "OE0605-C123", "OE0605-C124", "OE0605-C125"})
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::UNTESTED);
-}
 
 void ValidFileNames::buildFileNames(const std::string& directory, CResultsString& results) {
   const Traced traced(results);
@@ -213,7 +209,11 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
   bool failed = false;
   uint32_t status = 0;
   if (check.preparationLine) results << CLogMsg::DBG << check.preparationLine;
+  // Where the working directory's making is judged, the valid names' verdicts rest on it.
+  const CommunicationWatch preparation;
   status = createTestDirectory(fileSystem, directory, results);
+  VerdictBasis valid;
+  if (check.preparation == Check::Preparation::directoryJudged) valid.add(preparation.calls());
   if (status != 0 && check.preparation == Check::Preparation::directoryJudged &&
       !unanswered(status)) {
     failed = true;
@@ -223,26 +223,23 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     for (std::size_t i = 0;
          status == 0 && i < 3 && check.preparation == Check::Preparation::directories; ++i)
       status = fileSystem.mkdir(m_validNames[i], results);
-    if (status != 0) {
-      reportRequirementsUntested(results);
-      return finish(status);
-    }
+    if (status != 0) return finish(status);
   }
 
   if (!failed) {
     if (check.validLine) results << CLogMsg::DBG << check.validLine;
+    const CommunicationWatch validCalls;
     status = check.valid(0);
     if (status == 0) status = check.valid(1);
-    if (unanswered(status)) {
-      reportRequirementsUntested(results);
-      return finish(status);
-    }
+    if (unanswered(status)) return finish(status);
     failed = status != 0;
+    valid.add(validCalls.calls());
   }
-  report(results, "OE0605-C123", !failed);
-  report(results, "OE0605-C125", !failed);
+  report(results, "OE0605-C123", !failed, valid);
+  report(results, "OE0605-C125", !failed, valid);
 
   bool refused = true;
+  const CommunicationWatch nonAbsolute;
   for (const std::string& name : m_nonAbsoluteNames) {
     if (check.nonAbsolute(name, status)) {
       failed = true;
@@ -252,13 +249,18 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     }
     results << CLogMsg::DBG << check.prefix << name << ") threw an exception\n";
   }
-  report(results, "OE0605-C124", refused);
+  const VerdictBasis refusals = nonAbsolute.calls();
+  report(results, "OE0605-C124", refused, refusals);
 
+  VerdictBasis every = valid;
+  every.add(refusals);
   if (!failed) {
+    const CommunicationWatch longest;
     status = check.valid(2);
     if (unanswered(status)) return finish(status);
+    every.add(longest.calls());
   }
-  report(results, "OE0605", !failed && status == 0);
+  report(results, "OE0605", !failed && status == 0, every);
   // The status of a refused non-absolute call may be 0 (exists answering false): a failure is
   // never returned as 0.
   if (failed && status == 0) status = check.acceptedCode;

@@ -48,9 +48,6 @@ class ValidFileNames {
   uint32_t testRmdir(FileSystemInterface& fileSystem, const std::string& directory,
                      CResultsString& results);
 
-  // OE0605 and its three parts, UNTESTED.
-  void reportRequirementsUntested(CResultsString& results);
-
   void buildFileNames(const std::string& directory, CResultsString& results);
   // Makes the directory unless it exists; only a directory made here is removed again.
   uint32_t createTestDirectory(FileSystemInterface& fileSystem, const std::string& directory,

@@ -5,7 +5,6 @@
 #include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/PosixErrorUtils.h"
-#include "wf/Utils/ReqResultsTally.h"
 
 namespace {
 
@@ -41,17 +40,32 @@ uint32_t FileSystemBase::verifyFileExceptionErrorNumber(CF::ErrorNumberType expe
                            FileSystemStatusTable::kFileExceptionErrorNumberNotSet, results);
 }
 
-void FileSystemBase::reportPrimary(const char* requirement, CLogMsg::EReqStatus status,
+void FileSystemBase::reportPrimary(const char* requirement, const CallJudgement::Verdict& verdict,
                                    CResultsString& results) {
-  if (!tally_) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
-  } else if (status == CLogMsg::PASSED) {
-    tally_->recordPassed(requirement, item_);
-  } else if (status == CLogMsg::FAILED) {
-    tally_->recordFailed(requirement, item_);
-  } else {
-    tally_->recordUntested(requirement, item_);
-  }
+  if (!gathering_)
+    CallJudgement::report(results, requirement, verdict);
+  else
+    gathered_[requirement][item_].judged(verdict);
+}
+
+CallJudgement::Verdict FileSystemBase::statusVerdict(int status, const VerdictBasis& basis) {
+  using Kind = CallJudgement::Verdict::Kind;
+  return CallJudgement::Verdict(status == CLogMsg::PASSED   ? Kind::Passed
+                                : status == CLogMsg::FAILED ? Kind::Failed
+                                                            : Kind::None,
+                                basis);
+}
+
+void FileSystemBase::forgetGathered(const std::string& item) {
+  for (auto& requirement : gathered_) requirement.second.erase(item);
+}
+
+void FileSystemBase::reportGathered(const char* requirement, CResultsString& results) const {
+  RequirementVerdict verdict;
+  const auto found = gathered_.find(requirement);
+  if (found != gathered_.end())
+    for (const auto& item : found->second) verdict.judged(item.second.verdict());
+  verdict.report(results, requirement);
 }
 
 uint32_t FileSystemBase::runWithFileSystemParameters(char* params, CResultsString& results,
@@ -89,13 +103,13 @@ FileSystemBase::ExpectedException FileSystemBase::checkExpectedException(
 }
 
 void FileSystemBase::reportPrimaryCall(const char* requirement, uint32_t code,
-                                       CResultsString& results) {
+                                       const CommunicationWatch& watch, CResultsString& results) {
   if (lost(code, results)) {
     results << CLogMsg::ERR << requirement << " cannot be judged.\n";
-    if (tally_) tally_->recordUntested(requirement, item_);
+    if (gathering_) gathered_[requirement][item_].unanswered();
     return;
   }
-  reportPrimary(requirement, code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+  reportPrimary(requirement, CallJudgement::verdictOf(code == 0).restsOn(watch), results);
 }
 
 bool FileSystemBase::isStationFileSystem(CF::FileSystem_ptr fileSystem,

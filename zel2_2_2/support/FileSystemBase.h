@@ -4,18 +4,20 @@
 // lines, gives its verdicts, returns a FileSystem family code and undoes what it made.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "CF.hh"
 #include "CResultsString.h"
 #include "support/FileParameterTest.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RequirementVerdict.h"
 
 class FileInterface;
 class FileManagerInterface;
 class FileSystemInterface;
-class ReqResultsTally;
 
 class FileSystemBase : public FileParameterTest {
  public:
@@ -68,17 +70,21 @@ class FileSystemBase : public FileParameterTest {
   // system mounted there, tried on its mounts in turn until one does not pass ("/", empty mount
   // points and the station's own file systems are passed over). verdict: PASSED, FAILED or
   // UNTESTED (as CLogMsg::EReqStatus) for the mounts tried; the caller's value when none was.
-  uint32_t checkMountName(FileManagerInterface& fileManager, int& verdict, CResultsString& results);
+  // basis: the calls of the mounts that count, the creates and the looks below the mount points.
+  uint32_t checkMountName(FileManagerInterface& fileManager, int& verdict, VerdictBasis& basis,
+                          CResultsString& results);
 
   // Copying fileName over itself raises InvalidFileName (OE0735): 0, or 0x11000B.
   uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
                                CResultsString& results);
   // The file holds exactly the expected octets, as a read shows; a mismatch fails the requirement
   // the copy is judged by and clears contentMatches. The size sizeOf answers is judged against
-  // what the read gave, under sizeOf's own requirement (OE0520, secondary).
+  // what the read gave, under sizeOf's own requirement (OE0520, secondary). basis: the copy's
+  // calls, to which the read's are added; the requirement's verdict rests on them.
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
                                  const CF::OctetSequence& expected, const char* requirement,
-                                 bool& contentMatches, CResultsString& results);
+                                 bool& contentMatches, VerdictBasis& basis,
+                                 CResultsString& results);
   // A file of test data copied onto an existing empty file of the same name in another directory
   // replaces it (OE0734 alone: a copy that cannot be read back tells nothing of it). Both files
   // are removed by name, and a directory it had to make. keptFile, when given, is set when a file
@@ -96,11 +102,20 @@ class FileSystemBase : public FileParameterTest {
   // checked, then the body with both.
   uint32_t runWithFileSystemParameters(char* params, CResultsString& results, const Body& body);
 
-  // Gathers the primary verdicts of the procedures into tally, each for the item (a mount point)
-  // they were given for, instead of reporting them at once: a test that runs them once per item
-  // then reports each requirement once, FAILED when any item failed. Null: report at once.
-  void gatherVerdicts(ReqResultsTally* tally) { tally_ = tally; }
+  // Gathers the primary verdicts of the procedures, each for the item (a mount point) they were
+  // given for, instead of reporting them at once: a test that runs them once per item then reports
+  // each requirement once (reportGathered). For one item the strongest verdict wins, whatever the
+  // order: FAILED, then none, then PASSED. Off: report at once; what was gathered is dropped.
+  void gatherVerdicts(bool on) {
+    gathering_ = on;
+    gathered_.clear();
+  }
   void gatherFor(const std::string& item) { item_ = item; }
+  // Every verdict gathered for the item dropped, as if it had never been judged.
+  void forgetGathered(const std::string& item);
+  // FAILED when an item failed, else none when an item had none, else PASSED when one passed;
+  // resting on the calls of every item's checks.
+  void reportGathered(const char* requirement, CResultsString& results) const;
   // Whether the file system is one of the station's own (a test's, left mounted on the radio). One
   // that cannot tell is taken as the radio's, with a warning in results when given.
   static bool isStationFileSystem(CF::FileSystem_ptr fileSystem, const std::string& mountPoint,
@@ -158,11 +173,15 @@ class FileSystemBase : public FileParameterTest {
                           FileUtility::Miss miss, const std::function<bool()>& again,
                           CResultsString& results);
 
+  // A verdict kept as a status (PASSED, FAILED, anything else none), resting on basis.
+  static CallJudgement::Verdict statusVerdict(int status, const VerdictBasis& basis);
   // A primary verdict, reported or gathered.
-  void reportPrimary(const char* requirement, CLogMsg::EReqStatus status, CResultsString& results);
+  void reportPrimary(const char* requirement, const CallJudgement::Verdict& verdict,
+                     CResultsString& results);
   // A primary verdict on a call: PASSED for 0, FAILED otherwise, none (untested when gathered)
-  // when a call of the test went unanswered.
-  void reportPrimaryCall(const char* requirement, uint32_t code, CResultsString& results);
+  // when a call of the test went unanswered; resting on the calls the watch saw.
+  void reportPrimaryCall(const char* requirement, uint32_t code, const CommunicationWatch& watch,
+                         CResultsString& results);
 
  private:
   // Whether a failed call cannot be judged: a call of the test was left unanswered.
@@ -179,8 +198,8 @@ class FileSystemBase : public FileParameterTest {
                            FileUtility::StepFlags& flags, CResultsString& results);
   // cameBack: the mount went and came back while the check ran (wentAndCameBack).
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
-                          CF::FileSystem_ptr mounted, int& verdict, bool& cameBack,
-                          CResultsString& results);
+                          CF::FileSystem_ptr mounted, int& verdict, VerdictBasis& basis,
+                          bool& cameBack, CResultsString& results);
   // What checkMountName made, removed by its name when made says it is there; report: give the
   // removal's verdict. Whether the removal step itself took it (or nothing was made).
   bool removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
@@ -195,7 +214,9 @@ class FileSystemBase : public FileParameterTest {
                             const std::string& destination, bool (&made)[2],
                             bool& createUnanswered, CResultsString& results);
 
-  ReqResultsTally* tally_ = nullptr;
+  bool gathering_ = false;
+  // Per requirement, per item.
+  std::map<std::string, std::map<std::string, RequirementVerdict>> gathered_;
   std::string item_;
   // A test is made and run on one thread: the watch sees every call it makes.
   const CommunicationWatch watch_;

@@ -30,7 +30,7 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
   }
   if (judged) {
     if (code == 0) results << CLogMsg::INF << "exception message '" << message << "'\n";
-    reportPrimary("OE0735", code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, results);
+    reportPrimary("OE0735", CallJudgement::verdictOf(code == 0).restsOn(watch), results);
     if (code != 0) code = Codes::kCopyFailed;
   }
   ZelUtils::traceExiting("FileSystemBase::VerifyCopyException", __FILE__, __LINE__, results);
@@ -41,13 +41,13 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
                                                const std::string& fileName,
                                                const CF::OctetSequence& expected,
                                                const char* requirement, bool& contentMatches,
-                                               CResultsString& results) {
+                                               VerdictBasis& basis, CResultsString& results) {
   ZelUtils::traceEntering("FileSystemBase::compareSizeAndContent", __FILE__, __LINE__, results);
   FileInterface file;
   bool open = false;
   const auto mismatch = [&]() {
     contentMatches = false;
-    reportPrimary(requirement, CLogMsg::FAILED, results);
+    reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(basis), results);
     return Codes::kCopyFailed;
   };
   const auto compared = [&]() -> uint32_t {
@@ -77,6 +77,7 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
     const CommunicationWatch read;
     const uint32_t code = file.read(data.out(), asked, results);
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0511", code, read, results);
+    basis.add(read.calls());
     if (code != 0) {
       contentMatches = false;
       LogErrorMessage(code, results);
@@ -90,8 +91,10 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
       if (!sizeHeld)
         results << CLogMsg::ERR << "sizeOf() answered " << size << " octets for " << fileName
                 << ", which holds " << data->length() << " octets.\n";
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0520",
-                        sizeHeld ? CLogMsg::PASSED : CLogMsg::FAILED);
+      // Judged against what the read gave.
+      FileUtility::reportOfRadio(
+          results, "OE0520",
+          CallJudgement::verdictOf(sizeHeld).restsOn(sized).restsOn(read.calls()), sized);
     }
     if (data->length() != expected.length()) {
       results << CLogMsg::ERR
@@ -214,15 +217,18 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
     results << CLogMsg::INF << label << name << " with size:  " << size << endl;
   }
 
+  const CommunicationWatch copied;
   if ((code = fileUtility.copyFile(fileSystem, source, destination, false, results)) != 0) {
     results << CLogMsg::ERR << "Failed to copy (" << source << ") to (" << destination << ")"
             << endl;
-    reportPrimaryCall("OE0734", code, results);
+    reportPrimaryCall("OE0734", code, copied, results);
     return code;
   }
   // A mismatch fails OE0734 there; a copy that cannot be read back leaves it unjudged.
   bool contentMatches = true;
-  code = compareSizeAndContent(fileSystem, destination, data, "OE0734", contentMatches, results);
-  if (code == 0) reportPrimary("OE0734", CLogMsg::PASSED, results);
+  VerdictBasis basis = copied.calls();
+  code = compareSizeAndContent(fileSystem, destination, data, "OE0734", contentMatches, basis,
+                               results);
+  if (code == 0) reportPrimary("OE0734", CallJudgement::Verdict::Passed.restsOn(basis), results);
   return code;
 }

@@ -9,7 +9,7 @@
 #include "Utils/TestTrace.h"
 
 uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& verdict,
-                                        CResultsString& results) {
+                                        VerdictBasis& basis, CResultsString& results) {
   ZelUtils::traceEntering("FileSystemBase::checkMountName", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "Getting list of mounted FileSystems." << endl;
   CF::FileManager::MountSequence_var mounts;
@@ -28,12 +28,14 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
           isStationFileSystem(mounts[i].fs.in(), mountPoint, &results))
         continue;
       const int before = verdict;
+      const VerdictBasis basisBefore = basis;
       const std::vector<std::string> levelsMissing =
           levelsMissingBelow(mounts.in(), mountPoint, results);
       // Sent once the mount is seen still there after its check.
       HeldSecondaryVerdicts checkVerdicts;
       bool cameBack = false;
-      code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, cameBack, results);
+      code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, basis, cameBack,
+                            results);
       // A mount that went away meanwhile (another client's) says nothing of the FileManager: the
       // calls through it may have reached the file system that owns the path now. A check that
       // passed asked the mounted file system itself where the file was.
@@ -45,6 +47,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
           results << CLogMsg::WRN << "Passing over " << mountPoint
                   << ": the FileManager no longer lists it.\n";
           verdict = before;
+          basis = basisBefore;
           code = 0;
           continue;
         }
@@ -61,7 +64,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
 
 uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
                                         const std::string& mountPoint, CF::FileSystem_ptr mounted,
-                                        int& verdict, bool& cameBack, CResultsString& results) {
+                                        int& verdict, VerdictBasis& basis, bool& cameBack,
+                                        CResultsString& results) {
   const std::string directory = mountPoint + FileUtility::kTestDirectory;
   const std::string throughManager = directory + FileUtility::kTestFileName;
   const std::string onFileSystem =
@@ -84,6 +88,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   } else if (fileUtility.lookFor(fileManager, throughManager, found, results, true) == 0) {
     makeFile = !found;
   }
+  // The check judges the create through the FileManager and the looks on the mounted file system.
+  const CommunicationWatch checked;
   if (code == 0 && makeFile) {
     // The FileManager's own refusal of a file in a directory the mount holds, and the file made
     // when asked again: the mount went and came back meanwhile, and the check goes on with the file.
@@ -113,6 +119,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
               : watch.unanswered() ? CLogMsg::UNTESTED
                                    : CLogMsg::FAILED;
   }
+  basis.add(checked.calls());
 
   if (open) fileUtility.closeFile(fileManager, file, open, results, true);
   results << CLogMsg::INF << "Cleaning up files and directories that were created for this test"

@@ -44,6 +44,14 @@ Answer askQuietly(FileSystemInterface& fileSystem, Answer none, Ask ask) {
   }
 }
 
+// Of the calls the watch saw, those of exists.
+VerdictBasis existsCalls(const CommunicationWatch& watch) {
+  VerdictBasis found;
+  for (const RadioCall& call : watch.calls().calls)
+    if (call.operation == "exists") found.add(call);
+  return found;
+}
+
 // The file system's own refusal (a user exception), not one of the ORB's.
 bool refusedByFileSystem(const CommunicationWatch& watch) {
   return watch.raised() && !watch.raisedSystemException();
@@ -67,24 +75,36 @@ FileUtility::FileUtility() {
 
 FileUtility::~FileUtility() = default;
 
+void FileUtility::reportOfRadio(CResultsString& results, const char* requirement,
+                                const CallJudgement::Verdict& verdict,
+                                const CommunicationWatch& watch, CLogMsg::EReqType type) {
+  // A file system or File of the station's own answered: that says nothing of the radio.
+  if (!watch.reachedRadio()) return;
+  CallJudgement::report(results, requirement, verdict, type);
+}
+
 void FileUtility::reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
                              const CommunicationWatch& watch, CResultsString& results) {
+  if (!watch.reachedRadio()) return;
   if (code != 0 && watch.unanswered()) {
     results << CLogMsg::ERR << "The radio no longer answers; " << requirement
             << " cannot be judged.\n";
     return;
   }
   if (code == FileSystemStatusTable::kRemovalUnconfirmed) {
-    sayUnconfirmed(requirement, results);
+    sayUnconfirmed(requirement, watch, results);
     return;
   }
   CallJudgement::report(results, requirement, CallJudgement::verdictOf(code == 0).restsOn(watch),
                         type);
 }
 
-void FileUtility::sayUnconfirmed(const char* requirement, CResultsString& results) {
-  // What exists answered in place of a yes or no is exists' own answer, and a wrong one.
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", CLogMsg::FAILED);
+void FileUtility::sayUnconfirmed(const char* requirement, const CommunicationWatch& watch,
+                                 CResultsString& results) {
+  // What exists answered in place of a yes or no is exists' own answer, and a wrong one: the
+  // exists calls the removal's confirmation made are among the watch's.
+  reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(existsCalls(watch)),
+                watch);
   results << CLogMsg::INF << "No verdict on " << requirement
           << ": whether the removal took is not known.\n";
 }
@@ -96,7 +116,7 @@ void FileUtility::reportRemoval(const char* requirement, uint32_t code,
     return;
   }
   // A file system whose exists cannot confirm one removal cannot confirm the next: said once.
-  if (unconfirmedSaid_.insert(requirement).second) sayUnconfirmed(requirement, results);
+  if (unconfirmedSaid_.insert(requirement).second) sayUnconfirmed(requirement, watch, results);
 }
 
 uint32_t FileUtility::checkExpectedException(uint32_t expected, uint32_t received,
@@ -285,15 +305,16 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
   const bool nil = CORBA::is_nil(opened.in());
   if (nil) results << CLogMsg::ERR << "Failed to return a valid File object reference.\n";
   if (report)
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0556",
-                      nil ? CLogMsg::FAILED : CLogMsg::PASSED);
+    reportOfRadio(results, "OE0556", CallJudgement::verdictOf(!nil).restsOn(watch), watch);
   if (nil) return Codes::kOpenReturnedNoFile;
 
   results << CLogMsg::INF << "Check that the File pointer is set to beginning of file.\n";
   bool atStart = false;
+  const CommunicationWatch pointerWatch;
   try {
-    results << CLogMsg::DBG << "File pointer is " << opened->filePointer() << "." << endl;
-    atStart = opened->filePointer() == 0;
+    const CORBA::ULong pointer = opened->filePointer();
+    results << CLogMsg::DBG << "File pointer is " << pointer << "." << endl;
+    atStart = pointer == 0;
   } catch (const CORBA::Exception& raised) {
     // A File that cannot tell its pointer is judged as one whose pointer is not at the start,
     // unless the call went unanswered.
@@ -305,11 +326,15 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
   }
   if (!atStart) {
     results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
-    if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::FAILED);
+    if (report)
+      reportOfRadio(results, "OE0737", CallJudgement::Verdict::Failed.restsOn(pointerWatch),
+                    pointerWatch);
     closeQuietly(opened.in());
     return Codes::kFilePointerNotZero;
   }
-  if (report) results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0737", CLogMsg::PASSED);
+  if (report)
+    reportOfRadio(results, "OE0737", CallJudgement::Verdict::Passed.restsOn(pointerWatch),
+                  pointerWatch);
 
   openFlag = true;
   results << CLogMsg::INF << "Initializing the interface.\n";
@@ -325,6 +350,7 @@ uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
   fillTestData(data);
   const CommunicationWatch watch;
   const uint32_t code = file.write(data, results);
+  if (code == 0) noteWrite(watch);
   return finish(code, "OE0516", watch, report && code != 0, FileCodes::kWriteFailed,
                 "Failed call to write().\n", results);
 }
@@ -362,8 +388,16 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
   held = expected;
   results << CLogMsg::INF << "Verify that '" << fileName << "' holds the " << expected
           << " octets written: open it read-only, ask its sizeOf() and read it back whole.\n";
+  // The writes' answers are judged, and what the look read back when it tells what the file holds.
+  const VerdictBasis writes = writes_;
+  writes_ = VerdictBasis();
   const CommunicationWatch watch;
   const std::optional<HeldOctets> look = lookAtHeld(fileSystem, fileName, expected);
+  // Writes to a File of the station's own, looked at through it, tell nothing of the radio.
+  const auto reportWrite = [&](const CallJudgement::Verdict& verdict) {
+    if (verdict.basis().calls.empty() && !writes.named() && !watch.reachedRadio()) return;
+    CallJudgement::report(results, "OE0516", verdict, type);
+  };
   if (!look && watch.unanswered()) {
     results << CLogMsg::ERR << "The radio no longer answers; OE0516 cannot be judged.\n";
     return FileCodes::kTransient;
@@ -372,7 +406,7 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
     results << CLogMsg::INF
             << "The file could not be opened, sized and read back: the write is judged by its "
                "answer.\n";
-    CallJudgement::report(results, "OE0516", CallJudgement::Verdict::Passed, type);
+    reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
   }
   // Two looks through the file itself, each its own operation: only when both tell the same
@@ -381,7 +415,7 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
     results << CLogMsg::INF << "'" << fileName << "' answers sizeOf() " << look->sizeOf
             << " and reads back " << look->readBack
             << " octets: what it holds is not told, and the write is judged by its answer.\n";
-    CallJudgement::report(results, "OE0516", CallJudgement::Verdict::Passed, type);
+    reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
   }
   const bool stored = look->readBack == expected;
@@ -392,7 +426,7 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
                "make it "
             << expected << ": write() did not store what it was given.\n";
   }
-  CallJudgement::report(results, "OE0516", CallJudgement::verdictOf(stored), type);
+  reportWrite(CallJudgement::verdictOf(stored).restsOn(writes).restsOn(watch));
   return stored ? 0 : FileCodes::kWriteFailed;
 }
 
@@ -472,8 +506,7 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
               << name << "', which list() shows " << (wanted ? "there" : "gone")
               << ": exists() answered wrongly.\n";
       if (report)
-        CallJudgement::report(results, "OE0538", CallJudgement::Verdict::Failed,
-                              CLogMsg::SECONDARY_REQUIREMENT);
+        reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(watch), watch);
       return 0;
     }
   }

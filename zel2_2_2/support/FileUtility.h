@@ -19,7 +19,9 @@
 
 #include "CF.hh"
 #include "CLogMsg.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "VerdictBasis.h"
 
 class CResultsString;
 class FileInterface;
@@ -108,6 +110,8 @@ class FileUtility {
   // (OE0516) at once; one that returned is judged by judgeWrite, once its file is closed.
   uint32_t writeFile(FileInterface& file, CF::OctetSequence& data, CResultsString& results,
                      bool report);
+  // A write that returned, made by the caller itself: judgeWrite's verdict rests on it too.
+  void noteWrite(const CommunicationWatch& watch) { writes_.add(watch.calls()); }
   // For a test whose requirement is exists' own: the checks take exists' answers as they are,
   // with no second look through list.
   void judgeExistsItself() { existsJudged_ = true; }
@@ -223,8 +227,14 @@ class FileUtility {
   // A requirement's verdict on a call: PASSED for 0, FAILED otherwise, and none when a call made
   // since watch began went unanswered (the radio no longer answers). A removal whose confirmation
   // exists answered with an exception gives none either, and fails exists (OE0538).
+  // A call that reached a file system or File of the station's own only (no call of the watch
+  // went to the radio) gives no verdict: its answer says nothing of the radio.
   static void reportCall(CLogMsg::EReqType type, const char* requirement, uint32_t code,
                          const CommunicationWatch& watch, CResultsString& results);
+  // The verdict, unless no call of the watch reached the radio.
+  static void reportOfRadio(CResultsString& results, const char* requirement,
+                            const CallJudgement::Verdict& verdict, const CommunicationWatch& watch,
+                            CLogMsg::EReqType type = CLogMsg::SECONDARY_REQUIREMENT);
   // reportCall for remove and rmdir, whose unconfirmed removals are said once a run: a file
   // system whose exists cannot confirm one removal cannot confirm the next.
   void reportRemoval(const char* requirement, uint32_t code, const CommunicationWatch& watch,
@@ -291,7 +301,8 @@ class FileUtility {
     uint32_t wrongAnswerCode;
     CF::FileSystem::FileType kind;  // of what is looked for
   };
-  static void sayUnconfirmed(const char* requirement, CResultsString& results);
+  static void sayUnconfirmed(const char* requirement, const CommunicationWatch& watch,
+                             CResultsString& results);
   // The step's check is of the operation before it (a mkdir, a remove), not of exists: an answer
   // of exists that says the step did not hold is first put to the MountAwayCheck (a miss of what
   // should be there), then looked at again through list, and when list shows the step held,
@@ -322,6 +333,8 @@ class FileUtility {
                            CResultsString& results);
 
   std::set<std::string> unconfirmedSaid_;
+  // The writes that returned since the last judgeWrite: what it judges.
+  VerdictBasis writes_;
   const FileSystemInterface* awayThrough_ = nullptr;
   std::string awayMountPoint_;
   MountAwayCheck awayCheck_;

@@ -108,14 +108,15 @@ uint32_t FileManagerInterface::initializeInterface(CResultsString& results) {
     code = DomainManagerStatusTable::kNotInitialized;
   } else {
     results << CLogMsg::DBG << "Locating the FileManager object. \n";
+    const CommunicationWatch watch;
     code = domainManager.fileMgr(found, results);
-    if (code == 0) {
-      // A domain that answers with no FileManager has not provided one.
-      const bool provided = !CORBA::is_nil(found.in());
-      if (provided) results << CLogMsg::DBG << "FileManager found from DomainManager.\n";
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA210",
-                        provided ? CLogMsg::PASSED : CLogMsg::FAILED);
-    }
+    // A domain that answers with no FileManager has not provided one.
+    const bool provided = code == 0 && !CORBA::is_nil(found.in());
+    if (provided) results << CLogMsg::DBG << "FileManager found from DomainManager.\n";
+    CallJudgement::report(results, "SCA210",
+                          code == 0 ? CallJudgement::valueVerdict(code, watch, provided)
+                                    : CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   }
   if (code != 0) {
     results << CLogMsg::WRN << "Unable to find the FileManager. \n";

@@ -38,6 +38,16 @@ const RequirementPairs kPairs = {
 
 const std::vector<TestCall> kCalls = eachCalledWith(kPairs, kDomain);
 
+// The domain refuses the read of its FileManager: the read fails SCA210, and the test has no
+// FileManager to judge.
+AcceptanceRow fileMgrReadRefused() {
+  return withSecondary(
+      underRules({"GetMountsFileMgrReadRefused", kGetMounts, kDomain, {}, 0x20008,
+                  all({"OE0580", "OE0574"}, UNTESTED)},
+                 {"CF::DomainManager _get_fileMgr first raise BAD_PARAM COMPLETED_NO"}),
+      {{"SCA210", FAILED}});
+}
+
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   std::vector<AcceptanceRow> rows = {
@@ -46,6 +56,7 @@ std::vector<AcceptanceRow> rows() {
     // The station's mount point listed, with another file system than the one it mounted there.
     {"GetMountsLatestOtherFileSystem", kGetMounts, kDomain, {fault::kMountsLatestWithFirstFileSystem}, 0x20147, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
+    fileMgrReadRefused(),
     // The clean-up's unmount refused: the mount left is named.
     keeping(warningOnce(underRules({"GetMountsUnmountRefused", kGetMounts, kDomain, {}, 0x20052, all({"OE0580", "OE0574"}, PASSED)},
                                    {"CF::FileManager unmount every raise NO_PERMISSION COMPLETED_NO"}),
@@ -151,5 +162,16 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), kCalls};
 
 KIVO_ACCEPTANCE_GROUP(FileManagerMountAcceptance, kGroup);
+
+// A refusal's FAILED names the call refused and no other: the domain's one read of its FileManager,
+// not the naming look-ups before it.
+TEST(FileManagerVerdictBasis, ARefusedFileMgrReadFailsOnThatCallAlone) {
+  const StationHarness::TestRun run = station(kGroup).run(fileMgrReadRefused());
+  std::vector<std::string> bases;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement == "SCA210" && verdict.status == FAILED)
+      bases.push_back(verdict.basis.text());
+  EXPECT_EQ(bases, std::vector<std::string>{"CF::DomainManager _get_fileMgr #1"});
+}
 
 }  // namespace

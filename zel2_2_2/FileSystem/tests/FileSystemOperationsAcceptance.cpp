@@ -38,6 +38,12 @@ const RequirementPairs kPairs = {
 
 std::vector<TestCall> calls() { return callsOf(kPairs, {{kQuery, kQueryOnData}}); }
 
+// The query refused with an exception of another kind than the one it must raise.
+AcceptanceRow unknownQueryRefused() {
+  return underRules({"UnknownQueryRefused", kUnknown, kOnData, {}, 0x11002A, {{"OE0569", FAILED}}},
+                    {"CF::FileSystem query first raise BAD_PARAM COMPLETED_NO"});
+}
+
 std::vector<AcceptanceRow> rows() {
   // One row a line where it fits: the table reads as what each fault does to each test.
   // clang-format off
@@ -138,6 +144,7 @@ std::vector<AcceptanceRow> rows() {
     // FileSystem query UnknownFileSystemProperties
     {"UnknownCompliant", kUnknown, kOnData},
     {"UnknownIgnored", kUnknown, kOnData, {fault::kUnknownPropertyIgnored}, 0x11002A, {{"OE0569", FAILED}}},
+    unknownQueryRefused(),
     // The invalid properties named are only looked at.
     {"UnknownWrongInvalidProperties", kUnknown, kOnData, {fault::kWrongInvalidProps}, 0, {{"OE0569", PASSED}}},
     // An answer our ORB could not read tells nothing of the exception's kind.
@@ -260,5 +267,16 @@ TEST_P(FileSystemStopsAnsweringMidTest, NothingUnansweredIsFailed) {
 
 INSTANTIATE_TEST_SUITE_P(Each, FileSystemStopsAnsweringMidTest,
                          ::testing::ValuesIn(stopsAnsweringMidTest()), RowName());
+
+// A refusal's FAILED names the call refused and no other: the test's first query, not the look-ups
+// that found the file system before it.
+TEST(FileSystemVerdictBasis, ARefusedQueryFailsOnThatCallAlone) {
+  const StationHarness::TestRun run = station(kGroup).run(unknownQueryRefused());
+  std::vector<std::string> bases;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement == "OE0569" && verdict.status == FAILED)
+      bases.push_back(verdict.basis.text());
+  EXPECT_EQ(bases, std::vector<std::string>{"CF::FileSystem query #1"});
+}
 
 }  // namespace
