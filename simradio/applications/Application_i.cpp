@@ -131,8 +131,13 @@ CF::DeviceAssignmentSequence* Application_i::componentDevices() {
     assignment.componentId = component.c_str();
     assignment.assignedDeviceId = device.c_str();
   };
-  for (const auto& c : deployed_.components)
-    add(c.instantiationId, misplaced.empty() ? c.deviceId : misplaced);
+  const auto& components = deployed_.components;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const bool renamed = Faults::on(fault::kAppDevicesLastAsFirst) && components.size() > 1 &&
+                         i + 1 == components.size();
+    add(renamed ? components.front().instantiationId : components[i].instantiationId,
+        misplaced.empty() ? components[i].deviceId : misplaced);
+  }
   if (!Faults::on(fault::kAppDevicesOmitUsedDevices))
     for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
   return out;

@@ -687,6 +687,10 @@ inline constexpr const char* kExistsFalseForDirectories = "existsFalseForDirecto
 inline constexpr const char* kLogRetrieveProducerIdCut = "logRetrieveProducerIdCut";
 inline constexpr const char* kNamingResolveDomainContextAnswersRoot =
     "namingResolveDomainContextAnswersRoot";
+// Lists and assignments whose every entry has the right form, one of them the wrong one.
+inline constexpr const char* kAppDevicesLastAsFirst = "appDevicesLastAsFirst";
+inline constexpr const char* kDevMgrDevicesOmitLast = "devMgrDevicesOmitLast";
+inline constexpr const char* kAggregateKeepsNoMembers = "aggregateKeepsNoMembers";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2161,6 +2165,16 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingResolveDomainContextAnswersRoot, FaultGroup::Naming,
      "resolve in the root context of a context bound there under a name without kind (the "
      "domain's) answers the root context itself"},
+    // Lists and assignments whose every entry has the right form, one of them the wrong one.
+    {fault::kAppDevicesLastAsFirst, FaultGroup::Applications,
+     "Application::componentDevices names the first component it runs again in place of the last, "
+     "on the last one's device"},
+    {fault::kDevMgrDevicesOmitLast, FaultGroup::Devices,
+     "a device manager's registeredDevices leaves out its last registered device, which stays "
+     "registered with it and in the domain"},
+    {fault::kAggregateKeepsNoMembers, FaultGroup::Devices,
+     "an AggregateDevice keeps no track of its members: its devices lists none and its LOCKED "
+     "locks none, while each member's compositeDevice still names it"},
 };
 
 }  // namespace simradio

@@ -8,7 +8,8 @@
 namespace simradio {
 
 CF::DeviceSequence* CompositeDevice_i::devices() {
-  auto list = members();
+  auto list = Faults::on(fault::kAggregateKeepsNoMembers) ? std::vector<CF::Device_var>()
+                                                          : members();
   if (Faults::on(fault::kAggregateListsItself)) list.push_back(reference());
   CF::DeviceSequence_var result = new CF::DeviceSequence;
   result->length(static_cast<CORBA::ULong>(list.size()));
@@ -45,7 +46,8 @@ std::vector<CF::Device_var> CompositeDevice_i::members() const {
 }
 
 void CompositeDevice_i::lockMembers() {
-  if (Faults::on(fault::kAggregateLockLeavesMembers)) return;
+  if (Faults::on(fault::kAggregateLockLeavesMembers) || Faults::on(fault::kAggregateKeepsNoMembers))
+    return;
   // A member that cannot be reached is not kept from being locked by us.
   std::vector<CF::Device_var> locked;
   for (auto& member : members())

@@ -211,6 +211,8 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   result->length(static_cast<CORBA::ULong>(devices_.size()));
   for (CORBA::ULong i = 0; i < result->length(); ++i)
     result[i] = CF::Device::_duplicate(devices_[i].reference);
+  if (Faults::on(fault::kDevMgrDevicesOmitLast) && result->length() != 0)
+    result->length(result->length() - 1);
   if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
   if (Faults::on(fault::kDevMgrDevicesListedTwice) && result->length() != 0) {
     result->length(result->length() + 1);
