@@ -2,16 +2,23 @@
 // controller, the ResourceFactory and the Resource on one other device, which runs them as
 // processes: a device registered in the domain under that id, as its device manager's DCD places
 // it (found through the domain's device managers, neither through the answer judged nor through
-// the device's own identifier answer), that is an ExecutableDevice.
+// the device's own identifier answer), that is an ExecutableDevice. Every component of the SAD, as
+// the station reads it from its own file system, is assigned, none twice to one device.
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "wrappers/DeviceInterface.h"
 #include "support/PlacedDevice.h"
 #include "support/PseudoWaveform.h"
+#include "XMLUtils/XMLUtilsInterface.h"
+#include "XMLUtils/XMLUtilsStatusTable.h"
 #include "Core.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
+
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +48,7 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     } else {
       std::string executing;
       result = verifyDevices(devices.in(), executing, assigned, results);
+      if (result == 0) result = verifyEachComponentAssigned(devices.in(), assigned, results);
       if (result == 0) result = verifyExecutingDevice(executing, assigned, results);
     }
     assigned.report(results, "OE0125");
@@ -129,6 +137,58 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
       results << "Failed to find the componentId for the ResourceFactory.\n";
     assigned.failed();
     return Codes::kDeviceAssignmentWrong;
+  }
+
+  // A list of the right form may still name one component twice and leave another out: each
+  // component of the SAD must have an assignment, and no component be assigned twice to one
+  // device. The components are the SAD's, never the answer's.
+  uint32_t verifyEachComponentAssigned(const CF::DeviceAssignmentSequence& devices,
+                                       RequirementVerdict& assigned, CResultsString& results) {
+    results << CLogMsg::INF << "Verify that every component of the PseudoWaveform's SAD has an "
+            << "assignment, and that no component is assigned twice to one device.\n";
+    std::vector<std::string> components;
+    if (const uint32_t code = sadComponents(components, results)) {
+      results << CLogMsg::WRN << "The PseudoWaveform's SAD could not be read from the station's "
+              << "file system: whether every component of it is assigned is not shown.\n";
+      assigned.unanswered();
+      return code;
+    }
+    bool held = true;
+    std::set<std::string> named;
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+      const std::string componentId = devices[i].componentId.in();
+      const std::string deviceId = devices[i].assignedDeviceId.in();
+      named.insert(componentId);
+      if (pairs.insert({componentId, deviceId}).second) continue;
+      results << CLogMsg::ERR << "The component " << componentId << " is assigned to the device "
+              << deviceId << " more than once.\n";
+      held = false;
+    }
+    for (const std::string& component : components) {
+      if (named.count(component) != 0) continue;
+      results << CLogMsg::ERR << "The component " << component << " of the SAD has no "
+              << "assignment.\n";
+      held = false;
+    }
+    if (held) return 0;
+    assigned.failed();
+    return Codes::kDeviceAssignmentWrong;
+  }
+
+  // The componentinstantiation ids of the SAD the PseudoWaveform is created from, read through a
+  // file system of the station's own (not mounted on the radio). 0 or the reading's code.
+  uint32_t sadComponents(std::vector<std::string>& components, CResultsString& results) {
+    if (const uint32_t code = createKivoFileSystem(false, results)) return code;
+    CF::FileSystem_var fileSystem = kivoFileSystem().getKivoFileSystem();
+    CF::StringSequence_var ids = new CF::StringSequence;
+    XMLUtilsInterface xml;
+    const uint32_t read = xml.getSadComponentInstantiationIds(
+        std::string(pw::kSadDirectory) + "/" + pw::kSadFile, ids, fileSystem.in(), results);
+    cleanupKivoFileSystem(false, results);
+    if (read != 0) return read;
+    for (CORBA::ULong i = 0; i < ids->length(); ++i) components.push_back(ids[i].in());
+    return components.empty() ? kXmlZeroEntries : 0;
   }
 
   // The device the executed components are assigned to is one of the domain's, placed under that

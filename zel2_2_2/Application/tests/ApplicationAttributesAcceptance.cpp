@@ -44,6 +44,10 @@ const std::vector<AcceptanceRow> kRows = {
     // assignment to it is judged by the ids the domain's device managers place, and the GPP's
     // answer is the Device identifier test's to fail.
     {"DevicesGppIdentifierOther", kDevices, "", {fault::kGppIdentifierOtherToClients}, 0, {{"OE0125", PASSED}}},
+    // Every assignment of the right form, one component twice and another with none on the
+    // device it runs on: each component of the SAD is assigned, and no assignment repeats.
+    warningOnce({"DevicesLastAsFirst", kDevices, "", {fault::kAppDevicesLastAsFirst}, 0xC0016, {{"OE0125", FAILED}}},
+                {"more than once"}),
     {"ImplementationsCompliant", kImplementations, ""},
     {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
     {"NamingContextsCompliant", kNamingContexts, ""},
