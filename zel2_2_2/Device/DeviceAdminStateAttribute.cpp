@@ -9,6 +9,7 @@
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "Device/AggregateLockWatch.h"
+#include "Device/DcdMembers.h"
 #include "wrappers/AggregateDeviceInterface.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
@@ -90,6 +91,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
     results << CLogMsg::INF << "Testing the Device AdminState Attribute.\n";
     if (const uint32_t status = registerWithIdmChannel(delaySeconds, results)) return status;
+    // Members the DCD places that cannot be looked at leave OE0388 without a pass.
+    if (dcd_members::find(deviceManager, domainManager, deviceId, dcdMembers_, results) != 0)
+      childrenUnjudged_ = true;
 
     results << CLogMsg::INF << "Acquire the Device's adminState.\n";
     if (const uint32_t status = readAdminState(currentAdminState, results)) {
@@ -271,10 +275,10 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     }
   }
 
-  // Every device the given device aggregates (its own AggregateDevice's devices, when it is one) is
-  // LOCKED, and so on below each of them, to kMaxAggregateLevel levels over the whole cycle. The
-  // devices beside it in an aggregate that holds it are not its children: their states are their
-  // own.
+  // Every device the given device aggregates (its own AggregateDevice's devices, when it is one,
+  // and for the device under test the members its DCD places) is LOCKED, and so on below each of
+  // them, to kMaxAggregateLevel levels over the whole cycle. The devices beside it in an aggregate
+  // that holds it are not its children: their states are their own.
   uint32_t verifyChildrenLocked(DeviceInterface& parent, CLogMsg::EReqStatus& oe0388,
                                 CResultsString& results) {
     const std::string label = getDeviceLabel(parent, results);
@@ -292,7 +296,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       return CommunicationWatch::isUnanswered(raised) ? kCoreSystemException
                                                       : Codes::kAggregateNotInitialized;
     }
-    if (CORBA::is_nil(aggregate)) {
+    const std::vector<CF::Device_var> none;
+    const std::vector<CF::Device_var>& placed = aggregateLevel == 0 ? dcdMembers_ : none;
+    if (CORBA::is_nil(aggregate) && placed.empty()) {
       results << CLogMsg::INF << "The Device " << label
               << " aggregates no devices, so there are NO children to process." << endl;
       return 0;
@@ -306,7 +312,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
               << kMaxAggregateLevel << "." << endl;
       results << CLogMsg::INF << "Not processing any further Aggregate Devices." << endl;
     } else {
-      status = verifyMembersLocked(aggregate._retn(), oe0388, results);
+      status = verifyMembersLocked(aggregate._retn(), placed, oe0388, results);
     }
     results << CLogMsg::DBG << "Am leaving level " << aggregateLevel << " of Aggregate Devices."
             << endl;
@@ -314,27 +320,35 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     return status;
   }
 
-  uint32_t verifyMembersLocked(CF::AggregateDevice_var composite, CLogMsg::EReqStatus& oe0388,
-                               CResultsString& results) {
-    results << CLogMsg::DBG << "Narrowing to a CF::AggregateDevice was successful." << endl;
-    AggregateDeviceInterface aggregate;
-    if (const uint32_t status = aggregate.initializeAggregateDevice(composite._retn(), results)) {
-      results << CLogMsg::ERR << "Unable to initialize AggregateDevice interface" << endl;
-      LogErrorMessage(status, results);
-      return Codes::kAggregateNotInitialized;
-    }
-    results << CLogMsg::INF << "Get the AggregateDevice's Device sequence." << endl;
-    CF::DeviceSequence_var members;
-    if (const uint32_t status = aggregate.devices(members.out(), results)) {
-      LogErrorMessage(status, results);
-      results << CLogMsg::ERR
-              << "A seemingly valid AggregateDevice failed to produce a sequence of devices."
-              << endl;
-      return Codes::kAggregateDevicesUnreadable;
+  // The members are those the DCD places and those the aggregate lists, each once.
+  uint32_t verifyMembersLocked(CF::AggregateDevice_var composite,
+                               const std::vector<CF::Device_var>& placed,
+                               CLogMsg::EReqStatus& oe0388, CResultsString& results) {
+    std::vector<CF::Device_var> members = placed;
+    if (!CORBA::is_nil(composite)) {
+      results << CLogMsg::DBG << "Narrowing to a CF::AggregateDevice was successful." << endl;
+      AggregateDeviceInterface aggregate;
+      if (const uint32_t status = aggregate.initializeAggregateDevice(composite._retn(), results)) {
+        results << CLogMsg::ERR << "Unable to initialize AggregateDevice interface" << endl;
+        LogErrorMessage(status, results);
+        return Codes::kAggregateNotInitialized;
+      }
+      results << CLogMsg::INF << "Get the AggregateDevice's Device sequence." << endl;
+      CF::DeviceSequence_var listed;
+      if (const uint32_t status = aggregate.devices(listed.out(), results)) {
+        LogErrorMessage(status, results);
+        results << CLogMsg::ERR
+                << "A seemingly valid AggregateDevice failed to produce a sequence of devices."
+                << endl;
+        return Codes::kAggregateDevicesUnreadable;
+      }
+      addListed(members, listed.in());
+      results << CLogMsg::INF << "Uninitialize the AggregateDeviceInterface." << endl;
+      aggregate.uninitialize(results);
     }
     results << CLogMsg::INF << "Loop thru the Device sequence." << endl;
     uint32_t status = 0;
-    for (CORBA::ULong i = 0; i < members->length() && status == 0; ++i) {
+    for (std::size_t i = 0; i < members.size() && status == 0; ++i) {
       results << CLogMsg::INF << "Initialize interface for item " << i + 1 << " of the sequence."
               << endl;
       DeviceInterface member;
@@ -349,9 +363,18 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
               << endl;
       member.uninitialize(results);
     }
-    results << CLogMsg::INF << "Uninitialize the AggregateDeviceInterface." << endl;
-    aggregate.uninitialize(results);
     return status;
+  }
+
+  // The listed devices not among members yet, appended in their order; a nil one is left out.
+  static void addListed(std::vector<CF::Device_var>& members, const CF::DeviceSequence& listed) {
+    for (CORBA::ULong i = 0; i < listed.length(); ++i) {
+      if (CORBA::is_nil(listed[i])) continue;
+      bool known = false;
+      for (const CF::Device_var& member : members)
+        known = known || member->_is_equivalent(listed[i]);
+      if (!known) members.push_back(CF::Device::_duplicate(listed[i]));
+    }
   }
 
   // A member is LOCKED when its adminState reads so, or when its own StateChangeEvent to LOCKED
@@ -407,9 +430,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     return Codes::kChildNotLocked;
   }
 
-  // The aggregate's own devices, as it lists them before the change, watched while it is set to
-  // LOCKED; none when the device aggregates nothing or its devices cannot be read (the reads after
-  // the change then judge alone).
+  // The aggregate's own devices, the members its DCD places and those it lists before the change,
+  // watched while it is set to LOCKED; none when the device aggregates nothing or its devices
+  // cannot be read (the reads after the change then judge alone).
   std::unique_ptr<AggregateLockWatch> watchAggregateLock(const std::string& deviceId,
                                                          CResultsString& results) {
     const CF::Device_var of = device.getDevice();
@@ -429,16 +452,17 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
               << "LOCKED: whether they were LOCKED when it was is not looked at.\n";
       return nullptr;
     }
+    std::vector<CF::Device_var> candidates = dcdMembers_;
+    addListed(candidates, listed.in());
     std::vector<AggregateLockWatch::Member> members;
-    for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+    for (const CF::Device_var& candidate : candidates) {
       DeviceInterface listedMember;
       std::string identifier;
-      if (CORBA::is_nil(listed[i]) ||
-          listedMember.initializeInterface(CF::Device::_duplicate(listed[i]), results) != 0 ||
+      if (listedMember.initializeInterface(CF::Device::_duplicate(candidate), results) != 0 ||
           listedMember.identifier(identifier, results) != 0 || identifier == deviceId)
         continue;
       AggregateLockWatch::Member member;
-      member.device = CF::Device::_duplicate(listed[i]);
+      member.device = CF::Device::_duplicate(candidate);
       member.identifier = identifier;
       members.push_back(member);
     }
@@ -660,6 +684,8 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   bool readAnswered_ = false;
   bool childrenUnjudged_ = false;
   std::unique_ptr<AggregateLockWatch> lockWatch_;
+  // The members the device's DCD places, whether its aggregate lists them or not.
+  std::vector<CF::Device_var> dcdMembers_;
   int aggregateLevel = 0;
   unsigned long delaySeconds = kDefaultDelaySeconds;
 };

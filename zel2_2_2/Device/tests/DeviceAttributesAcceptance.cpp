@@ -103,6 +103,9 @@ std::vector<AcceptanceRow> rows() {
      RadioKind::startedWith(fault::kAggregateHoldsFpga)},
     {"AdminStateParentLeavesMembers", kAdminState, kChassisAdminState, {fault::kAggregateLockLeavesMembers}, 0x60042,
      adminStateWith({{"OE0388", FAILED}})},
+    // An aggregate that lists no members has them all the same: its DCD names them.
+    {"AdminStateParentKeepsNoMembers", kAdminState, kChassisAdminState, {fault::kAggregateKeepsNoMembers}, 0x60042,
+     adminStateWith({{"OE0388", FAILED}})},
     // A member whose own attribute shows its LOCKED late, after its event said so: its lag is its
     // own, not the aggregate's.
     warningOnce({"AdminStateParentMemberShownLate", kAdminState, kChassisAdminState, {fault::kMemberAdminStateShownLate}, 0,
