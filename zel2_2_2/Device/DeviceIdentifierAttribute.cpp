@@ -1,8 +1,13 @@
 // The device under test is found among the registered devices by the identifier the operator
 // gives: its identifier attribute is that identifier. A DCE UUID is expected but only warned about.
+// When no registered device answers it, the device is looked for as the domain knows it, by what
+// its DeviceManager's DCD places under that id: a device there that answers another identifier
+// fails, one missing from its manager's registeredDevices leaves the identifier unjudged (the
+// list is another attribute's).
 #include "Core.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
+#include "support/PlacedDevice.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -26,17 +31,62 @@ class DeviceIdentifierAttribute : public DeviceTestBase {
     const uint32_t status = findTestObjects(deviceManagerId, deviceId, results);
     if (status == DomainManagerStatusTable::kNotInitialized) return status;
     PiloCommon::instance()->checkUUIDFormat(deviceId.c_str(), results);
+    if (status == 0) {
+      CallJudgement::report(results, "OE0101",
+                            CallJudgement::Verdict::Passed.restsOn(searched(watch, status)));
+      return 0;
+    }
     // Only a search that reached every device it looked at judges the identifier: a device
     // manager that is not there, or a radio that stopped answering, says nothing of it.
-    const bool judged =
-        status == 0 || (status == DeviceStatusTable::kNotFound && !watch.unanswered());
-    if (judged)
-      CallJudgement::report(results, "OE0101",
-                            CallJudgement::verdictOf(status == 0).restsOn(searched(watch, status)));
-    return status;
+    if (status != DeviceStatusTable::kNotFound || watch.unanswered()) return status;
+    return judgePlaced(deviceId, watch, results);
   }
 
  private:
+  // No registered device answered deviceId as its identifier: the device the DCD places under
+  // that id, found by its label, answers another identifier (FAILED); none is registered under
+  // it (no verdict); no DCD places it (FAILED, as the search found none).
+  uint32_t judgePlaced(const std::string& deviceId, const CommunicationWatch& search,
+                       CResultsString& results) {
+    results << CLogMsg::INF << "No registered Device answered " << deviceId << " as its "
+            << "identifier: look for the Device its DeviceManager's DCD places under that id.\n";
+    DeviceInterface placed;
+    uint32_t code = 0;
+    switch (PlacedDevice::find(domainManager, deviceId, placed, code, results)) {
+      case PlacedDevice::Outcome::NotShown:
+        return code;
+      case PlacedDevice::Outcome::NotRegistered:
+        results << CLogMsg::WRN << "The Device " << deviceId << ", which its DeviceManager's DCD "
+                << "places, is missing from its DeviceManager's registeredDevices: no registered "
+                << "Device answered another identifier in its place, and its own is not judged.\n";
+        return DeviceStatusTable::kNotFound;
+      case PlacedDevice::Outcome::NotPlaced:
+        results << CLogMsg::ERR << "No DCD of the domain's DeviceManagers places a Device "
+                << deviceId << ", and no registered Device answers it as its identifier.\n";
+        CallJudgement::report(results, "OE0101",
+                              CallJudgement::Verdict::Failed.restsOn(search.calls()));
+        return DeviceStatusTable::kNotFound;
+      case PlacedDevice::Outcome::Found:
+        break;
+    }
+    std::string answered;
+    const CommunicationWatch read;
+    if (const uint32_t status = placed.identifier(answered, results)) {
+      LogErrorMessage(status, results);
+      CallJudgement::report(results, "OE0101", CallJudgement::returnVerdict(status, read, results));
+      return status;
+    }
+    if (answered == deviceId) {
+      CallJudgement::report(results, "OE0101",
+                            CallJudgement::Verdict::Passed.restsOn(read.calls()));
+      return 0;
+    }
+    results << CLogMsg::ERR << "The Device " << deviceId << " its DeviceManager's DCD places "
+            << "answered " << answered << " as its identifier.\n";
+    CallJudgement::report(results, "OE0101", CallJudgement::Verdict::Failed.restsOn(read.calls()));
+    return DeviceStatusTable::kNotFound;
+  }
+
   // A device found rests on the read of its identifier that matched, the search's last: another
   // device that refused its own read was only passed over. One not found rests on every read.
   static VerdictBasis searched(const CommunicationWatch& watch, uint32_t status) {

@@ -167,6 +167,10 @@ std::vector<AcceptanceRow> rows() {
     {"IdentifierAnyManager", kIdentifier, params({"Empty Param", kGpp})},
     {"IdentifierIsLabel", kIdentifier, gpp(), {fault::kDeviceIdentifierIsLabel}, 0x60006, {{"OE0101", FAILED}}},
     {"IdentifierGppOther", kIdentifier, gpp(), {fault::kGppIdentifierOtherToClients}, 0x60006, {{"OE0101", FAILED}}},
+    // The device is missing from its manager's list, not answering another identifier: the list
+    // is not the identifier's to fail.
+    warningOnce({"IdentifierLeftOutOfList", kIdentifier, gpp(), {fault::kDevMgrDevicesOmitLast}, 0x60006, {{"OE0101", UNTESTED}}},
+                {"is missing from its DeviceManager's registeredDevices"}),
 
     // Device label Attribute
     {"LabelLowerCase", kLabel, gpp(), {fault::kDeviceLabelLowerCase}, 0x60010, {{"OE0403", FAILED}}},
