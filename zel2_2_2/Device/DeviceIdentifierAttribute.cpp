@@ -39,6 +39,12 @@ class DeviceIdentifierAttribute : public DeviceTestBase {
     // Only a search that reached every device it looked at judges the identifier: a device
     // manager that is not there, or a radio that stopped answering, says nothing of it.
     if (status != DeviceStatusTable::kNotFound || watch.unanswered()) return status;
+    // A device that refused to tell its identifier answered the search, and fails it.
+    if (watch.raised()) {
+      CallJudgement::report(results, "OE0101",
+                            CallJudgement::Verdict::Failed.restsOn(searched(watch, status)));
+      return status;
+    }
     return judgePlaced(deviceId, watch, results);
   }
 
