@@ -687,6 +687,10 @@ inline constexpr const char* kExistsFalseForDirectories = "existsFalseForDirecto
 inline constexpr const char* kLogRetrieveProducerIdCut = "logRetrieveProducerIdCut";
 inline constexpr const char* kNamingResolveDomainContextAnswersRoot =
     "namingResolveDomainContextAnswersRoot";
+inline constexpr const char* kNamingBindNewContextReturnsOther =
+    "namingBindNewContextReturnsOther";
+inline constexpr const char* kOdmRegistrationOnIdm = "odmRegistrationOnIdm";
+inline constexpr const char* kDmLogProducerIdLowerCase = "dmLogProducerIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2161,6 +2165,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingResolveDomainContextAnswersRoot, FaultGroup::Naming,
      "resolve in the root context of a context bound there under a name without kind (the "
      "domain's) answers the root context itself"},
+    {fault::kNamingBindNewContextReturnsOther, FaultGroup::Naming,
+     "bind_new_context binds a new context under the name and returns another new context, "
+     "bound nowhere"},
+    {fault::kOdmRegistrationOnIdm, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on ODM_Channel connects it to IDM_Channel"},
+    {fault::kDmLogProducerIdLowerCase, FaultGroup::Domain,
+     "the DomainManager's log records carry its identifier in lower case as producerId"},
 };
 
 }  // namespace simradio
