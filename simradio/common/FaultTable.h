@@ -691,6 +691,10 @@ inline constexpr const char* kNamingResolveDomainContextAnswersRoot =
 inline constexpr const char* kAppDevicesLastAsFirst = "appDevicesLastAsFirst";
 inline constexpr const char* kDevMgrDevicesOmitLast = "devMgrDevicesOmitLast";
 inline constexpr const char* kAggregateKeepsNoMembers = "aggregateKeepsNoMembers";
+inline constexpr const char* kNamingBindNewContextReturnsOther =
+    "namingBindNewContextReturnsOther";
+inline constexpr const char* kOdmRegistrationOnIdm = "odmRegistrationOnIdm";
+inline constexpr const char* kDmLogProducerIdLowerCase = "dmLogProducerIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2175,6 +2179,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAggregateKeepsNoMembers, FaultGroup::Devices,
      "an AggregateDevice keeps no track of its members: its devices lists none and its LOCKED "
      "locks none, while each member's compositeDevice still names it"},
+    {fault::kNamingBindNewContextReturnsOther, FaultGroup::Naming,
+     "bind_new_context binds a new context under the name and returns another new context, "
+     "bound nowhere"},
+    {fault::kOdmRegistrationOnIdm, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on ODM_Channel connects it to IDM_Channel"},
+    {fault::kDmLogProducerIdLowerCase, FaultGroup::Domain,
+     "the DomainManager's log records carry its identifier in lower case as producerId"},
 };
 
 }  // namespace simradio

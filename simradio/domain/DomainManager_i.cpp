@@ -69,6 +69,7 @@ DomainManager_i::DomainManager_i(const Settings& settings, PortableServer::POA_p
   log_.unfilteredUnder(kAdministrativeEvent, fault::kDmAdministrativeEventsUnfiltered);
   log_.namelessUnder(fault::kDmRecordsWithoutProducerName);
   log_.nameAsIdUnder(fault::kDmLogRecordsNameAsProducerId);
+  log_.lowerCaseIdUnder(fault::kDmLogProducerIdLowerCase);
 }
 
 DomainManager_i::~DomainManager_i() = default;

@@ -27,6 +27,8 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
   // Registered under the channel named, so that its unregistration finds it.
   if (channelName == DomainEventChannels::kIncoming && Faults::on(fault::kIdmRegistrationOnOdm))
     channel = channelNamed(DomainEventChannels::kOutgoing);
+  if (channelName == DomainEventChannels::kOutgoing && Faults::on(fault::kOdmRegistrationOnIdm))
+    channel = channelNamed(DomainEventChannels::kIncoming);
   if (CORBA::is_nil(channel)) return Outcome::UnknownChannel;
 
   const Key key(channelName, id);

@@ -1,5 +1,7 @@
 #include "log/LogWriter.h"
 
+#include <cctype>
+
 #include "common/Faults.h"
 #include "common/Variations.h"
 #include "log/BusyProducer.h"
@@ -34,6 +36,8 @@ void LogWriter::namelessUnder(std::string fault) { nameless_.push_back(std::move
 
 void LogWriter::nameAsIdUnder(std::string fault) { nameAsId_.push_back(std::move(fault)); }
 
+void LogWriter::lowerCaseIdUnder(std::string fault) { lowerCaseId_.push_back(std::move(fault)); }
+
 bool LogWriter::filtered(uint16_t level) const {
   if (levels_.enabled(level) || Faults::on(fault::kLogLevelFilterIgnored)) return false;
   for (const auto& [unfiltered, fault] : unfiltered_)
@@ -48,6 +52,9 @@ void LogWriter::write(uint16_t level, const std::string& logData) {
   std::string id = producerId_;
   for (const auto& fault : nameAsId_)
     if (Faults::on(fault)) id = producerName_;
+  for (const auto& fault : lowerCaseId_)
+    if (Faults::on(fault))
+      for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::string name = producerName_;
   for (const auto& fault : nameless_)
     if (Faults::on(fault)) name.clear();

@@ -30,6 +30,8 @@ class LogWriter {
   void namelessUnder(std::string fault);
   // While the named fault is on, records carry the producer's name as their producerId.
   void nameAsIdUnder(std::string fault);
+  // While the named fault is on, records carry the producer's id in lower case.
+  void lowerCaseIdUnder(std::string fault);
 
   // While one lives, nothing this thread writes through any LogWriter is stored: a servant
   // silences one operation, whatever its parts write.
@@ -57,6 +59,7 @@ class LogWriter {
   std::vector<std::pair<uint16_t, std::string>> unfiltered_;
   std::vector<std::string> nameless_;
   std::vector<std::string> nameAsId_;
+  std::vector<std::string> lowerCaseId_;
 };
 
 }  // namespace simradio

@@ -176,6 +176,7 @@ CosNaming::NamingContext_ptr NamingContext_i::bind_new_context(const CosNaming::
     context->destroy();
     throw;
   }
+  if (Faults::on(fault::kNamingBindNewContextReturnsOther)) return service_.createContext();
   return context._retn();
 }
 

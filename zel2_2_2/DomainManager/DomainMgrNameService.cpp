@@ -1,13 +1,19 @@
 // Finds the radio's domain manager in the naming service under the unit's context and the name
 // the operator gives, and checks the binding: a first component without kind, the DMD's domain
-// name, and a naming tree that lists completely. The name it sets is the one every later
-// DomainManager test resolves, so a test set runs it first.
+// name, and a naming tree that lists completely. The tree is listed by resolving each context on
+// its own, so the domain's context resolved alone must be the one the DomainManager's name was
+// found through; when it is not, the naming service's resolve is at fault and the DomainManager's
+// naming is not judged from the tree. The name it sets is the one every later DomainManager test
+// resolves, so a test set runs it first.
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/NamingServiceStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "CoreStatusCodes.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/NamingPathHelper.h"
+#include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -85,6 +91,7 @@ class DomainMgrNameService : public TestDomainManager {
       return;
     }
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0745", CLogMsg::PASSED);
+    if ((status = domainContextResolvedAlone(domainManagerName, results)) != 0) return;
     const CommunicationWatch listing;
     status = domainManager.dumpNamingService(results);
     // A naming service that stopped answering while listed is no tree found wrong, nor right.
@@ -93,6 +100,55 @@ class DomainMgrNameService : public TestDomainManager {
       return;
     }
     reportPrimary(results, "OE0007", status);
+  }
+
+  // 0 when the DomainManager's context, resolved alone, resolves the DomainManager's own name to
+  // the DomainManager found through the whole name; else, after a line naming what the resolve
+  // answered, the code of a resolve that answered another object, or of a look left unanswered.
+  uint32_t domainContextResolvedAlone(const std::string& domainManagerName,
+                                      CResultsString& results) {
+    CosNaming::Name context;
+    NamingPathHelper(OrbContext() + "/" + domainManagerName).getName(context);
+    if (context.length() < 2) return 0;
+    CosNaming::Name own;
+    own.length(1);
+    own[0] = context[context.length() - 1];
+    context.length(context.length() - 1);
+    CF::DomainManager_var found = domainManager.getDomainManager();
+    // What the resolve of the context alone answered, when it is not that context.
+    std::string answer;
+    bool contextAnswered = false;
+    const CommunicationWatch look;
+    try {
+      CORBA::Object_var answered = NameServiceResolve(context);
+      contextAnswered = true;
+      CosNaming::NamingContext_var named = CosNaming::NamingContext::_narrow(answered.in());
+      if (CORBA::is_nil(named)) {
+        answer = "answered an object that is no naming context";
+      } else {
+        CORBA::Object_var held = named->resolve(own);
+        if (CORBA::is_nil(held) || !held->_is_equivalent(found.in()))
+          answer =
+              "answered a context in which the DomainManager's name resolves to another object";
+      }
+    } catch (const CORBA::Exception& e) {
+      CommunicationWatch::noteRaised();
+      answer = contextAnswered
+                   ? "answered a context in which resolve of the DomainManager's name raised "
+                   : "raised ";
+      answer += e._name();
+    }
+    if (look.unanswered()) {
+      results << CLogMsg::ERR << "The naming service left the look into " << context
+              << " unanswered; OE0007 is not judged.\n";
+      return kCoreSystemException;
+    }
+    if (answer.empty()) return 0;
+    results << CLogMsg::ERR << "resolve of " << context << " " << answer << ", yet resolve of "
+            << context << own << " answered the DomainManager: it is not the context bound "
+            << "there, and the naming tree listed through it says nothing of the DomainManager's "
+            << "naming. OE0007 is not judged.\n";
+    return NamingServiceStatusTable::kResolvedOtherObject;
   }
 };
 

@@ -1,10 +1,12 @@
 // "DomainManager registerWithEventChannel unregisterFromEventChannel": consumers of the station
 // register with the domain's incoming and outgoing channels; each must receive the event the
 // station pushes on the channel it named and not the one it pushes on the other channel (OE0338),
-// so that a registration connected to another channel, or to both, fails; installing an application makes the domain manager announce its factory on the
-// outgoing channel, which the consumer must receive (OE0064); once both consumers are
-// unregistered, the events of the application's uninstallation must no longer reach them. The
-// application comes from the station's file system, mounted for the run.
+// so that a registration connected to another channel, or to both, fails; installing an
+// application makes the domain manager announce its factory on the outgoing channel (OE0064),
+// which a consumer the station connected to that channel through the channel itself must receive,
+// so that the announcement is not judged through a registration shown to be elsewhere; once both
+// consumers are unregistered, the events of the application's uninstallation must no longer reach
+// the outgoing one. The application comes from the station's file system, mounted for the run.
 //
 // Every event count takes its mark right before the operation it judges. Whatever the test
 // registered, installed or mounted is undone on every path.
@@ -16,6 +18,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "support/ChannelListener.h"
 #include "support/ChannelProbe.h"
 #include "support/EventChannelChecker.h"
 #include "support/ObjectEventSeen.h"
@@ -112,17 +115,18 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     // Each registration made is shown by the station's own events: the one on the channel it
     // named reaches it, the one on the other channel does not.
     uint32_t probeStatus = 0;
+    ChannelProbe::Missed missed;
     if (idmConnected || odmConnected) {
       header(results, "OE0338");
       RequirementVerdict connected;
-      ChannelProbe::judgeRegistrations(idmConnected ? incoming.get() : nullptr,
-                                       odmConnected ? outgoing.get() : nullptr, domainManager,
-                                       connected, probeStatus, results);
+      missed = ChannelProbe::judgeRegistrations(idmConnected ? incoming.get() : nullptr,
+                                                odmConnected ? outgoing.get() : nullptr,
+                                                domainManager, connected, probeStatus, results);
       connected.report(results, "OE0338");
     }
 
     bool installed = false;
-    if (status == 0) installed = installAndCheckEvent(assemblyId, *outgoing, checker, results);
+    if (status == 0) installed = installAndCheckEvent(assemblyId, checker, results);
 
     // Both registrations are undone whatever happened since, and whatever the radio answered to
     // them: one refused with an exception or left unanswered may have been made all the same.
@@ -148,9 +152,15 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     if (installed) {
       header(results, "OE0342");
       results << CLogMsg::INF << "UninstallApplication with the Id " << assemblyId << ".\n";
-      // Only an unregistration that succeeded can be judged by what arrives after it, and only
-      // when no refusal has failed the requirement already.
-      const bool judged = odmConnected && odmUnregister == 0 && !unregistrationRefused;
+      // Only an unregistration that succeeded can be judged by what arrives after it, only when
+      // no refusal has failed the requirement already, and only of a consumer not shown to miss
+      // the outgoing channel's events: one that never received them shows no disconnection.
+      const bool judged =
+          odmConnected && odmUnregister == 0 && !unregistrationRefused && !missed.outgoing;
+      if (odmConnected && missed.outgoing)
+        results << CLogMsg::WRN << "The consumer registered with ODM_Channel did not receive the "
+                << "station's own event on it: what reaches it after its unregistration says "
+                << "nothing of the unregistration.\n";
       std::size_t mark = 0;
       if (judged) mark = eventCount(*outgoing);
       const CommunicationWatch uninstallation;
@@ -202,17 +212,18 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
   }
 
   // Installs the application (an installation left by an earlier run is undone first) and checks
-  // that the outgoing consumer received the domain manager's ObjectAdded event of its factory
-  // (OE0064). True when it was installed.
-  bool installAndCheckEvent(const std::string& assemblyId, KivoEvent_PushConsumer_i& outgoing,
-                            EventChannelChecker& checker, CResultsString& results) {
+  // that the station's own consumer on the outgoing channel received the domain manager's
+  // ObjectAdded event of its factory (OE0064). True when it was installed.
+  bool installAndCheckEvent(const std::string& assemblyId, EventChannelChecker& checker,
+                            CResultsString& results) {
     domainManager.uninstallIfInstalledById(assemblyId, results);
     results << CLogMsg::INF << "\n"
             << "OE0064"
-            << "\n"
-            << "Execute InstallApplication to cause an event.\n";
+            << "\n";
+    ChannelListener listener("ODM_Channel");
+    const uint32_t listening = listener.connect(domainManager, results);
+    results << CLogMsg::INF << "Execute InstallApplication to cause an event.\n";
     const std::string producerId = checker.producerIdForWait(results);
-    outgoing.clearEvents();
     const CommunicationWatch installation;
     status = domainManager.installApplication(kProfile, results);
     CallJudgement::report(results, "OE0259-C052",
@@ -223,10 +234,16 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       if (installation.unanswered()) domainManager.uninstallApplication(assemblyId, results);
       return false;
     }
+    if (listening != 0) {
+      results << CLogMsg::WRN << "Whether the ObjectAdded event of the ApplicationFactory "
+              << assemblyId << " came on ODM_Channel is not judged.\n";
+      status = listening;
+      return true;
+    }
     results << CLogMsg::INF << "Verify that the ObjectAdded event of the ApplicationFactory "
             << assemblyId << " was received.\n";
     const ObjectEventSeen::Seen announced = ObjectEventSeen::addedAbout(producerId, assemblyId);
-    KivoEvent::anySeq_var events = outgoing.eventsOnceSeen(announced);
+    KivoEvent::anySeq_var events = listener.consumer().eventsOnceSeen(announced);
     const std::vector<CORBA::Any> received(events->get_buffer(),
                                            events->get_buffer() + events->length());
     const bool seen = announced(received);
@@ -245,6 +262,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       }
     }
     reportHeld(results, "OE0064", seen);
+    listener.disconnect(results);
     return true;
   }
 };

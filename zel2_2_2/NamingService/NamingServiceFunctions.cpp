@@ -422,15 +422,24 @@ class NamingServiceFunctions : public NamingServiceBase {
 
   // After a bind or bind_new_context that returned: 0 when the name resolves to the object bound
   // (or cannot be looked up: then shown is set all the same, so that it is unbound), else the code
-  // of a name left unbound, named with the call that did not bind it, or of a resolve that
-  // answered another object than the one bound.
+  // of a name left unbound, named with the call that did not bind it, or of another object under
+  // the name than the one expected. The station made the object a bind binds, so another one is
+  // resolve's answer; the context of a bind_new_context is the one it made and returned, so one
+  // that is not bound under the name is bind_new_context's.
   uint32_t shownBound(CosNaming::NamingContext_ptr context, const CosNaming::Name& name,
                       const char* operation, bool& shown, CResultsString& results,
                       CORBA::Object_ptr bound) {
     CORBA::Object_var answered;
     const Lookup lookup = lookUp(context, name, results, &answered);
     shown = lookup != Lookup::Unbound;
+    const bool newContext = std::string(operation) == "bind_new_context";
     if (lookup == Lookup::Bound && !sameObject(answered.in(), bound)) {
+      if (newContext) {
+        results << CLogMsg::ERR << "bind_new_context of " << name << " returned another context "
+                << "than the one it bound under " << name << " (the one resolve of " << name
+                << " answers).\n";
+        return Codes::kNewContextOtherThanBound;
+      }
       results << CLogMsg::ERR << "resolve of " << name << " answered another object than the one "
               << operation << " bound under it.\n";
       return Codes::kResolvedOtherObject;
@@ -438,7 +447,7 @@ class NamingServiceFunctions : public NamingServiceBase {
     if (shown) return 0;
     results << CLogMsg::ERR << operation << " of " << name << " returned, yet resolve of " << name
             << " raised NotFound: nothing was bound under it.\n";
-    return std::string(operation) == "bind" ? Codes::kBindNotBound : Codes::kNewContextNotBound;
+    return newContext ? Codes::kNewContextNotBound : Codes::kBindNotBound;
   }
 
   static bool sameObject(CORBA::Object_ptr one, CORBA::Object_ptr other) {

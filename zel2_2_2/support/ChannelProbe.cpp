@@ -5,12 +5,11 @@
 #include <atomic>
 #include <vector>
 
-#include <COS/CosEventChannelAdmin.hh>
-
 #include "Core.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
+#include "support/DomainChannel.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
 
@@ -29,30 +28,13 @@ std::string probeText(const std::string& channel) {
 ChannelProbe::ChannelProbe(std::string channel)
     : channel_(std::move(channel)), text_(probeText(channel_)) {}
 
-uint32_t ChannelProbe::push(const DomainManagerInterface& domainManager,
-                            CResultsString& results) {
-  CosNaming::Name name;
-  name.length(2);
-  name[0].id = domainManager.getNamingContextId().c_str();
-  name[0].kind = domainManager.getNamingContextKind().c_str();
-  name[1].id = channel_.c_str();
+uint32_t ChannelProbe::push(const DomainManagerInterface& domainManager, CResultsString& results) {
   results << CLogMsg::INF << "Push the station's own event \"" << text_ << "\" on " << channel_
-          << ", bound under " << name[0].id.in() << " in the naming service.\n";
-  CosEventChannelAdmin::EventChannel_var channel;
-  try {
-    CORBA::Object_var object = NameServiceResolve(name);
-    channel = CosEventChannelAdmin::EventChannel::_narrow(object.in());
-  } catch (...) {
-    const uint32_t code = ExceptionLadder::handleCurrentException(results);
-    results << CLogMsg::WRN << channel_ << " could not be found under " << name[0].id.in()
-            << " in the naming service: the station cannot push its own event on it.\n";
-    return code == 0 ? Codes::kChannelNotNamed : code;
-  }
-  if (CORBA::is_nil(channel)) {
-    results << CLogMsg::WRN << "No event channel is bound as " << channel_ << " under "
-            << name[0].id.in() << ": the station cannot push its own event on it.\n";
-    return Codes::kChannelNotNamed;
-  }
+          << ", bound under " << domainManager.getNamingContextId() << " in the naming service.\n";
+  uint32_t found = 0;
+  CosEventChannelAdmin::EventChannel_var channel =
+      DomainChannel::find(domainManager, channel_, "push its own event on it", found, results);
+  if (CORBA::is_nil(channel)) return found;
   try {
     CosEventChannelAdmin::SupplierAdmin_var admin = channel->for_suppliers();
     CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
@@ -130,22 +112,25 @@ CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& con
   return CallJudgement::Verdict::Passed;
 }
 
-void ChannelProbe::judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
-                                      KivoEvent_PushConsumer_i* outgoing,
-                                      const DomainManagerInterface& domainManager,
-                                      RequirementVerdict& connected, uint32_t& code,
-                                      CResultsString& results) {
+ChannelProbe::Missed ChannelProbe::judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
+                                                      KivoEvent_PushConsumer_i* outgoing,
+                                                      const DomainManagerInterface& domainManager,
+                                                      RequirementVerdict& connected, uint32_t& code,
+                                                      CResultsString& results) {
   ChannelProbe idm("IDM_Channel");
   ChannelProbe odm("ODM_Channel");
   const uint32_t idmPushed = idm.push(domainManager, results);
   const uint32_t odmPushed = odm.push(domainManager, results);
   const auto judge = [&](KivoEvent_PushConsumer_i* consumer, const ChannelProbe& own,
                          uint32_t ownPushed, const ChannelProbe& other, uint32_t otherPushed) {
-    if (consumer == nullptr) return;
+    if (consumer == nullptr) return false;
     uint32_t judged = 0;
     connected.judged(own.receivedAlone(*consumer, ownPushed, other, otherPushed, judged, results));
     if (code == 0) code = judged;
+    return judged == Codes::kProbeNotReceived;
   };
-  judge(incoming, idm, idmPushed, odm, odmPushed);
-  judge(outgoing, odm, odmPushed, idm, idmPushed);
+  Missed missed;
+  missed.incoming = judge(incoming, idm, idmPushed, odm, odmPushed);
+  missed.outgoing = judge(outgoing, odm, odmPushed, idm, idmPushed);
+  return missed;
 }

@@ -39,14 +39,20 @@ class ChannelProbe {
                                        const ChannelProbe& other, uint32_t otherPushed,
                                        uint32_t& code, CResultsString& results) const;
 
+  // Which consumers were shown not to receive their own channel's probe: whatever is looked for
+  // through such a consumer says nothing of that channel.
+  struct Missed {
+    bool incoming = false;
+    bool outgoing = false;
+  };
   // The registrations of a test shown: a probe pushed on IDM_Channel and one on ODM_Channel, then
   // each consumer given (nullptr: none registered with that channel) judged by receivedAlone into
   // `connected`. code is the first non-zero code of the judgements.
-  static void judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
-                                 KivoEvent_PushConsumer_i* outgoing,
-                                 const DomainManagerInterface& domainManager,
-                                 RequirementVerdict& connected, uint32_t& code,
-                                 CResultsString& results);
+  static Missed judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
+                                   KivoEvent_PushConsumer_i* outgoing,
+                                   const DomainManagerInterface& domainManager,
+                                   RequirementVerdict& connected, uint32_t& code,
+                                   CResultsString& results);
 
   const std::string& text() const { return text_; }
 

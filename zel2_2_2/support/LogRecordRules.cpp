@@ -33,8 +33,7 @@ bool holdsKeyword(const ci_string& logData, const std::string& keyword) {
 
 bool countsFor(const CosLwLog::LogRecord& record, const std::string& producerId,
                CosLwLog::LogLevel level, const std::vector<std::string>& keywords) {
-  const ci_string recordProducerId = record.info.producerId.in();
-  if (recordProducerId.compare(producerId.c_str()) != 0) return false;
+  if (producerId != record.info.producerId.in()) return false;
   if (record.info.level != level) return false;
   const ci_string logData = record.info.logData.in();
   for (const std::string& keyword : keywords)

@@ -20,8 +20,9 @@ namespace LogRecordRules {
 
 // The keyword is in the log data, ignoring case; "a|b" holds when either does, "\|" is a bar.
 bool holdsKeyword(const ci_string& logData, const std::string& keyword);
-// The record is the producer's (its producerId, ignoring case), at the level, and holds every
-// keyword.
+// The record is the producer's, at the level, and holds every keyword (ignoring case). The
+// producerId is the identifier the producer answers, copied as it is: another case is another
+// producer, as it is in events.
 bool countsFor(const CosLwLog::LogRecord& record, const std::string& producerId,
                CosLwLog::LogLevel level, const std::vector<std::string>& keywords);
 // The record is one the test wrote: its producer id and name, and one of the texts it wrote.

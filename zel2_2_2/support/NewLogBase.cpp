@@ -1337,12 +1337,12 @@ bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
   CResultsString results;
   const Traced traced("validateLogRecord", results, __LINE__);
   results << CLogMsg::DBG << "Validating.\n" << record << endl;
-  const ci_string recordProducerId = record.info.producerId.in();
+  const std::string recordProducerId = record.info.producerId.in();
   if (recordProducerId.empty() && !expectedProducerId.empty()) {
     results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
     results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::FAILED);
   }
-  if (recordProducerId.compare(expectedProducerId.c_str()) != 0) return false;
+  if (recordProducerId != expectedProducerId) return false;
   results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::PASSED);
   return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
 }

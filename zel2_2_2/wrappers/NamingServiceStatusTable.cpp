@@ -41,6 +41,9 @@ constexpr StatusRow kRows[] = {
      "An unbind of the NamingService returned, yet the name it was given stayed bound."},
     {NamingServiceStatusTable::kResolvedOtherObject,
      "A resolve of the NamingService answered another object than the one bound under the name."},
+    {NamingServiceStatusTable::kNewContextOtherThanBound,
+     "A bind_new_context of the NamingService returned another context than the one it bound "
+     "under the name."},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kNewContextNotBound = 0x200013;
   static constexpr uint32_t kUnbindLeftBound = 0x200014;
   static constexpr uint32_t kResolvedOtherObject = 0x200015;
+  static constexpr uint32_t kNewContextOtherThanBound = 0x200016;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

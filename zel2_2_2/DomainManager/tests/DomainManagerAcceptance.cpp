@@ -59,6 +59,15 @@ const std::vector<AcceptanceRow> kRows = {
     {"NamingBindingWithEmptyName", kNaming, "(DomainManager)", {}, 0x400BD,
      {{"OE0007", FAILED}, {"OE0745", PASSED}},
      RadioKind::startedWith(fault::kBindingWithEmptyName)},
+    // The domain's context resolved alone answers the root: the tree listed through it is not
+    // the DomainManager's, and the naming service's resolve is named, not the DomainManager's
+    // naming.
+    showingNone(showingOnce({"NamingResolveDomainContextAnswersRoot", kNaming, "(DomainManager)",
+                             {fault::kNamingResolveDomainContextAnswersRoot}, 0x200015,
+                             {{"OE0007", UNTESTED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
+                            {"resolve of /SimRadio answered a context in which resolve of the DomainManager's name raised NotFound, yet "
+                             "resolve of /SimRadio/DomainManager answered the DomainManager"}),
+                {"lies deeper than"}),
 
     // DomainManager identifier Attribute
     {"IdentifierCompliant", kIdentifier, ""},

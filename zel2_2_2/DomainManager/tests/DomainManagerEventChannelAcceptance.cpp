@@ -99,6 +99,13 @@ std::vector<AcceptanceRow> rows() {
     // A consumer registered with IDM_Channel but connected to ODM_Channel.
     {"RegisterUnregisterIdmOnOdm", kRegisterUnregister, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
      allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+    // A consumer registered with ODM_Channel but connected to IDM_Channel: the DomainManager's
+    // announcement is looked for through the station's own consumer on ODM_Channel, and nothing
+    // reaching the misconnected consumer after its unregistration is judged.
+    showingNone(warningOnce({"RegisterUnregisterOdmOnIdm", kRegisterUnregister, "", {fault::kOdmRegistrationOnIdm}, 0x1E0018,
+                             allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}, {"OE0342", UNTESTED}})},
+                            {"says nothing of the unregistration"}),
+                {"No ObjectAdded event"}),
     // A consumer connected to the channel it named and to the other one as well: it receives the
     // station's own event on the other channel.
     showingOnce({"RegisterUnregisterBothChannels", kRegisterUnregister, "", {fault::kRegistrationOnBothChannels}, 0x1E0019,

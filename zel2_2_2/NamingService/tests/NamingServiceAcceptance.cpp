@@ -41,6 +41,13 @@ std::vector<AcceptanceRow> rows() {
       showingOnce({"FunctionsResolveDomainContextAnswersRoot", kFunctions, "()", {fault::kNamingResolveDomainContextAnswersRoot}, 0x200015,
                    {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
                   {"it is not the context bound there"}),
+      // bind_new_context returns a context other than the one it bound: the call named is
+      // bind_new_context, not the resolve that shows what it bound.
+      showingNone(showingOnce({"FunctionsBindNewContextReturnsOther", kFunctions, "()", {fault::kNamingBindNewContextReturnsOther},
+                               0x200016, {{"OE0746", FAILED}, {"OE0746-C134", UNTESTED}}},
+                              {"bind_new_context of /KivoParentContext.KivoTestContext returned another context than "
+                               "the one it bound under"}),
+                  {"answered another object than the one bind_new_context bound"}),
       {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
        {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
       // The radio stops answering after the test bound its object: nothing is judged, and the

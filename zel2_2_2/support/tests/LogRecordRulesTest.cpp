@@ -42,8 +42,9 @@ TEST(LogRecordRulesTest, ARecordCountsOnlyForItsOwnProducerLevelAndKeywords) {
     bool counts;
   } rows[] = {
       {"the producer's record", record(dm, "DomainManager", 8, "Device dev1 registered"), true},
-      {"its id in another case", record("dce:DOMAIN-manager", "DM", 8, "device DEV1 Registered"),
-       true},
+      {"its keywords in another case", record(dm, "DM", 8, "device DEV1 Registered"), true},
+      {"its id in another case", record("dce:DOMAIN-manager", "DM", 8, "Device dev1 registered"),
+       false},
       {"another producer's record", record("DCE:busy-writer", "Busy", 8, "Device dev1 registered"),
        false},
       {"an empty producer id", record("", "DomainManager", 8, "Device dev1 registered"), false},

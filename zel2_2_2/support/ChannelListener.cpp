@@ -1,0 +1,46 @@
+#include "support/ChannelListener.h"
+
+#include "Utils/ExceptionLadder.h"
+#include "support/DomainChannel.h"
+
+ChannelListener::ChannelListener(std::string channel)
+    : channel_(std::move(channel)), consumer_(station::activate(new KivoEvent_PushConsumer_i)) {}
+
+ChannelListener::~ChannelListener() {
+  CResultsString unread;
+  disconnect(unread);
+}
+
+uint32_t ChannelListener::connect(const DomainManagerInterface& domainManager,
+                                  CResultsString& results) {
+  results << CLogMsg::INF << "Connect the station's own consumer to " << channel_
+          << " through the channel itself.\n";
+  uint32_t code = 0;
+  CosEventChannelAdmin::EventChannel_var channel =
+      DomainChannel::find(domainManager, channel_, "connect its own consumer to it", code, results);
+  if (CORBA::is_nil(channel)) return code;
+  try {
+    CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
+    CosEventChannelAdmin::ProxyPushSupplier_var proxy = admin->obtain_push_supplier();
+    KivoEvent::PushConsumer_var reference = consumer_.reference<KivoEvent::PushConsumer>();
+    proxy->connect_push_consumer(reference.in());
+    proxy_ = proxy._retn();
+  } catch (...) {
+    code = ExceptionLadder::handleCurrentException(results);
+    results << CLogMsg::WRN << "The station's own consumer could not be connected to " << channel_
+            << ".\n";
+  }
+  return code;
+}
+
+void ChannelListener::disconnect(CResultsString& results) {
+  if (CORBA::is_nil(proxy_)) return;
+  CosEventChannelAdmin::ProxyPushSupplier_var proxy = proxy_._retn();
+  try {
+    proxy->disconnect_push_supplier();
+  } catch (...) {
+    ExceptionLadder::handleCurrentException(results);
+    results << CLogMsg::WRN << "The station's own consumer may stay connected to " << channel_
+            << ": its disconnection was refused or went unanswered.\n";
+  }
+}

@@ -1,0 +1,38 @@
+#include "support/DomainChannel.h"
+
+#include "Core.h"
+#include "Utils/ExceptionLadder.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/EventServiceStatusTable.h"
+
+namespace DomainChannel {
+
+CosEventChannelAdmin::EventChannel_ptr find(const DomainManagerInterface& domainManager,
+                                            const std::string& channel, const char* purpose,
+                                            uint32_t& code, CResultsString& results) {
+  CosNaming::Name name;
+  name.length(2);
+  name[0].id = domainManager.getNamingContextId().c_str();
+  name[0].kind = domainManager.getNamingContextKind().c_str();
+  name[1].id = channel.c_str();
+  code = 0;
+  CosEventChannelAdmin::EventChannel_var found;
+  try {
+    CORBA::Object_var object = NameServiceResolve(name);
+    found = CosEventChannelAdmin::EventChannel::_narrow(object.in());
+  } catch (...) {
+    code = ExceptionLadder::handleCurrentException(results);
+    if (code == 0) code = EventServiceStatusTable::kChannelNotNamed;
+    results << CLogMsg::WRN << channel << " could not be found under " << name[0].id.in()
+            << " in the naming service: the station cannot " << purpose << ".\n";
+    return CosEventChannelAdmin::EventChannel::_nil();
+  }
+  if (CORBA::is_nil(found)) {
+    code = EventServiceStatusTable::kChannelNotNamed;
+    results << CLogMsg::WRN << "No event channel is bound as " << channel << " under "
+            << name[0].id.in() << ": the station cannot " << purpose << ".\n";
+  }
+  return found._retn();
+}
+
+}  // namespace DomainChannel
