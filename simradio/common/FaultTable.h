@@ -687,6 +687,9 @@ inline constexpr const char* kExistsFalseForDirectories = "existsFalseForDirecto
 inline constexpr const char* kLogRetrieveProducerIdCut = "logRetrieveProducerIdCut";
 inline constexpr const char* kNamingResolveDomainContextAnswersRoot =
     "namingResolveDomainContextAnswersRoot";
+inline constexpr const char* kExistsFalseForEmptyDirectories = "existsFalseForEmptyDirectories";
+inline constexpr const char* kWriteChangesLastOctet = "writeChangesLastOctet";
+inline constexpr const char* kExistsTrueForRemovedFiles = "existsTrueForRemovedFiles";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2161,6 +2164,14 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingResolveDomainContextAnswersRoot, FaultGroup::Naming,
      "resolve in the root context of a context bound there under a name without kind (the "
      "domain's) answers the root context itself"},
+    {fault::kExistsFalseForEmptyDirectories, FaultGroup::Files,
+     "FileSystem::exists answers false for a directory that holds nothing"},
+    {fault::kWriteChangesLastOctet, FaultGroup::Files,
+     "File::write stores the octets it is given with the last one's bits inverted; the size and "
+     "filePointer are right"},
+    {fault::kExistsTrueForRemovedFiles, FaultGroup::Files,
+     "FileSystem::exists answers true for a file FileSystem::remove removed, until a file is made "
+     "at its name again"},
 };
 
 }  // namespace simradio
