@@ -184,7 +184,10 @@ class FileSystemCopy : public FileSystemBase {
       bool found = false;
       const CommunicationWatch watch;
       const uint32_t asked = fileSystem.exists(name, found, results);
+      // exists' verdict, given once the removal showed whether its answer held, rests on its
+      // own call.
       const VerdictBasis existsCall = watch.calls();
+      const bool existsUnanswered = watch.unanswered();
       const CF::FileSystem::FileType kind =
           directories ? CF::FileSystem::DIRECTORY : CF::FileSystem::PLAIN;
       // What exists denies that list shows is removed all the same: left, it would keep the
@@ -218,8 +221,11 @@ class FileSystemCopy : public FileSystemBase {
       }
       if (existsWrong)
         FileUtility::existsAnsweredWrongly(name, found, existsCall, watch, true, results);
-      else
+      else if (existsUnanswered)
         FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
+      else
+        FileUtility::reportOfRadio(results, "OE0538",
+                                   CallJudgement::verdictOf(asked == 0).restsOn(existsCall), watch);
       cleanUpSilent_ = watch.unanswered();
       if (cleanUpSilent_)
         results << CLogMsg::WRN << "The radio no longer answers: \"" << name
