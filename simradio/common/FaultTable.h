@@ -695,6 +695,9 @@ inline constexpr const char* kNamingBindNewContextReturnsOther =
     "namingBindNewContextReturnsOther";
 inline constexpr const char* kOdmRegistrationOnIdm = "odmRegistrationOnIdm";
 inline constexpr const char* kDmLogProducerIdLowerCase = "dmLogProducerIdLowerCase";
+inline constexpr const char* kExistsFalseForEmptyDirectories = "existsFalseForEmptyDirectories";
+inline constexpr const char* kWriteChangesLastOctet = "writeChangesLastOctet";
+inline constexpr const char* kExistsTrueForRemovedFiles = "existsTrueForRemovedFiles";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2186,6 +2189,14 @@ inline constexpr FaultInfo kFaultTable[] = {
      "registerWithEventChannel of a consumer on ODM_Channel connects it to IDM_Channel"},
     {fault::kDmLogProducerIdLowerCase, FaultGroup::Domain,
      "the DomainManager's log records carry its identifier in lower case as producerId"},
+    {fault::kExistsFalseForEmptyDirectories, FaultGroup::Files,
+     "FileSystem::exists answers false for a directory that holds nothing"},
+    {fault::kWriteChangesLastOctet, FaultGroup::Files,
+     "File::write stores the octets it is given with the last one's bits inverted; the size and "
+     "filePointer are right"},
+    {fault::kExistsTrueForRemovedFiles, FaultGroup::Files,
+     "FileSystem::exists answers true for a file FileSystem::remove removed, until a file is made "
+     "at its name again"},
 };
 
 }  // namespace simradio

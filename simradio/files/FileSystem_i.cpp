@@ -230,6 +230,8 @@ void FileSystem_i::remove(const char* fileName) {
     return;
   }
   if (::unlink(path.c_str()) != 0) FileErrors::hostFailure(errno, "remove", fileName);
+  std::lock_guard<std::mutex> guard(removedFilesMutex_);
+  removedFiles_.insert(path);
 }
 
 void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileName) {
@@ -305,9 +307,16 @@ CORBA::Boolean FileSystem_i::exists(const char* fileName) {
   const auto path = sandbox_.hostPath(parts);
   if (!path) return false;
   const Kind kind = kindOf(*path);
+  if (kind == Kind::Missing && Faults::on(fault::kExistsTrueForRemovedFiles)) {
+    std::lock_guard<std::mutex> guard(removedFilesMutex_);
+    if (removedFiles_.count(*path)) return true;
+  }
+  std::error_code unread;
   const bool found =
       kind == Kind::Plain ||
-      (kind == Kind::Directory && !Faults::on(fault::kExistsFalseForDirectories));
+      (kind == Kind::Directory && !Faults::on(fault::kExistsFalseForDirectories) &&
+       !(Faults::on(fault::kExistsFalseForEmptyDirectories) &&
+         std::filesystem::is_empty(*path, unread)));
   if (!found && Faults::on(fault::kExistsMissingBadParam))
     throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
   return found;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
     ino_t inode;
     std::chrono::steady_clock::time_point due;
   };
+  // The host paths remove took away, for the fault that still answers them there.
+  std::mutex removedFilesMutex_;
+  std::set<std::string> removedFiles_;
   mutable std::mutex lateRemovalsMutex_;
   mutable std::vector<LateRemoval> lateRemovals_;
   // The File a new descriptor is opened as: activated, registered, its reference.

@@ -147,6 +147,15 @@ void File_i::write(const CF::OctetSequence& data) {
                     "cannot write " + fileName_ + ": " + std::strerror(errno));
       done += static_cast<CORBA::ULong>(n);
     }
+    if (stored > 0 && Faults::on(fault::kWriteChangesLastOctet)) {
+      const CORBA::Octet changed = static_cast<CORBA::Octet>(~data[stored - 1]);
+      ssize_t n = -1;
+      do n = ::pwrite(descriptor_, &changed, 1, storedEnd - 1);
+      while (n < 0 && errno == EINTR);
+      if (n != 1)
+        ioException(FileErrors::fromErrno(errno),
+                    "cannot write " + fileName_ + ": " + std::strerror(errno));
+    }
   });
   if (!fits)
     ioException(CF::CF_ENOSPC, "cannot write " + std::to_string(data.length()) + " octets to " +

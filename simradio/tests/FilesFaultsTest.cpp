@@ -588,6 +588,22 @@ const FaultCase kCases[] = {
        r.f()->query(second);
        return value(first, "AVAILABLE_SPACE") == value(second, "AVAILABLE_SPACE");
      }},
+    {fault::kExistsFalseForEmptyDirectories,
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return r.f()->exists("/d");
+     }},
+    {fault::kWriteChangesLastOctet,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return readFile(r.f(), "/f") == bytes(octets(4));
+     }},
+    {fault::kExistsTrueForRemovedFiles,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       r.f()->remove("/f");
+       return !r.f()->exists("/f");
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

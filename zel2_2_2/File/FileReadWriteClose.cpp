@@ -49,6 +49,9 @@ class FileReadWriteClose : public FileBase {
     // What the write was given, cut to what the file holds once closed.
     CF::OctetSequence written;
     uint32_t stored = 0;        // the write's judgement on what the file holds
+    // The file holds other octets than were written: what the reads answer has nothing of the
+    // station's own to be compared with, and OE0513 is not judged.
+    bool otherOctets = false;
     bool readPassed = true;     // OE0511
     bool contentPassed = true;  // OE0513
     // A PASSED needs a check that was made and held.
@@ -72,7 +75,11 @@ class FileReadWriteClose : public FileBase {
     const uint32_t second = readAndVerifyData(fileSystem, file, false, run, results);
     if (run.readPassed && run.readChecked)
       CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed.restsOn(run.reads));
-    if (run.contentPassed && run.contentChecked)
+    if (run.otherOctets)
+      results << CLogMsg::INF
+              << "No verdict on OE0513: the file holds other octets than were written, and only "
+                 "read() tells which.\n";
+    else if (run.contentPassed && run.contentChecked)
       CallJudgement::report(results, "OE0513",
                             CallJudgement::Verdict::Passed.restsOn(run.contents));
     if (second != 0) {
@@ -106,7 +113,7 @@ class FileReadWriteClose : public FileBase {
     // The write returned: what it stored shows in what the closed file holds.
     if (!status.failed())
       run.stored = fileUtility.judgeWrite(fileSystem, kTestFile, run.written,
-                                          CLogMsg::PRIMARY_REQUIREMENT, results);
+                                          CLogMsg::PRIMARY_REQUIREMENT, results, &run.otherOctets);
     return status.code();
   }
 
@@ -141,7 +148,7 @@ class FileReadWriteClose : public FileBase {
       return code;
     };
     const auto contentFailed = [&](uint32_t code, const CommunicationWatch& read) {
-      if (run.contentPassed)
+      if (run.contentPassed && !run.otherOctets)
         CallJudgement::report(results, "OE0513", CallJudgement::Verdict::Failed.restsOn(read));
       run.contentPassed = false;
       return code;

@@ -56,21 +56,42 @@ class FileSetFilePointer : public FileBase {
       status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
       // The file holds the first half of the first write, then what the second stored.
       CORBA::ULong held = kHalf + rewritten.length();
-      if (!status.failed())
-        fileUtility.judgeWrite(fileSystem, kTestFile, held, held, CLogMsg::SECONDARY_REQUIREMENT,
-                               results);
+      // Octets the second write changed in place are its own fault, not the seek's: the data
+      // read back is then compared with what the file holds.
+      CF::OctetSequence holds;
+      if (!status.failed()) held = judgeSecondWrite(fileSystem, written, rewritten, holds, results);
       const bool readOnly = true;
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
                                            results, true)) == 0 &&
           status.keep(checkRewrittenSize(file, held, results)) == 0)
-        status.keep(checkRewrittenData(file, held, results));
+        status.keep(checkRewrittenData(file, held, holds, results));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();
   }
 
  private:
+  // What the second write stored, judged by what the file holds: the number of octets it holds,
+  // and in holds what it holds when the second write stored as many octets as it was given but
+  // other ones.
+  CORBA::ULong judgeSecondWrite(FileSystemInterface& fileSystem, const CF::OctetSequence& written,
+                                const CF::OctetSequence& rewritten, CF::OctetSequence& holds,
+                                CResultsString& results) {
+    CF::OctetSequence expected;
+    const CORBA::ULong kept = std::min(kHalf, written.length());
+    expected.length(kept + rewritten.length());
+    std::copy(written.get_buffer(), written.get_buffer() + kept, expected.get_buffer());
+    std::copy(rewritten.get_buffer(), rewritten.get_buffer() + rewritten.length(),
+              expected.get_buffer() + kept);
+    CF::OctetSequence stored = expected;
+    bool otherOctets = false;
+    fileUtility.judgeWrite(fileSystem, kTestFile, stored, CLogMsg::SECONDARY_REQUIREMENT, results,
+                           &otherOctets);
+    if (otherOctets && stored.length() == expected.length()) holds = stored;
+    return stored.length();
+  }
+
   uint32_t seekToMiddle(FileInterface& file, CResultsString& results) {
     results << CLogMsg::INF
             << "Call setFilePointer() on the open File with the filePointer value set to half "
@@ -208,7 +229,9 @@ class FileSetFilePointer : public FileBase {
 
   // The file holds `length` octets: the first half of the generic test data, then what the second
   // write stored of it.
-  uint32_t checkRewrittenData(FileInterface& file, CORBA::ULong held, CResultsString& results) {
+  // holds: what the file holds when the second write changed octets in place, else empty.
+  uint32_t checkRewrittenData(FileInterface& file, CORBA::ULong held,
+                              const CF::OctetSequence& holds, CResultsString& results) {
     const CORBA::ULong length = std::min(held, kHalf + FileUtility::kTestDataLength);
     results << CLogMsg::INF
             << "Call read() on the File with the length set to the length of the file (" << length
@@ -220,7 +243,9 @@ class FileSetFilePointer : public FileBase {
                "followed by the complete set of generic test data.\n";
     CF::OctetSequence generic;
     FileUtility::fillTestData(generic);
-    const uint32_t code = compare(data.in(), generic, length, 0, kHalf, results);
+    const uint32_t code = holds.length() != 0
+                              ? compare(data.in(), holds, length, 0, length, results)
+                              : compare(data.in(), generic, length, 0, kHalf, results);
     if (code == 0)
       CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed.restsOn(seeks_));
     return code;

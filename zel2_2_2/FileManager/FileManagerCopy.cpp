@@ -168,13 +168,23 @@ class FileManagerCopy : public FileMgr {
     bool found = false;
     const CommunicationWatch looked;
     uint32_t code = fileManager.exists(destination, found, results);
-    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, looked, results);
+    const VerdictBasis existsCall = looked.calls();
+    // A destination exists shows that list does not is not there to be removed: exists answered
+    // wrongly, and a remove would be rightly refused.
+    const bool existsWrong = code == 0 && found &&
+                             FileUtility::listShows(fileManager, destination,
+                                                    isDirectory ? CF::FileSystem::DIRECTORY
+                                                                : CF::FileSystem::PLAIN) == false;
+    if (existsWrong)
+      FileUtility::existsAnsweredWrongly(destination, found, existsCall, looked, true, results);
+    else
+      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", code, looked, results);
     results << CLogMsg::DBG << "***fileExits ========= " << found << endl;
     if (code != 0) {
       LogErrorMessage(code, results);
       return code;
     }
-    if (found) {
+    if (found && !existsWrong) {
       results << CLogMsg::INF << "The destination " << kind
               << " already exists, will attempt to remove it.\n";
       if ((code = deleteAndVerify(destination, isDirectory, results)) != 0) return code;

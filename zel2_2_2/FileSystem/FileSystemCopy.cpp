@@ -70,8 +70,8 @@ class FileSystemCopy : public FileSystemBase {
         }
         const uint32_t reclosed = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
         if (status == 0) status = reclosed;
-        // The copies are judged against what the source holds, a write that stored less failing
-        // alone.
+        // The copies are judged against what the source holds, a write that stored otherwise
+        // failing alone.
         if (status == 0)
           fileUtility.judgeWrite(fileSystem, source, data, CLogMsg::SECONDARY_REQUIREMENT, results);
       }
@@ -184,21 +184,48 @@ class FileSystemCopy : public FileSystemBase {
       bool found = false;
       const CommunicationWatch watch;
       const uint32_t asked = fileSystem.exists(name, found, results);
-      FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
+      // exists' verdict, given once the removal showed whether its answer held, rests on its
+      // own call.
+      const VerdictBasis existsCall = watch.calls();
+      const bool existsUnanswered = watch.unanswered();
+      const CF::FileSystem::FileType kind =
+          directories ? CF::FileSystem::DIRECTORY : CF::FileSystem::PLAIN;
+      // What exists denies that list shows is removed all the same: left, it would keep the
+      // directory it is in from its rmdir.
+      bool existsWrong =
+          asked == 0 && !found && FileUtility::listShows(fileSystem, name, kind) == true;
       uint32_t code = asked;
-      if (asked == 0 && found) {
+      if (asked == 0 && (found || existsWrong)) {
         bool made = true;
         // A directory the radio would not remove keeps the one it is in: that rmdir judges
         // nothing then.
         const bool holdsKept = std::any_of(kept_.begin(), kept_.end(), [&](const std::string& left) {
           return left.compare(0, name.size() + 1, name + "/") == 0;
         });
-        code = directories
-                   ? fileUtility.removeDirectory(fileSystem, name, made, results, report && !holdsKept)
-                   : fileUtility.removeFile(fileSystem, name, made, results, report);
+        const CommunicationWatch removal;
+        code = directories ? fileUtility.removeDirectory(fileSystem, name, made, results, false)
+                           : fileUtility.removeFile(fileSystem, name, made, results, false);
+        // A removal refused of what list shows is not there is right: exists answered it there.
+        if (code != 0 && found && removal.raised() && !removal.raisedSystemException() &&
+            FileUtility::listShows(fileSystem, name, kind) == false) {
+          results << CLogMsg::INF << "No verdict on " << (directories ? "OE0564" : "OE0532")
+                  << ": list() shows nothing at '" << name << "'.\n";
+          existsWrong = true;
+          code = 0;
+        } else if (report && (!directories || !holdsKept)) {
+          fileUtility.reportRemoval(directories ? "OE0564" : "OE0532", code, removal, results);
+          if (code == 0) FileUtility::failExistsIfDenied(fileSystem, removal, results);
+        }
         if (code == 0) removed_.insert(name);
         else kept_.insert(name);
       }
+      if (existsWrong)
+        FileUtility::existsAnsweredWrongly(name, found, existsCall, watch, true, results);
+      else if (existsUnanswered)
+        FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
+      else
+        FileUtility::reportOfRadio(results, "OE0538",
+                                   CallJudgement::verdictOf(asked == 0).restsOn(existsCall), watch);
       cleanUpSilent_ = watch.unanswered();
       if (cleanUpSilent_)
         results << CLogMsg::WRN << "The radio no longer answers: \"" << name

@@ -296,10 +296,18 @@ class FileSystemCreateRemove : public FileSystemBase {
       bool found = false;
       const CommunicationWatch watch;
       const uint32_t asked = run.fileSystem.exists(path, found, results);
-      if (report)
+      const VerdictBasis existsCall = watch.calls();
+      // A level exists denies that list shows goes all the same: left, it would keep the level
+      // above from its rmdir.
+      const bool denied =
+          asked == 0 && !found &&
+          FileUtility::listShows(run.fileSystem, path, CF::FileSystem::DIRECTORY) == true;
+      if (denied)
+        FileUtility::existsAnsweredWrongly(path, found, existsCall, watch, report, results);
+      else if (report)
         FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
       keep(asked);
-      if (asked == 0 && found) {
+      if (asked == 0 && (found || denied)) {
         bool made = true;
         keep(fileUtility.removeDirectory(run.fileSystem, path, made, results, report));
       }

@@ -109,6 +109,25 @@ void FileUtility::sayUnconfirmed(const char* requirement, const CommunicationWat
           << ": whether the removal took is not known.\n";
 }
 
+void FileUtility::existsAnsweredWrongly(const std::string& name, bool answered,
+                                        const VerdictBasis& existsCall,
+                                        const CommunicationWatch& watch, bool report,
+                                        CResultsString& results) {
+  // Where no check of exists is made, its wrong answer is only said.
+  results << (report ? CLogMsg::ERR : CLogMsg::WRN) << "exists() answered "
+          << (answered ? "true" : "false") << " for '" << name << "', which list() shows "
+          << (answered ? "gone" : "there") << ": exists() answered wrongly.\n";
+  if (report)
+    reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(existsCall), watch);
+}
+
+void FileUtility::failExistsIfDenied(const FileSystemInterface& fileSystem,
+                                     const CommunicationWatch& watch, CResultsString& results) {
+  if (fileSystem.removalExistsDenied())
+    reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(existsCalls(watch)),
+                  watch);
+}
+
 void FileUtility::reportRemoval(const char* requirement, uint32_t code,
                                 const CommunicationWatch& watch, CResultsString& results) {
   if (code != FileSystemStatusTable::kRemovalUnconfirmed || watch.unanswered()) {
@@ -371,8 +390,13 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
         CF::OctetSequence_var got;
         file->read(got.out(), chunk);
         if (got->length() == 0) break;
-        look.readBack += got->length();
+        const CORBA::ULong at = look.octets.length();
+        look.octets.length(at + got->length());
+        std::copy(got->get_buffer(), got->get_buffer() + got->length(),
+                  look.octets.get_buffer() + at);
       }
+      look.readBack = look.octets.length();
+      look.octetsAgree = look.readBack >= 2 && secondReadAgrees(file.in(), look.octets);
     } catch (...) {
       closeQuietly(file.in());
       throw;
@@ -382,17 +406,68 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
   });
 }
 
+bool FileUtility::secondReadAgrees(CF::File_ptr file, const CF::OctetSequence& first) {
+  // Each octet read again at another place in the read's answer than the first time: a read that
+  // spoils one place of its answers shows as two reads that disagree, a file that holds other
+  // octets as two that agree. One octet more is asked than is left, as the first read asked.
+  CF::OctetSequence_var again;
+  try {
+    file->setFilePointer(1);
+    file->read(again.out(), first.length());
+  } catch (const CORBA::Exception& raised) {
+    if (CommunicationWatch::isUnanswered(raised)) throw;
+    CommunicationWatch::note(raised);
+    return false;
+  }
+  return again->length() + 1 == first.length() &&
+         std::equal(again->get_buffer(), again->get_buffer() + again->length(),
+                    first.get_buffer() + 1);
+}
+
 uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                                  CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
                                  CResultsString& results) {
+  std::optional<HeldOctets> look;
+  const uint32_t code = judgeStored(fileSystem, fileName, expected, nullptr, look, type, results);
   held = expected;
+  if (code == FileCodes::kWriteFailed)
+    held = static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, 0xFFFFFFFFu));
+  return code;
+}
+
+uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
+                                 CF::OctetSequence& data, CLogMsg::EReqType type,
+                                 CResultsString& results, bool* otherOctets) {
+  if (otherOctets) *otherOctets = false;
+  std::optional<HeldOctets> look;
+  const uint32_t code =
+      judgeStored(fileSystem, fileName, data.length(), &data, look, type, results);
+  if (code != FileCodes::kWriteFailed) return code;
+  if (!look->octetsAgree) {
+    // Only the number of octets is told: the octets written, cut to it.
+    if (look->readBack < data.length()) data.length(static_cast<CORBA::ULong>(look->readBack));
+    return code;
+  }
+  const CORBA::ULong common =
+      static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, data.length()));
+  if (otherOctets)
+    *otherOctets =
+        !std::equal(data.get_buffer(), data.get_buffer() + common, look->octets.get_buffer());
+  data = look->octets;
+  return code;
+}
+
+uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::string& fileName,
+                                  CORBA::ULong expected, const CF::OctetSequence* written,
+                                  std::optional<HeldOctets>& look, CLogMsg::EReqType type,
+                                  CResultsString& results) {
   results << CLogMsg::INF << "Verify that '" << fileName << "' holds the " << expected
           << " octets written: open it read-only, ask its sizeOf() and read it back whole.\n";
   // The writes' answers are judged, and what the look read back when it tells what the file holds.
   const VerdictBasis writes = writes_;
   writes_ = VerdictBasis();
   const CommunicationWatch watch;
-  const std::optional<HeldOctets> look = lookAtHeld(fileSystem, fileName, expected);
+  look = lookAtHeld(fileSystem, fileName, expected);
   // Writes to a File of the station's own, looked at through it, tell nothing of the radio.
   const auto reportWrite = [&](const CallJudgement::Verdict& verdict) {
     if (verdict.basis().calls.empty() && !writes.named() && !watch.reachedRadio()) return;
@@ -418,25 +493,36 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
     reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
   }
-  const bool stored = look->readBack == expected;
-  if (!stored) {
-    held = static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, 0xFFFFFFFFu));
+  if (look->readBack != expected) {
     results << CLogMsg::ERR << "'" << fileName << "' holds " << look->readBack
             << " octets (its sizeOf() and the octets read back agree) where the writes were to "
                "make it "
             << expected << ": write() did not store what it was given.\n";
+    reportWrite(CallJudgement::Verdict::Failed.restsOn(writes).restsOn(watch));
+    return FileCodes::kWriteFailed;
   }
-  reportWrite(CallJudgement::verdictOf(stored).restsOn(writes).restsOn(watch));
-  return stored ? 0 : FileCodes::kWriteFailed;
-}
-
-uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
-                                 CF::OctetSequence& data, CLogMsg::EReqType type,
-                                 CResultsString& results) {
-  CORBA::ULong held = data.length();
-  const uint32_t code = judgeWrite(fileSystem, fileName, data.length(), held, type, results);
-  if (held < data.length()) data.length(held);
-  return code;
+  const CORBA::Octet* const heldOctets = look->octets.get_buffer();
+  const CORBA::Octet* const differs =
+      written ? std::mismatch(heldOctets, heldOctets + expected, written->get_buffer()).first
+              : heldOctets + expected;
+  if (differs != heldOctets + expected && !look->octetsAgree) {
+    // The same octets read from another place in the answers did not come back the same: the
+    // reads are not to be trusted with what the file holds, and its size is all that is judged.
+    results << CLogMsg::INF << "Two reads of '" << fileName
+            << "' from different places answer different octets: the octets it holds are not "
+               "told, and the write is judged by the size it made.\n";
+  } else if (differs != heldOctets + expected) {
+    const CORBA::ULong at = static_cast<CORBA::ULong>(differs - heldOctets);
+    results << CLogMsg::ERR << "'" << fileName << "' holds octet "
+            << static_cast<unsigned>(*differs) << " at zero-based location " << at << " where "
+            << static_cast<unsigned>((*written)[at])
+            << " was written (two reads from different places agree): write() did not store "
+               "what it was given.\n";
+    reportWrite(CallJudgement::Verdict::Failed.restsOn(writes).restsOn(watch));
+    return FileCodes::kWriteFailed;
+  }
+  reportWrite(CallJudgement::Verdict::Passed.restsOn(writes).restsOn(watch));
+  return 0;
 }
 
 uint32_t FileUtility::makeWorkingDirectory(FileSystemInterface& fileSystem,
@@ -502,11 +588,7 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
   if (found != wanted && !existsJudged_) {
     const std::optional<bool> listed = listShows(fileSystem, name, check.kind);
     if (listed == wanted) {
-      results << CLogMsg::ERR << "exists() answered " << (found ? "true" : "false") << " for '"
-              << name << "', which list() shows " << (wanted ? "there" : "gone")
-              << ": exists() answered wrongly.\n";
-      if (report)
-        reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(watch), watch);
+      existsAnsweredWrongly(name, found, watch.calls(), watch, report, results);
       return 0;
     }
   }
@@ -634,6 +716,7 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
     return code;
   }
   if (report) reportRemoval("OE0532", code, watch, results);
+  if (report && code == 0) failExistsIfDenied(fileSystem, watch, results);
   const uint32_t status = finish(code, "OE0532", watch, false, Codes::kRemoveFailed,
                                  "Failed call to remove() using fileName '" + fileName + "'.\n",
                                  results);
@@ -712,6 +795,7 @@ uint32_t FileUtility::removeDirectory(FileSystemInterface& fileSystem,
   const uint32_t code = fileSystem.rmdir(directoryName, results);
   if (code == 0) directoryFlag = false;
   if (report) reportRemoval("OE0564", code, watch, results);
+  if (report && code == 0) failExistsIfDenied(fileSystem, watch, results);
   return finish(code, "OE0564", watch, false, Codes::kRmdirFailed, "Failed call to rmdir().\n",
                 results);
 }

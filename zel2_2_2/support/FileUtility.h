@@ -127,9 +127,13 @@ class FileUtility {
   struct HeldOctets {
     CORBA::ULongLong sizeOf = 0;
     CORBA::ULongLong readBack = 0;
+    CF::OctetSequence octets;
+    // Read again from the second octet on, the file answered the same octets.
+    bool octetsAgree = false;
   };
   // The look, unjudged, read in reads of expected + 1 octets until the file answers nothing more
-  // (64 reads at most); none when the file could not be opened or a call raised.
+  // (64 reads at most), then once again from its second octet; none when the file could not be
+  // opened or a call raised (a refused second read only leaves octetsAgree false).
   static std::optional<HeldOctets> lookAtHeld(FileSystemInterface& fileSystem,
                                               const std::string& fileName, CORBA::ULong expected);
   // What the writes to a closed file stored, judged by what the file holds: a File of its own,
@@ -143,10 +147,15 @@ class FileUtility {
   uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                       CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
                       CResultsString& results);
-  // judgeWrite of data written whole to an empty file, cut to what the file holds when it holds
-  // fewer octets.
+  // judgeWrite of data written whole to an empty file, its octets compared too: FAILED as well
+  // when the file holds others, as two reads of it from different places agree. data becomes what
+  // the file holds when the write stored otherwise (cut to its size when only that is told), for
+  // the checks after it to judge the radio against; otherOctets, when given, says that it holds
+  // other octets than were written, not only fewer or more: a read of it has nothing of the
+  // station's own to be compared with.
   uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
-                      CF::OctetSequence& data, CLogMsg::EReqType type, CResultsString& results);
+                      CF::OctetSequence& data, CLogMsg::EReqType type, CResultsString& results,
+                      bool* otherOctets = nullptr);
   uint32_t closeFile(FileSystemInterface& fileSystem, FileInterface& file, bool& openFlag,
                      CResultsString& results, bool report);
   // Their verdict (OE0538) is on the exists() call alone; a wrong answer is the step's code.
@@ -239,6 +248,16 @@ class FileUtility {
   // system whose exists cannot confirm one removal cannot confirm the next.
   void reportRemoval(const char* requirement, uint32_t code, const CommunicationWatch& watch,
                      CResultsString& results);
+  // exists answered for name what list contradicts: exists fails (OE0538, on existsCall) after an
+  // ERR line when report, else a WRN line says so.
+  static void existsAnsweredWrongly(const std::string& name, bool answered,
+                                    const VerdictBasis& existsCall, const CommunicationWatch& watch,
+                                    bool report, CResultsString& results);
+  // A removal the file system's list showed done while exists still answered its target there
+  // (FileSystemInterface::removalExistsDenied) fails exists (OE0538) on the exists calls of the
+  // removal's watch.
+  static void failExistsIfDenied(const FileSystemInterface& fileSystem,
+                                 const CommunicationWatch& watch, CResultsString& results);
   // PiloCommon::checkExpectedStatus for a call that must raise: 0 when it raised the expected
   // exception, else the check's code. When the call went unanswered, or the radio's answer was
   // refused on receipt (its kind unknown), judged is false and the call's own code comes back: no
@@ -310,6 +329,16 @@ class FileUtility {
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);
+
+  // judgeWrite's judgement; written: what the writes were given, when the caller knows it. look:
+  // what the look at the file gave.
+  uint32_t judgeStored(FileSystemInterface& fileSystem, const std::string& fileName,
+                       CORBA::ULong expected, const CF::OctetSequence* written,
+                       std::optional<HeldOctets>& look, CLogMsg::EReqType type,
+                       CResultsString& results);
+  // Whether the file, read again from its second octet, answers first's octets after the first;
+  // false when the seek or the read was refused. Raises what an unanswered call raised.
+  static bool secondReadAgrees(CF::File_ptr file, const CF::OctetSequence& first);
 
   // Whether a check is set for calls through fileSystem (and not running itself).
   bool checksAway(const FileSystemInterface& fileSystem) const {

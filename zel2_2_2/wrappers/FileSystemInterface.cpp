@@ -1,5 +1,6 @@
 #include "wrappers/FileSystemInterface.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,12 +61,32 @@ ExceptionRow fileExceptionShort(const ExceptionOuts& outs) {
                                      outs);
 }
 
+// Whether list shows nothing at name; none when list raised (a silence noted as such).
+std::optional<bool> listedGone(CF::FileSystem_ptr fileSystem, const std::string& name) {
+  const std::string::size_type slash = name.find_last_of('/');
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  try {
+    CF::FileSystem::FileInformationSequence_var listed = fileSystem->list(name.c_str());
+    for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+      const std::string entry = listed[i].name.in();
+      if (entry == base || entry == name) return false;
+    }
+    return true;
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    return std::nullopt;
+  }
+}
+
 // remove and rmdir may answer as done and leave their target: it must be gone, once the file system
 // has had the time it may take to show a removal. Made after the removal's own call, on the radio's
 // object itself: what exists raises is exists' answer, not the removal's, and leaves the removal
-// unconfirmed; a radio that went silent is noted as such.
+// unconfirmed; a radio that went silent is noted as such. A target exists still shows but list
+// shows gone went all the same: exists answered wrongly (existsDenied).
 uint32_t confirmGone(CF::FileSystem_ptr fileSystem, const char* operation, const char* kind,
-                     const std::string& name, uint32_t failure, CResultsString& results) {
+                     const std::string& name, uint32_t failure, bool& existsDenied,
+                     CResultsString& results) {
+  existsDenied = false;
   std::string raisedName;
   const bool gone = Wait::until(FileSystemInterface::kRemovalDelay, [&] {
     try {
@@ -84,6 +105,12 @@ uint32_t confirmGone(CF::FileSystem_ptr fileSystem, const char* operation, const
   }
   if (gone) {
     results << CLogMsg::INF << kind << " " << name << " was removed.\n";
+    return 0;
+  }
+  if (listedGone(fileSystem, name) == true) {
+    results << CLogMsg::WRN << "exists(" << name << ") still answers TRUE after " << operation
+            << "(), but list() shows the " << kind << " gone: exists() answered wrongly.\n";
+    existsDenied = true;
     return 0;
   }
   results << CLogMsg::WRN << "m_pFileSystem->" << operation << "(" << name
@@ -160,12 +187,14 @@ uint32_t FileSystemInterface::remove(const std::string& fileName, CResultsString
 uint32_t FileSystemInterface::remove(const std::string& fileName, CF::ErrorNumberType& errorNumber,
                                      std::string& message, CResultsString& results) {
   const ExceptionOuts outs(errorNumber, message);
+  removalExistsDenied_ = false;
   const uint32_t code = fileSystem_.call(results)
                             .trace("remove: " + fileName + "\n")
                             .run([&] { fileSystem_->remove(fileName.c_str()); },
                                  {invalidFileName(outs), fileException(outs)});
   if (code != 0) return code;
-  return confirmGone(fileSystem_.in(), "remove", "file", fileName, Codes::kRemoveFailed, results);
+  return confirmGone(fileSystem_.in(), "remove", "file", fileName, Codes::kRemoveFailed,
+                     removalExistsDenied_, results);
 }
 
 uint32_t FileSystemInterface::copy(const std::string& source, const std::string& destination,
@@ -290,13 +319,14 @@ uint32_t FileSystemInterface::rmdir(const std::string& directoryName,
                                     CF::ErrorNumberType& errorNumber, std::string& message,
                                     CResultsString& results) {
   const ExceptionOuts outs(errorNumber, message);
+  removalExistsDenied_ = false;
   const uint32_t code = fileSystem_.call(results)
                             .trace("rmdir: " + directoryName + "\n")
                             .run([&] { fileSystem_->rmdir(directoryName.c_str()); },
                                  {invalidFileName(outs), fileException(outs)});
   if (code != 0) return code;
   return confirmGone(fileSystem_.in(), "rmdir", "directory", directoryName, Codes::kRmdirFailed,
-                     results);
+                     removalExistsDenied_, results);
 }
 
 uint32_t FileSystemInterface::query(CF::Properties& properties, CResultsString& results) {

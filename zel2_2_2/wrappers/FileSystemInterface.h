@@ -54,6 +54,9 @@ class FileSystemInterface {
   uint32_t rmdir(const std::string& directoryName, CResultsString& results);
   uint32_t rmdir(const std::string& directoryName, CF::ErrorNumberType& errorNumber,
                  std::string& message, CResultsString& results);
+  // Whether the last remove or rmdir went as list shows while exists still answered its target
+  // there: the removal is taken as done (0), and exists' answer was the wrong one.
+  bool removalExistsDenied() const { return removalExistsDenied_; }
   // properties: the ids to ask for in, the answers out.
   uint32_t query(CF::Properties& properties, CResultsString& results);
   uint32_t query(CF::Properties& properties, CF::Properties& invalidProperties,
@@ -77,4 +80,5 @@ class FileSystemInterface {
                                CResultsString& results);
 
   WrappedObject<CF::FileSystem> fileSystem_;
+  bool removalExistsDenied_ = false;
 };

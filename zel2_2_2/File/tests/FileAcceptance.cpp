@@ -159,7 +159,7 @@ std::vector<AcceptanceRow> rows() {
     // gone all the same, and only the end's check is left unjudged.
     underRules({"ReadWriteCloseEndReadAnsweredLate", kReadWriteClose, kDomainMount, {}, 0x12000A,
                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", UNTESTED}}), RadioKind::withShortCallTimeout()},
-               {"CF::File read 20 hold 2500"}),
+               {"CF::File read 21 hold 2500"}),
     // A clean-up the radio refuses leaves the working directory, named as refused, not as silence.
     keeping(showingOnce(underRules({"SizeOfRmdirRefused", kSizeOf, kDomainMount, {}, 0x110025, {{"OE0520", PASSED}}},
                                    {"CF::FileSystem rmdir every raise BAD_PARAM COMPLETED_NO"}),
@@ -175,6 +175,14 @@ std::vector<AcceptanceRow> rows() {
     // Octet by octet, nothing is stored: the pointer moved as it must, and no read is left to
     // judge it by.
     withSecondary({"FilePointerWriteDropsLastOctet", kFilePointer, kDomainMount, {fault::kWriteDropsLastOctet}, 0x12000F, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}}, {{"OE0516", FAILED}, {"OE0511", UNTESTED}}),
+    // A write that stores its last octet changed fails the write, as two reads of the closed file
+    // from different places agree: read has nothing of the station's own to be compared with
+    // there, and gives no verdict on what it answers.
+    showingOnce({"ReadWriteCloseWriteChangesLastOctet", kReadWriteClose, kDomainMount, {fault::kWriteChangesLastOctet}, 0x12000F,
+                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0516", FAILED}, {"OE0513", UNTESTED}})},
+                {"No verdict on OE0513"}),
+    // The seek is judged against the octets the second write stored, in place.
+    withSecondary({"SetFilePointerWriteChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kWriteChangesLastOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", FAILED}}),
     // A list that answers size 0 for every plain file tells nothing of what the writes stored: the
     // write, the reads and sizeOf are judged by what the file holds.
     {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},

@@ -18,15 +18,14 @@ const char* const kDeviceManager = "(DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000)";
 struct Operation {
   const char* name;
   const char* requirement;
-  // The status when the FileManager swallows the exception: remove and rmdir are then seen to
-  // leave their target, which is no exception.
-  uint32_t swallowed;
 };
 
+// When the FileManager swallows the exception, remove and rmdir return too: the list the
+// FileManager answers for their target, whose exception it swallows as well, is empty, so the
+// removal is taken as done and judged as the others, as no exception.
 const Operation kOperations[] = {
-    {"copy", "OE0536", 0x10011},  {"create", "OE0550", 0x10011}, {"list", "OE0546", 0x10011},
-    {"mkdir", "OE0562", 0x10011}, {"open", "OE0558", 0x10011},   {"remove", "OE0534", 0x10013},
-    {"rmdir", "OE0565", 0x10013},
+    {"copy", "OE0536"}, {"create", "OE0550"}, {"list", "OE0546"},  {"mkdir", "OE0562"},
+    {"open", "OE0558"}, {"remove", "OE0534"}, {"rmdir", "OE0565"},
 };
 
 std::string testOf(const Operation& operation) {
@@ -52,7 +51,7 @@ std::vector<AcceptanceRow> rows() {
     };
     rows.emplace_back(name + "Compliant", test, kDomain);
     rows.emplace_back(name + "OfDeviceManager", test, kDeviceManager);
-    under(fault::kSwallowFsException, "Swallowed", operation.swallowed,
+    under(fault::kSwallowFsException, "Swallowed", 0x10011,
           {{operation.requirement, FAILED}, {"OE0739", FAILED}, {"OE0598", UNTESTED}});
     under(fault::kMapToOtherException, "AsInvalidFileName", 0x10012,
           {{operation.requirement, FAILED}, {"OE0739", FAILED}, {"OE0598", UNTESTED}});

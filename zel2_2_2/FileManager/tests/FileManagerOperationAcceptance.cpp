@@ -73,6 +73,12 @@ std::vector<AcceptanceRow> rows() {
     // A write that stores all but its last octet fails the write, as the file read back shows
     // once it is closed; the copies are judged against what their source holds.
     withSecondary({"CopyWriteDropsLastOctet", kCopy, kDomain, {fault::kWriteDropsLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    // A write that stores its last octet changed fails the write, as two reads of the closed file
+    // from different places agree; the copies are judged against what their source holds.
+    withSecondary({"CopyWriteChangesLastOctet", kCopy, kDomain, {fault::kWriteChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    // exists that still answers true for a removed file: a copy's destination list does not show
+    // is not removed first, and exists alone fails.
+    withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kDomain, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}}),
     // A list that answers size 0 for every plain file: the source and its copy are judged by what
     // they hold; exists that answers false for a directory: the copy's directory is found by list.
     withSecondary({"CopyListSizeZero", kCopy, kDomain, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),

@@ -101,7 +101,9 @@ std::vector<AcceptanceRow> rows() {
     {"CreateRemoveDotsRefused", kCreateRemove, kOnData, {fault::kDotsLimitedToOne}, 0x110016, with({{"OE0547", FAILED}}, {"OE0002", "OE0532", "OE0548"}, UNTESTED)},
     {"CreateRemoveNamesOf39", kCreateRemove, kOnData, {fault::kNameLimit39}, 0x110016, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
     {"CreateRemovePathsOf423", kCreateRemove, kOnData, {fault::kPathLimit423}, 0x110003, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", FAILED}})},
-    {"CreateRemoveExistsAlwaysTrue", kCreateRemove, kOnData, {fault::kExistsAlwaysTrue}, 0x110009, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", FAILED}})},
+    // exists that answers true for every name: list shows each removal done, and exists alone
+    // fails.
+    givingSecondary({"CreateRemoveExistsAlwaysTrue", kCreateRemove, kOnData, {fault::kExistsAlwaysTrue}, 0, allPaired(kPairs, kCreateRemove, PASSED)}, {{"OE0538", FAILED}}),
     // What exists raises is its own answer, judged as exists': the removal it was to confirm gets
     // no verdict, said once a run.
     showingOnce(givingSecondary({"CreateRemoveExistsMissingBadParam", kCreateRemove, kOnData, {fault::kExistsMissingBadParam}, 0x11003F, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", UNTESTED}})}, {{"OE0538", FAILED}}),
@@ -176,6 +178,17 @@ std::vector<AcceptanceRow> rows() {
     // mkdir made are shown by list, and the copy finds its directories there too.
     givingSecondary({"MkdirRmdirExistsFalseForDirectories", kMkdirRmdir, kOnData, {fault::kExistsFalseForDirectories}}, {{"OE0538", FAILED}}),
     withSecondary({"CopyExistsFalseForDirectories", kCopy, kOnData, {fault::kExistsFalseForDirectories}}, {{"OE0560", PASSED}}),
+    // exists that answers false for a directory holding nothing: the clean-up removes what list
+    // shows there all the same, exists alone failing, and no rmdir is charged with its answer.
+    withSecondary(givingSecondary({"CopyExistsFalseForEmptyDirectories", kCopy, kOnData, {fault::kExistsFalseForEmptyDirectories}}, {{"OE0538", FAILED}}), {{"OE0564", PASSED}}),
+    // A write that stores its last octet changed fails the write, as two reads of the closed file
+    // from different places agree; the copies are judged against what their source holds.
+    withSecondary({"CopyWriteChangesLastOctet", kCopy, kOnData, {fault::kWriteChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    withSecondary({"OpenWriteChangesLastOctet", kOpen, kOnData, {fault::kWriteChangesLastOctet}, 0, allPaired(kPairs, kOpen, PASSED)}, {{"OE0516", FAILED}}),
+    // exists that still answers true for a removed file: list shows the removal done, and exists
+    // alone fails; no remove or rmdir is charged with its answer.
+    withSecondary(givingSecondary({"CreateRemoveExistsTrueForRemovedFiles", kCreateRemove, kOnData, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0564", PASSED}}),
+    withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kOnData, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}, {"OE0564", PASSED}}),
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
     keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),

@@ -82,25 +82,33 @@ TEST_F(FileSystemInterfaceRadioTest, TheWrappersOwnChecksBothWays) {
   ASSERT_EQ(fileSystem.create(file, "/data/c/f", results), 0u);
   file->close();
 
+  const auto deniedOr = [&](uint32_t code) {
+    return code != 0 ? code : fileSystem.removalExistsDenied() ? 1u : 0u;
+  };
+  const auto makeAndRemove = [&](const char* name) {
+    CF::File_var made;
+    const uint32_t code = fileSystem.create(made, name, results);
+    if (!CORBA::is_nil(made.in())) made->close();
+    return code != 0 ? code : fileSystem.remove(name, results);
+  };
   const std::vector<wrappertest::FaultCheck> checks = {
       {fault::kPointerNonZeroOnOpen, [&] { return openAndClose("/data/c/f"); }, 0,
        Codes::kFilePointerNotZero},
       {fault::kOpenReturnsNil, [&] { return openAndClose("/data/c/f"); }, 0,
        Codes::kOpenReturnedNoFile},
+      // A removal list shows done stands while exists still shows its target: 1 says exists'
+      // answer was taken for the wrong one.
       {fault::kExistsAlwaysTrue,
        [&] {
          const uint32_t code = fileSystem.mkdir("/data/c/d", results);
-         return code != 0 ? code : fileSystem.rmdir("/data/c/d", results);
+         return deniedOr(code != 0 ? code : fileSystem.rmdir("/data/c/d", results));
        },
-       0, Codes::kRmdirFailed},
-      {fault::kExistsAlwaysTrue,
-       [&] {
-         CF::File_var made;
-         const uint32_t code = fileSystem.create(made, "/data/c/g", results);
-         if (!CORBA::is_nil(made.in())) made->close();
-         return code != 0 ? code : fileSystem.remove("/data/c/g", results);
-       },
-       0, Codes::kRemoveFailed},
+       0, 1},
+      {fault::kExistsAlwaysTrue, [&] { return deniedOr(makeAndRemove("/data/c/g")); }, 0, 1},
+      // A file that stays is shown by list too: the removal fails.
+      {fault::kRemoveKeepsFortyCharacterName,
+       [&] { return makeAndRemove("/data/c/kivo_fileName_testing_40_characters_reqt"); }, 0,
+       Codes::kRemoveFailed},
   };
   wrappertest::expectBothWays(harness, checks);
 

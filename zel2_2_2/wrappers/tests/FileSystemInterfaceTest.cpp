@@ -256,6 +256,7 @@ TEST_F(FileSystemInterfaceTest, RemovalsThatLeaveTheirTargetAndOddOpens) {
   servant->keepRemoved(true);
   EXPECT_EQ(fileSystem.remove("/f", results), Codes::kRemoveFailed);
   EXPECT_EQ(fileSystem.rmdir("/d", results), Codes::kRmdirFailed);
+  EXPECT_FALSE(fileSystem.removalExistsDenied());
   EXPECT_EQ(
       capture.take().lines,
       (std::vector<Line>{
@@ -283,6 +284,25 @@ TEST_F(FileSystemInterfaceTest, RemovalsThatLeaveTheirTargetAndOddOpens) {
   EXPECT_TRUE(CORBA::is_nil(file.in()));
   EXPECT_EQ(capture.take().lines,
             (std::vector<Line>{{CLogMsg::ERR, "open(/f) returned a nil File."}}));
+}
+
+// exists still showing what list shows gone is exists' wrong answer, not the removal's.
+TEST_F(FileSystemInterfaceTest, ARemovalListShowsDoneStandsWhileExistsStillShowsItsTarget) {
+  CResultsString results;
+  servant->existsAfterRemoval(true);
+  EXPECT_EQ(fileSystem.remove("/f", results), 0u);
+  EXPECT_TRUE(fileSystem.removalExistsDenied());
+  EXPECT_EQ(fileSystem.rmdir("/d", results), 0u);
+  EXPECT_TRUE(fileSystem.removalExistsDenied());
+  EXPECT_EQ(capture.take().lines,
+            (std::vector<Line>{{CLogMsg::DBG, "remove: /f"},
+                               {CLogMsg::WRN,
+                                "exists(/f) still answers TRUE after remove(), but list() shows "
+                                "the file gone: exists() answered wrongly."},
+                               {CLogMsg::DBG, "rmdir: /d"},
+                               {CLogMsg::WRN,
+                                "exists(/d) still answers TRUE after rmdir(), but list() shows "
+                                "the directory gone: exists() answered wrongly."}}));
 }
 
 TEST_F(FileSystemInterfaceTest, RemoveRecursiveTakesOneLeafPerPass) {

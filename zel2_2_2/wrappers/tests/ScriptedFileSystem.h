@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,11 @@ class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
     std::lock_guard<std::mutex> lock(mutex_);
     keepRemoved_ = keep;
   }
+  // exists answers true for what remove and rmdir took away.
+  void existsAfterRemoval(bool answers) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    existsAfterRemoval_ = answers;
+  }
   void openedFilePointer(CORBA::ULong filePointer) {
     std::lock_guard<std::mutex> lock(mutex_);
     filePointer_ = filePointer;
@@ -51,7 +57,7 @@ class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
   void remove(const char* fileName) override {
     begin("remove");
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!keepRemoved_) entries_.erase(fileName);
+    if (!keepRemoved_ && entries_.erase(fileName) != 0) removed_.insert(fileName);
   }
   void copy(const char*, const char* destinationFileName) override {
     begin("copy");
@@ -59,7 +65,8 @@ class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
   }
   CORBA::Boolean exists(const char* fileName) override {
     begin("exists");
-    return holds(fileName);
+    std::lock_guard<std::mutex> lock(mutex_);
+    return entries_.count(fileName) != 0 || (existsAfterRemoval_ && removed_.count(fileName) != 0);
   }
   CF::FileSystem::FileInformationSequence* list(const char* pattern) override {
     begin("list");
@@ -76,6 +83,12 @@ class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
       answer[at].size = kind == CF::FileSystem::PLAIN ? 3 : 0;
     };
     std::lock_guard<std::mutex> lock(mutex_);
+    // A name without a wildcard lists itself, as a radio's file system lists it.
+    const auto named = entries_.find(pattern);
+    if (named != entries_.end()) {
+      append(named->first.substr(named->first.find_last_of('/') + 1), named->second);
+      return answer._retn();
+    }
     for (const auto& entry : extras_[directory]) append(entry.first, entry.second);
     const std::string prefix = directory + "/";
     for (const auto& entry : entries_) {
@@ -103,7 +116,7 @@ class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
   void rmdir(const char* directoryName) override {
     begin("rmdir");
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!keepRemoved_) entries_.erase(directoryName);
+    if (!keepRemoved_ && entries_.erase(directoryName) != 0) removed_.insert(directoryName);
   }
   // Knows SIZE only.
   void query(CF::Properties& properties) override {
@@ -139,6 +152,8 @@ class ScriptedFileSystemOf : public Skeleton, public ScriptedCalls {
   std::map<std::string, CF::FileSystem::FileType> entries_;
   std::map<std::string, std::vector<std::pair<std::string, CF::FileSystem::FileType>>> extras_;
   bool keepRemoved_ = false;
+  std::set<std::string> removed_;
+  bool existsAfterRemoval_ = false;
   CORBA::ULong filePointer_ = 0;
   bool openReturnsNil_ = false;
   std::vector<sca::ActiveServant<ScriptedFile>> files_;
