@@ -1,5 +1,6 @@
 #include "SweepSelection.h"
 
+#include <map>
 #include <set>
 
 #include "SweepTable.h"
@@ -59,5 +60,31 @@ std::vector<SweepJob> SweepSelection::slice(const std::vector<EngineRun::Selecte
 std::vector<SweepJob> SweepSelection::census(const std::vector<EngineRun::SelectedTest>& tests) {
   std::vector<SweepJob> jobs(tests.size());
   for (std::size_t test = 0; test < tests.size(); ++test) jobs[test].test = test;
+  return jobs;
+}
+
+std::vector<SweepJob> SweepSelection::answers(const std::vector<EngineRun::SelectedTest>& tests) {
+  std::vector<SweepJob> jobs(tests.size());
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    jobs[test].test = test;
+    jobs[test].answers = true;
+  }
+  return jobs;
+}
+
+std::vector<SweepJob> SweepSelection::answerSlice(const std::vector<EngineRun::SelectedTest>& tests,
+                                                  std::size_t after,
+                                                  const std::vector<std::string>& changes) {
+  std::vector<SweepJob> jobs;
+  std::map<std::string, std::size_t> seen;
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    if (seen[SweepTable::groupOf(tests[test])]++ != after) continue;
+    SweepJob job;
+    job.test = test;
+    job.answers = true;
+    job.endsOnly = true;
+    job.answerChanges = changes;
+    jobs.push_back(job);
+  }
   return jobs;
 }

@@ -6,6 +6,8 @@
 //  - The slice CI runs: the first test of every group with the rule runs over the first and last
 //    calls it made, and every test of one group under one variation.
 //  - The census: each test's plain run.
+//  - The answer sweep: each test's plain run with the answer runs over the calls its verdicts rest
+//    on; its slice, every group's first test with one call per change.
 #include <string>
 #include <vector>
 
@@ -22,4 +24,10 @@ class SweepSelection {
   static std::vector<SweepJob> slice(const std::vector<EngineRun::SelectedTest>& tests);
   // Each test's plain run alone, for the census of what verdicts rest on.
   static std::vector<SweepJob> census(const std::vector<EngineRun::SelectedTest>& tests);
+  static std::vector<SweepJob> answers(const std::vector<EngineRun::SelectedTest>& tests);
+  // `after`: each group's test after the first `after` of it, with only the changes named; 0,
+  // every group's first test with every change.
+  static std::vector<SweepJob> answerSlice(const std::vector<EngineRun::SelectedTest>& tests,
+                                           std::size_t after = 0,
+                                           const std::vector<std::string>& changes = {});
 };

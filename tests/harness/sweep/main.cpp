@@ -9,7 +9,9 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 
+#include "AnswerPlan.h"
 #include "EngineRun.h"
 #include "KnownBreaks.h"
 #include "SweepJudge.h"
@@ -35,7 +37,9 @@ int tabulate(const SweepOptions& options, const std::vector<EngineRun::SelectedT
              const std::vector<SweepRun>& runs, std::vector<SweepTable::Unswept> unswept) {
   const KnownBreaks known =
       options.knownBreaks.empty() ? KnownBreaks() : KnownBreaks(options.knownBreaks);
-  const SweepTable table(tests, runs, known, std::move(unswept));
+  const AnswerDecisions decisions =
+      options.decisions.empty() ? AnswerDecisions() : AnswerDecisions(options.decisions);
+  const SweepTable table(tests, runs, known, std::move(unswept), decisions);
   table.write(options.table);
   table.printTotals(std::cout);
   const std::size_t unexpected = table.unexpected();
@@ -63,6 +67,43 @@ int count(const SweepOptions& options, const std::vector<EngineRun::SelectedTest
   return unexpected == 0 ? 0 : 1;
 }
 
+// The changes no answer run of these acted with.
+std::vector<std::string> unmet(const std::vector<SweepRun>& runs) {
+  std::set<std::string> met;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Answer && run.error.empty() && run.notApplicable.empty() &&
+        !run.ruled.empty())
+      met.insert(run.action);
+  std::vector<std::string> changes;
+  for (const auto& change : AnswerPlan::changes())
+    if (!met.count(change)) changes.push_back(change);
+  return changes;
+}
+
+// The slice makes every change act once at least: a change the groups' first tests left without a
+// call it acted on goes to their next tests, group by group, a few rounds at most.
+void everyChangeOnce(const SweepOptions& options,
+                     const std::vector<EngineRun::SelectedTest>& tests,
+                     const std::string& directory, SweepPool::Result& result) {
+  constexpr std::size_t kRounds = 3;
+  std::vector<std::string> changes = unmet(result.runs);
+  for (std::size_t after = 1; after <= kRounds && !changes.empty(); ++after) {
+    const std::vector<SweepJob> jobs = SweepSelection::answerSlice(tests, after, changes);
+    if (jobs.empty()) break;
+    std::cout << "changes the slice has not met yet, on " << jobs.size() << " more tests:";
+    for (const auto& change : changes) std::cout << " [" << change << "]";
+    std::cout << std::endl;
+    SweepPool::Result more = SweepPool::run(ownProgram(), tests, jobs, options.workers,
+                                            directory + "/more-" + std::to_string(after));
+    result.runs.insert(result.runs.end(), more.runs.begin(), more.runs.end());
+    result.unswept.insert(result.unswept.end(), more.unswept.begin(), more.unswept.end());
+    result.ended.insert(result.ended.end(), more.ended.begin(), more.ended.end());
+    changes = unmet(result.runs);
+  }
+  for (const auto& change : changes)
+    std::cout << "the slice met no call the change " << change << " acted on" << std::endl;
+}
+
 int sweep(const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<EngineRun::SelectedTest> tests;
@@ -84,9 +125,12 @@ int sweep(const SweepOptions& options) {
     }
     tests = named;
   }
-  const std::vector<SweepJob> jobs = !options.census.empty() ? SweepSelection::census(tests)
-                                     : options.slice ? SweepSelection::slice(tests)
-                                                     : SweepSelection::whole(tests, options.variations);
+  const std::vector<SweepJob> jobs =
+      !options.census.empty() ? SweepSelection::census(tests)
+      : options.answers       ? (options.slice ? SweepSelection::answerSlice(tests)
+                                               : SweepSelection::answers(tests))
+      : options.slice         ? SweepSelection::slice(tests)
+                              : SweepSelection::whole(tests, options.variations);
   std::cout << tests.size() << " tests, " << jobs.size() << " jobs, " << options.workers
             << " workers" << std::endl;
 
@@ -99,6 +143,7 @@ int sweep(const SweepOptions& options) {
   // The workers inherit it: each starts its radios with the periods it gives.
   ::setenv(SweepWorker::kVariationScale, std::to_string(options.variationScale).c_str(), 1);
   SweepPool::Result result = SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
+  if (options.answers && options.slice) everyChangeOnce(options, tests, directory, result);
   int status = !options.census.empty()
                    ? count(options, tests, result.runs, result.unswept)
                    : tabulate(options, tests, result.runs, std::move(result.unswept));
