@@ -64,17 +64,23 @@ std::vector<AnswerPlan::AnswerRun> AnswerPlan::of(const std::vector<Aimed>& call
   const auto fits = [&](const Aimed& aimed, const std::string& change) {
     if (aimed.which == 0 || SweepPlan::oneway(aimed.call.operation)) return false;
     if (change == kOldAnswer && aimed.which == 1) return false;
+    const std::string& operation = aimed.call.operation;
+    if (change == kTwice && (operation.compare(0, 5, "_get_") == 0 || operation == "_is_a" ||
+                             operation == "_non_existent"))
+      return false;
     return applies(aimed.call, change);
   };
   const std::vector<std::string>& planned = wanted.empty() ? changes() : wanted;
   std::vector<AnswerRun> runs;
   if (slice) {
-    for (const auto& change : planned)
+    for (const auto& change : planned) {
+      std::size_t tries = 0;
       for (const Aimed& aimed : calls)
-        if (fits(aimed, change)) {
+        if (tries < kSliceTries && fits(aimed, change)) {
           runs.push_back({aimed, change});
-          break;
+          ++tries;
         }
+    }
     return runs;
   }
   for (const Aimed& aimed : calls)

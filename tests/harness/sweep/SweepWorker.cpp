@@ -431,7 +431,9 @@ void SweepWorker::answerRuns(const SweepJob& job, const SweepRun& plain,
     unaimed.notApplicable = "the plain run's record holds no call " + call.call.text();
     emit(unaimed);
   }
+  std::set<std::string> acted;  // the slice's changes a run acted with
   for (const auto& answer : planned) {
+    if (job.endsOnly && acted.count(answer.change)) continue;
     SweepRun run = base;
     run.interface = answer.aimed.call.interface;
     run.operation = answer.aimed.call.operation;
@@ -439,6 +441,9 @@ void SweepWorker::answerRuns(const SweepJob& job, const SweepRun& plain,
     run.action = answer.change;
     run.aimed = answer.aimed.call;
     const std::string line = answer.line();
-    for (const SweepRun& made : confirmed(plain, runOnce(run, line, ""), line, "")) emit(made);
+    for (const SweepRun& made : confirmed(plain, runOnce(run, line, ""), line, "")) {
+      if (!made.ruled.empty()) acted.insert(made.action);
+      emit(made);
+    }
   }
 }

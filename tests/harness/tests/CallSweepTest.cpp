@@ -319,7 +319,7 @@ TEST(CallSweepTest, AnAnswerChangeIsAimedAtEachCallAVerdictRestsOnAsTheRadioCoun
             named);
 
   // The radio takes every change but not-carried-out for an attribute and the value changes it
-  // has no type for.
+  // has no type for; a read carried out twice is a read.
   const auto applies = [](const RadioCall&, const std::string& change) {
     return change != AnswerPlan::kNotCarriedOut && change != "value nil";
   };
@@ -331,23 +331,29 @@ TEST(CallSweepTest, AnAnswerChangeIsAimedAtEachCallAVerdictRestsOnAsTheRadioCoun
     EXPECT_EQ("_get_adminState", run.aimed.call.operation);  // no oneway call, none unheld
     EXPECT_NE(AnswerPlan::kNotCarriedOut, run.change);
     EXPECT_NE("value nil", run.change);
+    EXPECT_NE(AnswerPlan::kTwice, run.change);
   }
   EXPECT_EQ(runs, lines.size());
-  const std::size_t each = AnswerPlan::changes().size() - 2;
+  const std::size_t each = AnswerPlan::changes().size() - 3;
   // The first call the line counts has no old answer to give.
   EXPECT_EQ(2 * each - 1, runs);
   EXPECT_TRUE(lines.count("CF::LoadableDevice _get_adminState 1 value next-member"));
   EXPECT_TRUE(lines.count("CF::ExecutableDevice _get_adminState 2 old-answer"));
   EXPECT_FALSE(lines.count("CF::LoadableDevice _get_adminState 1 old-answer"));
 
-  // The slice: each change once, on the first call it applies to.
-  std::map<std::string, std::string> sliced;
-  for (const auto& run : AnswerPlan::of(aimed, applies, true)) sliced[run.change] = run.line();
+  // The slice: each change on the calls it applies to, in their order, for its runs to stop at
+  // the first that acts.
+  std::map<std::string, std::vector<std::string>> sliced;
+  for (const auto& run : AnswerPlan::of(aimed, applies, true))
+    sliced[run.change].push_back(run.line());
   EXPECT_EQ(each, sliced.size());
-  EXPECT_EQ("CF::LoadableDevice _get_adminState 1 twice", sliced[AnswerPlan::kTwice]);
-  EXPECT_EQ("CF::ExecutableDevice _get_adminState 2 old-answer", sliced[AnswerPlan::kOldAnswer]);
+  EXPECT_EQ((std::vector<std::string>{"CF::LoadableDevice _get_adminState 1 value minus-one",
+                                      "CF::ExecutableDevice _get_adminState 2 value minus-one"}),
+            sliced["value minus-one"]);
+  EXPECT_EQ((std::vector<std::string>{"CF::ExecutableDevice _get_adminState 2 old-answer"}),
+            sliced[AnswerPlan::kOldAnswer]);
   const auto wanted = AnswerPlan::of(aimed, applies, true, {"value plus-one"});
-  ASSERT_EQ(1u, wanted.size());
+  ASSERT_EQ(2u, wanted.size());
   EXPECT_EQ("CF::LoadableDevice _get_adminState 1 value plus-one", wanted[0].line());
 }
 
