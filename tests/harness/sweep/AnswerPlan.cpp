@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "SweepPlan.h"
 
@@ -73,13 +74,14 @@ std::vector<AnswerPlan::AnswerRun> AnswerPlan::of(const std::vector<Aimed>& call
   const std::vector<std::string>& planned = wanted.empty() ? changes() : wanted;
   std::vector<AnswerRun> runs;
   if (slice) {
+    // Another call of an operation a change found nothing in would most often give it nothing
+    // again: the tries go to other operations.
     for (const auto& change : planned) {
-      std::size_t tries = 0;
+      std::set<std::pair<std::string, std::string>> tried;
       for (const Aimed& aimed : calls)
-        if (tries < kSliceTries && fits(aimed, change)) {
+        if (tried.size() < kSliceTries && fits(aimed, change) &&
+            tried.insert({aimed.call.interface, aimed.call.operation}).second)
           runs.push_back({aimed, change});
-          ++tries;
-        }
     }
     return runs;
   }

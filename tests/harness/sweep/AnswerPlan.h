@@ -49,8 +49,8 @@ class AnswerPlan {
   // The slice tries a change on at most this many calls, until one run of it acts.
   static constexpr std::size_t kSliceTries = 3;
   // The runs over the calls. `wanted`: the changes to plan (empty: every one); `slice`: for each
-  // change in turn, the first kSliceTries calls it applies to, of which the slice makes the runs
-  // until one acts. A call the record does not hold, an old answer of the first call the line
+  // change in turn, the first call it applies to of each of the first kSliceTries operations, of
+  // which the slice makes the runs until one acts. A call the record does not hold, an old answer of the first call the line
   // counts (nothing is kept before it), an attribute's read carried out twice (a read carries
   // nothing out: its second answer is its first) and a oneway call get none.
   static std::vector<AnswerRun> of(const std::vector<Aimed>& calls, const Applies& applies,

@@ -1,6 +1,5 @@
 #include "SweepSelection.h"
 
-#include <map>
 #include <set>
 
 #include "SweepTable.h"
@@ -72,19 +71,27 @@ std::vector<SweepJob> SweepSelection::answers(const std::vector<EngineRun::Selec
   return jobs;
 }
 
-std::vector<SweepJob> SweepSelection::answerSlice(const std::vector<EngineRun::SelectedTest>& tests,
-                                                  std::size_t after,
-                                                  const std::vector<std::string>& changes) {
+std::vector<SweepJob> SweepSelection::answerSlice(const std::vector<EngineRun::SelectedTest>& tests) {
   std::vector<SweepJob> jobs;
-  std::map<std::string, std::size_t> seen;
+  std::set<std::string> groups;
   for (std::size_t test = 0; test < tests.size(); ++test) {
-    if (seen[SweepTable::groupOf(tests[test])]++ != after) continue;
+    if (!groups.insert(SweepTable::groupOf(tests[test])).second) continue;
     SweepJob job;
     job.test = test;
     job.answers = true;
     job.endsOnly = true;
-    job.answerChanges = changes;
     jobs.push_back(job);
   }
+  for (const SliceExtra& extra : kAnswerSliceExtras)
+    for (std::size_t test = 0; test < tests.size(); ++test)
+      if (tests[test].name == extra.test) {
+        SweepJob job;
+        job.test = test;
+        job.answers = true;
+        job.endsOnly = true;
+        job.answerChanges = {extra.change};
+        jobs.push_back(job);
+        break;
+      }
   return jobs;
 }

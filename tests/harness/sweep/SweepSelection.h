@@ -7,7 +7,8 @@
 //    calls it made, and every test of one group under one variation.
 //  - The census: each test's plain run.
 //  - The answer sweep: each test's plain run with the answer runs over the calls its verdicts rest
-//    on; its slice, every group's first test with one call per change.
+//    on; its slice, every group's first test with one call per change, and a test of its own for
+//    each change those meet no answer to act on.
 #include <string>
 #include <vector>
 
@@ -25,9 +26,15 @@ class SweepSelection {
   // Each test's plain run alone, for the census of what verdicts rest on.
   static std::vector<SweepJob> census(const std::vector<EngineRun::SelectedTest>& tests);
   static std::vector<SweepJob> answers(const std::vector<EngineRun::SelectedTest>& tests);
-  // `after`: each group's test after the first `after` of it, with only the changes named; 0,
-  // every group's first test with every change.
-  static std::vector<SweepJob> answerSlice(const std::vector<EngineRun::SelectedTest>& tests,
-                                           std::size_t after = 0,
-                                           const std::vector<std::string>& changes = {});
+  // The changes the groups' first tests meet no answer to act on, and a test that does: an
+  // enumeration read, a user exception naming the property it is about.
+  struct SliceExtra {
+    const char* change;
+    const char* test;
+  };
+  static constexpr SliceExtra kAnswerSliceExtras[] = {
+      {"value next-member", "Device operationalState Attribute"},
+      {"value exception-other-id", "Device query UnknownProperties"},
+  };
+  static std::vector<SweepJob> answerSlice(const std::vector<EngineRun::SelectedTest>& tests);
 };

@@ -80,30 +80,6 @@ std::vector<std::string> unmet(const std::vector<SweepRun>& runs) {
   return changes;
 }
 
-// The slice makes every change act once at least: a change the groups' first tests left without a
-// call it acted on goes to their next tests, group by group, a few rounds at most.
-void everyChangeOnce(const SweepOptions& options,
-                     const std::vector<EngineRun::SelectedTest>& tests,
-                     const std::string& directory, SweepPool::Result& result) {
-  constexpr std::size_t kRounds = 3;
-  std::vector<std::string> changes = unmet(result.runs);
-  for (std::size_t after = 1; after <= kRounds && !changes.empty(); ++after) {
-    const std::vector<SweepJob> jobs = SweepSelection::answerSlice(tests, after, changes);
-    if (jobs.empty()) break;
-    std::cout << "changes the slice has not met yet, on " << jobs.size() << " more tests:";
-    for (const auto& change : changes) std::cout << " [" << change << "]";
-    std::cout << std::endl;
-    SweepPool::Result more = SweepPool::run(ownProgram(), tests, jobs, options.workers,
-                                            directory + "/more-" + std::to_string(after));
-    result.runs.insert(result.runs.end(), more.runs.begin(), more.runs.end());
-    result.unswept.insert(result.unswept.end(), more.unswept.begin(), more.unswept.end());
-    result.ended.insert(result.ended.end(), more.ended.begin(), more.ended.end());
-    changes = unmet(result.runs);
-  }
-  for (const auto& change : changes)
-    std::cout << "the slice met no call the change " << change << " acted on" << std::endl;
-}
-
 int sweep(const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<EngineRun::SelectedTest> tests;
@@ -143,10 +119,15 @@ int sweep(const SweepOptions& options) {
   // The workers inherit it: each starts its radios with the periods it gives.
   ::setenv(SweepWorker::kVariationScale, std::to_string(options.variationScale).c_str(), 1);
   SweepPool::Result result = SweepPool::run(ownProgram(), tests, jobs, options.workers, directory);
-  if (options.answers && options.slice) everyChangeOnce(options, tests, directory, result);
   int status = !options.census.empty()
                    ? count(options, tests, result.runs, result.unswept)
                    : tabulate(options, tests, result.runs, std::move(result.unswept));
+  // The slice is there to make every change act once at least.
+  if (options.answers && options.slice)
+    for (const auto& change : unmet(result.runs)) {
+      std::cout << "the slice met no call the change " << change << " acted on" << std::endl;
+      status = 1;
+    }
   // A worker that died after its last run lost nothing of the table, but the sweep did not end
   // as it should.
   for (const auto& ended : result.ended) {
