@@ -205,8 +205,9 @@ void SweepTable::printTotals(std::ostream& out) const {
   out << "runs made: " << runs << " (" << plainRuns << " plain, " << notSwept
       << " of them not swept), " << notRun << " not made, " << notMet
       << " whose rule acted on no call; " << notApplicable
-      << " rules the radio refused for their operation (a disallowed value where none is "
-         "answered)\n";
+      << (answers_ ? " calls a verdict names that the plain run's record does not hold\n"
+                   : " rules the radio refused for their operation (a disallowed value where "
+                     "none is answered)\n");
   if (!answers_ || !covered.empty())
     out << "(test, operation) pairs covered: " << covered.size() << " of the " << recordedPairs_
         << " the passing plain runs recorded (and " << onewayPairs_
