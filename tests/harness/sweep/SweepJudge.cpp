@@ -102,11 +102,23 @@ std::string objectName(const std::string& hex) {
   return text.size() >= 3 ? text : std::string();
 }
 
+// "filePointer" -> "file pointer": how a line names an attribute in words; empty for one word.
+std::string spacedWord(const std::string& word) {
+  std::string spaced;
+  for (const char c : word) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !spaced.empty()) spaced += ' ';
+    spaced += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return spaced.find(' ') == std::string::npos ? std::string() : spaced;
+}
+
 // A WRN or ERR line of the run that the plain run does not hold, naming the ruled operation or an
-// object a ruled call was made on.
-bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run) {
+// object a ruled call was made on; `inWords`: the operation's name in words too ("file pointer"),
+// as a line about a changed answer names what it holds.
+bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run, bool inWords = false) {
   const std::set<std::string> plainLines(plain.warnings.begin(), plain.warnings.end());
   const std::string word = lower(operationWord(run.operation));
+  const std::string words = inWords ? spacedWord(operationWord(run.operation)) : std::string();
   std::vector<std::string> objects;
   for (const auto& id : run.ruledObjects) {
     const std::string name = objectName(id);
@@ -115,6 +127,7 @@ bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run) {
   for (const auto& line : run.warnings) {
     if (plainLines.count(line)) continue;
     if (!word.empty() && holdsWord(lower(line), word)) return true;
+    if (!words.empty() && holdsWord(lower(line), words)) return true;
     for (const auto& object : objects)
       if (line.find(object) != std::string::npos) return true;
   }
@@ -295,7 +308,7 @@ SweepJudge::Judgement answer(const SweepRun& plain, const SweepRun& run) {
                  (primary ? std::string(1, letter(plain, requirement)) + "->" : std::string()) + now;
     }
     // A change a compliant answer cannot be told from may go without a verdict, said in a line.
-    if (!untold || !newLineNamesTheCall(plain, run))
+    if (!untold || !newLineNamesTheCall(plain, run, true))
       broke.push_back("nothing resting on the changed call FAILED (" + changes + ")" +
                       (untold ? " and no new WRN or ERR line names " + operationWord(run.operation)
                               : std::string()));

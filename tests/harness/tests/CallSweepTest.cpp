@@ -291,6 +291,18 @@ TEST(CallSweepTest, AChangedAnswerIsCaughtByWhatRestsOnItAndChargedToNothingElse
     EXPECT_EQ(static_cast<int>(c.outcome), static_cast<int>(judgement.outcome)) << c.what;
     EXPECT_EQ(c.text, judgement.text) << c.what;
   }
+  // A line names an attribute in words as often as by its name.
+  SweepRun withPointer = plain;
+  withPointer.given.push_back(given("G", P, "CF::File _get_filePointer #1"));
+  withPointer.verdicts["G"] = P;
+  SweepRun pointer = made(Kind::Answer, 0, {given("A", P, exists), b, c, d}, "CF::File _get_filePointer #1");
+  pointer.operation = "_get_filePointer";
+  pointer.warnings = {"File pointer is *not* set to beginning of file."};
+  EXPECT_EQ("held", SweepJudge::judge(withPointer, pointer).text);
+  pointer.warnings = {"The file is not at its start."};
+  EXPECT_EQ("answer: nothing resting on the changed call FAILED (G P->U) and no new WRN or ERR "
+            "line names filePointer",
+            SweepJudge::judge(withPointer, pointer).text);
 }
 
 TEST(CallSweepTest, AnAnswerChangeIsAimedAtEachCallAVerdictRestsOnAsTheRadioCountsIt) {
