@@ -165,6 +165,9 @@ std::vector<SweepRun> SweepWorker::confirmed(const SweepRun& plain, const SweepR
   const SweepJudge::Outcome second = SweepJudge::judge(plain, again).outcome;
   if (second == SweepJudge::Outcome::Broken || second == SweepJudge::Outcome::NotRun)
     return {again};
+  // On a radio reset, an answer change may find nothing to act on that it found before (no other
+  // file open to answer in its place): the first run's changed answer was judged, and stands.
+  if (second == SweepJudge::Outcome::NotMet && run.kind == SweepRun::Kind::Answer) return {run};
   // Broken once and held once: both stand, the first marked so.
   SweepRun first = run;
   first.intermittent = true;
