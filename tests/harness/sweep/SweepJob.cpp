@@ -14,6 +14,14 @@ std::string joined(const std::vector<std::string>& names) {
   return text.empty() ? "-" : text;
 }
 
+// A change's words travel with '+' for their blanks: "value+nil".
+std::string changesText(std::vector<std::string> changes) {
+  for (auto& change : changes)
+    for (char& c : change)
+      if (c == ' ') c = '+';
+  return joined(changes);
+}
+
 std::vector<std::string> names(const std::string& text) {
   std::vector<std::string> out;
   if (text == "-") return out;
@@ -32,7 +40,8 @@ bool SweepJob::mostlyWaits() const {
 std::string SweepJob::line() const {
   if (again) return "again\t" + again->line();
   return std::to_string(test) + " " + joined(startVariations) + " " + (rules ? "1" : "0") + " " +
-         (endsOnly ? "1" : "0") + " " + joined(runtimeVariations);
+         (endsOnly ? "1" : "0") + " " + joined(runtimeVariations) + " " + (answers ? "1" : "0") +
+         " " + changesText(answerChanges);
 }
 
 SweepJob SweepJob::fromLine(const std::string& line) {
@@ -50,5 +59,13 @@ SweepJob SweepJob::fromLine(const std::string& line) {
   job.rules = rules == "1";
   job.endsOnly = ends == "1";
   job.runtimeVariations = names(runtime);
+  std::string answers, changes;
+  if (in >> answers >> changes) {
+    job.answers = answers == "1";
+    job.answerChanges = names(changes);
+    for (auto& change : job.answerChanges)
+      for (char& c : change)
+        if (c == '+') c = ' ';
+  }
   return job;
 }

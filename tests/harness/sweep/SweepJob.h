@@ -15,13 +15,18 @@ struct SweepJob {
   std::vector<std::string> startVariations;
   // After the plain run: the rule runs over the calls it made.
   bool rules = false;
-  // Only the first and the last (interface, operation) the plain run recorded get rule runs.
+  // Only the first and the last (interface, operation) the plain run recorded get rule runs; for
+  // answer runs, each change only the first call it applies to.
   bool endsOnly = false;
   // Runs on the plain radio with each of these switched on alone.
   std::vector<std::string> runtimeVariations;
   // One run made again, alone, on a radio reset and prepared anew: its test, kind, rule or
   // variations. The other fields are then unused.
   std::optional<SweepRun> again;
+  // After the plain run: the answer runs over the calls its verdicts rest on (AnswerPlan), with
+  // the changes named (every one when none is).
+  bool answers = false;
+  std::vector<std::string> answerChanges;
 
   // On a radio that answers every call late: the run mostly waits for the radio.
   bool mostlyWaits() const;

@@ -102,11 +102,23 @@ std::string objectName(const std::string& hex) {
   return text.size() >= 3 ? text : std::string();
 }
 
+// "filePointer" -> "file pointer": how a line names an attribute in words; empty for one word.
+std::string spacedWord(const std::string& word) {
+  std::string spaced;
+  for (const char c : word) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !spaced.empty()) spaced += ' ';
+    spaced += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return spaced.find(' ') == std::string::npos ? std::string() : spaced;
+}
+
 // A WRN or ERR line of the run that the plain run does not hold, naming the ruled operation or an
-// object a ruled call was made on.
-bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run) {
+// object a ruled call was made on; `inWords`: the operation's name in words too ("file pointer"),
+// as a line about a changed answer names what it holds.
+bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run, bool inWords = false) {
   const std::set<std::string> plainLines(plain.warnings.begin(), plain.warnings.end());
   const std::string word = lower(operationWord(run.operation));
+  const std::string words = inWords ? spacedWord(operationWord(run.operation)) : std::string();
   std::vector<std::string> objects;
   for (const auto& id : run.ruledObjects) {
     const std::string name = objectName(id);
@@ -115,6 +127,7 @@ bool newLineNamesTheCall(const SweepRun& plain, const SweepRun& run) {
   for (const auto& line : run.warnings) {
     if (plainLines.count(line)) continue;
     if (!word.empty() && holdsWord(lower(line), word)) return true;
+    if (!words.empty() && holdsWord(lower(line), words)) return true;
     for (const auto& object : objects)
       if (line.find(object) != std::string::npos) return true;
   }
@@ -252,6 +265,74 @@ SweepJudge::Judgement refused(const SweepRun& plain, const SweepRun& run) {
   return {Outcome::CleanUp, "held: clean-up call"};
 }
 
+// Whether the run gave a verdict of the requirement, primary or secondary, that PASSED resting on
+// a changed call.
+bool passedOnChanged(const SweepRun& run, const std::string& requirement) {
+  for (const auto& given : run.given)
+    if (given.requirement == requirement && given.status == CLogMsg::PASSED &&
+        ruledIn(given.basis, run) != nullptr)
+      return true;
+  return false;
+}
+
+SweepJudge::Judgement answer(const SweepRun& plain, const SweepRun& run) {
+  // The requirements resting on the changed call, primary and secondary, in the plain run or in
+  // this one; whether one of them FAILED, or got none with a line that names the change's call.
+  std::set<std::string> resting;
+  bool caught = false;
+  for (const auto& requirement : primaryRequirements(plain, run))
+    if (ruledIn(plain.basisOf(requirement), run) != nullptr ||
+        ruledIn(run.basisOf(requirement), run) != nullptr) {
+      resting.insert(requirement);
+      caught = caught || letter(run, requirement) == 'F';
+    }
+  for (const SweepRun* verdicts : {&plain, &run})
+    for (const auto& given : verdicts->given)
+      if (!given.primary && ruledIn(given.basis, run) != nullptr) {
+        resting.insert(given.requirement);
+        caught = caught || (verdicts == &run && given.status == CLogMsg::FAILED);
+      }
+  std::vector<std::string> broke;
+  if (resting.empty()) {
+    broke.push_back("no verdict rests on the changed call");
+  } else if (!caught) {
+    bool untold = false;
+    std::string changes;
+    for (const auto& requirement : resting) {
+      const bool primary = plain.verdicts.count(requirement) || run.verdicts.count(requirement);
+      const char now = primary ? letter(run, requirement)
+                               : (passedOnChanged(run, requirement) ? 'P' : 'U');
+      untold = untold || now == 'U';
+      changes += std::string(changes.empty() ? "" : ", ") + (primary ? "" : "secondary ") +
+                 requirement + " " +
+                 (primary ? std::string(1, letter(plain, requirement)) + "->" : std::string()) + now;
+    }
+    // A change a compliant answer cannot be told from may go without a verdict, said in a line.
+    if (!untold || !newLineNamesTheCall(plain, run, true))
+      broke.push_back("nothing resting on the changed call FAILED (" + changes + ")" +
+                      (untold ? " and no new WRN or ERR line names " + operationWord(run.operation)
+                              : std::string()));
+  }
+  for (const auto& given : run.given) {
+    if (given.status != CLogMsg::FAILED || ruledIn(given.basis, run) != nullptr) continue;
+    if (!given.primary && plain.secondaryFailed.count(given.requirement)) continue;
+    broke.push_back(verdictName(given) + " FAILED " +
+                    (given.basis.calls.empty() ? basisWords(given.basis)
+                                               : "resting only on calls answered unchanged: " +
+                                                     given.basis.text()));
+    break;
+  }
+  for (const auto& requirement : primaryRequirements(plain, run))
+    if (letter(run, requirement) == 'P' && letter(plain, requirement) != 'P') {
+      broke.push_back(requirement + " PASSED, which the plain run did not pass");
+      break;
+    }
+  if (broke.empty()) return {Outcome::Held, "held"};
+  std::string text = "answer: ";
+  for (std::size_t i = 0; i < broke.size(); ++i) text += (i == 0 ? "" : "; ") + broke[i];
+  return broken(text);
+}
+
 SweepJudge::Judgement variation(const SweepRun& plain, const SweepRun& run) {
   for (const auto& requirement : run.secondaryFailed)
     if (!plain.secondaryFailed.count(requirement))
@@ -276,7 +357,10 @@ SweepJudge::Judgement SweepJudge::judge(const SweepRun& plain, const SweepRun& r
   if (run.kind == SweepRun::Kind::Variation) {
     judgement = variation(plain, run);
   } else if (run.matched == 0 || run.ruled.empty()) {
+    if (run.notActed != 0) return {Outcome::NotMet, "not met: the change found nothing to act on"};
     return {Outcome::NotMet, "not met: the rule acted on no call"};
+  } else if (run.kind == SweepRun::Kind::Answer) {
+    judgement = answer(plain, run);
   } else {
     judgement = run.kind == SweepRun::Kind::Unanswered ? unanswered(plain, run) : refused(plain, run);
   }

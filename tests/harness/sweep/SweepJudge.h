@@ -17,8 +17,14 @@
 //    that could tell); nothing PASSED that the plain run did not pass; no line calls a call
 //    unanswered; a clean-up call as above;
 //  - a compliant variation: the plain run's verdicts, and no secondary FAILED the plain run did
-//    not give.
-// A rule that acted on no call is not met, and its run is not judged. A verdict whose basis names
+//    not give;
+//  - a changed answer of X (another object's, an old one, one not carried out or carried out
+//    twice, a value changed): of the requirements resting on X (primary or secondary, in the plain
+//    run or this one) one at least FAILED, or got no verdict with a new WRN or ERR line that names
+//    X's operation or object (where a compliant answer cannot be told from the changed one); no
+//    verdict FAILED that does not rest on X; nothing PASSED that the plain run did not pass.
+// A rule that acted on no call is not met, and its run is not judged; so is an answer change that
+// found nothing to act on in the call it met. A verdict whose basis names
 // nothing cannot be held to X: where a rule needs to know what it rests on, it breaks the rule;
 // while the plain run holds a primary one, no call is told a clean-up.
 #include <string>
@@ -27,7 +33,8 @@
 
 class SweepJudge {
  public:
-  enum class Outcome { Held, CleanUp, NotMet, Broken, Intermittent, NotApplicable, NotRun };
+  // Decided: an answer change the decisions name compliant where it was made, not judged.
+  enum class Outcome { Held, CleanUp, NotMet, Broken, Intermittent, NotApplicable, NotRun, Decided };
   struct Judgement {
     Outcome outcome;
     std::string text;  // "held", or the rule broken and how

@@ -7,9 +7,12 @@ namespace {
 const char* const kUsage =
     "usage: call_sweep [--workers N] [--table FILE] [--work DIR] [--slice] [--no-variations]\n"
     "                  [--variation-scale F] [--known-breaks FILE] [TEST...]\n"
-    "       call_sweep --report DIR [--table FILE] [--known-breaks FILE]\n"
+    "       call_sweep --report DIR [--table FILE] [--known-breaks FILE] [--decisions FILE]\n"
     "       call_sweep --census LIST [--workers N] [--table FILE] [--work DIR] [TEST...]\n"
-    "       call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]\n";
+    "       call_sweep --answers [--slice] [--decisions FILE] [--workers N] [--table FILE]\n"
+    "                  [--work DIR] [--known-breaks FILE] [TEST...]\n"
+    "       call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]\n"
+    "                  [--decisions FILE]\n";
 
 }  // namespace
 
@@ -38,6 +41,10 @@ std::optional<SweepOptions> SweepOptions::parse(int argc, char** argv) {
         options.recheck = argv[++i];
       } else if (arg == "--census" && hasValue) {
         options.census = argv[++i];
+      } else if (arg == "--answers") {
+        options.answers = true;
+      } else if (arg == "--decisions" && hasValue) {
+        options.decisions = argv[++i];
       } else if (arg == "--slice") {
         options.slice = true;
       } else if (arg == "--variation-scale" && hasValue) {

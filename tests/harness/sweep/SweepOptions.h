@@ -7,6 +7,9 @@
 //   call_sweep --census LIST [--workers N] [--table FILE] [--work DIR] [TEST...]
 //     the plain runs only, and what each verdict rests on counted (VerdictCensus); LIST names the
 //     requirements about what the station works out itself, which may rest on nothing
+//   call_sweep --answers [--slice] [--decisions FILE] [--workers N] [--table FILE] [--work DIR]
+//              [--known-breaks FILE] [TEST...]
+//     the answer sweep: each call a verdict rests on, answered with each change in turn
 //   call_sweep --recheck DIR [--workers N] [--table FILE] [--known-breaks FILE]
 //     the same, once each run of it that broke a rule is made again on a radio reset and
 //     prepared anew (a sweep made before its workers did so themselves)
@@ -25,6 +28,8 @@ struct SweepOptions {
   // (another producer's record every 0.3 s, as on a busy radio at an operator's pace).
   double variationScale = 1;
   std::string knownBreaks;  // empty: none known
+  bool answers = false;
+  std::string decisions;  // the answer changes decided compliant; empty: none
   std::vector<std::string> tests;  // empty: every test the default set selects
   std::string report;              // a work directory to make the table of, running nothing
   // A work directory whose runs that broke a rule are made again, each alone on a radio reset

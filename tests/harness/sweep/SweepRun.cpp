@@ -92,6 +92,8 @@ const char* SweepRun::kindName(Kind kind) {
       return "refused";
     case Kind::Variation:
       return "variation";
+    case Kind::Answer:
+      return "answer";
   }
   return "?";
 }
@@ -128,15 +130,16 @@ std::string SweepRun::line() const {
   for (const auto& place : orderTexts) places += (places.empty() ? "" : " ") + place;
   out << '\t' << entries(givenTexts) << '\t' << ruledCalls.text() << '\t' << objects << '\t'
       << places << '\t' << entries(warnings) << '\t' << intermittent << '\t'
-      << flat(notApplicable);
+      << flat(notApplicable) << '\t' << (aimed.nth == 0 ? std::string() : aimed.text()) << '\t'
+      << notActed;
   return out.str();
 }
 
 SweepRun SweepRun::fromLine(const std::string& line) {
   const std::vector<std::string> f = split(line, '\t');
   // Fourteen fields: a run written before secondary verdicts were kept; fifteen, before verdicts
-  // named the calls they rest on.
-  if (f.size() != 14 && f.size() != 15 && f.size() != 22)
+  // named the calls they rest on; twenty-two, before answer changes.
+  if (f.size() != 14 && f.size() != 15 && f.size() != 22 && f.size() != 24)
     throw std::runtime_error("not a sweep run: " + line);
   SweepRun run;
   run.test = std::stoul(f[0]);
@@ -168,7 +171,7 @@ SweepRun SweepRun::fromLine(const std::string& line) {
   if (f.size() >= 15)
     for (const auto& requirement : split(f[14], ' '))
       if (!requirement.empty()) run.secondaryFailed.insert(requirement);
-  if (f.size() == 22) {
+  if (f.size() >= 22) {
     for (const auto& text : entriesOf(f[15])) run.given.push_back(givenOf(text));
     run.ruled = VerdictBasis::parse(f[16]).calls;
     for (const auto& object : split(f[17], ' '))
@@ -178,6 +181,11 @@ SweepRun SweepRun::fromLine(const std::string& line) {
     run.warnings = entriesOf(f[19]);
     run.intermittent = f[20] == "1";
     run.notApplicable = f[21];
+  }
+  if (f.size() == 24) {
+    const VerdictBasis aimed = VerdictBasis::parse(f[22]);
+    if (!aimed.calls.empty()) run.aimed = aimed.calls.front();
+    run.notActed = std::stoul(f[23]);
   }
   return run;
 }

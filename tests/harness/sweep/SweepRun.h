@@ -14,7 +14,7 @@
 #include "VerdictBasis.h"
 
 struct SweepRun {
-  enum class Kind { Plain, Unanswered, Refused, Variation };
+  enum class Kind { Plain, Unanswered, Refused, Variation, Answer };
 
   std::size_t test = 0;  // its place in the sweep's list of tests
   Kind kind = Kind::Plain;
@@ -22,12 +22,19 @@ struct SweepRun {
   // operation.
   std::string interface;
   std::string operation;
-  // "first" or "every" for a rule; the variations' names, joined by "+", for a variation.
+  // "first" or "every" for a rule (for an answer change, the number of the call it selects among
+  // those the radio counts for it); the variations' names, joined by "+", for a variation.
   std::string which;
-  // The rule's action ("raise TRANSIENT COMPLETED_NO", "hold 2500", "disallowed-value").
+  // The rule's action ("raise TRANSIENT COMPLETED_NO", "hold 2500", "disallowed-value"), or the
+  // answer change's words ("another-object", "value drop-entry").
   std::string action;
+  // Answer: the call of the plain run the change is aimed at, as a verdict's basis names it.
+  RadioCall aimed;
   // The calls the rule acted on, as the radio's record marks them.
   unsigned long matched = 0;
+  // The calls an answer change selected and found nothing to act on (`rule-N-not-acted`): it is
+  // not met where it met its call, which a run made again would not change.
+  unsigned long notActed = 0;
   uint32_t status = 0;
   // The last primary verdict of each requirement (UNTESTED for one the test gave none).
   std::map<std::string, CLogMsg::EReqStatus> verdicts;

@@ -61,3 +61,37 @@ std::vector<SweepJob> SweepSelection::census(const std::vector<EngineRun::Select
   for (std::size_t test = 0; test < tests.size(); ++test) jobs[test].test = test;
   return jobs;
 }
+
+std::vector<SweepJob> SweepSelection::answers(const std::vector<EngineRun::SelectedTest>& tests) {
+  std::vector<SweepJob> jobs(tests.size());
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    jobs[test].test = test;
+    jobs[test].answers = true;
+  }
+  return jobs;
+}
+
+std::vector<SweepJob> SweepSelection::answerSlice(const std::vector<EngineRun::SelectedTest>& tests) {
+  std::vector<SweepJob> jobs;
+  std::set<std::string> groups;
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    if (!groups.insert(SweepTable::groupOf(tests[test])).second) continue;
+    SweepJob job;
+    job.test = test;
+    job.answers = true;
+    job.endsOnly = true;
+    jobs.push_back(job);
+  }
+  for (const SliceExtra& extra : kAnswerSliceExtras)
+    for (std::size_t test = 0; test < tests.size(); ++test)
+      if (tests[test].name == extra.test) {
+        SweepJob job;
+        job.test = test;
+        job.answers = true;
+        job.endsOnly = true;
+        job.answerChanges = {extra.change};
+        jobs.push_back(job);
+        break;
+      }
+  return jobs;
+}

@@ -6,6 +6,9 @@
 //  - The slice CI runs: the first test of every group with the rule runs over the first and last
 //    calls it made, and every test of one group under one variation.
 //  - The census: each test's plain run.
+//  - The answer sweep: each test's plain run with the answer runs over the calls its verdicts rest
+//    on; its slice, every group's first test with one call per change, and a test of its own for
+//    each change those meet no answer to act on.
 #include <string>
 #include <vector>
 
@@ -22,4 +25,16 @@ class SweepSelection {
   static std::vector<SweepJob> slice(const std::vector<EngineRun::SelectedTest>& tests);
   // Each test's plain run alone, for the census of what verdicts rest on.
   static std::vector<SweepJob> census(const std::vector<EngineRun::SelectedTest>& tests);
+  static std::vector<SweepJob> answers(const std::vector<EngineRun::SelectedTest>& tests);
+  // The changes the groups' first tests meet no answer to act on, and a test that does: an
+  // enumeration read, a user exception naming the property it is about.
+  struct SliceExtra {
+    const char* change;
+    const char* test;
+  };
+  static constexpr SliceExtra kAnswerSliceExtras[] = {
+      {"value next-member", "Device operationalState Attribute"},
+      {"value exception-other-id", "Device query UnknownProperties"},
+  };
+  static std::vector<SweepJob> answerSlice(const std::vector<EngineRun::SelectedTest>& tests);
 };

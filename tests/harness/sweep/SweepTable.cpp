@@ -17,6 +17,8 @@ std::string kindText(const SweepRun& run) {
       return "plain";
     case SweepRun::Kind::Variation:
       return "variation " + run.which;
+    case SweepRun::Kind::Answer:
+      return "answer " + run.action + " #" + std::to_string(run.aimed.nth);
     default:
       break;
   }
@@ -61,7 +63,7 @@ std::string SweepTable::groupOf(const EngineRun::SelectedTest& test) {
 
 SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
                        const std::vector<SweepRun>& runs, const KnownBreaks& known,
-                       std::vector<Unswept> unswept) {
+                       std::vector<Unswept> unswept, const AnswerDecisions& decisions) {
   const std::map<std::size_t, const SweepRun*> plain = plainRuns(runs);
   for (const auto& test : unswept)
     unswept_.push_back(tests[test.test].name + " (place " + std::to_string(test.test + 1) +
@@ -76,7 +78,8 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
     row.place = run.test + 1;
     row.call = run.interface.empty() ? std::string() : run.interface + " " + run.operation;
     row.kind = kindText(run);
-    row.kindName = SweepRun::kindName(run.kind);
+    row.kindName = run.kind == SweepRun::Kind::Answer ? run.action : SweepRun::kindName(run.kind);
+    if (run.kind == SweepRun::Kind::Answer) answers_ = true;
     row.verdicts = SweepRun::verdictText(run.verdicts);
     row.status = run.status;
     row.matched = run.matched;
@@ -91,9 +94,13 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
       if (passes && run.status != 0) row.rule = "plain run does not pass: not swept";
       for (const auto& [requirement, status] : run.verdicts)
         if (passes && status == CLogMsg::FAILED) row.rule = "plain run does not pass: not swept";
-      if (passes && row.rule == "plain")
+      if (passes && row.rule == "plain") {
         for (const auto& call : run.calls)
           (SweepPlan::oneway(call.operation) ? onewayPairs_ : recordedPairs_) += 1;
+        VerdictBasis based;
+        for (const auto& given : run.given) based.add(given.basis);
+        basedCalls_ += based.calls.size();
+      }
       rows_.push_back(std::move(row));
       continue;
     }
@@ -110,6 +117,16 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
     ruled.calls = run.ruled;
     row.ruled = ruled.text();
     row.resting = SweepJudge::resting(base, run);
+    const std::string decided =
+        run.kind == SweepRun::Kind::Answer
+            ? decisions.reason(row.test, run.interface, run.operation, run.action)
+            : std::string();
+    if (!decided.empty() && (row.outcome == SweepJudge::Outcome::Held ||
+                             row.outcome == SweepJudge::Outcome::Broken ||
+                             row.outcome == SweepJudge::Outcome::Intermittent)) {
+      row.outcome = SweepJudge::Outcome::Decided;
+      row.rule = "decided compliant: " + decided + " (judged: " + row.rule + ")";
+    }
     row.known = (row.outcome == SweepJudge::Outcome::Broken ||
                  row.outcome == SweepJudge::Outcome::Intermittent) &&
                 known.contains(row.test, row.call, row.kind, row.rule);
@@ -145,7 +162,8 @@ std::size_t SweepTable::unexpected() const {
 
 void SweepTable::printTotals(std::ostream& out) const {
   std::size_t runs = 0, plainRuns = 0, notSwept = 0, notRun = 0, notMet = 0, broken = 0,
-              known = 0, intermittent = 0, notApplicable = 0;
+              known = 0, intermittent = 0, notApplicable = 0, decided = 0;
+  std::set<std::pair<std::size_t, std::string>> coveredCalls;
   double seconds = 0;
   std::set<std::pair<std::size_t, std::string>> covered;
   std::map<std::string, std::map<std::string, std::size_t>> brokenByGroup;
@@ -168,9 +186,13 @@ void SweepTable::printTotals(std::ostream& out) const {
     }
     if (row.outcome == SweepJudge::Outcome::NotRun) ++notRun;
     if (row.outcome == SweepJudge::Outcome::NotMet) ++notMet;
-    if (!row.call.empty() && row.outcome != SweepJudge::Outcome::NotMet &&
-        row.outcome != SweepJudge::Outcome::NotRun)
+    if (row.outcome == SweepJudge::Outcome::Decided) ++decided;
+    const bool met = row.outcome != SweepJudge::Outcome::NotMet &&
+                     row.outcome != SweepJudge::Outcome::NotRun;
+    if (!row.call.empty() && met && row.kind.compare(0, 7, "answer ") != 0)
       covered.insert({row.place, row.call});
+    if (met && row.kind.compare(0, 7, "answer ") == 0)
+      coveredCalls.insert({row.place, row.call + row.kind.substr(row.kind.rfind(' '))});
     if (row.outcome == SweepJudge::Outcome::CleanUp) cleanUps[row.test].insert(row.call);
     if (row.outcome == SweepJudge::Outcome::Intermittent) ++intermittent;
     if (row.outcome == SweepJudge::Outcome::Broken ||
@@ -183,16 +205,26 @@ void SweepTable::printTotals(std::ostream& out) const {
   out << "runs made: " << runs << " (" << plainRuns << " plain, " << notSwept
       << " of them not swept), " << notRun << " not made, " << notMet
       << " whose rule acted on no call; " << notApplicable
-      << " rules the radio refused for their operation (a disallowed value where none is "
-         "answered)\n";
-  out << "(test, operation) pairs covered: " << covered.size() << " of the " << recordedPairs_
-      << " the passing plain runs recorded (and " << onewayPairs_
-      << " oneway ones, which get no rule runs)\n";
+      << (answers_ ? " calls a verdict names that the plain run's record does not hold\n"
+                   : " rules the radio refused for their operation (a disallowed value where "
+                     "none is answered)\n");
+  if (!answers_ || !covered.empty())
+    out << "(test, operation) pairs covered: " << covered.size() << " of the " << recordedPairs_
+        << " the passing plain runs recorded (and " << onewayPairs_
+        << " oneway ones, which get no rule runs)\n";
+  if (answers_)
+    out << "calls covered by a changed answer: " << coveredCalls.size() << " of the "
+        << basedCalls_ << " the passing plain runs' verdicts rest on; " << decided
+        << " runs passed over as the decisions name them\n";
   out << "rules broken: " << broken << " (" << known << " known, " << intermittent
       << " of them intermittent: broken once, held when made again)\n";
   for (const auto& [group, kinds] : brokenByGroup) {
     out << "  " << group << ":";
-    for (const auto& [kind, count] : kinds) out << " " << kind << " " << count;
+    const char* separator = " ";
+    for (const auto& [kind, count] : kinds) {
+      out << separator << kind << " " << count;
+      separator = ", ";
+    }
     out << "\n";
   }
   if (!cleanUps.empty()) {

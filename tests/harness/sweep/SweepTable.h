@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerDecisions.h"
 #include "EngineRun.h"
 #include "KnownBreaks.h"
 #include "SweepJudge.h"
@@ -24,7 +25,8 @@ class SweepTable {
     std::string ruled;    // the calls the rule acted on: "CF::FileSystem remove #1"
     std::string resting;  // the requirements resting on them: "OE0544 P->F"
     std::string kind;  // "plain", "unanswered first TRANSIENT", "variation lateAnswers" ...
-    std::string kindName;  // "plain", "unanswered", "refused", "variation"
+    // "plain", "unanswered", "refused", "variation", or an answer change's words: "value nil"
+    std::string kindName;
     std::string plainVerdicts;
     std::string verdicts;
     SweepJudge::Outcome outcome;
@@ -42,7 +44,8 @@ class SweepTable {
   };
 
   SweepTable(const std::vector<EngineRun::SelectedTest>& tests, const std::vector<SweepRun>& runs,
-             const KnownBreaks& known, std::vector<Unswept> unswept = {});
+             const KnownBreaks& known, std::vector<Unswept> unswept = {},
+             const AnswerDecisions& decisions = AnswerDecisions());
 
   // Throws std::runtime_error when the file cannot be written.
   void write(const std::string& path) const;
@@ -61,4 +64,8 @@ class SweepTable {
   // The (test, interface, operation) triples the passing plain runs recorded.
   std::size_t recordedPairs_ = 0;
   std::size_t onewayPairs_ = 0;
+  // The (test, call) pairs the passing plain runs' verdicts rest on, and whether answer runs were
+  // made at all.
+  std::size_t basedCalls_ = 0;
+  bool answers_ = false;
 };

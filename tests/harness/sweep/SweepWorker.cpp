@@ -14,6 +14,7 @@
 #include <omniORB4/CORBA.h>
 #include <omniORB4/proxyFactory.h>
 
+#include "AnswerPlan.h"
 #include "SweepJudge.h"
 #include "common/RepositoryIds.h"
 #include "common/Variations.h"
@@ -62,6 +63,7 @@ SweepRun unmade(SweepRun run) {
   run.secondaryFailed.clear();
   run.calls.clear();
   run.warned = run.saidUnanswered = false;
+  run.notActed = 0;
   run.error.clear();
   run.given.clear();
   run.ruled.clear();
@@ -155,12 +157,17 @@ std::vector<SweepRun> SweepWorker::confirmed(const SweepRun& plain, const SweepR
   const SweepJudge::Outcome outcome = SweepJudge::judge(plain, run).outcome;
   if (outcome != SweepJudge::Outcome::Broken && outcome != SweepJudge::Outcome::NotMet)
     return {run};
+  // An answer change that met its call and found nothing to act on would find nothing again.
+  if (outcome == SweepJudge::Outcome::NotMet && run.notActed != 0) return {run};
   startAfresh();
   const SweepRun again = runOnce(unmade(run), rule, variation);
   if (outcome == SweepJudge::Outcome::NotMet) return {again};
   const SweepJudge::Outcome second = SweepJudge::judge(plain, again).outcome;
   if (second == SweepJudge::Outcome::Broken || second == SweepJudge::Outcome::NotRun)
     return {again};
+  // On a radio reset, an answer change may find nothing to act on that it found before (no other
+  // file open to answer in its place): the first run's changed answer was judged, and stands.
+  if (second == SweepJudge::Outcome::NotMet && run.kind == SweepRun::Kind::Answer) return {run};
   // Broken once and held once: both stand, the first marked so.
   SweepRun first = run;
   first.intermittent = true;
@@ -208,7 +215,11 @@ void SweepWorker::takeRuled(const std::vector<simradio::RadioLauncher::ReceivedC
   std::map<std::pair<std::string, std::string>, unsigned long> counts;
   for (const auto& call : received) {
     const unsigned long nth = ++counts[{call.interface, call.operation}];
-    if (call.rule == 0 || call.notActed) continue;
+    if (call.rule == 0) continue;
+    if (call.notActed) {
+      ++run.notActed;
+      continue;
+    }
     run.ruled.push_back({call.interface, call.operation, nth});
     run.ruledObjects.push_back(call.object);
   }
@@ -231,12 +242,14 @@ SweepRun SweepWorker::runOnce(SweepRun run, const std::string& rule,
     simradio::RadioLauncher& radio = harness_->radio();
     if (!rule.empty()) {
       // The radio refuses a rule its operation cannot meet (a disallowed value for an operation
-      // that answers none, or one the radio's table of types knows nothing of): there is no run
-      // to make.
-      const std::string reply = radio.command("rule " + rule);
-      if (reply.compare(0, 6, "error ") == 0 && run.action == "disallowed-value" &&
-          (reply.find("answers no value") != std::string::npos ||
-           reply.find("no operation ") != std::string::npos)) {
+      // that answers none, or one the radio's table of types knows nothing of), and an answer
+      // change the operation's types leave nothing to act on: there is no run to make.
+      const bool answer = run.kind == SweepRun::Kind::Answer;
+      const std::string reply = radio.command((answer ? "answer " : "rule ") + rule);
+      if (reply.compare(0, 6, "error ") == 0 &&
+          (answer || (run.action == "disallowed-value" &&
+                      (reply.find("answers no value") != std::string::npos ||
+                       reply.find("no operation ") != std::string::npos)))) {
         run.notApplicable = reply.substr(6);
         return run;
       }
@@ -355,11 +368,85 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
         emit(made);
     }
   }
+  if (job.answers) answerRuns(job, plain, emit);
   for (const auto& variation : job.runtimeVariations) {
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = variation;
     for (const SweepRun& made : confirmed(plain, runOnce(varied, "", variation), "", variation))
       emit(made);
+  }
+}
+
+bool SweepWorker::takesChange(const RadioCall& call, const std::string& change) {
+  simradio::RadioLauncher& radio = harness_->radio();
+  if (!changesChecked_) {
+    // A value change the radio knows and the plan does not would go unswept without a word.
+    const std::string reply = radio.command("answer CF::DomainManager _get_identifier first value ?");
+    std::string known;
+    for (const auto& word : AnswerPlan::valueChanges()) known += (known.empty() ? "" : ", ") + word;
+    if (reply.find("one of " + known + ", not ?") == std::string::npos)
+      throw std::runtime_error("the radio's value changes are not the sweep's " + known + ": " +
+                               reply);
+    changesChecked_ = true;
+  }
+  const std::string key = call.interface + " " + call.operation + " " + change;
+  const auto found = takenChanges_.find(key);
+  if (found != takenChanges_.end()) return found->second;
+  const bool taken = radio.command("answer " + call.interface + " " + call.operation + " first " +
+                                   change) == "ok";
+  if (taken) radio.clearRules();
+  takenChanges_[key] = taken;
+  return taken;
+}
+
+void SweepWorker::answerRuns(const SweepJob& job, const SweepRun& plain,
+                             const std::function<void(const SweepRun&)>& emit) {
+  const auto aimed = AnswerPlan::aimedCalls(plain, implements);
+  std::vector<AnswerPlan::AnswerRun> planned;
+  try {
+    planned = AnswerPlan::of(
+        aimed, [&](const RadioCall& call, const std::string& change) {
+          return takesChange(call, change);
+        },
+        job.endsOnly, job.answerChanges);
+  } catch (const std::exception& e) {
+    // The radio went away while asked: the worker's next job starts it anew.
+    fresh_ = true;
+    SweepRun run;
+    run.test = job.test;
+    run.kind = SweepRun::Kind::Answer;
+    run.error = e.what();
+    emit(run);
+    return;
+  }
+  SweepRun base;
+  base.test = job.test;
+  base.kind = SweepRun::Kind::Answer;
+  // A call the plain run's record does not hold cannot be aimed at: said, so that a basis naming
+  // a call the radio never received is seen.
+  for (const auto& call : aimed) {
+    if (call.which != 0 || job.endsOnly) continue;
+    SweepRun unaimed = base;
+    unaimed.interface = call.call.interface;
+    unaimed.operation = call.call.operation;
+    unaimed.aimed = call.call;
+    unaimed.notApplicable = "the plain run's record holds no call " + call.call.text();
+    emit(unaimed);
+  }
+  std::set<std::string> acted;  // the slice's changes a run acted with
+  for (const auto& answer : planned) {
+    if (job.endsOnly && acted.count(answer.change)) continue;
+    SweepRun run = base;
+    run.interface = answer.aimed.call.interface;
+    run.operation = answer.aimed.call.operation;
+    run.which = std::to_string(answer.aimed.which);
+    run.action = answer.change;
+    run.aimed = answer.aimed.call;
+    const std::string line = answer.line();
+    for (const SweepRun& made : confirmed(plain, runOnce(run, line, ""), line, "")) {
+      if (!made.ruled.empty()) acted.insert(made.action);
+      emit(made);
+    }
   }
 }

@@ -13,6 +13,7 @@
 // the radio otherwise than the preparation did, the radio is reset and prepared again, so that no
 // run meets another's leftovers.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ class SweepWorker {
   std::vector<SweepRun> confirmed(const SweepRun& plain, const SweepRun& run,
                                   const std::string& rule, const std::string& variation);
   void again(const SweepRun& asked, const std::function<void(const SweepRun&)>& emit);
+  // The answer runs over the calls the passing plain run's verdicts rest on.
+  void answerRuns(const SweepJob& job, const SweepRun& plain,
+                  const std::function<void(const SweepRun&)>& emit);
+  // Whether the radio takes the change for the call's operation; asked once per operation.
+  bool takesChange(const RadioCall& call, const std::string& change);
 
   std::vector<EngineRun::SelectedTest> tests_;
   PreparedStation station_;
@@ -79,4 +85,6 @@ class SweepWorker {
   bool fresh_ = true;  // the radio is to be started anew
   std::string linesFile_;
   std::vector<std::string> lastLines_;  // the last run's log, level and text
+  std::map<std::string, bool> takenChanges_;  // by "INTERFACE OPERATION CHANGE"
+  bool changesChecked_ = false;  // the radio knows the value changes the plan does
 };

@@ -9,7 +9,9 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 
+#include "AnswerPlan.h"
 #include "EngineRun.h"
 #include "KnownBreaks.h"
 #include "SweepJudge.h"
@@ -35,7 +37,9 @@ int tabulate(const SweepOptions& options, const std::vector<EngineRun::SelectedT
              const std::vector<SweepRun>& runs, std::vector<SweepTable::Unswept> unswept) {
   const KnownBreaks known =
       options.knownBreaks.empty() ? KnownBreaks() : KnownBreaks(options.knownBreaks);
-  const SweepTable table(tests, runs, known, std::move(unswept));
+  const AnswerDecisions decisions =
+      options.decisions.empty() ? AnswerDecisions() : AnswerDecisions(options.decisions);
+  const SweepTable table(tests, runs, known, std::move(unswept), decisions);
   table.write(options.table);
   table.printTotals(std::cout);
   const std::size_t unexpected = table.unexpected();
@@ -63,6 +67,19 @@ int count(const SweepOptions& options, const std::vector<EngineRun::SelectedTest
   return unexpected == 0 ? 0 : 1;
 }
 
+// The changes no answer run of these acted with.
+std::vector<std::string> unmet(const std::vector<SweepRun>& runs) {
+  std::set<std::string> met;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Answer && run.error.empty() && run.notApplicable.empty() &&
+        !run.ruled.empty())
+      met.insert(run.action);
+  std::vector<std::string> changes;
+  for (const auto& change : AnswerPlan::changes())
+    if (!met.count(change)) changes.push_back(change);
+  return changes;
+}
+
 int sweep(const SweepOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<EngineRun::SelectedTest> tests;
@@ -84,9 +101,12 @@ int sweep(const SweepOptions& options) {
     }
     tests = named;
   }
-  const std::vector<SweepJob> jobs = !options.census.empty() ? SweepSelection::census(tests)
-                                     : options.slice ? SweepSelection::slice(tests)
-                                                     : SweepSelection::whole(tests, options.variations);
+  const std::vector<SweepJob> jobs =
+      !options.census.empty() ? SweepSelection::census(tests)
+      : options.answers       ? (options.slice ? SweepSelection::answerSlice(tests)
+                                               : SweepSelection::answers(tests))
+      : options.slice         ? SweepSelection::slice(tests)
+                              : SweepSelection::whole(tests, options.variations);
   std::cout << tests.size() << " tests, " << jobs.size() << " jobs, " << options.workers
             << " workers" << std::endl;
 
@@ -102,6 +122,12 @@ int sweep(const SweepOptions& options) {
   int status = !options.census.empty()
                    ? count(options, tests, result.runs, result.unswept)
                    : tabulate(options, tests, result.runs, std::move(result.unswept));
+  // The slice is there to make every change act once at least.
+  if (options.answers && options.slice)
+    for (const auto& change : unmet(result.runs)) {
+      std::cout << "the slice met no call the change " << change << " acted on" << std::endl;
+      status = 1;
+    }
   // A worker that died after its last run lost nothing of the table, but the sweep did not end
   // as it should.
   for (const auto& ended : result.ended) {

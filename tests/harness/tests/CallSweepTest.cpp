@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 
+#include "AnswerDecisions.h"
+#include "AnswerPlan.h"
 #include "EngineRun.h"
 #include "PreparedStation.h"
 #include "SweepJob.h"
@@ -231,6 +233,182 @@ TEST(CallSweepTest, ARuledRunIsHeldToTheVerdictsRestingOnTheCallsItRuled) {
   unmade.error = "the radio did not start";
   EXPECT_EQ(static_cast<int>(Outcome::NotRun),
             static_cast<int>(SweepJudge::judge(plain, unmade).outcome));
+}
+
+TEST(CallSweepTest, AChangedAnswerIsCaughtByWhatRestsOnItAndChargedToNothingElse) {
+  using Kind = SweepRun::Kind;
+  using Outcome = SweepJudge::Outcome;
+  const SweepRun plain = plainRun();
+  const std::string exists = "CF::FileSystem exists #1";
+  const std::string read1 = "CF::File read #1";
+  const auto b = given("B", P, read1);
+  const auto c = given("C", P, "CF::File read #2");
+  const auto d = given("D", P, "no call: a sum");
+  const auto warning = [](std::string line) {
+    return [line](SweepRun& run) { run.warnings.push_back(line); };
+  };
+  struct Case {
+    const char* what;
+    SweepRun run;
+    Outcome outcome;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"caught by the requirement resting on it", made(Kind::Answer, 0, {given("A", F, exists), b, c, d}, exists),
+       Outcome::Held, "held"},
+      {"caught by a secondary verdict resting on it",
+       made(Kind::Answer, 0, {given("S", F, exists, false), b, c, d}, exists), Outcome::Held, "held"},
+      {"no verdict, said in a line naming the operation",
+       with(made(Kind::Answer, 0, {b, c, d}, exists),
+            warning("What exists answered cannot be told from a compliant answer")),
+       Outcome::Held, "held"},
+      {"passed the changed answer", made(Kind::Answer, 0, {given("A", P, exists), b, c, d}, exists),
+       Outcome::Broken, "answer: nothing resting on the changed call FAILED (A P->P)"},
+      {"no verdict, and no line says why", made(Kind::Answer, 0, {b, c, d}, exists),
+       Outcome::Broken,
+       "answer: nothing resting on the changed call FAILED (A P->U) and no new WRN or ERR line "
+       "names exists"},
+      {"FAILED on a call answered unchanged",
+       made(Kind::Answer, 0, {given("A", F, exists), given("B", F, read1), c, d}, exists),
+       Outcome::Broken, "answer: B FAILED resting only on calls answered unchanged: " + read1},
+      {"FAILED on nothing named",
+       made(Kind::Answer, 0, {given("A", F, exists), b, c, given("D", F, "")}, exists),
+       Outcome::Broken, "answer: D FAILED on no call named"},
+      {"newly PASSED",
+       made(Kind::Answer, 0, {given("A", F, exists), b, c, d, given("E", P, read1)}, exists),
+       Outcome::Broken, "answer: E PASSED, which the plain run did not pass"},
+      {"a change of a call no verdict rests on", made(Kind::Answer, 0, {b, c, d}, "CF::FileSystem remove #1"),
+       Outcome::Broken, "answer: no verdict rests on the changed call"},
+      {"a change that found nothing to act on",
+       with(made(Kind::Answer, 0, {given("A", P, exists), b, c, d}),
+            [](SweepRun& run) { run.notActed = 1; }),
+       Outcome::NotMet, "not met: the change found nothing to act on"},
+  };
+  for (const Case& c : cases) {
+    SweepRun run = c.run;
+    if (!run.ruled.empty()) run.operation = run.ruled[0].operation;
+    const SweepJudge::Judgement judgement = SweepJudge::judge(plain, run);
+    EXPECT_EQ(static_cast<int>(c.outcome), static_cast<int>(judgement.outcome)) << c.what;
+    EXPECT_EQ(c.text, judgement.text) << c.what;
+  }
+  // A line names an attribute in words as often as by its name.
+  SweepRun withPointer = plain;
+  withPointer.given.push_back(given("G", P, "CF::File _get_filePointer #1"));
+  withPointer.verdicts["G"] = P;
+  SweepRun pointer = made(Kind::Answer, 0, {given("A", P, exists), b, c, d}, "CF::File _get_filePointer #1");
+  pointer.operation = "_get_filePointer";
+  pointer.warnings = {"File pointer is *not* set to beginning of file."};
+  EXPECT_EQ("held", SweepJudge::judge(withPointer, pointer).text);
+  pointer.warnings = {"The file is not at its start."};
+  EXPECT_EQ("answer: nothing resting on the changed call FAILED (G P->U) and no new WRN or ERR "
+            "line names filePointer",
+            SweepJudge::judge(withPointer, pointer).text);
+}
+
+TEST(CallSweepTest, AnAnswerChangeIsAimedAtEachCallAVerdictRestsOnAsTheRadioCountsIt) {
+  // The record: a LoadableDevice's and an ExecutableDevice's adminState, then the ExecutableDevice
+  // again; a rule on CF::LoadableDevice counts both (one derives from the other).
+  SweepRun plain = made(SweepRun::Kind::Plain, 0,
+                        {given("A", P, "CF::ExecutableDevice _get_adminState #2"),
+                         given("B", P, "CF::LoadableDevice _get_adminState #1"),
+                         given("S", P, "CosLwLog::Log write_records #1", false),
+                         given("C", P, "CF::File read #1; CF::LoadableDevice _get_adminState #1")});
+  plain.calls = {{"CF::LoadableDevice", "_get_adminState", 3},
+                 {"CF::ExecutableDevice", "_get_adminState", 2},
+                 {"CosLwLog::Log", "write_records", 1}};
+  plain.order = {0, 1, 2, 1};
+  const auto implements = [](const std::string& derived, const std::string& base) {
+    return derived == base || (derived == "CF::ExecutableDevice" && base == "CF::LoadableDevice");
+  };
+  const auto aimed = AnswerPlan::aimedCalls(plain, implements);
+  std::vector<std::string> named;
+  for (const auto& call : aimed) named.push_back(call.call.text() + " " + std::to_string(call.which));
+  // In the record's order, each once; the call the record does not hold last, aimed at nothing.
+  EXPECT_EQ((std::vector<std::string>{"CF::LoadableDevice _get_adminState #1 1",
+                                      "CosLwLog::Log write_records #1 1",
+                                      "CF::ExecutableDevice _get_adminState #2 2",
+                                      "CF::File read #1 0"}),
+            named);
+
+  // The radio takes every change but not-carried-out for an attribute and the value changes it
+  // has no type for; a read carried out twice is a read.
+  const auto applies = [](const RadioCall&, const std::string& change) {
+    return change != AnswerPlan::kNotCarriedOut && change != "value nil";
+  };
+  std::set<std::string> lines;
+  std::size_t runs = 0;
+  for (const auto& run : AnswerPlan::of(aimed, applies, false)) {
+    lines.insert(run.line());
+    ++runs;
+    EXPECT_EQ("_get_adminState", run.aimed.call.operation);  // no oneway call, none unheld
+    EXPECT_NE(AnswerPlan::kNotCarriedOut, run.change);
+    EXPECT_NE("value nil", run.change);
+    EXPECT_NE(AnswerPlan::kTwice, run.change);
+  }
+  EXPECT_EQ(runs, lines.size());
+  const std::size_t each = AnswerPlan::changes().size() - 3;
+  // The first call the line counts has no old answer to give.
+  EXPECT_EQ(2 * each - 1, runs);
+  EXPECT_TRUE(lines.count("CF::LoadableDevice _get_adminState 1 value next-member"));
+  EXPECT_TRUE(lines.count("CF::ExecutableDevice _get_adminState 2 old-answer"));
+  EXPECT_FALSE(lines.count("CF::LoadableDevice _get_adminState 1 old-answer"));
+
+  // The slice: each change on the calls it applies to, in their order, for its runs to stop at
+  // the first that acts.
+  std::map<std::string, std::vector<std::string>> sliced;
+  for (const auto& run : AnswerPlan::of(aimed, applies, true))
+    sliced[run.change].push_back(run.line());
+  EXPECT_EQ(each, sliced.size());
+  EXPECT_EQ((std::vector<std::string>{"CF::LoadableDevice _get_adminState 1 value minus-one",
+                                      "CF::ExecutableDevice _get_adminState 2 value minus-one"}),
+            sliced["value minus-one"]);
+  EXPECT_EQ((std::vector<std::string>{"CF::ExecutableDevice _get_adminState 2 old-answer"}),
+            sliced[AnswerPlan::kOldAnswer]);
+  const auto wanted = AnswerPlan::of(aimed, applies, true, {"value plus-one"});
+  ASSERT_EQ(2u, wanted.size());
+  EXPECT_EQ("CF::LoadableDevice _get_adminState 1 value plus-one", wanted[0].line());
+}
+
+TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
+  const TempDirectory directory("answer-decisions");
+  const std::string path = directory.path() + "/decisions.tsv";
+  std::ofstream(path) << "# a comment\n"
+                         "*\tCF::FileSystem\texists\tvalue negated\tnever\n"
+                         "Some Test\tCF::File\tread\tvalue plus-one\ta free number\n";
+  const AnswerDecisions decisions(path);
+  EXPECT_EQ("never", decisions.reason("Any Test", "CF::FileSystem", "exists", "value negated"));
+  EXPECT_EQ("a free number", decisions.reason("Some Test", "CF::File", "read", "value plus-one"));
+  EXPECT_EQ("", decisions.reason("Other Test", "CF::File", "read", "value plus-one"));
+  std::ofstream(path) << "*\tCF::File\tread\tvalue plus-one\n";
+  EXPECT_THROW(AnswerDecisions{path}, std::runtime_error);  // a decision gives its reason
+
+  const std::vector<EngineRun::SelectedTest> tests = {{"Some Test", "", "x/File"}};
+  SweepRun plain = plainRun();
+  SweepRun changed = made(SweepRun::Kind::Answer, 0,
+                          {given("A", P, "CF::FileSystem exists #1"), given("B", P, "CF::File read #1")},
+                          "CF::File read #1");
+  changed.interface = "CF::File";
+  changed.operation = "read";
+  changed.which = "1";
+  changed.action = "value plus-one";
+  changed.aimed = changed.ruled.front();
+  const SweepTable undecided(tests, {plain, changed}, KnownBreaks());
+  EXPECT_EQ(1u, undecided.unexpected());
+  const SweepTable table(tests, {plain, changed}, KnownBreaks(), {}, decisions);
+  EXPECT_EQ(0u, table.unexpected());
+  const std::string written = directory.path() + "/table.tsv";
+  table.write(written);
+  std::ifstream in(written);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(std::string::npos, text.find("\tanswer value plus-one #1\t")) << text;
+  EXPECT_NE(std::string::npos,
+            text.find("decided compliant: a free number (judged: answer: nothing resting on the "
+                      "changed call FAILED (B P->P))"))
+      << text;
+  std::ostringstream totals;
+  table.printTotals(totals);
+  EXPECT_NE(std::string::npos, totals.str().find("calls covered by a changed answer: 1 of the 3"))
+      << totals.str();
 }
 
 TEST(CallSweepTest, AVerdictThatNamesNoCallCannotBeHeldToTheRuledCall) {
@@ -515,6 +693,14 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   EXPECT_EQ(run.warned, back.warned);
   EXPECT_EQ(run.calls, back.calls);
   EXPECT_EQ("a reason with a tab", back.error);
+  run.kind = SweepRun::Kind::Answer;
+  run.aimed = {"CF::ExecutableDevice", "_get_adminState", 2};
+  run.notActed = 1;
+  const SweepRun answer = SweepRun::fromLine(run.line());
+  EXPECT_EQ(SweepRun::Kind::Answer, answer.kind);
+  EXPECT_EQ(run.aimed, answer.aimed);
+  EXPECT_EQ(1u, answer.notActed);
+  run.kind = SweepRun::Kind::Refused;
   // A run written before the calls were counted: one call each.
   std::string uncounted = run.line();
   uncounted.replace(uncounted.find("resolve*4"), 9, "resolve");
@@ -530,11 +716,19 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   EXPECT_EQ(run.action, again.again->action);
   EXPECT_EQ(run.verdicts, again.again->verdicts);
   const SweepJob whole = SweepJob::fromLine(
-      SweepJob{3, {"sadOverrides", "lockedDevices"}, true, false, {"lateAnswers"}, {}}.line());
+      SweepJob{3, {"sadOverrides", "lockedDevices"}, true, false, {"lateAnswers"}, {}, false, {}}
+          .line());
   EXPECT_FALSE(whole.again.has_value());
   EXPECT_EQ((std::vector<std::string>{"sadOverrides", "lockedDevices"}), whole.startVariations);
   EXPECT_EQ((std::vector<std::string>{"lateAnswers"}), whole.runtimeVariations);
   EXPECT_TRUE(whole.rules);
+  SweepJob answers;
+  answers.test = 4;
+  answers.answers = true;
+  answers.answerChanges = {"twice", "value drop-entry"};
+  const SweepJob answersBack = SweepJob::fromLine(answers.line());
+  EXPECT_TRUE(answersBack.answers);
+  EXPECT_EQ(answers.answerChanges, answersBack.answerChanges);
 }
 
 TEST(CallSweepTest, TheDefaultSetsTestsComeWithTheirPromptsDefaults) {

@@ -1,0 +1,24 @@
+#pragma once
+// The answer changes decided compliant where they are made, read from a file of tab-separated
+// lines: the test (or `*` for every test), the interface and the operation of the changed call,
+// the change in the sweep's words ("value plus-one"), and why the changed answer is as compliant
+// as the radio's own there. '#' begins a comment line. The answer sweep passes over the runs they
+// name: their verdicts are not judged.
+#include <map>
+#include <string>
+#include <tuple>
+
+class AnswerDecisions {
+ public:
+  AnswerDecisions() = default;
+  // Throws std::runtime_error when the file cannot be read, or a line lacks a field or its reason.
+  explicit AnswerDecisions(const std::string& path);
+
+  // Why the change of the test's call is compliant; empty when no line names it.
+  std::string reason(const std::string& test, const std::string& interface,
+                     const std::string& operation, const std::string& change) const;
+  std::size_t size() const { return reasons_.size(); }
+
+ private:
+  std::map<std::tuple<std::string, std::string, std::string, std::string>, std::string> reasons_;
+};
