@@ -16,13 +16,10 @@ namespace {
 // The componentinstantiation ids of the members; none is no failure.
 uint32_t memberIds(DeviceManagerInterface& manager, const std::string& deviceId,
                    std::vector<std::string>& ids, CResultsString& results) {
-  std::string profile;
-  if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) return read;
-  XMLUtilsInterface xml;
   std::string dcd;
-  if (const uint32_t read = xml.getFileNameFromProfile(profile, dcd, results)) return read;
   CF::FileSystem_var fileSystem;
-  if (const uint32_t read = manager.fileSys(fileSystem, results)) return read;
+  if (const uint32_t read = PlacedDevice::dcdOf(manager, dcd, fileSystem, results)) return read;
+  XMLUtilsInterface xml;
   CF::Properties values;
   const uint32_t read = xml.queryFileValues(
       dcd, values,

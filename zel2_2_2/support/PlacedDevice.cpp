@@ -41,15 +41,21 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
   return Outcome::NotShown;
 }
 
-uint32_t PlacedDevice::placement(DeviceManagerInterface& manager, const std::string& deviceId,
-                                 bool& placed, std::string& usageName, CResultsString& results) {
+uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
+                            CF::FileSystem_var& fileSystem, CResultsString& results) {
   std::string profile;
   if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) return read;
   XMLUtilsInterface xml;
-  std::string dcd;
   if (const uint32_t read = xml.getFileNameFromProfile(profile, dcd, results)) return read;
+  return manager.fileSys(fileSystem, results);
+}
+
+uint32_t PlacedDevice::placement(DeviceManagerInterface& manager, const std::string& deviceId,
+                                 bool& placed, std::string& usageName, CResultsString& results) {
+  std::string dcd;
   CF::FileSystem_var fileSystem;
-  if (const uint32_t read = manager.fileSys(fileSystem, results)) return read;
+  if (const uint32_t read = dcdOf(manager, dcd, fileSystem, results)) return read;
+  XMLUtilsInterface xml;
   std::vector<ComponentInstantiationInfo> instantiations;
   if (const uint32_t read =
           xml.getDCDDeviceComponentInstantiationInfo(dcd, instantiations, fileSystem.in(), results))

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CF.hh"
 #include "CResultsString.h"
 
 class DeviceInterface;
@@ -26,6 +27,12 @@ class PlacedDevice {
 
   static Outcome find(DomainManagerInterface& domainManager, const std::string& deviceId,
                       DeviceInterface& device, uint32_t& code, CResultsString& results);
+
+  // The manager's DCD as its deviceConfigurationProfile names it, and the file system it is read
+  // from (the manager's fileSys): what the station reads of a manager's devices without asking
+  // them. The code of the read that failed.
+  static uint32_t dcdOf(DeviceManagerInterface& manager, std::string& dcd,
+                        CF::FileSystem_var& fileSystem, CResultsString& results);
 
  private:
   // Whether the manager's DCD places deviceId, and under which usagename; the code of a read that
