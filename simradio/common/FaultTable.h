@@ -698,6 +698,7 @@ inline constexpr const char* kDmLogProducerIdLowerCase = "dmLogProducerIdLowerCa
 inline constexpr const char* kExistsFalseForEmptyDirectories = "existsFalseForEmptyDirectories";
 inline constexpr const char* kWriteChangesLastOctet = "writeChangesLastOctet";
 inline constexpr const char* kExistsTrueForRemovedFiles = "existsTrueForRemovedFiles";
+inline constexpr const char* kDevMgrDevicesNilMember = "devMgrDevicesNilMember";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2197,6 +2198,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kExistsTrueForRemovedFiles, FaultGroup::Files,
      "FileSystem::exists answers true for a file FileSystem::remove removed, until a file is made "
      "at its name again"},
+    {fault::kDevMgrDevicesNilMember, FaultGroup::Devices,
+     "a device manager's registeredDevices ends with a nil entry after its devices"},
 };
 
 }  // namespace simradio

@@ -218,6 +218,7 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
     result->length(result->length() + 1);
     result[result->length() - 1] = CF::Device::_duplicate(result[0]);
   }
+  if (Faults::on(fault::kDevMgrDevicesNilMember)) result->length(result->length() + 1);
   if (Faults::on(fault::kDevMgrDevicesListDead)) {
     // A reference made for no servant: every call on it raises OBJECT_NOT_EXIST.
     if (CORBA::is_nil(deadDevice_)) {
