@@ -17,6 +17,7 @@
 #include "wrappers/PropertySetStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "WaitScale.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -293,7 +294,9 @@ uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInter
   CF::DomainManager::DeviceManagerSequence_var managers;
   const CommunicationWatch readWatch;
   uint32_t status = domainManager.deviceManagers(managers.out(), results);
-  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(status, readWatch, managers,
+                                                   "DomainManager's deviceManagers", results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   results << CLogMsg::DBG << "The DomainManager contains " << managers->length()
@@ -311,7 +314,8 @@ uint32_t PiloCommon::findDeviceInDomain(const std::string& deviceId, DeviceInter
     const CommunicationWatch devicesWatch;
     status = candidate.registeredDevices(devices.out(), results);
     CallJudgement::report(results, "OE0471",
-                          CallJudgement::returnVerdict(status, devicesWatch, results),
+                          ListedEntries::readVerdict(status, devicesWatch, devices,
+                                                     "DeviceManager's registeredDevices", results),
                           CLogMsg::SECONDARY_REQUIREMENT);
     if (status != 0) {
       results << CLogMsg::INF << "Failed to get the DeviceSequence.\n";

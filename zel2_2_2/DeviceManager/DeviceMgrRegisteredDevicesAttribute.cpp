@@ -1,5 +1,6 @@
-// Every device the device manager's DCD instantiates is among its registeredDevices; nil devices,
-// empty or repeated identifiers and identifiers that are no UUID are written, not judged.
+// Every device the device manager's DCD instantiates is among its registeredDevices, each listed
+// once and none nil; empty or repeated identifiers and identifiers that are no UUID are written,
+// not judged.
 #include <vector>
 
 #include "Core.h"
@@ -98,12 +99,12 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
     // Devices that could not tell because the radio stopped answering judge nothing.
     if (unreadable != 0 && identifying.unanswered()) return unreadable;
     checkIdentifiers(identifiers, results);
-    // An entry whose object does not exist is no registered device, and one object listed twice
-    // is one registration shown as two, whatever DCD devices the others name: the list's own
-    // requirement fails, the DCD match stands as it is.
+    // An entry that is nil or whose object does not exist is no registered device, and one object
+    // listed twice is one registration shown as two, whatever DCD devices the others name: the
+    // list's own requirement fails, the DCD match stands as it is.
     if (dead != 0)
       results << CLogMsg::ERR << "The registeredDevices attribute lists " << dead
-              << " Device object(s) that do not exist.\n";
+              << " nil Device entries or Device objects that do not exist.\n";
     const std::size_t twice = listedTwice(devices.in(), identifiers, results);
     code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results, compared.calls(),
                         dead == 0 && twice == 0);
@@ -141,10 +142,12 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
             << "Verify the Device objects aren't nil and retrieve the identifiers.\n";
     std::vector<std::string> identifiers;
     for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+      // A nil entry is no device at all, as much as one whose object does not exist.
       if (CORBA::is_nil(devices[i])) {
         identifiers.push_back(kPlaceholder);
-        results << CLogMsg::WRN << "Device object at zero-based position " << i
+        results << CLogMsg::ERR << "Device object at zero-based position " << i
                 << " in the sequence is nil\n";
+        ++dead;
         continue;
       }
       DeviceInterface device;

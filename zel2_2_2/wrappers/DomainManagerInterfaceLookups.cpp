@@ -16,6 +16,7 @@
 #include "wrappers/FileSystemInterface.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/ProfilePath.h"
@@ -26,6 +27,8 @@
 namespace {
 
 using Codes = DomainManagerStatusTable;
+
+const char* const kManagersList = "DomainManager's deviceManagers";
 
 // A naming service nests contexts as deep as its users bind them, and may bind a context inside
 // itself; the walk stops below this depth.
@@ -107,7 +110,9 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
   CF::DomainManager::DeviceManagerSequence_var managers;
   const CommunicationWatch readWatch;
   const uint32_t status = deviceManagers(managers.out(), results);
-  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(status, readWatch, managers, kManagersList,
+                                                   results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   const CORBA::ULong count = managers->length();
@@ -164,7 +169,9 @@ uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceI
   CF::DomainManager::DeviceManagerSequence_var managers;
   const CommunicationWatch readWatch;
   const uint32_t status = deviceManagers(managers.out(), results);
-  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(status, readWatch, managers, kManagersList,
+                                                   results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   const CORBA::ULong count = managers->length();
@@ -378,7 +385,9 @@ uint32_t DomainManagerInterface::findService(std::string name, CORBA::Object_var
   CF::DomainManager::DeviceManagerSequence_var managers;
   const CommunicationWatch readWatch;
   const uint32_t status = deviceManagers(managers.out(), results);
-  CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(status, readWatch, results),
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(status, readWatch, managers, kManagersList,
+                                                   results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return Codes::kServiceNotFound;
   const CORBA::ULong count = managers->length();

@@ -80,6 +80,12 @@ std::vector<AcceptanceRow> rows() {
     {"DevicesFirstRepeated", kDevices, kPseudo, {fault::kDevMgrDevicesFirstRepeated}, 0x50054, all({"OE0471", "OE0474"}, FAILED)},
     // Every DCD device listed, one of them twice: one registration shown as two.
     {"DevicesListedTwice", kDevices, kPseudo, {fault::kDevMgrDevicesListedTwice}, 0x50063, {{"OE0471", FAILED}, {"OE0474", PASSED}}},
+    // A nil entry is no registered device.
+    {"DevicesNilMember", kDevices, kPseudo, {fault::kDevMgrDevicesNilMember}, 0x50062, {{"OE0471", FAILED}, {"OE0474", PASSED}}},
+    // The device manager under test is found through the domain's list, which is judged by its
+    // entries.
+    withSecondary({"DevicesManagersListedTwice", kDevices, kPseudo, {fault::kDmDeviceManagersListedTwice}, 0,
+                   all({"OE0471", "OE0474"}, PASSED)}, {{"OE0204", FAILED}}),
     {"DevicesLabelOtherManager", kDevices, kPseudo, {fault::kDevMgrLabelOtherManager}},
     {"ServicesCompliant", kServices, kPseudo},
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},

@@ -97,6 +97,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"ManagersNilMember", kManagers, kWithLog, {fault::kDmDeviceManagersNilMember}, 0x4009A, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
     // Every manager listed, one of them twice: the entries are judged, not only their kinds.
     {"ManagersListedTwice", kManagers, kWithLog, {fault::kDmDeviceManagersListedTwice}, 0x400CE, {{"OE0204", FAILED}, {"OE0205", UNTESTED}}},
+    // The log service is looked for through the device managers: the list that lookup read is
+    // judged by its entries as the attribute test's own is.
+    withSecondary({"ApplicationsManagersListedTwice", kApplications, kWithLog, {fault::kDmDeviceManagersListedTwice}, 0,
+                   all({"OE0206", "OE0207"}, PASSED)}, {{"OE0204", FAILED}}),
+    withSecondary({"ApplicationsManagersNilMember", kApplications, kWithLog, {fault::kDmDeviceManagersNilMember}, 0,
+                   all({"OE0206", "OE0207"}, PASSED)}, {{"OE0204", FAILED}}),
     {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
     // A list the domain manager refuses fails its read; one it leaves unanswered judges nothing.
     // (The log service is found through the device managers: their rows go without it.)

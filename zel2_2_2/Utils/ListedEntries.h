@@ -1,0 +1,48 @@
+#pragma once
+// A list of registered objects read from the radio holds each registration once: an entry that is
+// nil, or that repeats an earlier entry's object, stands for no registration of its own. Told by
+// the references themselves, with no call, so that a lookup that reads a list on its way judges
+// the list it used and not only that the read returned.
+#include <string>
+
+#include "CResultsString.h"
+#include "Core.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+
+namespace ListedEntries {
+
+// The entries amiss in the list, each written as an ERR line naming the list and its position.
+template <class Sequence>
+unsigned amiss(const Sequence& entries, const std::string& list, CResultsString& results) {
+  unsigned count = 0;
+  for (CORBA::ULong i = 0; i < entries.length(); ++i) {
+    if (CORBA::is_nil(entries[i])) {
+      results << CLogMsg::ERR << "The " << list << " holds a nil entry at zero-based position "
+              << i << ".\n";
+      ++count;
+      continue;
+    }
+    for (CORBA::ULong j = 0; j < i; ++j) {
+      if (CORBA::is_nil(entries[j]) || !entries[i]->_is_equivalent(entries[j])) continue;
+      results << CLogMsg::ERR << "The " << list << " lists one object at zero-based positions "
+              << j << " and " << i << ".\n";
+      ++count;
+      break;
+    }
+  }
+  return count;
+}
+
+// The verdict on a read of the list: the read's own, and FAILED when it returned a list with an
+// entry amiss.
+template <class SequenceVar>
+CallJudgement::Verdict readVerdict(uint32_t code, const CommunicationWatch& watch,
+                                   const SequenceVar& entries, const std::string& list,
+                                   CResultsString& results) {
+  if (code == 0 && amiss(entries.in(), list, results) != 0)
+    return CallJudgement::Verdict::Failed.restsOn(watch);
+  return CallJudgement::returnVerdict(code, watch, results);
+}
+
+}  // namespace ListedEntries
