@@ -698,6 +698,13 @@ inline constexpr const char* kDmLogProducerIdLowerCase = "dmLogProducerIdLowerCa
 inline constexpr const char* kExistsFalseForEmptyDirectories = "existsFalseForEmptyDirectories";
 inline constexpr const char* kWriteChangesLastOctet = "writeChangesLastOctet";
 inline constexpr const char* kExistsTrueForRemovedFiles = "existsTrueForRemovedFiles";
+// Refusals whose property list names other properties than the ones refused.
+inline constexpr const char* kComponentUnknownListsOtherId = "componentUnknownListsOtherId";
+inline constexpr const char* kComponentInvalidListsFirstTwice = "componentInvalidListsFirstTwice";
+inline constexpr const char* kComponentPartialListsFirstOnly = "componentPartialListsFirstOnly";
+inline constexpr const char* kAllocateInvalidListsOtherId = "allocateInvalidListsOtherId";
+inline constexpr const char* kDeallocateInvalidListEmpty = "deallocateInvalidListEmpty";
+inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiven";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2197,6 +2204,23 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kExistsTrueForRemovedFiles, FaultGroup::Files,
      "FileSystem::exists answers true for a file FileSystem::remove removed, until a file is made "
      "at its name again"},
+    // Refusals whose property list names other properties than the ones refused.
+    {fault::kComponentUnknownListsOtherId, FaultGroup::Devices,
+     "a component's query raises UnknownProperties naming each unknown id with _other after it"},
+    {fault::kComponentInvalidListsFirstTwice, FaultGroup::Devices,
+     "a component's configure raises InvalidConfiguration naming the first property it refused "
+     "twice"},
+    {fault::kComponentPartialListsFirstOnly, FaultGroup::Devices,
+     "a component's configure raises PartialConfiguration naming only the first property it "
+     "refused"},
+    {fault::kAllocateInvalidListsOtherId, FaultGroup::Devices,
+     "a device's allocateCapacity raises InvalidCapacity naming each refused capacity with _other "
+     "after its id"},
+    {fault::kDeallocateInvalidListEmpty, FaultGroup::Devices,
+     "a device's deallocateCapacity raises InvalidCapacity naming no capacity"},
+    {fault::kRunTestUnknownListsGiven, FaultGroup::Devices,
+     "a device's runTest raises UnknownProperties naming, beside the properties it refused, every "
+     "input value it was given"},
 };
 
 }  // namespace simradio
