@@ -699,6 +699,13 @@ inline constexpr const char* kExistsFalseForEmptyDirectories = "existsFalseForEm
 inline constexpr const char* kWriteChangesLastOctet = "writeChangesLastOctet";
 inline constexpr const char* kExistsTrueForRemovedFiles = "existsTrueForRemovedFiles";
 inline constexpr const char* kDevMgrDevicesNilMember = "devMgrDevicesNilMember";
+// Refusals whose property list names other properties than the ones refused.
+inline constexpr const char* kComponentUnknownListsOtherId = "componentUnknownListsOtherId";
+inline constexpr const char* kComponentInvalidListsFirstTwice = "componentInvalidListsFirstTwice";
+inline constexpr const char* kComponentPartialListsFirstOnly = "componentPartialListsFirstOnly";
+inline constexpr const char* kAllocateInvalidListsOtherId = "allocateInvalidListsOtherId";
+inline constexpr const char* kDeallocateInvalidListEmpty = "deallocateInvalidListEmpty";
+inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiven";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2200,6 +2207,23 @@ inline constexpr FaultInfo kFaultTable[] = {
      "at its name again"},
     {fault::kDevMgrDevicesNilMember, FaultGroup::Devices,
      "a device manager's registeredDevices ends with a nil entry after its devices"},
+    // Refusals whose property list names other properties than the ones refused.
+    {fault::kComponentUnknownListsOtherId, FaultGroup::Devices,
+     "a component's query raises UnknownProperties naming each unknown id with _other after it"},
+    {fault::kComponentInvalidListsFirstTwice, FaultGroup::Devices,
+     "a component's configure raises InvalidConfiguration naming the first property it refused "
+     "twice"},
+    {fault::kComponentPartialListsFirstOnly, FaultGroup::Devices,
+     "a component's configure raises PartialConfiguration naming only the first property it "
+     "refused"},
+    {fault::kAllocateInvalidListsOtherId, FaultGroup::Devices,
+     "a device's allocateCapacity raises InvalidCapacity naming each refused capacity with _other "
+     "after its id"},
+    {fault::kDeallocateInvalidListEmpty, FaultGroup::Devices,
+     "a device's deallocateCapacity raises InvalidCapacity naming no capacity"},
+    {fault::kRunTestUnknownListsGiven, FaultGroup::Devices,
+     "a device's runTest raises UnknownProperties naming, beside the properties it refused, every "
+     "input value it was given"},
 };
 
 }  // namespace simradio

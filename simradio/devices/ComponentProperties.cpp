@@ -67,9 +67,15 @@ void ComponentProperties::configure(const CF::Properties& properties) {
     values_[id] = property.value;
   }
   if (invalid.length() == 0 || Faults::on(fault::kComponentInvalidConfigureAccepted)) return;
-  if (invalid.length() == properties.length() || Faults::on(fault::kComponentPartialAsInvalid))
+  if (invalid.length() == properties.length() || Faults::on(fault::kComponentPartialAsInvalid)) {
+    if (Faults::on(fault::kComponentInvalidListsFirstTwice)) {
+      const CF::DataType first = invalid[0];
+      appendProperty(invalid, first.id, first.value);
+    }
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
                                                 invalid);
+  }
+  if (Faults::on(fault::kComponentPartialListsFirstOnly)) invalid.length(1);
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
@@ -122,6 +128,8 @@ void ComponentProperties::query(CF::Properties& properties) const {
       appendProperty(unknown, id.c_str(), properties[i].value);
     else if (auto value = answer(id))
       properties[i].value = *value;
+    else if (Faults::on(fault::kComponentUnknownListsOtherId))
+      appendProperty(unknown, (id + "_other").c_str(), properties[i].value);
     else if (!Faults::on(fault::kComponentUnknownAnswered))
       appendProperty(unknown, id.c_str(), properties[i].value);
   }
@@ -145,7 +153,8 @@ void ComponentProperties::runTest(CORBA::ULong testId, CF::Properties& values) c
       if (p.id == id) input = &p;
     if (!input && Faults::on(fault::kRunTestUnknownIgnored)) continue;
     if (!input || !PropertyValue::hasType(input->type, values[i].value) ||
-        !PropertyValue::inRange(*input, values[i].value))
+        !PropertyValue::inRange(*input, values[i].value) ||
+        Faults::on(fault::kRunTestUnknownListsGiven))
       appendProperty(invalid, id.c_str(), values[i].value);
     given[id] = true;
   }
@@ -176,6 +185,9 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   // The fault keeps quiet about a capacity the device does not have; it still grants none.
   if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return false;
+  if (Faults::on(fault::kAllocateInvalidListsOtherId))
+    for (CORBA::ULong i = 0; i < invalid.length(); ++i)
+      invalid[i].id = (std::string(invalid[i].id.in()) + "_other").c_str();
   if (invalid.length() != 0) throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> wanted;
@@ -205,7 +217,10 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
 void ComponentProperties::deallocate(const CF::Properties& capacities) {
   CF::Properties invalid = invalidCapacities(capacities);
   if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return;
-  if (invalid.length() != 0) throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
+  if (invalid.length() != 0) {
+    if (Faults::on(fault::kDeallocateInvalidListEmpty)) invalid.length(0);
+    throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
+  }
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> returned;
   for (CORBA::ULong i = 0; i < capacities.length(); ++i) {

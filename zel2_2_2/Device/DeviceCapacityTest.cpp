@@ -4,6 +4,7 @@
 
 #include "Core.h"
 #include "wrappers/DeviceStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "PiloCommon.h"
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -25,8 +26,8 @@ void appendAll(CF::Properties& to, const CF::Properties& from) {
 }  // namespace
 
 uint32_t DeviceCapacityTest::call(Operation operation, const CF::Properties& capacities,
-                                  bool& allocated, std::string& message, CResultsString& results) {
-  CF::Properties invalid;
+                                  bool& allocated, CF::Properties& invalid, std::string& message,
+                                  CResultsString& results) {
   allocated = false;
   if (operation == Operation::Deallocate)
     return device.deallocateCapacity(capacities, invalid, message, results);
@@ -112,14 +113,15 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
   results << CLogMsg::INF << "Call " << name(allocate)
           << " with the created properties sequence.\n";
   bool allocated = false;
+  CF::Properties invalid;
   std::string message;
   const CommunicationWatch watch;
-  const uint32_t status = call(operation, capacities, allocated, message, results);
+  const uint32_t status = call(operation, capacities, allocated, invalid, message, results);
   if (!allocate) results << CLogMsg::INF << "Verify the InvalidCapacity exception was raised.\n";
   const CallJudgement::Verdict verdict =
       CallJudgement::refusalVerdict(Codes::kInvalidCapacity, status, watch, results);
-  invalidCapacity_.judged(verdict);
   if (verdict != CallJudgement::Verdict::Passed) {
+    invalidCapacity_.judged(verdict);
     if (verdict == CallJudgement::Verdict::None) return status;
     const uint32_t received =
         PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidCapacity, status, results);
@@ -128,7 +130,13 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
             << "() failed to raise the InvalidCapacity exception.\n";
     return received;
   }
-  if (!allocate) return 0;
+  // Every capacity sent is refused: the exception names them all and nothing else.
+  std::vector<std::string> sent;
+  for (CORBA::ULong i = 0; i < capacities.length(); ++i) sent.push_back(capacities[i].id.in());
+  const bool named = PropertySetInterface::namesRefused(invalid, sent, "InvalidCapacity", results);
+  invalidCapacity_.add(CallJudgement::verdictOf(named).restsOn(watch));
+  const uint32_t listStatus = named ? 0 : PropertySetStatusTable::kInvalidPropertiesWrong;
+  if (!allocate) return listStatus;
   results << CLogMsg::INF << "Verify there is data in the msg returned from the call.\n";
   const bool hasMessage = !message.empty();
   if (hasMessage)
@@ -138,6 +146,7 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
             << "The allocateCapacity call threw the correct exception, but the "
                "call failed to return a message with the exception.\n";
   message_.add(CallJudgement::verdictOf(hasMessage).restsOn(watch));
+  if (listStatus != 0) return listStatus;
   return hasMessage ? 0 : Codes::kInvalidCapacityWithoutMessage;
 }
 
@@ -201,9 +210,10 @@ uint32_t DeviceCapacityTest::checkInvalidState(Operation operation,
   results << CLogMsg::INF << "Call " << name(allocate)
           << "() using the created property sequence.\n";
   bool allocated = false;
+  CF::Properties invalid;
   std::string message;
   const CommunicationWatch watch;
-  const uint32_t status = call(operation, capacities, allocated, message, results);
+  const uint32_t status = call(operation, capacities, allocated, invalid, message, results);
   results << CLogMsg::INF << "Verify the InvalidState exception was raised.\n";
   const Refusal refusal =
       judgeRefusal(Codes::kInvalidState, status, watch, allocate ? "OE0410" : "OE0417", results);

@@ -2,8 +2,9 @@
 // The base of the four capacity tests: allocateCapacity and deallocateCapacity must raise
 // InvalidCapacity for a capacity the device does not know or one of the wrong type (the device
 // UNLOCKED), and InvalidState for a valid capacity while the device is LOCKED. The capacities come
-// from the allocation properties of the device's PRF. Each test puts the adminState it found back
-// (OE0387 secondary), and a capacity a faulty device granted is given back.
+// from the allocation properties of the device's PRF; InvalidCapacity names exactly the capacities
+// sent, in any order. Each test puts the adminState it found back (OE0387 secondary), and a
+// capacity a faulty device granted is given back.
 #include <cstdint>
 #include <string>
 
@@ -26,9 +27,10 @@ class DeviceCapacityTest : public DeviceTestBase {
                                 CResultsString& results);
   uint32_t checkInvalidState(Operation operation, const CF::Properties& capacities,
                              CResultsString& results);
-  // The operation on the device; allocated is true only for an allocation granted.
+  // The operation on the device; allocated is true only for an allocation granted. InvalidCapacity
+  // fills invalid and message.
   uint32_t call(Operation operation, const CF::Properties& capacities, bool& allocated,
-                std::string& message, CResultsString& results);
+                CF::Properties& invalid, std::string& message, CResultsString& results);
   // Gives back what the device granted and puts the adminState back; the first failure's code.
   uint32_t restoreAndReturn(uint32_t status, PutBack& putBack, CResultsString& results);
   uint32_t giveBack(CResultsString& results);

@@ -1,9 +1,11 @@
 // A device's configure of an unknown id and a configurable PRF property with a value of another
-// type raises InvalidConfiguration.
+// type raises InvalidConfiguration naming exactly those two, in any order.
 #include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 
 namespace {
+
+const bool kListJudged = true;
 
 class DeviceConfigureInvalidConfiguration : public DeviceTestBase {
  public:
@@ -21,7 +23,7 @@ class DeviceConfigureInvalidConfiguration : public DeviceTestBase {
          "Call configureInvalidConfiguration from the PropertySet Interface.\n",
          true,
          [this](const std::string& prfPath, CResultsString& r) {
-           return device.configureInvalidConfiguration(prfPath, r);
+           return device.configureInvalidConfiguration(prfPath, r, kListJudged);
          }},
         results);
   }

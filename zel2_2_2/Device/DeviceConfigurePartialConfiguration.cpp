@@ -1,9 +1,11 @@
 // A device's configure of an unknown id, a valid PRODUCER_LOG_LEVEL and one of another type raises
-// PartialConfiguration naming the two it refused, and keeps the valid levels.
+// PartialConfiguration naming exactly the two it refused, in any order, and keeps the valid levels.
 #include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 
 namespace {
+
+const bool kListJudged = true;
 
 class DeviceConfigurePartialConfiguration : public DeviceTestBase {
  public:
@@ -20,7 +22,7 @@ class DeviceConfigurePartialConfiguration : public DeviceTestBase {
          "Call configure PartialConfiguration from the PropertySet Interface.\n",
          false,
          [this](const std::string&, CResultsString& r) {
-           return device.verifyConfigurePartialConfiguration(r);
+           return device.verifyConfigurePartialConfiguration(r, kListJudged);
          }},
         results);
   }

@@ -1,10 +1,12 @@
-// A device's query of an id it does not know raises UnknownProperties. The test pairs no
-// requirement of its own; the check still reports OE0098.
+// A device's query of an id it does not know raises UnknownProperties naming that id alone. The
+// test pairs no requirement of its own; the check still reports OE0098 and, on the list, OE0087.
 #include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
 #include "Utils/TestTrace.h"
 
 namespace {
+
+const bool kListJudged = true;
 
 class TestDeviceQueryUnknownProperties : public DeviceTestBase {
  public:
@@ -22,7 +24,7 @@ class TestDeviceQueryUnknownProperties : public DeviceTestBase {
                              "Call UnknownProperties from the PropertySet Interface.\n",
                              false,
                              [this](const std::string&, CResultsString& r) {
-                               return device.verifyQueryUnknownProperty(r, false);
+                               return device.verifyQueryUnknownProperty(r, kListJudged);
                              }},
                             results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);

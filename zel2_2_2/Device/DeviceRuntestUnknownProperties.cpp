@@ -1,10 +1,14 @@
 // A device's runTest of each test its PRF defines, given the PRF's input values and one property
-// no device knows, raises UnknownProperties naming that property.
+// no device knows, raises UnknownProperties naming that property and no input whose value was
+// built from the PRF.
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Core.h"
 #include "wrappers/DeviceStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "support/DeviceTestBase.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
@@ -91,7 +95,10 @@ class DeviceRuntestUnknownProperties : public DeviceTestBase {
             << "Properties Descriptor file and an added id/value "
             << "pair of KIVO_INVALID_PROPERTY/0x0.\n";
     CF::Properties values;
-    for (const SimpleElement& input : test.inputValues) input.appendToPropertySeq(values, results);
+    // An input whose value could not be built from the PRF may be refused rightly.
+    std::vector<std::string> unbuilt;
+    for (const SimpleElement& input : test.inputValues)
+      if (input.appendToPropertySeq(values, results) != 0) unbuilt.push_back(input.id);
     values.length(values.length() + 1);
     values[values.length() - 1].id = kInvalidPropertyId;
     values[values.length() - 1].value <<= CORBA::ULong(0);
@@ -115,13 +122,25 @@ class DeviceRuntestUnknownProperties : public DeviceTestBase {
     bool named = false;
     for (CORBA::ULong i = 0; i < invalid.length() && !named; ++i)
       named = std::string(invalid[i].id.in()) == kInvalidPropertyId;
-    CallJudgement::report(results, "OE0087", CallJudgement::verdictOf(named).restsOn(watch));
-    if (named) return 0;
-    results << CLogMsg::ERR << "The invalidProperties sequence returned with the "
-            << "UnknownProperties exception does not contain the " << kInvalidPropertyId << ".\n";
-    results << CLogMsg::DBG << "Displaying contents of the invalidProperties:\n";
-    PiloCommon::instance()->printProperties(invalid, results);
-    return Codes::kInvalidPropertyNotReturned;
+    if (!named) {
+      CallJudgement::report(results, "OE0087", CallJudgement::verdictOf(false).restsOn(watch));
+      results << CLogMsg::ERR << "The invalidProperties sequence returned with the "
+              << "UnknownProperties exception does not contain the " << kInvalidPropertyId
+              << ".\n";
+      results << CLogMsg::DBG << "Displaying contents of the invalidProperties:\n";
+      PiloCommon::instance()->printProperties(invalid, results);
+      return Codes::kInvalidPropertyNotReturned;
+    }
+    CF::Properties judged;
+    for (CORBA::ULong i = 0; i < invalid.length(); ++i)
+      if (std::find(unbuilt.begin(), unbuilt.end(), invalid[i].id.in()) == unbuilt.end()) {
+        judged.length(judged.length() + 1);
+        judged[judged.length() - 1] = invalid[i];
+      }
+    const bool exact = PropertySetInterface::namesRefused(judged, {kInvalidPropertyId},
+                                                          "UnknownProperties", results);
+    CallJudgement::report(results, "OE0087", CallJudgement::verdictOf(exact).restsOn(watch));
+    return exact ? 0 : PropertySetStatusTable::kInvalidPropertiesWrong;
   }
 };
 

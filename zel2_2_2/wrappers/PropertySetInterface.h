@@ -59,9 +59,10 @@ class PropertySetInterface {
   uint32_t validatePropertyType(const SimpleElement& element, const CORBA::Any& value,
                                 CResultsString& results);
   // UnknownProperties for the unknown id (OE0098); with checkInvalidProperties, the exception
-  // names it with the value sent (OE0087).
+  // names it alone with the value sent (OE0087).
   uint32_t verifyQueryUnknownProperty(CResultsString& results, bool checkInvalidProperties);
-  // Always 0: its verdict is OE0087, on the calls of basis (the query that raised the list).
+  // The list names the unknown id alone, with the value sent: 0, else 0xB0031. Its verdict is
+  // OE0087, on the calls of basis (the query that raised the list).
   uint32_t verifyInvalidProperties(const CF::Properties& request, const CF::Properties& unknown,
                                    CResultsString& results, const VerdictBasis& basis);
   // InvalidConfiguration for the unknown id and a configurable PRF property of a wrong type

@@ -287,7 +287,7 @@ uint32_t PropertySetInterface::verifyQueryUnknownProperty(CResultsString& result
                    Codes::kUnknownQueryWrongException, "OE0098", results);
   // Without the exception there is no list whose contents OE0087 is about.
   if (result == 0 && checkInvalidProperties)
-    verifyInvalidProperties(request, unknown, results, watch.calls());
+    return verifyInvalidProperties(request, unknown, results, watch.calls());
   return result;
 }
 
@@ -295,17 +295,10 @@ uint32_t PropertySetInterface::verifyInvalidProperties(const CF::Properties& req
                                                        const CF::Properties& unknown,
                                                        CResultsString& results,
                                                        const VerdictBasis& basis) {
-  if (unknown.length() != 1) {
-    results << CLogMsg::WRN << "invalidProperties contains more than 1 property.\n";
+  if (!namesRefused(unknown, {kInvalidPropertyId}, "UnknownProperties", results)) {
     reportPrimary(results, "OE0087", false, basis);
-    return 0;
+    return Codes::kInvalidPropertiesWrong;
   }
-  if (std::string(unknown[0].id.in()) != kInvalidPropertyId) {
-    results << CLogMsg::WRN << "invalidProperties does not contain the correct ID.\n";
-    reportPrimary(results, "OE0087", false, basis);
-    return 0;
-  }
-  results << CLogMsg::INF << "Verified invalidProperties contains the correct ID.\n";
   CORBA::ULong sent = 0;
   CORBA::ULong returned = 0;
   const bool equal = request.length() != 0 && (request[0].value >>= sent) &&
@@ -315,7 +308,7 @@ uint32_t PropertySetInterface::verifyInvalidProperties(const CF::Properties& req
   else
     results << CLogMsg::WRN << "invalidProperties does not contain the correct value.\n";
   reportPrimary(results, "OE0087", equal, basis);
-  return 0;
+  return equal ? 0 : Codes::kInvalidPropertiesWrong;
 }
 
 bool PropertySetInterface::namesRefused(const CF::Properties& named,

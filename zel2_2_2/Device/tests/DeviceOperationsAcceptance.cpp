@@ -70,6 +70,9 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0086", FAILED}, {"OE0087", UNTESTED}}},
     {"RunTestPropertiesListEmpty", kRunTestProperties, gpp(), {fault::kRunTestUnknownListEmpty}, 0x60024,
      {{"OE0086", PASSED}, {"OE0087", FAILED}}},
+    // The list names the property refused and nothing else.
+    {"RunTestPropertiesListsGiven", kRunTestProperties, gpp(), {fault::kRunTestUnknownListsGiven}, 0xB0031,
+     {{"OE0086", PASSED}, {"OE0087", FAILED}}},
     {"RunTestUnknownAccepted", kRunTestUnknown, gpp(), {fault::kRunTestUnknownIdAccepted}, 0x10011, {{"OE0085", FAILED}}},
 
     // Device stop start

@@ -46,8 +46,8 @@ const std::vector<AcceptanceRow> kCompliant = {
     {"InvalidCompliant", kInvalid, gpp()},
     {"PartialCompliant", kPartial, gpp()},
     {"QueryCompliant", kQuery, gpp()},
-    // The test pairs no requirement; the check it runs reports OE0098.
-    {"QueryUnknownCompliant", kQueryUnknown, gpp(), {}, 0, {{"OE0098", PASSED}}},
+    // The test pairs no requirement; the check it runs reports OE0098, and OE0087 on the list.
+    {"QueryUnknownCompliant", kQueryUnknown, gpp(), {}, 0, {{"OE0098", PASSED}, {"OE0087", PASSED}}},
 };
 
 // The fault leaves the device's levels other than at its start: the levels put back are the ones
@@ -68,6 +68,11 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0409", FAILED}, {"OE0409-C098", UNTESTED}}}, {"OE0409"}),
     {"AllocateCapacityNoMessage", kAllocateCapacity, gpp(), {fault::kDeviceInvalidCapacityNoMessage}, 0x60044,
      {{"OE0409", PASSED}, {"OE0409-C098", FAILED}}},
+    // A refusal names exactly the capacities sent.
+    {"AllocateCapacityListsOtherId", kAllocateCapacity, gpp(), {fault::kAllocateInvalidListsOtherId}, 0xB0031,
+     {{"OE0409", FAILED}, {"OE0409-C098", PASSED}}},
+    {"DeallocateCapacityListEmpty", kDeallocateCapacity, gpp(), {fault::kDeallocateInvalidListEmpty}, 0xB0031,
+     {{"OE0415", FAILED}}},
     {"AllocateStateServed", kAllocateState, gpp(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0410", FAILED}}},
     judgedOnce({"DeallocateCapacityAccepted", kDeallocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
      {{"OE0415", FAILED}}}, {"OE0415"}),
@@ -88,6 +93,11 @@ std::vector<AcceptanceRow> rows() {
     thenReset({"ConfigureLevelsOneMore", kConfigure, gpp(), {fault::kComponentLogLevelsOneMore}, 0xB001C, {{"OE0091", FAILED}}}),
     {"InvalidAccepted", kInvalid, gpp(), {fault::kComponentInvalidConfigureAccepted}, 0xB002B, {{"OE0094", FAILED}}},
     {"PartialAsInvalid", kPartial, gpp(), {fault::kComponentPartialAsInvalid}, 0xB002E, {{"OE0093", FAILED}}},
+    // A refusal names exactly the properties sent that it refused.
+    {"InvalidListsFirstTwice", kInvalid, gpp(), {fault::kComponentInvalidListsFirstTwice}, 0xB0031, {{"OE0094", FAILED}}},
+    {"PartialListsFirstOnly", kPartial, gpp(), {fault::kComponentPartialListsFirstOnly}, 0xB0031, {{"OE0093", FAILED}}},
+    {"QueryUnknownListsOtherId", kQueryUnknown, gpp(), {fault::kComponentUnknownListsOtherId}, 0xB0031,
+     {{"OE0098", PASSED}, {"OE0087", FAILED}}},
     // The one-property query then asks for the PRF's property, which the device answers.
     {"QueryOmitsOne", kQuery, gpp(), {fault::kComponentQueryAllOmitsOne}, 0xB0016,
      {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},

@@ -268,17 +268,27 @@ TEST_F(PropertySetProceduresTest, QueryOfTheUnknownId) {
         {CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::PASSED}}},
       {"refused, naming another id",
        unknownList("OTHER", 5),
-       0,
+       Codes::kInvalidPropertiesWrong,
        {{CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED},
         {CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED}}},
       {"refused, with another value",
        unknownList("KIVO_INVALID_PROPERTY", 6),
-       0,
+       Codes::kInvalidPropertiesWrong,
+       {{CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED},
+        {CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED}}},
+      {"refused, naming the id and another",
+       [] {
+         CF::Properties both = one("KIVO_INVALID_PROPERTY", anyOf(CORBA::ULong(5)));
+         both.length(2);
+         both[1].id = "OTHER";
+         throw CF::UnknownProperties(both);
+       },
+       Codes::kInvalidPropertiesWrong,
        {{CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED},
         {CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED}}},
       {"refused with an empty list",
        raising(CF::UnknownProperties()),
-       0,
+       Codes::kInvalidPropertiesWrong,
        {{CLogMsg::PRIMARY_REQUIREMENT, "OE0098", CLogMsg::PASSED},
         {CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED}}},
   };
