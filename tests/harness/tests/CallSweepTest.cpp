@@ -97,6 +97,19 @@ SweepRun plainRun() {
   return plain;
 }
 
+// A line of the run's log the test wrote, added to a run.
+std::function<void(SweepRun&)> warning(std::string line) {
+  return [line](SweepRun& run) { run.warnings.push_back(line); };
+}
+
+// A made-up run, and what the judgement of it must say.
+struct Case {
+  const char* what;
+  SweepRun run;
+  SweepJudge::Outcome outcome;
+  std::string text;
+};
+
 TEST(CallSweepTest, ARuledRunIsHeldToTheVerdictsRestingOnTheCallsItRuled) {
   using Kind = SweepRun::Kind;
   using Outcome = SweepJudge::Outcome;
@@ -109,17 +122,8 @@ TEST(CallSweepTest, ARuledRunIsHeldToTheVerdictsRestingOnTheCallsItRuled) {
   const auto b = given("B", P, read1);
   const auto c = given("C", P, read2);
   const auto d = given("D", P, "no call: a sum");
-  const auto warning = [](std::string line) {
-    return [line](SweepRun& run) { run.warnings.push_back(line); };
-  };
   const auto onObject = [](std::string name) {
     return [name](SweepRun& run) { run.ruledObjects.push_back(objectId(name)); };
-  };
-  struct Case {
-    const char* what;
-    SweepRun run;
-    Outcome outcome;
-    std::string text;
   };
   const Case cases[] = {
       // Unanswered: what rests on the call, and on the calls its silence skipped, gets no verdict.
@@ -244,15 +248,6 @@ TEST(CallSweepTest, AChangedAnswerIsCaughtByWhatRestsOnItAndChargedToNothingElse
   const auto b = given("B", P, read1);
   const auto c = given("C", P, "CF::File read #2");
   const auto d = given("D", P, "no call: a sum");
-  const auto warning = [](std::string line) {
-    return [line](SweepRun& run) { run.warnings.push_back(line); };
-  };
-  struct Case {
-    const char* what;
-    SweepRun run;
-    Outcome outcome;
-    std::string text;
-  };
   const Case cases[] = {
       {"caught by the requirement resting on it", made(Kind::Answer, 0, {given("A", F, exists), b, c, d}, exists),
        Outcome::Held, "held"},
