@@ -1,4 +1,5 @@
-// query of a property the device manager does not know raises UnknownProperties.
+// query of a property the device manager does not know raises UnknownProperties naming that
+// property alone.
 #include "Core.h"
 #include "wrappers/DeviceManagerStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
@@ -40,6 +41,8 @@ class TestDeviceMgrQueryUnknownPropertiesException : public DeviceManagerTestBas
             results, "OE0098",
             CallJudgement::refusalVerdict(PropertySetStatusTable::kUnknownProperties, code, watch,
                                           results));
+        // The exception's list must name the unknown id alone, with the value sent (OE0087).
+        status = deviceManager.verifyInvalidProperties(request, unknown, results, watch.calls());
       } else {
         LogErrorMessage(code, results);
         CallJudgement::report(

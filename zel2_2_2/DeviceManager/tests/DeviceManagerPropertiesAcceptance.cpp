@@ -109,6 +109,8 @@ std::vector<AcceptanceRow> rows() {
     {"QueryLabelOtherManager", kQuery, kPseudo, {fault::kDevMgrLabelOtherManager}},
     {"UnknownCompliant", kUnknown, kPseudo},
     {"UnknownAnswered", kUnknown, kPseudo, {fault::kComponentUnknownAnswered}, 0x50038, {{"OE0098", FAILED}}},
+    {"UnknownListsOtherId", kUnknown, kPseudo, {fault::kComponentUnknownListsOtherId}, 0xB0031,
+     {{"OE0098", PASSED}, {"OE0087", FAILED}}},
 
     {"LogLevelCompliant", kLogLevel, withLog(kWithLog)},
     {"LogLevelFromDmd", kLogLevel, withLog(kLogFromDmd)},
