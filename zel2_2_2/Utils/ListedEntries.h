@@ -34,15 +34,17 @@ unsigned amiss(const Sequence& entries, const std::string& list, CResultsString&
   return count;
 }
 
-// The verdict on a read of the list: the read's own, and FAILED when it returned a list with an
-// entry amiss.
+// The verdict a lookup draws from its read of the list: FAILED when the read was refused or
+// returned an entry amiss, and none when it returned: a lookup knows only the entry it looks for,
+// not what else must be listed, so it can fail the list but never pass it (the list's own test
+// does, against what it knows must be there).
 template <class SequenceVar>
 CallJudgement::Verdict readVerdict(uint32_t code, const CommunicationWatch& watch,
                                    const SequenceVar& entries, const std::string& list,
                                    CResultsString& results) {
-  if (code == 0 && amiss(entries.in(), list, results) != 0)
-    return CallJudgement::Verdict::Failed.restsOn(watch);
-  return CallJudgement::returnVerdict(code, watch, results);
+  if (code != 0) return CallJudgement::returnVerdict(code, watch, results);
+  if (amiss(entries.in(), list, results) != 0) return CallJudgement::Verdict::Failed.restsOn(watch);
+  return CallJudgement::Verdict::None;
 }
 
 }  // namespace ListedEntries

@@ -325,14 +325,33 @@ uint32_t DeviceManagerInterface::locateOwnDcd(std::string& path, std::string& mo
     std::string id;
     const CommunicationWatch watch;
     const uint32_t read = identifier(id, results);
-    CallJudgement::report(results, "OE0467", CallJudgement::returnVerdict(read, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    return read != 0 ? read : locateDcd(id, path, mountPoint, results);
+    if (read != 0) {
+      CallJudgement::report(results, "OE0467", CallJudgement::returnVerdict(read, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return read;
+    }
+    const CommunicationWatch dcdWatch;
+    bool matched = false;
+    const uint32_t located = locateDcd(id, path, mountPoint, results, &matched);
+    if (located == 0 && matched) {
+      CallJudgement::report(results, "OE0467",
+                            CallJudgement::Verdict::Passed.restsOn(watch).restsOn(dcdWatch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+    } else if (located == 0) {
+      results << CLogMsg::WRN << "The DeviceManager's identifier " << id << " is not the id of "
+              << path << ", the DCD its deviceConfigurationProfile names: one of the two answers "
+              << "is wrong; the DCD is taken from the profile.\n";
+    } else if (located == Codes::kDcdNotFound) {
+      results << CLogMsg::WRN << "No verdict on the DeviceManager's identifier " << id
+              << ": no DCD its deviceConfigurationProfile names has that id.\n";
+    }
+    return located;
   });
 }
 
 uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string& path,
-                                           std::string& mountPoint, CResultsString& results) {
+                                           std::string& mountPoint, CResultsString& results,
+                                           bool* idMatched) {
   return deviceManager_.call(results).run([&]() -> uint32_t {
     std::string profile;
     const CommunicationWatch watch;
@@ -367,6 +386,7 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     // id wanted is the manager's. When none has it, a file held below one mount only is the
     // manager's still: its id is then for the caller to judge.
     std::vector<std::pair<std::string, std::string>> held;
+    bool matched = false;
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string point = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
       if (point.compare(0, domainMounts.size(), domainMounts) != 0) continue;
@@ -377,6 +397,7 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
       std::string id;
       if (xml.getDeviceConfigurationId(candidate, id, results) == 0 && id == dcdId) {
         held.assign(1, {point, candidate});
+        matched = true;
         break;
       }
       held.emplace_back(point, candidate);
@@ -389,6 +410,7 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     }
     mountPoint = held[0].first;
     path = held[0].second;
+    if (idMatched) *idMatched = matched;
     results << CLogMsg::DBG << "The DeviceManager's DCD is " << path << ", below the mount point "
             << mountPoint << ".\n";
     printPath("dcd", path, results);

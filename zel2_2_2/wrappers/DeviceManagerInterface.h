@@ -70,11 +70,15 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   // The DCD's path in the domain, found without the label: the file the profile names (reported
   // as OE0470), below each of the domain FileManager's mount points, whose deviceconfiguration id
   // is dcdId; when none has that id and a single mount holds the file, that one. mountPoint is
-  // the mount it was found below. 0x50061 when none is found.
+  // the mount it was found below. 0x50061 when none is found. idMatched, when given, says whether
+  // the DCD found has the id dcdId.
   uint32_t locateDcd(const std::string& dcdId, std::string& path, std::string& mountPoint,
-                     CResultsString& results);
-  // locateDcd with the identifier the device manager answers (reported as OE0467): its DCD, and
-  // the mount point of its file system in the domain. Then the device manager's own SPD beside
+                     CResultsString& results, bool* idMatched = nullptr);
+  // locateDcd with the identifier the device manager answers: its DCD, and
+  // the mount point of its file system in the domain. The identifier is passed (OE0467) only when
+  // it is the id of the DCD the profile names, failed when its read is refused, and left without
+  // a verdict, with a line, when the two disagree (either answer may be the wrong one). Then the
+  // device manager's own SPD beside
   // the DCD, and its PRF and SCD beside the SPD, as their profiles name them; each lookup repeats
   // the ones it stands on.
   uint32_t getDcdMountPoint(std::string& mountPoint, CResultsString& results);

@@ -409,12 +409,12 @@ TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) 
   MessageCapture::Messages messages = capture.take();
   EXPECT_EQ(textsAt(messages.lines, CLogMsg::ERR).back(),
             "The domain's mounts, below which the DCD is looked for, could not be read.");
+  // The profile's read passed; the identifier, with no DCD found to hold it to, has no verdict.
+  // What the search for the domain's FileManager reports after it is its own.
   const std::vector<Verdict> readsPassed = {
-      {CLogMsg::SECONDARY_REQUIREMENT, "OE0467", CLogMsg::PASSED},
       {CLogMsg::SECONDARY_REQUIREMENT, "OE0470", CLogMsg::PASSED}};
-  // What the search for the domain's FileManager reports after them is its own.
-  ASSERT_GE(messages.verdicts.size(), 2u);
-  EXPECT_EQ(std::vector<Verdict>(messages.verdicts.begin(), messages.verdicts.begin() + 2),
+  ASSERT_GE(messages.verdicts.size(), 1u);
+  EXPECT_EQ(std::vector<Verdict>(messages.verdicts.begin(), messages.verdicts.begin() + 1),
             readsPassed);
   servant->labelUnreadable(false);
   EXPECT_EQ(path, "kept");
@@ -434,8 +434,8 @@ TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) 
     EXPECT_EQ(child.lookup(path, results), noMounts);
     EXPECT_EQ(path, "kept");
     const std::vector<Verdict> verdicts = capture.take().verdicts;
-    ASSERT_GE(verdicts.size(), 2u);
-    EXPECT_EQ(std::vector<Verdict>(verdicts.begin(), verdicts.begin() + 2), readsPassed);
+    ASSERT_GE(verdicts.size(), 1u);
+    EXPECT_EQ(std::vector<Verdict>(verdicts.begin(), verdicts.begin() + 1), readsPassed);
   }
 }
 

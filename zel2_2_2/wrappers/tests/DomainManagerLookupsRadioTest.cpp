@@ -222,9 +222,10 @@ TEST_F(DomainManagerLookupsRadioTest, FindersByIdentityAndByProfile) {
   EXPECT_EQ(logs[0].name, "Log");
   EXPECT_EQ(logs[0].kind, LogServiceEntry::kLog);
 
-  // Every read of the domain's device managers was reported, and none failed.
+  // No verdict failed; the lookups' reads of the domain's device managers passed no list, as a
+  // lookup knows only the entry it looks for.
   const auto verdicts = capture.verdicts();
-  EXPECT_NE(
+  EXPECT_EQ(
       std::find(verdicts.begin(), verdicts.end(),
                 MessageCapture::Verdict{CLogMsg::SECONDARY_REQUIREMENT, "OE0204", CLogMsg::PASSED}),
       verdicts.end());
