@@ -1,28 +1,21 @@
 #include "common/CarriedOutTwice.h"
 
-#include <exception>
-
 #include "common/ServedCall.h"
 
 namespace simradio {
 
 void CarriedOutTwice::carryOut(ServedCall& call) {
-  call.markActed();
   call.keepArguments();
-  std::exception_ptr raised;
-  MarshalledValues first;
-  try {
-    call.run();
-    first = call.results();
-  } catch (...) {
-    raised = std::current_exception();
-  }
+  // A run that raised changed nothing: run again it changes nothing either, so the change has
+  // nothing to act on and the client gets the exception as the radio raised it.
+  call.run();
+  const MarshalledValues first = call.results();
+  call.markActed();
   call.restoreArguments();
   try {
     call.run();
   } catch (...) {
   }
-  if (raised) std::rethrow_exception(raised);
   call.answer(first);
 }
 

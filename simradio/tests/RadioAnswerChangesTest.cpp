@@ -284,7 +284,7 @@ TEST_F(RadioAnswerChangesTest, ACallCarriedOutTwiceAnswersTheFirstRun) {
          EXPECT_EQ((Answers{"", "2", "2"}), plain);
          EXPECT_EQ((Answers{"", "4", "4"}), changed);
        }},
-      // The first run's refusal is the answer; the second run's is dropped.
+      // A refusal changed nothing: it is the answer, and the change has nothing to act on.
       {"CF::FileSystem remove first twice",
        [] {
          CF::FileSystem_var fs = dataFileSystem();
@@ -293,7 +293,8 @@ TEST_F(RadioAnswerChangesTest, ACallCarriedOutTwiceAnswersTheFirstRun) {
        [](const Answers& plain, const Answers& changed) {
          EXPECT_EQ(0u, plain[0].find("FileException"));
          EXPECT_EQ(plain, changed);
-       }},
+       },
+       false},
   };
   for (const Case& c : cases) check(c);
 }

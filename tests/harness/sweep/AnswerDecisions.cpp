@@ -23,8 +23,10 @@ std::string AnswerDecisions::reason(const std::string& test, const std::string& 
                                     const std::string& operation,
                                     const std::string& change) const {
   for (const std::string& named : {test, std::string("*")}) {
-    const auto found = reasons_.find({named, interface, operation, change});
-    if (found != reasons_.end()) return found->second;
+    for (const std::string& of : {interface, std::string("*")}) {
+      const auto found = reasons_.find({named, of, operation, change});
+      if (found != reasons_.end()) return found->second;
+    }
   }
   return std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The answer changes decided compliant where they are made, read from a file of tab-separated
-// lines: the test (or `*` for every test), the interface and the operation of the changed call,
+// lines: the test (or `*` for every test), the interface (or `*` for every interface that has the
+// operation) and the operation of the changed call,
 // the change in the sweep's words ("value plus-one"), and why the changed answer is as compliant
 // as the radio's own there. '#' begins a comment line. The answer sweep passes over the runs they
 // name: their verdicts are not judged.

@@ -369,9 +369,12 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
   const std::string path = directory.path() + "/decisions.tsv";
   std::ofstream(path) << "# a comment\n"
                          "*\tCF::FileSystem\texists\tvalue negated\tnever\n"
-                         "Some Test\tCF::File\tread\tvalue plus-one\ta free number\n";
+                         "Some Test\tCF::File\tread\tvalue plus-one\ta free number\n"
+                         "*\t*\tstop\ttwice\tstopped is stopped\n";
   const AnswerDecisions decisions(path);
   EXPECT_EQ("never", decisions.reason("Any Test", "CF::FileSystem", "exists", "value negated"));
+  EXPECT_EQ("stopped is stopped", decisions.reason("Any Test", "CF::Device", "stop", "twice"));
+  EXPECT_EQ("", decisions.reason("Any Test", "CF::Device", "start", "twice"));
   EXPECT_EQ("a free number", decisions.reason("Some Test", "CF::File", "read", "value plus-one"));
   EXPECT_EQ("", decisions.reason("Other Test", "CF::File", "read", "value plus-one"));
   std::ofstream(path) << "*\tCF::File\tread\tvalue plus-one\n";
