@@ -30,11 +30,12 @@ CF::Properties PseudoWaveformSetup::initialConfiguration() {
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
                                              uint32_t stillRunning, CResultsString& results,
-                                             bool* noneRunning) {
+                                             bool* noneRunning, ListSeen* listed) {
   results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
   // "Not found" shows that none runs only when every call of the search was answered as asked:
   // the search passes over an application whose name it could not read.
   const auto shownNone = [&](uint32_t found, const CommunicationWatch& watch) {
+    if (listed) listed->basis = watch.calls();
     if (noneRunning)
       *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound &&
                      !watch.unanswered() && !watch.raised() && !watch.refusedOnReceipt();
@@ -42,7 +43,8 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   };
   const CommunicationWatch first;
   if (shownNone(
-          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results),
+          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results,
+                                        listed ? &listed->entries : nullptr),
           first))
     return 0;
   results << CLogMsg::INF
@@ -62,7 +64,8 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   ApplicationInterface stillThere;
   const CommunicationWatch again;
   if (shownNone(
-          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results),
+          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results,
+                                        listed ? &listed->entries : nullptr),
           again))
     return 0;
   results << CLogMsg::ERR

@@ -215,7 +215,8 @@ TEST_F(PseudoModeUtilsTest, TheCountersTellWhatWasLost) {
     EXPECT_EQ(
         pseudo.analyzeCounters(counters({{kCalls, 5}, {kExceptions, 2}}),
                                counters({{kCalls, c.calls}, {kExceptions, c.exceptions}}), kCalls,
-                               kExceptions, "SCA91", c.exceptionRequirement, verdict, results),
+                               kExceptions, "SCA91", c.exceptionRequirement, verdict, results,
+                               VerdictBasis()),
         0u);
     EXPECT_EQ(verdict, c.verdict);
     EXPECT_EQ(capture.verdicts(), c.verdicts);
@@ -224,7 +225,8 @@ TEST_F(PseudoModeUtilsTest, TheCountersTellWhatWasLost) {
   }
   unsigned long verdict = 77;
   EXPECT_EQ(pseudo.analyzeCounters(counters({{kCalls, 5}}), counters({{kCalls, 6}}), kCalls,
-                                   kExceptions, "SCA91", "OE0128", verdict, results),
+                                   kExceptions, "SCA91", "OE0128", verdict, results,
+                                   VerdictBasis()),
             Codes::kCounterMissing);
   EXPECT_EQ(verdict, 77u);
 }
