@@ -51,6 +51,9 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
       if (result == 0) result = verifyEachComponentAssigned(devices.in(), assigned, results);
       if (result == 0) result = verifyExecutingDevice(executing, assigned, results);
     }
+    // The assignments read, and what the station read after them to judge them: the SAD and the
+    // devices they name.
+    assigned.restsOn(watch);
     assigned.report(results, "OE0125");
     return result;
   }

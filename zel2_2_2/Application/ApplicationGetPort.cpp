@@ -8,16 +8,14 @@
 #include "PiloCommon.h"
 #include "wrappers/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+
+#include <optional>
 
 namespace {
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
-
-uint32_t fail(uint32_t code, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0150", CLogMsg::FAILED);
-  return code;
-}
 
 class ApplicationGetPort : public ApplicationBase {
  public:
@@ -29,6 +27,7 @@ class ApplicationGetPort : public ApplicationBase {
  private:
   uint32_t applicationGetPort(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    counted_.emplace();
     if (const uint32_t code = readCounters(results)) return code;
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results))
@@ -39,8 +38,14 @@ class ApplicationGetPort : public ApplicationBase {
     if (!judged) return validPort;
     const uint32_t internalPort = checkInternalPort(results);
     const uint32_t result = validPort != 0 ? validPort : internalPort;
-    if (result == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0150", CLogMsg::PASSED);
+    if (result == 0)
+      CallJudgement::report(results, "OE0150", CallJudgement::Verdict::Passed.restsOn(*counted_));
     return result;
+  }
+
+  uint32_t fail(uint32_t code, CResultsString& results) {
+    CallJudgement::report(results, "OE0150", CallJudgement::Verdict::Failed.restsOn(*counted_));
+    return code;
   }
 
   uint32_t readCounters(CResultsString& results) {
@@ -144,6 +149,8 @@ class ApplicationGetPort : public ApplicationBase {
 
   CORBA::ULong getPortCounter_ = 0;
   CORBA::ULong parameterCounter_ = 0;
+  // The getPort calls and the controller's counters read around them.
+  std::optional<CommunicationWatch> counted_;
 };
 
 const TestRegistrar<ApplicationGetPort> reg("Application getPort", {"OE0150"});

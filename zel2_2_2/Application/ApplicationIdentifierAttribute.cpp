@@ -39,6 +39,8 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       own.passed();
       result = judgeItsOwn(identifier, own, results);
     }
+    // The identifier read, and the reads of the other objects' identifiers it was compared with.
+    own.restsOn(watch);
     own.report(results, "OE0101");
     return result;
   }

@@ -6,6 +6,7 @@
 #include "Core.h"
 #include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class ApplicationRunTest : public ApplicationBase {
  private:
   uint32_t applicationRunTest(CResultsString& results) {
     uint32_t code = findPseudoWaveform(application, results);
+    // The call, and the controller's counters read around it.
+    const CommunicationWatch counted;
     CORBA::ULong runTestBefore = 0;
     CORBA::ULong parameterBefore = 0;
     if (code == 0)
@@ -87,8 +90,8 @@ class ApplicationRunTest : public ApplicationBase {
           checkCounterAndParameters(pw::kRunTestCounter, runTestCheck, parameterCheck, results);
       if (result == 0) result = Codes::kRunTestFailed;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0127",
+                          CallJudgement::verdictOf(result == 0).restsOn(counted));
     return result;
   }
 

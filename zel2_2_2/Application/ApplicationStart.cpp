@@ -4,6 +4,7 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class ApplicationStart : public ApplicationBase {
   uint32_t applicationStart(CResultsString& results) {
     results << CLogMsg::INF << "Get the PseudoWaveform Application.\n";
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    // The call, and the controller's counters read around it.
+    const CommunicationWatch counted;
     results << CLogMsg::INF << "Get the Assembly Controller COUNTER on the Application.\n";
     CORBA::ULong before = 0;
     if (const uint32_t code = queryCounter(application, pw::kStartCounter, before, results)) {
@@ -50,8 +53,8 @@ class ApplicationStart : public ApplicationBase {
     const uint32_t counter = checkCounter(pw::kStartCounter, after, before + 1, results);
     const uint32_t result = checkCallAndCounter(
         status != 0 ? ApplicationStatusTable::kStartFailed : 0, counter, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0127",
+                          CallJudgement::verdictOf(result == 0).restsOn(counted));
     return result;
   }
 };

@@ -149,6 +149,12 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
     keepIfUnanswered(code, identities);
     return;
   }
+  // The creation's event, compared with the identities read after it.
+  eventChecker.restVerdictsOn([&] {
+    VerdictBasis basis = creationCall;
+    basis.add(identities.calls());
+    return basis;
+  }());
   CORBA::Object_var source = application.getApplication();
   KivoEvent::anySeq_var events = odmConsumer->eventsOnceSeen(ObjectEventSeen::added(
       factoryId, applicationId, pw::kApplicationName, source.in(), StandardEvent::APPLICATION));
