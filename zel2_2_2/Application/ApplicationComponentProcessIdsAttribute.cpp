@@ -58,10 +58,9 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
         results << CLogMsg::DBG << "Found the componentId for the ResourceFactory.\n";
         PwResourceFactoryInterface factory;
         const uint32_t found = application.findPwResourceFactory(factory, results);
-        keep(found != 0
-                 ? found
-                 : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, read,
-                                  results));
+        keep(found != 0 ? found
+                        : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, read,
+                                         results));
       }
     }
     if (!foundAssemblyController) {

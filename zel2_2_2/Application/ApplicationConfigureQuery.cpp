@@ -66,8 +66,7 @@ class ApplicationConfigureQuery : public ApplicationBase {
     }
     // A configure or query the radio did not answer is no answer to judge.
     if (!answered_) return result;
-    CallJudgement::report(results, "OE0127",
-                          CallJudgement::verdictOf(result == 0).restsOn(passes));
+    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(result == 0).restsOn(passes));
     return result;
   }
 

@@ -88,8 +88,7 @@ uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResult
   if (const uint32_t code = analyzeAssemblyControllerCounters(
           application, member_.callCounter, pseudo_waveform::kExceptionCounter, initialCalls,
           initialExceptions, finalCalls, finalExceptions, member_.callRequirement,
-          member_.exceptionRequirement, verdict, results,
-          [&] {
+          member_.exceptionRequirement, verdict, results, [&] {
             VerdictBasis basis = callMade;
             basis.add(counted.calls());
             return basis;

@@ -98,8 +98,8 @@ class ApplicationProfileAttribute : public ApplicationBase {
 
   // The profile given as XML is the application's own SAD when its softwareassembly id is that
   // SAD's, read from the file the station knows it was created from.
-  uint32_t checkOwnXml(const std::string& profile, const std::string& own,
-                       const VerdictBasis& read, CResultsString& results) {
+  uint32_t checkOwnXml(const std::string& profile, const std::string& own, const VerdictBasis& read,
+                       CResultsString& results) {
     XMLUtilsInterface xml;
     std::string ownId;
     if (const uint32_t code = xml.getSoftwareAssemblyId(own, ownId, results)) {

@@ -94,7 +94,7 @@ struct ApplicationReleaseObject::Outcome {
   Producer producer;
   CosLwLog::RecordId marker = 0;
   CORBA::ULong countsBefore = 0;
-  VerdictBasis countsRead;  // the read of countsBefore
+  VerdictBasis countsRead;    // the read of countsBefore
   VerdictBasis identityRead;  // the read of producer.identifier
 
   uint32_t verdictCode = 0;
@@ -409,9 +409,9 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     results << CLogMsg::INF << "The correct counts were deallocated from PseudoDevice when "
             << "releasing the PseudoWaveform.\n";
   }
-  CallJudgement::report(results, "OE0136", judged(returned == pw::kAllocatedCounts)
-                                               .restsOn(outcome.countsRead)
-                                               .restsOn(countsRead));
+  CallJudgement::report(
+      results, "OE0136",
+      judged(returned == pw::kAllocatedCounts).restsOn(outcome.countsRead).restsOn(countsRead));
 
   if ((code = analyzeShutdownReports(outcome.portsConnected, outcome.verdictCode, results)) != 0)
     return code;
@@ -548,8 +548,9 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
     outcome.objectCode = Codes::kListedAfterRelease;
   outcome.objectState = requirement_reports::merge(outcome.objectState, state);
   if (outcome.objectState != PseudoWaveform::UNTESTED_REQ)
-    CallJudgement::report(results, "OE0076",
-                          judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(looked));
+    CallJudgement::report(
+        results, "OE0076",
+        judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(looked));
 }
 
 CallJudgement::Verdict ApplicationReleaseObject::judged(bool held) const {

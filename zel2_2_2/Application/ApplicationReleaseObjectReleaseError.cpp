@@ -109,10 +109,10 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
                             finalCalls, finalExceptions, results))
         LogErrorMessage(code, results);
       else
-        analyzeAssemblyControllerCounters(
-            application, pw::kReleaseObjectCounter, pw::kExceptionCounter, initialCalls,
-            initialExceptions, finalCalls, finalExceptions, "OE0127", "OE0128", verdict, results,
-            judged(true).restsOn(counted).basis());
+        analyzeAssemblyControllerCounters(application, pw::kReleaseObjectCounter,
+                                          pw::kExceptionCounter, initialCalls, initialExceptions,
+                                          finalCalls, finalExceptions, "OE0127", "OE0128", verdict,
+                                          results, judged(true).restsOn(counted).basis());
     }
 
     // A release left unanswered may have been made or not: its record proves nothing either way.
@@ -151,7 +151,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
               << CLogMsg::DBG << "Expected string sequence length: 1.\n"
               << "Received string sequence length: " << messages.length() << ".\n";
     }
-    CallJudgement::report(results, "OE0149-C006", CallJudgement::verdictOf(expected).restsOn(released));
+    CallJudgement::report(results, "OE0149-C006",
+                          CallJudgement::verdictOf(expected).restsOn(released));
     return expected ? 0 : Codes::kMessageWrong;
   }
 

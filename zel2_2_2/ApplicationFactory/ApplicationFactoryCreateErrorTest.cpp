@@ -68,9 +68,9 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
       logStatus.push(search);
       // A log that could not be searched shows nothing of the refusal.
       if (searchMade(search))
-        CallJudgement::report(results, "OE0187", CallJudgement::verdictOf(0 == search)
-                                                     .restsOn(answer.call)
-                                                     .restsOn(searching));
+        CallJudgement::report(
+            results, "OE0187",
+            CallJudgement::verdictOf(0 == search).restsOn(answer.call).restsOn(searching));
     }
   }
 

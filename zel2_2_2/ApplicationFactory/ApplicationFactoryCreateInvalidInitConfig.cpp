@@ -66,7 +66,8 @@ class ApplicationFactoryCreateInvalidInitConfig : public ApplicationFactoryCreat
       results << CLogMsg::DBG << "Invalid Initial Configuration is:  Id " << invalid[0].id.in()
               << " Value " << invalid[0].value << ".\n";
       const bool named = std::string(invalid[0].id.in()) == kInvalidId;
-      CallJudgement::report(results, "OE0199", CallJudgement::verdictOf(named).restsOn(answer.call));
+      CallJudgement::report(results, "OE0199",
+                            CallJudgement::verdictOf(named).restsOn(answer.call));
       if (!named) contents.push(Codes::kInvalidPropertyWrong);
     }
   }

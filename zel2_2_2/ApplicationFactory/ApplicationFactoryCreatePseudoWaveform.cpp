@@ -53,9 +53,8 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   results << CLogMsg::INF << "Locate the DomainManager\n";
   if (initializeDomainManager(results) != 0) throw DomainManagerStatusTable::kNotInitialized;
   DomainManagerInterface& domain = domainManagerInterface();
-  if (const uint32_t code =
-          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results,
-                                              &noneRunning, &listedBefore))
+  if (const uint32_t code = PseudoWaveformSetup::releaseRunning(
+          domain, application, Codes::kAlreadyCreated, results, &noneRunning, &listedBefore))
     throw code;
 
   results << CLogMsg::INF << "Mount the Kivo FileSystem\n";

@@ -98,8 +98,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkListed(CResultsString& results
       unseenBefore = unseenBefore || !before;
     }
     if (createdListed != 1) {
-      results << CLogMsg::ERR << "The DomainManager lists the application created "
-              << createdListed << " times.\n";
+      results << CLogMsg::ERR << "The DomainManager lists the application created " << createdListed
+              << " times.\n";
       listed = CallJudgement::Verdict::Failed.restsOn(lookup);
       found = Codes::kNotInDomain;
     } else if (noneRunning && unseenBefore) {
@@ -127,9 +127,9 @@ void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& resu
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
   // A log that could not be searched shows nothing of the creation.
   if (searchMade(code))
-    CallJudgement::report(results, "OE0186", CallJudgement::verdictOf(code == 0)
-                                                 .restsOn(creationCall)
-                                                 .restsOn(search));
+    CallJudgement::report(
+        results, "OE0186",
+        CallJudgement::verdictOf(code == 0).restsOn(creationCall).restsOn(search));
   logStatus.push(code);
   checkFailures.push(code);
 }
@@ -210,9 +210,9 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   }
   // With no context there is no structure to judge.
   if (contexts->length() > 0)
-    CallJudgement::report(results, "OE0167", CallJudgement::verdictOf(structured)
-                                                 .restsOn(creationCall)
-                                                 .restsOn(watch));
+    CallJudgement::report(
+        results, "OE0167",
+        CallJudgement::verdictOf(structured).restsOn(creationCall).restsOn(watch));
   checkResourceFactoryBound(contexts.in(), prefix, watch.calls(), results);
 }
 
@@ -233,9 +233,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkResourceFactoryBound(
     // Resolved, or no answer of the naming service's: nothing against the factory.
     if (CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised) return;
     results << CLogMsg::ERR << "The ResourceFactory is not bound under its naming context.\n";
-    const CallJudgement::Verdict unbound = CallJudgement::Verdict::Failed.restsOn(creationCall)
-                                               .restsOn(contextsRead)
-                                               .restsOn(watch);
+    const CallJudgement::Verdict unbound =
+        CallJudgement::Verdict::Failed.restsOn(creationCall).restsOn(contextsRead).restsOn(watch);
     CallJudgement::report(results, "OE0751-C138", unbound);
     requirementVerdicts["OE0751"] = CLogMsg::FAILED;
     requirementBases["OE0751"].add(unbound.basis());

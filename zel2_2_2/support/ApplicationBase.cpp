@@ -163,10 +163,10 @@ uint32_t ApplicationBase::analyzeAssemblyControllerCounters(
     return list;
   };
   PseudoModeUtils controller(app);
-  return controller.analyzeCounters(
-      counters(initialCalls, initialExceptions), counters(finalCalls, finalExceptions),
-      callCounterId, exceptionCounterId, callRequirement, exceptionRequirement, verdict, results,
-      basis);
+  return controller.analyzeCounters(counters(initialCalls, initialExceptions),
+                                    counters(finalCalls, finalExceptions), callCounterId,
+                                    exceptionCounterId, callRequirement, exceptionRequirement,
+                                    verdict, results, basis);
 }
 
 uint32_t ApplicationBase::checkCounter(const std::string& id, CORBA::ULong actual,

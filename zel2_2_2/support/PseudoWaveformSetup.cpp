@@ -42,10 +42,9 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
     return found != 0;
   };
   const CommunicationWatch first;
-  if (shownNone(
-          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results,
-                                        listed ? &listed->entries : nullptr),
-          first))
+  if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, application,
+                                              results, listed ? &listed->entries : nullptr),
+                first))
     return 0;
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
@@ -63,10 +62,9 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   });
   ApplicationInterface stillThere;
   const CommunicationWatch again;
-  if (shownNone(
-          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results,
-                                        listed ? &listed->entries : nullptr),
-          again))
+  if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,
+                                              results, listed ? &listed->entries : nullptr),
+                again))
     return 0;
   results << CLogMsg::ERR
           << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "

@@ -74,7 +74,8 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
     if (status != 0 && findWatch.unanswered()) return status;
     installed.add(findWatch.calls());
   }
-  CallJudgement::report(results, "OE0259", CallJudgement::verdictOf(status == 0).restsOn(installed));
+  CallJudgement::report(results, "OE0259",
+                        CallJudgement::verdictOf(status == 0).restsOn(installed));
   return status;
 }
 
@@ -128,11 +129,13 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
     const uint32_t found = waitForInstalledFactory(false, factory, results);
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
-      CallJudgement::report(results, "OE0299", CallJudgement::Verdict::Passed.restsOn(uninstalling));
+      CallJudgement::report(results, "OE0299",
+                            CallJudgement::Verdict::Passed.restsOn(uninstalling));
     } else if (found == 0) {
       results << CLogMsg::ERR << "ApplicationFactory for SAD Id: " << sadId
               << " still exists in the ApplicationFactories sequence.\n";
-      CallJudgement::report(results, "OE0299", CallJudgement::Verdict::Failed.restsOn(uninstalling));
+      CallJudgement::report(results, "OE0299",
+                            CallJudgement::Verdict::Failed.restsOn(uninstalling));
       status = DomainManagerStatusTable::kFactoryNotRemoved;
     } else {
       // The list could not be read: nothing is judged.

@@ -40,13 +40,10 @@ uint32_t VerifyIdentifierBase::componentFailed(uint32_t status, const Communicat
              : ZelUtils::reportRequirement(status, requirement, results, watch.calls());
 }
 
-uint32_t VerifyIdentifierBase::judgeIdentifier(const std::string& identifier,
-                                               const std::string& instantiationId,
-                                               uint32_t mismatchCode, const char* requirement,
-                                               CLogMsg::ELevel level, const char* expectedLabel,
-                                               const char* foundLabel,
-                                               const CommunicationWatch& watch,
-                                               CResultsString& results) {
+uint32_t VerifyIdentifierBase::judgeIdentifier(
+    const std::string& identifier, const std::string& instantiationId, uint32_t mismatchCode,
+    const char* requirement, CLogMsg::ELevel level, const char* expectedLabel,
+    const char* foundLabel, const CommunicationWatch& watch, CResultsString& results) {
   const std::string expected = instantiationId + ":" + applicationTag(applicationName);
   results << level << expectedLabel << expected << "\n";
   results << level << foundLabel << identifier << "\n";
