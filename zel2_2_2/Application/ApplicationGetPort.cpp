@@ -94,7 +94,7 @@ class ApplicationGetPort : public ApplicationBase {
     return verifyResource(port, results);
   }
 
-  static uint32_t verifyResource(CORBA::Object_var port, CResultsString& results) {
+  uint32_t verifyResource(CORBA::Object_var port, CResultsString& results) {
     results << CLogMsg::INF << "Verify the call returned an object that can be narrowed to a "
             << "CF::Resource and is not nil.\n";
     try {
