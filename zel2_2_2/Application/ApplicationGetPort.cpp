@@ -27,11 +27,13 @@ class ApplicationGetPort : public ApplicationBase {
  private:
   uint32_t applicationGetPort(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
-    counted_.emplace();
+    const CommunicationWatch beforeRead;
     if (const uint32_t code = readCounters(results)) return code;
+    counterBefore_ = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results))
       return code;
+    counted_.emplace();
     bool judged = true;
     const uint32_t validPort = checkValidPort(judged, results);
     // Without an answer or the counters after the call, neither port can be judged.
@@ -39,12 +41,16 @@ class ApplicationGetPort : public ApplicationBase {
     const uint32_t internalPort = checkInternalPort(results);
     const uint32_t result = validPort != 0 ? validPort : internalPort;
     if (result == 0)
-      CallJudgement::report(results, "OE0150", CallJudgement::Verdict::Passed.restsOn(*counted_));
+      CallJudgement::report(
+          results, "OE0150",
+          CallJudgement::Verdict::Passed.restsOn(counterBefore_).restsOn(*counted_));
     return result;
   }
 
   uint32_t fail(uint32_t code, CResultsString& results) {
-    CallJudgement::report(results, "OE0150", CallJudgement::Verdict::Failed.restsOn(*counted_));
+    CallJudgement::report(
+        results, "OE0150",
+        CallJudgement::Verdict::Failed.restsOn(counterBefore_).restsOn(*counted_));
     return code;
   }
 
@@ -149,7 +155,8 @@ class ApplicationGetPort : public ApplicationBase {
 
   CORBA::ULong getPortCounter_ = 0;
   CORBA::ULong parameterCounter_ = 0;
-  // The getPort calls and the controller's counters read around them.
+  // The controller's counters read before the calls; the getPort calls and the reads after them.
+  VerdictBasis counterBefore_;
   std::optional<CommunicationWatch> counted_;
 };
 

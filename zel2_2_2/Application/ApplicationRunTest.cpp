@@ -23,8 +23,8 @@ class ApplicationRunTest : public ApplicationBase {
  private:
   uint32_t applicationRunTest(CResultsString& results) {
     uint32_t code = findPseudoWaveform(application, results);
-    // The call, and the controller's counters read around it.
-    const CommunicationWatch counted;
+    // The controller's counters read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     CORBA::ULong runTestBefore = 0;
     CORBA::ULong parameterBefore = 0;
     if (code == 0)
@@ -37,6 +37,7 @@ class ApplicationRunTest : public ApplicationBase {
     }
     results << CLogMsg::INF << "Kivo will change the Opearational Mode of the \n"
             << "Assembler Controller to NORMAL mode. \n";
+    const VerdictBasis counterBefore = beforeRead.calls();
     if ((code = setAssemblyControllerMode(application, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
                                           results)) != 0) {
       results << CLogMsg::ERR << "Kivo was UNABLE to change the Opearational Mode of the \n"
@@ -90,8 +91,9 @@ class ApplicationRunTest : public ApplicationBase {
           checkCounterAndParameters(pw::kRunTestCounter, runTestCheck, parameterCheck, results);
       if (result == 0) result = Codes::kRunTestFailed;
     }
-    CallJudgement::report(results, "OE0127",
-                          CallJudgement::verdictOf(result == 0).restsOn(counted));
+    CallJudgement::report(
+        results, "OE0127",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     return result;
   }
 

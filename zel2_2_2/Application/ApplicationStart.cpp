@@ -21,8 +21,8 @@ class ApplicationStart : public ApplicationBase {
   uint32_t applicationStart(CResultsString& results) {
     results << CLogMsg::INF << "Get the PseudoWaveform Application.\n";
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
-    // The call, and the controller's counters read around it.
-    const CommunicationWatch counted;
+    // The controller's counters read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     results << CLogMsg::INF << "Get the Assembly Controller COUNTER on the Application.\n";
     CORBA::ULong before = 0;
     if (const uint32_t code = queryCounter(application, pw::kStartCounter, before, results)) {
@@ -32,6 +32,7 @@ class ApplicationStart : public ApplicationBase {
     }
     results << CLogMsg::INF << "Retrieving and verifying the Operational status of the \n"
             << "Assembly Controller Application is NORMAL.\n";
+    const VerdictBasis counterBefore = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)) {
       results << CLogMsg::ERR << "The Operational State of the Assembly Controller \n"
@@ -53,8 +54,9 @@ class ApplicationStart : public ApplicationBase {
     const uint32_t counter = checkCounter(pw::kStartCounter, after, before + 1, results);
     const uint32_t result = checkCallAndCounter(
         status != 0 ? ApplicationStatusTable::kStartFailed : 0, counter, results);
-    CallJudgement::report(results, "OE0127",
-                          CallJudgement::verdictOf(result == 0).restsOn(counted));
+    CallJudgement::report(
+        results, "OE0127",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     return result;
   }
 };

@@ -31,14 +31,15 @@ class ApplicationStop : public ApplicationBase {
     results << CLogMsg::INF << "Locating the Application in the DomainMgr's \n"
             << "Application sequence using the Pseudo Waveform.\n";
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
-    // The call, and the controller's counters read around it.
-    const CommunicationWatch counted;
+    // The controller's counters read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     CORBA::ULong before = 0;
     if (const uint32_t code = queryCounter(application, pw::kStopCounter, before, results)) {
       results << CLogMsg::ERR << "Unable to access the Assembly Controller's STOP Counter. \n"
               << "Application sequence using the Pseudo Waveform.\n";
       return code;
     }
+    const VerdictBasis counterBefore = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)) {
       results << CLogMsg::ERR << "Unable to SET the Assembly Controller's OPERATION MODE. \n"
@@ -70,8 +71,9 @@ class ApplicationStop : public ApplicationBase {
               << "Consequently, OE0704 can not be fully tested in it's entirity.\n";
       LogErrorMessage(result, results);
     }
-    CallJudgement::report(results, "OE0127",
-                          CallJudgement::verdictOf(result == 0).restsOn(counted));
+    CallJudgement::report(
+        results, "OE0127",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     if (status != 0) return result;
     const uint32_t afterStop = checkCallsAfterStop(results);
     return result != 0 ? result : afterStop;
