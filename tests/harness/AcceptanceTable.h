@@ -78,7 +78,8 @@ AcceptanceRow ending(AcceptanceRow row, std::vector<std::string> ended);
 // which the domain may keep once the manager unregistered, with what else its fault keeps.
 AcceptanceRow keepingDcdChannel(AcceptanceRow row, std::vector<std::string> kept = {});
 
-// A row run under these call rules of the radio (the words after "rule").
+// A row run under these call rules of the radio (the words after "rule"), or answer changes
+// ("answer " and the words after it).
 AcceptanceRow underRules(AcceptanceRow row, std::vector<std::string> rules);
 
 // A row whose run writes each of these texts on exactly one line.

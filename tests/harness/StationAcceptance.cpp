@@ -156,7 +156,14 @@ StationHarness::TestRun StationAcceptance::run(const AcceptanceRow& row) {
   simradio::RadioLauncher& radio = harness_->radio();
   const std::vector<std::string> before = radio.holdings();
   for (const auto& fault : row.faults) radio.setFault(fault, true);
-  for (const auto& rule : row.rules) radio.addRule(rule);
+  // An answer change is a rule of its own kind, set and cleared with the others.
+  const std::string answer = "answer ";
+  for (const auto& rule : row.rules) {
+    if (rule.compare(0, answer.size(), answer) == 0)
+      radio.addAnswer(rule.substr(answer.size()));
+    else
+      radio.addRule(rule);
+  }
   if (row.restartWithheld)
     harness_->answerRestartWith(StationHarness::RestartAnswer::OkWithoutRestart);
   const StationHarness::TestRun run = harness_->runTest(row.test, row.params);

@@ -137,7 +137,8 @@ struct AcceptanceRow {
   std::string params;
   std::vector<std::string> faults;  // switched on for this row alone
   // Call rules (simradio/README.md "Call rules", the words after `rule`) in force for this row
-  // alone, set after its preparation: a refusal or a late answer any operation can give.
+  // alone, set after its preparation: a refusal or a late answer any operation can give; or,
+  // beginning "answer ", an answer change (simradio/README.md "Answer changes"), the words after.
   std::vector<std::string> rules;
   uint32_t status = 0;
   // The final primary verdict of each requirement named (Core's UNTESTED sweep included).

@@ -35,7 +35,9 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     CF::DeviceAssignmentSequence_var devices;
     const CommunicationWatch watch;
     const uint32_t code = application.componentDevices(devices, results);
+    // The assignments read, and the looks at the device they name that showed what it is.
     RequirementVerdict assigned;
+    assigned.restsOn(watch);
     uint32_t result = code;
     if (code != 0) {
       LogErrorMessage(code, results);
@@ -200,7 +202,15 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
             << " the components run on is an ExecutableDevice registered in the domain.\n";
     DeviceInterface device;
     uint32_t found = 0;
-    switch (PlacedDevice::find(domainManagerInterface(), deviceId, device, found, results)) {
+    // A device the lookup passed over on its way judges nothing; the lookup that did not find the
+    // device does.
+    const CommunicationWatch lookup;
+    const PlacedDevice::Outcome outcome =
+        PlacedDevice::find(domainManagerInterface(), deviceId, device, found, results);
+    if (outcome == PlacedDevice::Outcome::NotPlaced ||
+        outcome == PlacedDevice::Outcome::NotRegistered)
+      assigned.restsOn(lookup);
+    switch (outcome) {
       case PlacedDevice::Outcome::NotPlaced:
         results << CLogMsg::ERR << "No DCD of a DeviceManager registered in the domain places a "
                 << "device with the identifier " << deviceId
@@ -222,6 +232,7 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
         break;
     }
     bool executable = false;
+    const CommunicationWatch asked;
     try {
       CF::Device_var reference = device.getDevice();
       executable = reference->_is_a("IDL:CF/ExecutableDevice:1.0");
@@ -232,6 +243,7 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
       assigned.unanswered();
       return code;
     }
+    assigned.restsOn(asked);
     if (!executable) {
       results << CLogMsg::ERR << "The device " << deviceId << " the components that run as "
               << "processes are assigned to is not an ExecutableDevice.\n";

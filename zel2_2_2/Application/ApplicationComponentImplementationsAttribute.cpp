@@ -5,15 +5,17 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace {
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
 
-void report(CResultsString& results, bool passed) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0126",
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+// On the implementations read, since the watch began.
+void report(CResultsString& results, bool passed, const CommunicationWatch& read) {
+  CallJudgement::report(results, "OE0126", CallJudgement::verdictOf(passed).restsOn(read));
 }
 
 class ApplicationComponentImplementationsAttribute : public ApplicationBase {
@@ -25,20 +27,21 @@ class ApplicationComponentImplementationsAttribute : public ApplicationBase {
             << "Call componentImplementations() to retrieve the Application's "
                "componentImplementations.\n";
     CF::Application::ComponentElementSequence_var implementations;
-    const CommunicationWatch watch;
+    const CommunicationWatch read;
     if (const uint32_t code = application.componentImplementations(implementations, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, watch)) return code;
+      if (noAnswer(code, read)) return code;
       results << CLogMsg::ERR << "Failed call to componentImplementations().\n";
-      report(results, false);
+      report(results, false, read);
       return Codes::kImplementationWrong;
     }
-    return verifyImplementations(implementations.in(), results);
+    return verifyImplementations(implementations.in(), read, results);
   }
 
  private:
   static uint32_t verifyImplementations(
-      const CF::Application::ComponentElementSequence& implementations, CResultsString& results) {
+      const CF::Application::ComponentElementSequence& implementations,
+      const CommunicationWatch& read, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify that the componentImplementations ComponentElementSequence contains the "
                "componentinstantiation and implementations ID pairs for the PseudoWaveform's "
@@ -72,22 +75,22 @@ class ApplicationComponentImplementationsAttribute : public ApplicationBase {
           results << CLogMsg::DBG << component.pair;
         } else {
           results << CLogMsg::ERR << component.invalid;
-          report(results, false);
+          report(results, false, read);
           result = Codes::kImplementationWrong;
         }
       }
     }
     if (!foundAssemblyController) {
       results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
-      report(results, false);
+      report(results, false, read);
       return Codes::kImplementationWrong;
     }
     if (!foundResourceFactory) {
       results << CLogMsg::ERR << "Failed to find the componentId for the ResourceFactory.\n";
-      report(results, false);
+      report(results, false, read);
       return Codes::kImplementationWrong;
     }
-    if (result == 0) report(results, true);
+    if (result == 0) report(results, true, read);
     return result;
   }
 };

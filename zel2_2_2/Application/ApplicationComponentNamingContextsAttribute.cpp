@@ -8,14 +8,17 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace {
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
 
-uint32_t fail(CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0123", CLogMsg::FAILED);
+// The contexts read, and the resolves of their names that followed, since the watch began.
+uint32_t fail(CResultsString& results, const CommunicationWatch& read) {
+  CallJudgement::report(results, "OE0123", CallJudgement::Verdict::Failed.restsOn(read));
   return Codes::kNamingContextsWrong;
 }
 
@@ -28,11 +31,11 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
             << "Call componentNamingContexts() to retrieve the Application's "
                "componentNamingContexts.\n";
     CF::Application::ComponentElementSequence_var contexts;
-    const CommunicationWatch watch;
+    const CommunicationWatch read;
     if (const uint32_t code = application.componentNamingContexts(contexts, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, watch)) return code;
-      return fail(results);
+      if (noAnswer(code, read)) return code;
+      return fail(results, read);
     }
     bool foundAssemblyController = false;
     bool foundResourceFactory = false;
@@ -57,25 +60,26 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
       } else {
         continue;
       }
-      const uint32_t format = verifyElementIdFormat(elementId, name, results);
-      const uint32_t resolves = verifyElementIdResolves(elementId, name, results);
+      const uint32_t format = verifyElementIdFormat(elementId, name, read, results);
+      const uint32_t resolves = verifyElementIdResolves(elementId, name, read, results);
       if (result == 0) result = format != 0 ? format : resolves;
     }
     if (!foundAssemblyController) {
       results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
-      return fail(results);
+      return fail(results, read);
     }
     if (!foundResourceFactory) {
       results << CLogMsg::ERR << "Failed to find the componentId for the ResourceFactory.\n";
-      return fail(results);
+      return fail(results, read);
     }
-    if (result == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0123", CLogMsg::PASSED);
+    if (result == 0)
+      CallJudgement::report(results, "OE0123", CallJudgement::Verdict::Passed.restsOn(read));
     return result;
   }
 
  private:
   static uint32_t verifyElementIdFormat(const std::string& elementId, const std::string& name,
-                                        CResultsString& results) {
+                                        const CommunicationWatch& read, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify that each elementId is in the correct format: "
                "'/DomainName/[optional naming context sequence]', followed by something to make "
@@ -85,29 +89,29 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
     const std::string prefix = last == std::string::npos ? "" : elementId.substr(0, last + 1);
     if (last == std::string::npos || std::count(prefix.begin(), prefix.end(), '/') < 2) {
       results << CLogMsg::DBG << "Failed to find the domainName.\n";
-      return fail(results);
+      return fail(results, read);
     }
     results << CLogMsg::DBG << "Found the domainName: " << prefix << ".\n";
     const std::size_t at = elementId.find(name, last + 1);
     if (at == std::string::npos) {
       results << CLogMsg::DBG << "Failed to find the component name.\n";
-      return fail(results);
+      return fail(results, read);
     }
     const std::size_t underscore = elementId.find('_', at + name.size());
     if (underscore == std::string::npos) {
       results << CLogMsg::DBG << "Failed to find the underscore.\n";
-      return fail(results);
+      return fail(results, read);
     }
     if (underscore + 1 >= elementId.size()) {
       results << CLogMsg::DBG << "Failed to find the unique portion of the elementId.\n";
-      return fail(results);
+      return fail(results, read);
     }
     results << CLogMsg::DBG << "ElementId passed verification.\n";
     return 0;
   }
 
   static uint32_t verifyElementIdResolves(const std::string& elementId, const std::string& name,
-                                          CResultsString& results) {
+                                          const CommunicationWatch& read, CResultsString& results) {
     results << CLogMsg::INF
             << "Verify that each elementId can be resolved and narrowed to the correct object.\n"
             << CLogMsg::DBG << "elementId to verify format: " << elementId << ".\n"
@@ -119,7 +123,7 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
       results << CLogMsg::ERR << "Failed call to resolve the name " << elementId << ".\n";
       // A naming service that did not answer has not shown the name unbound.
       if (noAnswer(code, watch)) return code;
-      return fail(results);
+      return fail(results, read);
     }
     const bool controller = name == pw::kAssemblyControllerName;
     const char* kind = controller ? "CF::Resource" : "CF::ResourceFactory";
@@ -139,7 +143,7 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
       results << CLogMsg::ERR << "Failed call to narrow the object therefore cannot verify the "
               << "object returned is a " << kind << ".\n";
     }
-    return fail(results);
+    return fail(results, read);
   }
 };
 

@@ -6,14 +6,17 @@
 #include "Core.h"
 #include "wrappers/PwResourceFactoryInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace {
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
 
-uint32_t fail(CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0124", CLogMsg::FAILED);
+// The ids read, and the components' own reports that followed, since the watch began.
+uint32_t fail(CResultsString& results, const CommunicationWatch& read) {
+  CallJudgement::report(results, "OE0124", CallJudgement::Verdict::Failed.restsOn(read));
   return Codes::kProcessIdWrong;
 }
 
@@ -25,12 +28,12 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     results << CLogMsg::INF
             << "Call componentProcessIds() to retrieve the Application's componentProcessIds.\n";
     CF::Application::ComponentProcessIdSequence_var processes;
-    const CommunicationWatch watch;
+    const CommunicationWatch read;
     if (const uint32_t code = application.componentProcessIds(processes, results)) {
       LogErrorMessage(code, results);
-      if (noAnswer(code, watch)) return code;
+      if (noAnswer(code, read)) return code;
       results << CLogMsg::ERR << "Failed call to componentProcessIds().\n";
-      return fail(results);
+      return fail(results, read);
     }
     results << CLogMsg::INF
             << "Verify that the componentProcessIds ComponentProcessIdSequence contains the "
@@ -49,33 +52,35 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
       if (componentId == pw::kAssemblyControllerId) {
         foundAssemblyController = true;
         results << CLogMsg::DBG << "Found the componentId for the assemblycontroller.\n";
-        keep(checkProcessId(application, pw::kProcessIdProperty, processId, results));
+        keep(checkProcessId(application, pw::kProcessIdProperty, processId, read, results));
       } else if (componentId == pw::kResourceFactoryId) {
         foundResourceFactory = true;
         results << CLogMsg::DBG << "Found the componentId for the ResourceFactory.\n";
         PwResourceFactoryInterface factory;
         const uint32_t found = application.findPwResourceFactory(factory, results);
-        keep(found != 0
-                 ? found
-                 : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, results));
+        keep(found != 0 ? found
+                        : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, read,
+                                         results));
       }
     }
     if (!foundAssemblyController) {
       results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
-      return fail(results);
+      return fail(results, read);
     }
     if (!foundResourceFactory) {
       results << CLogMsg::ERR << "Failed to find the componentId for the ResourceFactory.\n";
-      return fail(results);
+      return fail(results, read);
     }
-    if (result == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0124", CLogMsg::PASSED);
+    if (result == 0)
+      CallJudgement::report(results, "OE0124", CallJudgement::Verdict::Passed.restsOn(read));
     return result;
   }
 
  private:
   // The component's own process-id property against the application's.
   static uint32_t checkProcessId(PropertySetInterface& component, const std::string& propertyId,
-                                 CORBA::ULong expected, CResultsString& results) {
+                                 CORBA::ULong expected, const CommunicationWatch& read,
+                                 CResultsString& results) {
     const char* name =
         propertyId == pw::kProcessIdProperty ? "assemblycontroller" : "ResourceFactory";
     CF::Properties query;
@@ -84,7 +89,7 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     if (const uint32_t code = component.query(query, results)) return code;
     if (query.length() == 0) {
       results << CLogMsg::ERR << "Failed to return a processID for " << propertyId << ".\n";
-      return fail(results);
+      return fail(results, read);
     }
     // Another property, or one that is no unsigned long, is no process id.
     CORBA::ULong value = 0;
@@ -96,7 +101,7 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     results << CLogMsg::ERR << "Invalid " << name << " processId.\n"
             << CLogMsg::DBG << "Queried processId:  " << value << "\n"
             << "Sequence processId:  " << expected << "\n";
-    return fail(results);
+    return fail(results, read);
   }
 };
 

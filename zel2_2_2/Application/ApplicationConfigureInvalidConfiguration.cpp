@@ -6,6 +6,7 @@
 #include "wrappers/PropertySetStatusTable.h"
 #include "support/PseudoModeUtils.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ class ApplicationConfigureInvalidConfiguration : public ApplicationExceptionTest
     const uint32_t code =
         controller.verifyMessage(message_, "PW InvalidConfiguration Exception", results);
     if (code != 0) results << CLogMsg::WRN << "Failed to get the expected error message.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "C009",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "C009", CallJudgement::verdictOf(code == 0).restsOn(callMade));
     return code;
   }
 

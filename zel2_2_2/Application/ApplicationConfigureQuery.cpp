@@ -7,6 +7,7 @@
 #include "PiloCommon.h"
 #include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/StationServant.h"
 
@@ -43,6 +44,8 @@ class ApplicationConfigureQuery : public ApplicationBase {
  private:
   uint32_t applicationConfigureQuery(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    // Both passes' configures and the queries that read them back.
+    const CommunicationWatch passes;
     known_ = station::activate(new Kivo_Device_i);
     modified_ = station::activate(new Kivo_Device_i);
     Kivo::Device_var knownDevice = known_.reference<Kivo::Device>();
@@ -63,8 +66,7 @@ class ApplicationConfigureQuery : public ApplicationBase {
     }
     // A configure or query the radio did not answer is no answer to judge.
     if (!answered_) return result;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(result == 0).restsOn(passes));
     return result;
   }
 

@@ -40,13 +40,17 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
   beforeCall(results);
   const CommunicationWatch watch;
   const uint32_t status = call(results);
+  callMade = watch.calls();
   const uint32_t check =
       PiloCommon::instance()->checkExpectedStatus(member_.expected, status, results);
   uint32_t result = 0;
   if (check == 0) {
+    // What came back, as the controller's counters read after it may show.
+    const CommunicationWatch compared;
     const uint32_t unchanged = passedOnUnchanged(results);
-    CallJudgement::report(results, member_.verdictRequirement,
-                          CallJudgement::verdictOf(unchanged == 0));
+    CallJudgement::report(
+        results, member_.verdictRequirement,
+        CallJudgement::verdictOf(unchanged == 0).restsOn(callMade).restsOn(compared));
     result = unchanged != 0 ? unchanged : raised(results);
   } else if (noAnswer(status, watch)) {
     // The radio did not answer: nothing of the application's to judge.
@@ -67,10 +71,12 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
 uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResultsString& results) {
   notRaised(results);
   if (member_.failsWithoutException)
-    CallJudgement::report(results, member_.verdictRequirement, CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, member_.verdictRequirement,
+                          CallJudgement::Verdict::Failed.restsOn(callMade));
   LogErrorMessage(check, results);
   CORBA::ULong finalCalls = 0;
   CORBA::ULong finalExceptions = 0;
+  const CommunicationWatch counted;
   if (const uint32_t code =
           queryCounters(application, member_.callCounter, pseudo_waveform::kExceptionCounter,
                         finalCalls, finalExceptions, results)) {
@@ -82,7 +88,11 @@ uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResult
   if (const uint32_t code = analyzeAssemblyControllerCounters(
           application, member_.callCounter, pseudo_waveform::kExceptionCounter, initialCalls,
           initialExceptions, finalCalls, finalExceptions, member_.callRequirement,
-          member_.exceptionRequirement, verdict, results)) {
+          member_.exceptionRequirement, verdict, results, [&] {
+            VerdictBasis basis = callMade;
+            basis.add(counted.calls());
+            return basis;
+          }())) {
     analysisFailed(results);
     return code;
   }
@@ -92,10 +102,11 @@ uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResult
 uint32_t ApplicationExceptionTest::judgeErrorNumber(CF::ErrorNumberType received,
                                                     const char* errorNumberRequirement,
                                                     CResultsString& results) {
-  CallJudgement::report(results, "OE0128", CallJudgement::Verdict::Passed);
+  CallJudgement::report(results, "OE0128", CallJudgement::Verdict::Passed.restsOn(callMade));
   const bool expected = PseudoModeUtils::verifyErrorNumber(received, CF::CF_EXDEV, results) == 0;
   if (!expected) results << CLogMsg::ERR << "Failed to get the expected error number.\n";
-  CallJudgement::report(results, errorNumberRequirement, CallJudgement::verdictOf(expected));
+  CallJudgement::report(results, errorNumberRequirement,
+                        CallJudgement::verdictOf(expected).restsOn(callMade));
   return expected ? 0 : ApplicationStatusTable::kErrorNumberWrong;
 }
 

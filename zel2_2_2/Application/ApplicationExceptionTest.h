@@ -54,9 +54,11 @@ class ApplicationExceptionTest : public ApplicationBase {
   static bool namesOnly(const CF::Properties& invalid, const char* id, CResultsString& results);
   // What StartError and StopError carry: OE0128 PASSED (the controller's exception came through),
   // and the error number CF_EXDEV (errorNumberRequirement); 0 or 0xC0035.
-  static uint32_t judgeErrorNumber(CF::ErrorNumberType received, const char* errorNumberRequirement,
-                                   CResultsString& results);
+  uint32_t judgeErrorNumber(CF::ErrorNumberType received, const char* errorNumberRequirement,
+                            CResultsString& results);
 
+  // The call under test, which the members' verdicts on what it raised rest on.
+  VerdictBasis callMade;
   CORBA::ULong initialCalls = 0;
   CORBA::ULong initialExceptions = 0;
 

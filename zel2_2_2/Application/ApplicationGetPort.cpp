@@ -8,16 +8,14 @@
 #include "PiloCommon.h"
 #include "wrappers/PortSupplierStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+
+#include <optional>
 
 namespace {
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
-
-uint32_t fail(uint32_t code, CResultsString& results) {
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0150", CLogMsg::FAILED);
-  return code;
-}
 
 class ApplicationGetPort : public ApplicationBase {
  public:
@@ -29,18 +27,31 @@ class ApplicationGetPort : public ApplicationBase {
  private:
   uint32_t applicationGetPort(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    const CommunicationWatch beforeRead;
     if (const uint32_t code = readCounters(results)) return code;
+    counterBefore_ = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results))
       return code;
+    counted_.emplace();
     bool judged = true;
     const uint32_t validPort = checkValidPort(judged, results);
     // Without an answer or the counters after the call, neither port can be judged.
     if (!judged) return validPort;
     const uint32_t internalPort = checkInternalPort(results);
     const uint32_t result = validPort != 0 ? validPort : internalPort;
-    if (result == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0150", CLogMsg::PASSED);
+    if (result == 0)
+      CallJudgement::report(
+          results, "OE0150",
+          CallJudgement::Verdict::Passed.restsOn(counterBefore_).restsOn(*counted_));
     return result;
+  }
+
+  uint32_t fail(uint32_t code, CResultsString& results) {
+    CallJudgement::report(
+        results, "OE0150",
+        CallJudgement::Verdict::Failed.restsOn(counterBefore_).restsOn(*counted_));
+    return code;
   }
 
   uint32_t readCounters(CResultsString& results) {
@@ -89,7 +100,7 @@ class ApplicationGetPort : public ApplicationBase {
     return verifyResource(port, results);
   }
 
-  static uint32_t verifyResource(CORBA::Object_var port, CResultsString& results) {
+  uint32_t verifyResource(CORBA::Object_var port, CResultsString& results) {
     results << CLogMsg::INF << "Verify the call returned an object that can be narrowed to a "
             << "CF::Resource and is not nil.\n";
     try {
@@ -144,6 +155,9 @@ class ApplicationGetPort : public ApplicationBase {
 
   CORBA::ULong getPortCounter_ = 0;
   CORBA::ULong parameterCounter_ = 0;
+  // The controller's counters read before the calls; the getPort calls and the reads after them.
+  VerdictBasis counterBefore_;
+  std::optional<CommunicationWatch> counted_;
 };
 
 const TestRegistrar<ApplicationGetPort> reg("Application getPort", {"OE0150"});

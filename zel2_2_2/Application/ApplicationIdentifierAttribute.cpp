@@ -27,7 +27,9 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     std::string identifier;
     const CommunicationWatch watch;
     uint32_t result = application.identifier(identifier, results);
+    // The identifier read, and the reads of the other objects' identifiers it is compared with.
     RequirementVerdict own;
+    own.restsOn(watch);
     if (result != 0) {
       LogErrorMessage(result, results);
       // A radio that no longer answers has not shown a wrong identifier.
@@ -56,8 +58,12 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     uint32_t unanswered = 0;
     // A read the radio refuses leaves that one comparison unmade, which a WRN line names; one left
     // unanswered leaves the requirement without a verdict.
-    const auto heard = [&](uint32_t code, const CommunicationWatch& watch, const std::string& what) {
-      if (code == 0) return true;
+    const auto heard = [&](uint32_t code, const CommunicationWatch& watch,
+                           const std::string& what) {
+      if (code == 0) {
+        own.restsOn(watch);
+        return true;
+      }
       if (!watch.unanswered()) {
         results << CLogMsg::WRN << "Could not read " << what << "; the Application's identifier "
                 << "was not compared with it.\n";
@@ -94,6 +100,7 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     CF::DomainManager::ApplicationSequence_var running;
     const CommunicationWatch listing;
     const uint32_t listed = domainManager.applications(running.out(), results);
+    if (listed == 0) own.restsOn(listing);
     if (listed != 0) {
       // Without the list the other applications cannot be compared.
       own.unanswered();

@@ -5,6 +5,7 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ class ApplicationInitialize : public ApplicationBase {
   uint32_t RunTest(char* params, CResultsString& results) override {
     if (unexpectedParameters(params, results)) return kCoreTooManyParameters;
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    // The controller's counter read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     CORBA::ULong before = 0;
     if (const uint32_t code = queryCounter(application, pw::kInitializeCounter, before, results))
       return code;
+    const VerdictBasis counterBefore = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results))
       return code;
@@ -47,8 +51,9 @@ class ApplicationInitialize : public ApplicationBase {
     } else {
       results << CLogMsg::DBG << "The counter did not increment as expected.\n";
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0129",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(
+        results, "OE0129",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     return result;
   }
 };

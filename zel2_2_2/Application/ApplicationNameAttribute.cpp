@@ -6,6 +6,7 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ class ApplicationNameAttribute : public ApplicationBase {
         results << CLogMsg::DBG << "Application name verification was successful.\n";
       }
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0122",
-                      result != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0122", CallJudgement::verdictOf(result == 0).restsOn(watch));
     return result;
   }
 };

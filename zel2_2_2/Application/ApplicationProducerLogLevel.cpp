@@ -13,9 +13,9 @@
 #include "PiloCommon.h"
 #include "wrappers/PropertySetInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "Utils/TestTrace.h"
-#include "Utils/PrimaryVerdict.h"
 #include "Utils/RequirementVerdict.h"
 
 namespace {
@@ -95,26 +95,33 @@ class ApplicationProducerLogLevel : public ApplicationBase {
 
     // Released with ADMINISTRATIVE_EVENT off: no record of the application's. Other producers,
     // the DomainManager among them, may log what they saw of the release.
+    // Each verdict rests on the runs it judged: the creation, the level set, the release and the
+    // log's search.
+    const CommunicationWatch bothRuns;
+    const auto judged = [](bool held, const CommunicationWatch& run) {
+      return CallJudgement::verdictOf(held).restsOn(run);
+    };
     const uint32_t disabled = releaseAndSearch(false, kivoDelay, status, results);
     if (0 == status && !noRecordFound(disabled)) {
       LogErrorMessage(disabled, results);
       // A log that could not be searched shows no record, written or not.
       status.push(searchMade(disabled) ? Codes::kRecordWhileDisabled : disabled);
-      if (searchMade(disabled)) reportPrimary(results, "OE0011", false);
+      if (searchMade(disabled)) CallJudgement::report(results, "OE0011", judged(false, bothRuns));
     }
     // Released with ADMINISTRATIVE_EVENT on: the record.
+    const CommunicationWatch enabledRun;
     const uint32_t enabled = releaseAndSearch(true, kivoDelay, status, results);
     if (0 == status && enabled != 0) {
       LogErrorMessage(enabled, results);
       status.push(searchMade(enabled) ? Codes::kNoRecordWhileEnabled : enabled);
       if (searchMade(enabled)) {
-        reportPrimary(results, "OE0011", false);
-        reportPrimary(results, "OE0012", false);
+        CallJudgement::report(results, "OE0011", judged(false, enabledRun));
+        CallJudgement::report(results, "OE0012", judged(false, enabledRun));
       }
     }
     if (0 == status) {
-      reportPrimary(results, "OE0011", true);
-      reportPrimary(results, "OE0012", true);
+      CallJudgement::report(results, "OE0011", judged(true, bothRuns));
+      CallJudgement::report(results, "OE0012", judged(true, enabledRun));
     }
 
     // An application this test created and could not release is not left behind.
@@ -157,6 +164,8 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     TestStatus status;
     RequirementVerdict levelTaken;
+    // The lookup, the level read, its change and the read after it.
+    const CommunicationWatch setting;
     // A call of the change that failed: unanswered, it judges nothing.
     auto refused = [&](uint32_t code, const CommunicationWatch& watch) {
       if (noAnswer(code, watch))
@@ -208,6 +217,7 @@ class ApplicationProducerLogLevel : public ApplicationBase {
         }
       }
     }
+    levelTaken.restsOn(setting);
     if (!enable) levelTaken.report(results, "OE0747");
     if (0 != status) LogErrorMessage(static_cast<uint32_t>(status.top()), results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);

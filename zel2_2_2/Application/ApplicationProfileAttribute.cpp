@@ -47,6 +47,7 @@ class ApplicationProfileAttribute : public ApplicationBase {
       CallJudgement::report(results, "OE0121", CallJudgement::returnVerdict(code, watch, results));
       return ApplicationStatusTable::kProfileFailed;
     }
+    const VerdictBasis read = watch.calls();
     results << CLogMsg::DBG << "The Application's profile attribute is " << profile << ".\n"
             << CLogMsg::INF << "Mount the Kivo FileSystem to allow access to the SAD file.\n";
     if (const uint32_t code = createKivoFileSystem(true, results)) {
@@ -55,7 +56,7 @@ class ApplicationProfileAttribute : public ApplicationBase {
               << "Failed to mount a Kivo FileSystem needed to access the SAD file.\n";
       return code;
     }
-    uint32_t result = checkProfile(profile, results);
+    uint32_t result = checkProfile(profile, read, results);
     results << CLogMsg::INF << "Unmount the Kivo FileSystem.\n";
     const uint32_t unmounted = cleanupKivoFileSystem(true, results);
     if (result == 0) result = unmounted;
@@ -63,7 +64,8 @@ class ApplicationProfileAttribute : public ApplicationBase {
     return result;
   }
 
-  uint32_t checkProfile(const std::string& profile, CResultsString& results) {
+  uint32_t checkProfile(const std::string& profile, const VerdictBasis& read,
+                        CResultsString& results) {
     results << CLogMsg::INF
             << "Verify that the profile attribute contains either a profile element with a file "
                "reference to the SAD profile file or the XML for the SAD profile.\n"
@@ -75,12 +77,12 @@ class ApplicationProfileAttribute : public ApplicationBase {
     bool isProfileElement = false;
     std::string fileName;
     if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0121",
-                                                     isProfileElement, fileName, results))
+                                                     isProfileElement, fileName, read, results))
       return code;
     std::string own;
     if (const uint32_t code = ownSad(own, results)) return code;
     // The XML itself names no file to walk: OE0588 stays without a verdict.
-    if (!isProfileElement) return checkOwnXml(profile, own, results);
+    if (!isProfileElement) return checkOwnXml(profile, own, read, results);
     results << CLogMsg::INF << "Verify that the profile names the SAD the application was created "
             << "from.\n"
             << CLogMsg::DBG << "The ApplicationFactory's SAD is " << own
@@ -88,15 +90,15 @@ class ApplicationProfileAttribute : public ApplicationBase {
     if (fileName != own) {
       results << CLogMsg::ERR << "The Application's profile names " << fileName
               << ", not the SAD it was created from, " << own << ".\n";
-      CallJudgement::report(results, "OE0121", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0121", CallJudgement::Verdict::Failed.restsOn(read));
       return ApplicationStatusTable::kProfileNotOwn;
     }
-    return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0121", results);
+    return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0121", read, results);
   }
 
   // The profile given as XML is the application's own SAD when its softwareassembly id is that
   // SAD's, read from the file the station knows it was created from.
-  uint32_t checkOwnXml(const std::string& profile, const std::string& own,
+  uint32_t checkOwnXml(const std::string& profile, const std::string& own, const VerdictBasis& read,
                        CResultsString& results) {
     XMLUtilsInterface xml;
     std::string ownId;
@@ -107,7 +109,7 @@ class ApplicationProfileAttribute : public ApplicationBase {
       return code;
     }
     return sad_profile::checkXmlIsSad(profile, own, ownId, "OE0121",
-                                      ApplicationStatusTable::kProfileNotOwn, results);
+                                      ApplicationStatusTable::kProfileNotOwn, read, results);
   }
 
   // The SAD the application was created from. The station creates the PseudoWaveform through a

@@ -2,6 +2,7 @@
 // property files define, and none that they do not. The profile is followed from the application's
 // profile attribute through the station's file system, mounted for the run.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "support/ApplicationBase.h"
@@ -10,7 +11,6 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "Utils/PrimaryVerdict.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
@@ -32,11 +32,12 @@ class ApplicationQueryEmptySet : public ApplicationBase {
   // domain's FileManager serves the profiles): the comparison then learnt nothing.
   void report(CResultsString& results, bool passed) {
     if (!passed && watch_->unanswered()) return;
-    reportPrimary(results, "OE0127", passed);
+    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(passed).restsOn(*judged_));
   }
 
   uint32_t applicationQueryEmptySet(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    judged_.emplace();
     results << CLogMsg::INF << "query() with a zero size queryProperty.\n";
     CF::Properties answer;
     CF::Properties unknown;
@@ -231,6 +232,8 @@ class ApplicationQueryEmptySet : public ApplicationBase {
 
   std::vector<std::string> queriedIds_;
   const CommunicationWatch* watch_ = nullptr;
+  // The query and the reads of the profiles its answer is compared with.
+  std::optional<CommunicationWatch> judged_;
 };
 
 const TestRegistrar<ApplicationQueryEmptySet> reg("Application query empty set", {"OE0127"});

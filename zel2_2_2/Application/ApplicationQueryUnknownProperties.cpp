@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ class ApplicationQueryUnknownProperties : public ApplicationExceptionTest {
   uint32_t raised(CResultsString& results) override {
     results << CLogMsg::INF << "Verify the returned invalidProperties are correct.\n";
     if (namesOnly(unknown_, pw::kInvalidProperty, results)) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0087", CallJudgement::Verdict::Passed.restsOn(callMade));
       return 0;
     }
     results << CLogMsg::WRN << "The invalidProperties returned are not correct.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0087", CallJudgement::Verdict::Failed.restsOn(callMade));
     return PropertySetStatusTable::kInvalidPropertiesWrong;
   }
 

@@ -30,7 +30,6 @@
 #include "idl/Kivo_StringSeqPushPort_i.h"
 #include "idl/StationServant.h"
 #include "Utils/TestTrace.h"
-#include "Utils/PrimaryVerdict.h"
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationStatusTable;
@@ -95,6 +94,8 @@ struct ApplicationReleaseObject::Outcome {
   Producer producer;
   CosLwLog::RecordId marker = 0;
   CORBA::ULong countsBefore = 0;
+  VerdictBasis countsRead;    // the read of countsBefore
+  VerdictBasis identityRead;  // the read of producer.identifier
 
   uint32_t verdictCode = 0;
   uint32_t eventStatus = 0;
@@ -255,12 +256,14 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
 
   results << CLogMsg::INF << "Query for PD_COUNTS and store the current value of the "
           << "PseudoDevice's " << pw::kPseudoDeviceCapacityId << " allocation capacity.\n";
+  const CommunicationWatch countsWatch;
   if ((code = outcome.pseudoDevice.queryULong(pw::kPseudoDeviceCounts, outcome.countsBefore,
                                               results)) != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to query PseudoDevice for PD_COUNTS\n";
     return code;
   }
+  outcome.countsRead = countsWatch.calls();
 
   PseudoModeUtils components(application);
   PseudoModeUtils factory(outcome.resourceFactory);
@@ -282,6 +285,7 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
   const CommunicationWatch identifierWatch;
   code = application.identifier(outcome.producer.identifier, results);
   reportSecondary(results, "SCA101", code, identifierWatch);
+  outcome.identityRead = identifierWatch.calls();
   if (code != 0) {
     results << CLogMsg::ERR << "Without the Application's identifier its releaseObject record and "
             << "event cannot be verified.\n";
@@ -338,6 +342,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   results << CLogMsg::INF << "Calling releaseObject on the CF Application\n";
   const CommunicationWatch watch;
   uint32_t code = application.releaseObject(results);
+  releaseCall_ = watch.calls();
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "An error occurred during releaseObject.  Not checking if release "
@@ -351,16 +356,20 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   const bool searched = 0 == outcome.logStatus && log.present;
   if (searched) {
     results << CLogMsg::INF << "Verify an Administrative log was recorded.\n";
+    const CommunicationWatch searching;
     const uint32_t search = validateLogRecordOf(outcome.producer, outcome.marker,
                                                 releaseLogKeywords, kAdministrativeEvent);
     outcome.logStatus.push(search);
     // A log that could not be searched shows nothing of the release.
-    if (searchMade(search)) reportPrimary(results, "OE0142", 0 == search);
+    if (searchMade(search))
+      CallJudgement::report(results, "OE0142", judged(0 == search).restsOn(searching));
     if (0 != outcome.logStatus)
       results << CLogMsg::ERR << "Did not find the releaseObject log message.\n";
   }
   if (outcome.odmRegistered && outcome.identified) {
     results << CLogMsg::INF << "Verify an object-removed event was sent.\n";
+    // The release's event, compared with the identifier read before it.
+    outcome.checker.restVerdictsOn(judged(true).restsOn(outcome.identityRead).basis());
     KivoEvent::anySeq_var events = outcome.consumer->eventsOnceSeen(
         ObjectEventSeen::removed(outcome.producer.identifier, outcome.producer.identifier,
                                  pw::kApplicationName, StandardEvent::APPLICATION));
@@ -382,6 +391,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   results << CLogMsg::INF << "Query for PD_COUNTS and verify that the PseudoDevice's "
           << pw::kPseudoDeviceCapacityId << " capacity has been deallocated.\n";
   CORBA::ULong countsAfter = 0;
+  const CommunicationWatch countsRead;
   if ((code = outcome.pseudoDevice.queryULong(pw::kPseudoDeviceCounts, countsAfter, results)) !=
       0) {
     LogErrorMessage(code, results);
@@ -399,7 +409,9 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     results << CLogMsg::INF << "The correct counts were deallocated from PseudoDevice when "
             << "releasing the PseudoWaveform.\n";
   }
-  reportPrimary(results, "OE0136", returned == pw::kAllocatedCounts);
+  CallJudgement::report(
+      results, "OE0136",
+      judged(returned == pw::kAllocatedCounts).restsOn(outcome.countsRead).restsOn(countsRead));
 
   if ((code = analyzeShutdownReports(outcome.portsConnected, outcome.verdictCode, results)) != 0)
     return code;
@@ -463,6 +475,7 @@ void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
     return;
   }
   results << CLogMsg::INF << "Verify the Application's Name Bindings no longer exist.\n";
+  const CommunicationWatch resolving;
   bool kept = false;
   for (CORBA::ULong i = 0; i < outcome.contexts->length() && !kept; ++i) {
     const std::string elementId = outcome.contexts[i].elementId.in();
@@ -478,11 +491,12 @@ void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
     outcome.verdictCode = Codes::kBindingsKept;
     kept = true;
   }
-  reportPrimary(results, "OE0140", !kept);
+  CallJudgement::report(results, "OE0140", judged(!kept).restsOn(resolving));
 }
 
 void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsString& results) {
   results << CLogMsg::INF << "Verify the Application object is no longer valid.\n";
+  const CommunicationWatch looked;
   std::string identifier;
   const uint32_t code = application.identifier(identifier, results);
   if (code == ResourceStatusTable::kObjectNotExist || code == ResourceStatusTable::kTransient) {
@@ -534,7 +548,13 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
     outcome.objectCode = Codes::kListedAfterRelease;
   outcome.objectState = requirement_reports::merge(outcome.objectState, state);
   if (outcome.objectState != PseudoWaveform::UNTESTED_REQ)
-    reportPrimary(results, "OE0076", outcome.objectState == PseudoWaveform::PASSED_REQ);
+    CallJudgement::report(
+        results, "OE0076",
+        judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(looked));
+}
+
+CallJudgement::Verdict ApplicationReleaseObject::judged(bool held) const {
+  return CallJudgement::verdictOf(held).restsOn(releaseCall_);
 }
 
 namespace {

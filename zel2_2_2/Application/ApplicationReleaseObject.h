@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/ApplicationBase.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/Wait.h"
 #include "CF.hh"
 #include "PseudoWaveform.hh"
@@ -57,6 +58,9 @@ class ApplicationReleaseObject : public ApplicationBase {
                                           PseudoWaveform::ReqReportSeq& report,
                                           uint32_t& verdictCode, CResultsString& results);
 
+  // The release, which every verdict on what it did rests on, with the reads that show it.
+  VerdictBasis releaseCall_;
+  CallJudgement::Verdict judged(bool held) const;
   std::mutex shutdownMutex_;
   CF::Properties assemblyControllerShutdownInfo;
   CF::Properties resourceFactoryShutdownInfo;

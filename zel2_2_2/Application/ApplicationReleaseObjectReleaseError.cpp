@@ -13,7 +13,6 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "Utils/TestTrace.h"
-#include "Utils/PrimaryVerdict.h"
 
 namespace {
 
@@ -77,13 +76,17 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
     CF::StringSequence_var messages;
     const CommunicationWatch releaseWatch;
     const uint32_t status = application.releaseObject(messages, results);
+    const VerdictBasis released = releaseWatch.calls();
     const uint32_t check = PiloCommon::instance()->checkExpectedStatus(
         LifeCycleStatusTable::kReleaseError, status, results);
     uint32_t result = 0;
+    const auto judged = [&released](bool held) {
+      return CallJudgement::verdictOf(held).restsOn(released);
+    };
     if (check == 0) {
-      reportPrimary(results, "OE0128", true);
-      reportPrimary(results, "OE0149", true);
-      result = checkMessages(messages.in(), results);
+      CallJudgement::report(results, "OE0128", judged(true));
+      CallJudgement::report(results, "OE0149", judged(true));
+      result = checkMessages(messages.in(), released, results);
       checkApplicationGone(results);
     } else if (noAnswer(status, releaseWatch)) {
       LogErrorMessage(status, results);
@@ -91,13 +94,14 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
     } else {
       LogErrorMessage(check, results);
       result = check;
-      reportPrimary(results, "OE0128", false);
-      reportPrimary(results, "OE0149", false);
+      CallJudgement::report(results, "OE0128", judged(false));
+      CallJudgement::report(results, "OE0149", judged(false));
       CORBA::ULong finalCalls = 0;
       CORBA::ULong finalExceptions = 0;
       unsigned long verdict = 0;
       // A release refused after it ran may have taken the application with it: no counters are
       // left to read then.
+      const CommunicationWatch counted;
       if (CallJudgement::mayHaveRun(status, releaseWatch) && gone(application, results))
         results << CLogMsg::INF << "The application is gone: its counters are not read.\n";
       else if (const uint32_t code =
@@ -105,9 +109,10 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
                             finalCalls, finalExceptions, results))
         LogErrorMessage(code, results);
       else
-        analyzeAssemblyControllerCounters(
-            application, pw::kReleaseObjectCounter, pw::kExceptionCounter, initialCalls,
-            initialExceptions, finalCalls, finalExceptions, "OE0127", "OE0128", verdict, results);
+        analyzeAssemblyControllerCounters(application, pw::kReleaseObjectCounter,
+                                          pw::kExceptionCounter, initialCalls, initialExceptions,
+                                          finalCalls, finalExceptions, "OE0127", "OE0128", verdict,
+                                          results, judged(true).restsOn(counted).basis());
     }
 
     // A release left unanswered may have been made or not: its record proves nothing either way.
@@ -117,10 +122,12 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
               << "not looked for.\n";
     } else if (marked && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM log was recorded.\n";
+      const CommunicationWatch searching;
       const uint32_t search =
           validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm);
       logStatus.push(search);
-      if (searchMade(search)) reportPrimary(results, "OE0143", 0 == search);
+      if (searchMade(search))
+        CallJudgement::report(results, "OE0143", judged(0 == search).restsOn(searching));
     }
     // A released application has no controller left to put back into its normal mode.
     const uint32_t restored = putBackAssemblyControllerMode(
@@ -132,7 +139,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
     return result;
   }
 
-  uint32_t checkMessages(const CF::StringSequence& messages, CResultsString& results) {
+  uint32_t checkMessages(const CF::StringSequence& messages, const VerdictBasis& released,
+                         CResultsString& results) {
     bool expected = false;
     if (messages.length() == 1) {
       PseudoModeUtils controller(application);
@@ -143,7 +151,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
               << CLogMsg::DBG << "Expected string sequence length: 1.\n"
               << "Received string sequence length: " << messages.length() << ".\n";
     }
-    reportPrimary(results, "OE0149-C006", expected);
+    CallJudgement::report(results, "OE0149-C006",
+                          CallJudgement::verdictOf(expected).restsOn(released));
     return expected ? 0 : Codes::kMessageWrong;
   }
 

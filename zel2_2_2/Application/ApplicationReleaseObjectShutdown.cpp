@@ -117,14 +117,14 @@ uint32_t ApplicationReleaseObject::analyzeShutdownReports(bool portsConnected,
       results << (sca ? CLogMsg::ERR : CLogMsg::WRN) << "Requirement " << id
               << " failed during shutdown.\n";
       verdictCode = Codes::kShutdownIncorrect;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, id, CLogMsg::FAILED);
+      CallJudgement::report(results, id.c_str(), judged(false));
     } else if (state == PseudoWaveform::UNTESTED_REQ) {
       results << (sca ? CLogMsg::ERR : CLogMsg::WRN) << "Requirement " << id
               << " was not tested during shutdown.\n";
       if (sca) verdictCode = Codes::kShutdownIncorrect;
     } else {
       results << CLogMsg::INF << "Requirement " << id << " passed during shutdown.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, id, CLogMsg::PASSED);
+      CallJudgement::report(results, id.c_str(), judged(true));
     }
   }
   return 0;

@@ -6,6 +6,7 @@
 #include "Core.h"
 #include "wrappers/ResourceStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class ApplicationRunTest : public ApplicationBase {
  private:
   uint32_t applicationRunTest(CResultsString& results) {
     uint32_t code = findPseudoWaveform(application, results);
+    // The controller's counters read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     CORBA::ULong runTestBefore = 0;
     CORBA::ULong parameterBefore = 0;
     if (code == 0)
@@ -34,6 +37,7 @@ class ApplicationRunTest : public ApplicationBase {
     }
     results << CLogMsg::INF << "Kivo will change the Opearational Mode of the \n"
             << "Assembler Controller to NORMAL mode. \n";
+    const VerdictBasis counterBefore = beforeRead.calls();
     if ((code = setAssemblyControllerMode(application, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
                                           results)) != 0) {
       results << CLogMsg::ERR << "Kivo was UNABLE to change the Opearational Mode of the \n"
@@ -87,8 +91,9 @@ class ApplicationRunTest : public ApplicationBase {
           checkCounterAndParameters(pw::kRunTestCounter, runTestCheck, parameterCheck, results);
       if (result == 0) result = Codes::kRunTestFailed;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(
+        results, "OE0127",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     return result;
   }
 

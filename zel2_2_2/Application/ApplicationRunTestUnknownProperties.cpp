@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "wrappers/TestableObjectStatusTable.h"
 
 namespace {
@@ -34,7 +35,7 @@ class ApplicationRunTestUnknownProperties : public ApplicationExceptionTest {
     } else {
       const std::string id = invalid_[0].id.in();
       if (id == pw::kRunTestParam && value == pw::kRunTestParamValue) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::PASSED);
+        CallJudgement::report(results, "OE0087", CallJudgement::Verdict::Passed.restsOn(callMade));
         return 0;
       }
       if (id != pw::kRunTestParam)
@@ -46,7 +47,7 @@ class ApplicationRunTestUnknownProperties : public ApplicationExceptionTest {
                 << "Received invalidProperties value: " << value << "\n";
       results << CLogMsg::WRN << "The returned invalidProperties are incorrect.\n";
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0087", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0087", CallJudgement::Verdict::Failed.restsOn(callMade));
     return PropertySetStatusTable::kInvalidPropertiesWrong;
   }
 

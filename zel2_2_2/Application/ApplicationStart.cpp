@@ -4,6 +4,7 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class ApplicationStart : public ApplicationBase {
   uint32_t applicationStart(CResultsString& results) {
     results << CLogMsg::INF << "Get the PseudoWaveform Application.\n";
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    // The controller's counters read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     results << CLogMsg::INF << "Get the Assembly Controller COUNTER on the Application.\n";
     CORBA::ULong before = 0;
     if (const uint32_t code = queryCounter(application, pw::kStartCounter, before, results)) {
@@ -29,6 +32,7 @@ class ApplicationStart : public ApplicationBase {
     }
     results << CLogMsg::INF << "Retrieving and verifying the Operational status of the \n"
             << "Assembly Controller Application is NORMAL.\n";
+    const VerdictBasis counterBefore = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)) {
       results << CLogMsg::ERR << "The Operational State of the Assembly Controller \n"
@@ -50,8 +54,9 @@ class ApplicationStart : public ApplicationBase {
     const uint32_t counter = checkCounter(pw::kStartCounter, after, before + 1, results);
     const uint32_t result = checkCallAndCounter(
         status != 0 ? ApplicationStatusTable::kStartFailed : 0, counter, results);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(
+        results, "OE0127",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     return result;
   }
 };

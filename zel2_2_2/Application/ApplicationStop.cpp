@@ -5,6 +5,7 @@
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -30,12 +31,15 @@ class ApplicationStop : public ApplicationBase {
     results << CLogMsg::INF << "Locating the Application in the DomainMgr's \n"
             << "Application sequence using the Pseudo Waveform.\n";
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
+    // The controller's counters read before the call; the call and the read after it below.
+    const CommunicationWatch beforeRead;
     CORBA::ULong before = 0;
     if (const uint32_t code = queryCounter(application, pw::kStopCounter, before, results)) {
       results << CLogMsg::ERR << "Unable to access the Assembly Controller's STOP Counter. \n"
               << "Application sequence using the Pseudo Waveform.\n";
       return code;
     }
+    const VerdictBasis counterBefore = beforeRead.calls();
     if (const uint32_t code = setAssemblyControllerMode(
             application, PsuedoOperationMode::PSEUDO_NORMAL_MODE, results)) {
       results << CLogMsg::ERR << "Unable to SET the Assembly Controller's OPERATION MODE. \n"
@@ -67,8 +71,9 @@ class ApplicationStop : public ApplicationBase {
               << "Consequently, OE0704 can not be fully tested in it's entirity.\n";
       LogErrorMessage(result, results);
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0127",
-                      result == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(
+        results, "OE0127",
+        CallJudgement::verdictOf(result == 0).restsOn(counterBefore).restsOn(watch));
     if (status != 0) return result;
     const uint32_t afterStop = checkCallsAfterStop(results);
     return result != 0 ? result : afterStop;
@@ -98,6 +103,7 @@ class ApplicationStop : public ApplicationBase {
     mode[0].id = pw::kOperationMode;
     mode[0].value <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
     results << CLogMsg::DBG << "Calling configure() after stop().\n";
+    const CommunicationWatch afterStop;
     const CommunicationWatch configureWatch;
     if (!taken(application.configure(mode, results), configureWatch, Codes::kConfigureFailed)) {
       results << CLogMsg::ERR << "Need to CONFIGURE the call after a SUCCESSFUL stop. \n "
@@ -124,8 +130,8 @@ class ApplicationStop : public ApplicationBase {
       results << CLogMsg::DBG << "Passed the call to start().\n";
     }
     if (refused == 0 && unanswered != 0) return unanswered;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0704",
-                      refused == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0704",
+                          CallJudgement::verdictOf(refused == 0).restsOn(afterStop));
     return refused;
   }
 };

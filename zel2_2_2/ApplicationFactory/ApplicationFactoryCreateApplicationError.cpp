@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
 
 namespace {
@@ -48,8 +49,8 @@ class ApplicationFactoryCreateApplicationError : public ApplicationFactoryCreate
       results << CLogMsg::DBG << "The Error Number returned was:  " << name << "\n";
     else
       contents.push(code);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0152",
-                      code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0152",
+                          CallJudgement::verdictOf(code == 0).restsOn(answer.call));
   }
 };
 

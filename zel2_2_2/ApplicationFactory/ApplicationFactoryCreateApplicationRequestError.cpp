@@ -4,6 +4,7 @@
 #include "Core.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 
@@ -44,7 +45,7 @@ class ApplicationFactoryCreateApplicationRequestError : public ApplicationFactor
       results << CLogMsg::INF
               << "No exception.  Cleaning up by calling releaseObject on the application.\n";
       releaseCreated(answer, results);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0196", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0196", CallJudgement::Verdict::Failed.restsOn(answer.call));
       main.push(Codes::kBadAssignmentAccepted);
       return;
     }
@@ -53,7 +54,7 @@ class ApplicationFactoryCreateApplicationRequestError : public ApplicationFactor
     const CallJudgement::Verdict verdict = CallJudgement::refusalVerdict(
         Codes::kCreateApplicationRequestError, answer.status, answer.watch, results);
     if (verdict == CallJudgement::Verdict::Passed) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0196", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0196", CallJudgement::Verdict::Passed.restsOn(answer.call));
       return;
     }
     if (verdict == CallJudgement::Verdict::None) {
@@ -61,7 +62,7 @@ class ApplicationFactoryCreateApplicationRequestError : public ApplicationFactor
       return;
     }
     results << CLogMsg::INF << "Unexpected exception was thrown.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0196", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0196", CallJudgement::Verdict::Failed.restsOn(answer.call));
     main.push(Codes::kBadAssignmentOtherException);
   }
 

@@ -59,15 +59,18 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
     answer.status = applicationFactory.create(
         sadName, initConfiguration, deviceAssignments, answer.application, answer.invalidProperties,
         answer.invalidAssignments, answer.errorNumber, answer.message, results);
+    answer.call = answer.watch.calls();
     judge(answer, main, contents, results);
     if (0 == main && marked && 0 == logStatus) {
       if (const char* line = logCheckLine()) results << CLogMsg::INF << line;
+      const CommunicationWatch searching;
       const uint32_t search = validateLogRecordOf(producer, marker, {"create"}, kFailureAlarm);
       logStatus.push(search);
       // A log that could not be searched shows nothing of the refusal.
       if (searchMade(search))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0187",
-                          0 == search ? CLogMsg::PASSED : CLogMsg::FAILED);
+        CallJudgement::report(
+            results, "OE0187",
+            CallJudgement::verdictOf(0 == search).restsOn(answer.call).restsOn(searching));
     }
   }
 

@@ -23,6 +23,8 @@ class ApplicationFactoryCreateErrorTest : public TestAppFac {
   // What create answered. Made right before the call: the watch sees only what create raised.
   struct Answer {
     CommunicationWatch watch;
+    // The create call alone, which the verdicts on its answer rest on.
+    VerdictBasis call;
     uint32_t status = 0;
     ApplicationInterface application;
     CF::Properties invalidProperties;

@@ -66,8 +66,8 @@ class ApplicationFactoryCreateInvalidInitConfig : public ApplicationFactoryCreat
       results << CLogMsg::DBG << "Invalid Initial Configuration is:  Id " << invalid[0].id.in()
               << " Value " << invalid[0].value << ".\n";
       const bool named = std::string(invalid[0].id.in()) == kInvalidId;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0199",
-                        named ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0199",
+                            CallJudgement::verdictOf(named).restsOn(answer.call));
       if (!named) contents.push(Codes::kInvalidPropertyWrong);
     }
   }

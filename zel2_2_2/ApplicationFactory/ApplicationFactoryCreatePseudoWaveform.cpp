@@ -53,9 +53,8 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   results << CLogMsg::INF << "Locate the DomainManager\n";
   if (initializeDomainManager(results) != 0) throw DomainManagerStatusTable::kNotInitialized;
   DomainManagerInterface& domain = domainManagerInterface();
-  if (const uint32_t code =
-          PseudoWaveformSetup::releaseRunning(domain, application, Codes::kAlreadyCreated, results,
-                                              &noneRunning))
+  if (const uint32_t code = PseudoWaveformSetup::releaseRunning(
+          domain, application, Codes::kAlreadyCreated, results, &noneRunning, &listedBefore))
     throw code;
 
   results << CLogMsg::INF << "Mount the Kivo FileSystem\n";
@@ -100,7 +99,9 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   results << CLogMsg::INF << "Query for " << pw::kPseudoDeviceCounts
           << " and store the current value of the PseudoDevice's " << pw::kPseudoDeviceCapacityId
           << " allocation capacity.\n";
+  const CommunicationWatch countsWatch;
   pdCountsBefore = queryPseudoDevice(pw::kPseudoDeviceCounts, results);
+  countsRead = countsWatch.calls();
   if (pdCountsBefore < pw::kAllocatedCounts) {
     results << CLogMsg::ERR << "PseudoDevice needs at least " << pw::kAllocatedCounts
             << " free counts, only " << pdCountsBefore
@@ -109,7 +110,9 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   }
   results << CLogMsg::INF
           << "Storing the current value of the PseudoDevice's PD_PW_PORT_COUNTER.\n";
+  const CommunicationWatch portCounterWatch;
   portCounterBefore = queryPseudoDevice(pw::kPseudoDevicePortCounter, results);
+  portCounterRead = portCounterWatch.calls();
 
   // The marks, taken last before the creation they judge: the events so far are set aside, and
   // the factory's identity is read before the log mark, so that no record of the test's own calls
@@ -154,6 +157,7 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   const CommunicationWatch creating;
   const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,
                                                   deviceAssignments, application, results);
+  creationCall = creating.calls();
   // A nil application is an answer of the factory's, judged below. Any other ends the run: a
   // refusal of a valid creation fails it, a creation left unanswered judges nothing; so does a
   // refusal when a PseudoWaveform the test could not see may have held the capacity.
@@ -177,8 +181,8 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   // An application that leaves its name unanswered has shown nothing of what it is.
   if (named != 0 && !CallJudgement::answered(named, watch)) throw named;
   const bool valid = code == 0 && !CORBA::is_nil(created) && named == 0;
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0185",
-                    valid ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, "OE0185",
+                        CallJudgement::verdictOf(valid).restsOn(creating).restsOn(watch));
   if (!valid) {
     results << CLogMsg::ERR
             << "Application object returned by create is not a valid CF:: Application.\n";

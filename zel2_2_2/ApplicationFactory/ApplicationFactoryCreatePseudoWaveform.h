@@ -21,6 +21,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
+#include "support/PseudoWaveformSetup.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
 
@@ -39,13 +40,17 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   void cleanUp(CResultsString& results);
 
   // The steps of the verification.
+  // OE0206 on the domain's list after the creation: the application created is listed once, and,
+  // when the list before showed none running, nothing else is listed that it did not hold.
+  void checkListed(CResultsString& results);
   void checkLogRecord(CResultsString& results);
   void checkObjectAddedEvent(CResultsString& results);
   void checkNamingContexts(TestStatus& problems, CResultsString& results);
   // OE0751-C138 FAILED when the naming service answers that nothing is bound where the
   // application's naming context puts the ResourceFactory.
   void checkResourceFactoryBound(const CF::Application::ComponentElementSequence& contexts,
-                                 const std::string& prefix, CResultsString& results);
+                                 const std::string& prefix, const VerdictBasis& contextsRead,
+                                 CResultsString& results);
   void checkPseudoDevice(TestStatus& problems, CResultsString& results);
   // Queries the status items. When the component answers UnknownProperties naming some of them,
   // the others are asked for again: the items named go into itemsNotGiven and the refusal into
@@ -75,6 +80,8 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   // The domain's list showed that no PseudoWaveform ran before the creation, whose capacity a
   // running one would hold.
   bool noneRunning = false;
+  // The domain's list on which that was seen.
+  PseudoWaveformSetup::ListSeen listedBefore;
   EventChannelChecker eventChecker;
   station::Active<KivoEvent_PushConsumer_i> odmConsumer;
   bool registeredWithODM = false;
@@ -97,5 +104,13 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   TestStatus checkFailures;
   TestStatus cleanupFailures;
   std::map<std::string, CLogMsg::EReqStatus> requirementVerdicts;
+  // The calls each of those verdicts rests on.
+  std::map<std::string, VerdictBasis> requirementBases;
+  // The creation call, which the components' start-up reports and the pseudo device's counters
+  // show the effects of; the reads of the counters before it and of the reports after it.
+  VerdictBasis creationCall;
+  VerdictBasis countsRead;
+  VerdictBasis portCounterRead;
+  VerdictBasis reportReads;
   bool startupReportsJudged = false;
 };

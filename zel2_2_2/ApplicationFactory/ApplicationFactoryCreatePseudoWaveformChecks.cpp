@@ -49,26 +49,13 @@ void ApplicationFactoryCreatePseudoWaveform::verification(CResultsString& result
   checkLogRecord(results);
   checkObjectAddedEvent(results);
 
-  results << CLogMsg::INF
-          << "Verify that the PseudoWaveform is in the DomainManager's applications sequence.\n";
-  const CommunicationWatch lookup;
-  const uint32_t found =
-      domainManagerInterface().findApplication(pw::kApplicationName, application, results);
-  // A list the radio refused fails; one it left unanswered, or an application whose name went
-  // unanswered, says nothing of what the list holds.
-  CallJudgement::Verdict listed = CallJudgement::returnVerdict(found, lookup, results);
-  if (found == DomainManagerStatusTable::kApplicationNotFound)
-    listed = lookup.unanswered() ? CallJudgement::Verdict::None : CallJudgement::Verdict::Failed;
-  CallJudgement::report(results, "OE0206", listed);
-  if (found != 0) {
-    LogErrorMessage(found, results);
-    throw Codes::kNotInDomain;
-  }
-
+  checkListed(results);
   checkNamingContexts(problems, results);
   checkPseudoDevice(problems, results);
+  const CommunicationWatch reading;
   readControllerStatus(results);
   readResourceFactoryStatus(results);
+  reportReads = reading.calls();
   judgeStartupReports(results);
   if (problems.top() != 0) {
     results << CLogMsg::WRN << "Application created, but there were problems with the startup "
@@ -79,14 +66,70 @@ void ApplicationFactoryCreatePseudoWaveform::verification(CResultsString& result
   ZelUtils::traceExit(__FILE__, __LINE__, results);
 }
 
+void ApplicationFactoryCreatePseudoWaveform::checkListed(CResultsString& results) {
+  results << CLogMsg::INF
+          << "Verify that the PseudoWaveform is in the DomainManager's applications sequence.\n";
+  const CF::Application_var created = application.getApplication();
+  // The application judged from here on stays the one created, whatever the lookup finds first.
+  ApplicationInterface listedOne;
+  CF::DomainManager::ApplicationSequence after;
+  const CommunicationWatch lookup;
+  uint32_t found =
+      domainManagerInterface().findApplication(pw::kApplicationName, listedOne, results, &after);
+  // A list the radio refused fails; one it left unanswered, or an application whose name went
+  // unanswered, says nothing of what the list holds.
+  CallJudgement::Verdict listed = CallJudgement::returnVerdict(found, lookup, results);
+  if (found == DomainManagerStatusTable::kApplicationNotFound)
+    listed = lookup.unanswered() ? CallJudgement::Verdict::None
+                                 : CallJudgement::Verdict::Failed.restsOn(lookup);
+  if (found == 0) {
+    unsigned createdListed = 0;
+    bool unseenBefore = false;
+    for (CORBA::ULong i = 0; i < after.length(); ++i) {
+      if (CORBA::is_nil(after[i])) continue;
+      if (after[i]->_is_equivalent(created.in())) {
+        ++createdListed;
+        continue;
+      }
+      bool before = false;
+      for (CORBA::ULong k = 0; k < listedBefore.entries.length() && !before; ++k)
+        before = !CORBA::is_nil(listedBefore.entries[k]) &&
+                 after[i]->_is_equivalent(listedBefore.entries[k]);
+      unseenBefore = unseenBefore || !before;
+    }
+    if (createdListed != 1) {
+      results << CLogMsg::ERR << "The DomainManager lists the application created " << createdListed
+              << " times.\n";
+      listed = CallJudgement::Verdict::Failed.restsOn(lookup);
+      found = Codes::kNotInDomain;
+    } else if (noneRunning && unseenBefore) {
+      // Nothing but the creation ran on the domain between the two reads: one of them left out or
+      // added an application.
+      results << CLogMsg::ERR << "The DomainManager lists an application after the creation that "
+              << "it did not list before and that is not the one created.\n";
+      listed = CallJudgement::Verdict::Failed.restsOn(lookup).restsOn(listedBefore.basis);
+      found = Codes::kNotInDomain;
+    }
+  }
+  CallJudgement::report(results, "OE0206", listed);
+  if (found != 0) {
+    LogErrorMessage(found, results);
+    throw Codes::kNotInDomain;
+  }
+}
+
 void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& results) {
   if (!logRecordMarked) return;
   results << CLogMsg::INF << "OE0186"
           << " will verify if an Administrative log was recorded for the Pseudo Waveform.\n";
+  const CommunicationWatch search;
   const uint32_t code =
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
   // A log that could not be searched shows nothing of the creation.
-  if (searchMade(code)) reportPrimary(results, "OE0186", code == 0);
+  if (searchMade(code))
+    CallJudgement::report(
+        results, "OE0186",
+        CallJudgement::verdictOf(code == 0).restsOn(creationCall).restsOn(search));
   logStatus.push(code);
   checkFailures.push(code);
 }
@@ -106,6 +149,12 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
     keepIfUnanswered(code, identities);
     return;
   }
+  // The creation's event, compared with the identities read after it.
+  eventChecker.restVerdictsOn([&] {
+    VerdictBasis basis = creationCall;
+    basis.add(identities.calls());
+    return basis;
+  }());
   CORBA::Object_var source = application.getApplication();
   KivoEvent::anySeq_var events = odmConsumer->eventsOnceSeen(ObjectEventSeen::added(
       factoryId, applicationId, pw::kApplicationName, source.in(), StandardEvent::APPLICATION));
@@ -133,10 +182,11 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   const uint32_t code = application.componentNamingContexts(contexts, results);
   // A radio that no longer answers has not shown wrong naming contexts.
   if (code != 0 && !CallJudgement::answered(code, watch)) throw code;
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0123",
-                    code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-  reportPrimary(results, "OE0751-C139", code == 0);
+  const CallJudgement::Verdict read = CallJudgement::verdictOf(code == 0).restsOn(watch);
+  CallJudgement::report(results, "OE0123", read, CLogMsg::SECONDARY_REQUIREMENT);
+  CallJudgement::report(results, "OE0751-C139", read.restsOn(creationCall));
   requirementVerdicts["OE0751"] = code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED;
+  requirementBases["OE0751"].add(read.restsOn(creationCall).basis());
   if (code != 0) throw code;
 
   const CORBA::ULong expected = 2;
@@ -159,13 +209,16 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
     structured = false;
   }
   // With no context there is no structure to judge.
-  if (contexts->length() > 0) reportPrimary(results, "OE0167", structured);
-  checkResourceFactoryBound(contexts.in(), prefix, results);
+  if (contexts->length() > 0)
+    CallJudgement::report(
+        results, "OE0167",
+        CallJudgement::verdictOf(structured).restsOn(creationCall).restsOn(watch));
+  checkResourceFactoryBound(contexts.in(), prefix, watch.calls(), results);
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkResourceFactoryBound(
     const CF::Application::ComponentElementSequence& contexts, const std::string& prefix,
-    CResultsString& results) {
+    const VerdictBasis& contextsRead, CResultsString& results) {
   for (CORBA::ULong i = 0; i < contexts.length(); ++i) {
     const std::string elementId = contexts[i].elementId.in();
     // A context outside the domain is the application's fault, judged above, not the factory's.
@@ -180,8 +233,11 @@ void ApplicationFactoryCreatePseudoWaveform::checkResourceFactoryBound(
     // Resolved, or no answer of the naming service's: nothing against the factory.
     if (CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised) return;
     results << CLogMsg::ERR << "The ResourceFactory is not bound under its naming context.\n";
-    reportPrimary(results, "OE0751-C138", false);
+    const CallJudgement::Verdict unbound =
+        CallJudgement::Verdict::Failed.restsOn(creationCall).restsOn(contextsRead).restsOn(watch);
+    CallJudgement::report(results, "OE0751-C138", unbound);
     requirementVerdicts["OE0751"] = CLogMsg::FAILED;
+    requirementBases["OE0751"].add(unbound.basis());
     return;
   }
 }
@@ -191,7 +247,15 @@ void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& probl
   results << CLogMsg::INF << "Query for " << pw::kPseudoDeviceCounts
           << " and verify that the PseudoDevice's " << pw::kPseudoDeviceCapacityId
           << " capacity has been allocated.\n";
+  const CommunicationWatch countsWatch;
   const CORBA::ULong counts = queryPseudoDevice(pw::kPseudoDeviceCounts, results);
+  // What the creation took, as the counts before and after it show.
+  const VerdictBasis taken = [&] {
+    VerdictBasis basis = countsRead;
+    basis.add(creationCall);
+    basis.add(countsWatch.calls());
+    return basis;
+  }();
   const CORBA::ULong allocated = pdCountsBefore - counts;
   if (allocated == pw::kAllocatedCounts) {
     results << CLogMsg::INF
@@ -204,9 +268,12 @@ void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& probl
             << allocated << "counts.\n";
     problems.push(Codes::kCreateIncomplete);
   }
-  reportPrimary(results, "OE0158", allocated == pw::kAllocatedCounts);
+  CallJudgement::report(results, "OE0158",
+                        CallJudgement::verdictOf(allocated == pw::kAllocatedCounts).restsOn(taken));
 
+  const CommunicationWatch portCounterWatch;
   const CORBA::ULong connections = queryPseudoDevice(pw::kPseudoDevicePortCounter, results);
+  portCounterRead.add(portCounterWatch.calls());
   if (connections == portCounterBefore + 1) {
     results << CLogMsg::INF << "The PseudoDevice received the connection to the PseudoWaveform.\n";
     portConnectionState = 2;
@@ -406,12 +473,21 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
       const std::string id = entry.req.in();
       const bool criterion = id.find("-C") != std::string::npos;
       const std::string requirement = criterion ? requirementOf(id) : id;
+      // What the components saw of the creation, as their reports read after it say; the
+      // connection's report as the pseudo device's counter also shows it.
+      VerdictBasis basis = creationCall;
+      basis.add(reportReads);
+      if (id == "OE0174") basis.add(portCounterRead);
+      requirementBases[requirement].add(basis);
+      const auto judged = [&basis](bool held) {
+        return CallJudgement::verdictOf(held).restsOn(basis);
+      };
       switch (entry.state) {
         case PseudoWaveform::FAILED_REQ:
           startupProblems.push(Codes::kCreateIncomplete);
           if (criterion) {
             results << CLogMsg::WRN << "Criteria " << id << " failed during startup.\n";
-            reportPrimary(results, id, false);
+            CallJudgement::report(results, id.c_str(), judged(false));
           } else {
             results << CLogMsg::ERR << "Requirement " << id << " failed during startup.\n";
           }
@@ -431,7 +507,7 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
         default:
           if (criterion) {
             results << CLogMsg::INF << "Critera " << id << " passed during startup.\n";
-            reportPrimary(results, id, true);
+            CallJudgement::report(results, id.c_str(), judged(true));
           } else {
             results << CLogMsg::INF << "Requirement " << id << " passed during startup.\n";
           }
@@ -445,7 +521,12 @@ void ApplicationFactoryCreatePseudoWaveform::judgeStartupReports(CResultsString&
 }
 
 void ApplicationFactoryCreatePseudoWaveform::reportRequirementVerdicts(CResultsString& results) {
+  using Kind = CallJudgement::Verdict::Kind;
   for (const auto& [requirement, verdict] : requirementVerdicts)
     if (startupReportsJudged || verdict == CLogMsg::FAILED)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+      CallJudgement::report(results, requirement.c_str(),
+                            CallJudgement::Verdict(verdict == CLogMsg::PASSED   ? Kind::Passed
+                                                   : verdict == CLogMsg::FAILED ? Kind::Failed
+                                                                                : Kind::None,
+                                                   requirementBases[requirement]));
 }

@@ -8,7 +8,6 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
-#include "Utils/PrimaryVerdict.h"
 #include "Utils/PutBack.h"
 
 namespace {
@@ -120,7 +119,8 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
           main.push(code != 0 ? code : Codes::kOtherDevice);
         }
         planned_[0].componentId = kAssemblyControllerId;
-        reportPrimary(results, "OE0157", 0 == main);
+        CallJudgement::report(results, "OE0157",
+                              CallJudgement::verdictOf(0 == main).restsOn(createWatch));
       } else {
         main.push(code);
       }
@@ -136,7 +136,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
                     const std::string& sadName, CResultsString& results) {
     const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
     if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused)
-      CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(watch));
     if (answer != CallJudgement::Answer::NotMade) releaseLeftOver(sadName, results);
   }
 
@@ -179,14 +179,15 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
       if (code == Codes::kControllerNotPlaced) {
         second.push(code);
       } else if (main.push(code) == 0) {
-        reportPrimary(results, "OE0749", device == planned);
+        CallJudgement::report(results, "OE0749",
+                              CallJudgement::verdictOf(device == planned).restsOn(createWatch));
         if (device == usedDevice_)
           second.push(Codes::kDisabledDeviceUsed);
         else if (device != planned)
           second.push(Codes::kOtherDevice);
       }
     } else if (created == Codes::kCreateApplicationError && !createWatch.unanswered()) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "SCA159", CLogMsg::FAILED);
+      CallJudgement::report(results, "SCA159", CallJudgement::Verdict::Failed.restsOn(createWatch));
       second.push(Codes::kDisabledDeviceUsed);
     } else {
       // A free device was there: a refusal fails the create, silence leaves it unjudged. The
@@ -222,7 +223,8 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     if (code == 0) {
       results << CLogMsg::INF << "Verifying the AssemblyController is on Device id " << planned
               << ".\n";
-      reportPrimary(results, "OE0157-C024", device == planned);
+      CallJudgement::report(results, "OE0157-C024",
+                            CallJudgement::verdictOf(device == planned).restsOn(createWatch));
       if (device != planned) {
         LogWarningMessage(Codes::kAssignmentIgnored, results);
         second.push(Codes::kAssignmentIgnored);

@@ -33,7 +33,7 @@ class ApplicationFactoryIdentifierAttribute : public TestAppFac {
               << ") matches the XML SoftwareAssembly identifier (" << sadId << ").\n";
       CallJudgement::Verdict verdict = CallJudgement::returnVerdict(testStatus, watch, results);
       if (verdict == CallJudgement::Verdict::Passed) {
-        verdict = CallJudgement::verdictOf(identifier == sadId);
+        verdict = CallJudgement::verdictOf(identifier == sadId).restsOn(watch);
         if (identifier != sadId) testStatus = ApplicationFactoryStatusTable::kIdentifierMismatch;
       }
       for (const char* requirement : {"OE0155", "OE0156"})

@@ -52,7 +52,7 @@ class ApplicationFactoryNameAttribute : public TestAppFac {
       CallJudgement::Verdict verdict = CallJudgement::returnVerdict(testStatus, watch, results);
       if (testStatus == 0 && name != sadName) {
         testStatus = ApplicationFactoryStatusTable::kNameMismatch;
-        verdict = CallJudgement::Verdict::Failed;
+        verdict = CallJudgement::Verdict::Failed.restsOn(watch);
       }
       CallJudgement::report(results, "OE0153", verdict);
     }

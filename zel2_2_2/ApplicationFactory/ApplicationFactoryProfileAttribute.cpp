@@ -54,6 +54,7 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
       CallJudgement::report(results, "OE0154", CallJudgement::returnVerdict(code, watch, results));
       return code;
     }
+    const VerdictBasis read = watch.calls();
     results << CLogMsg::DBG << "The ApplicationFactory's softwareProfile attribute is " << profile
             << ".\n"
             << CLogMsg::INF
@@ -63,24 +64,25 @@ class ApplicationFactoryProfileAttribute : public TestAppFac {
     bool isProfileElement = false;
     std::string fileName;
     if (const uint32_t code = sad_profile::checkForm(profile, fileMgr.in(), "OE0154",
-                                                     isProfileElement, fileName, results))
+                                                     isProfileElement, fileName, read, results))
       return code;
     const std::string installed = sadPath(kSadFile);
     if (!isProfileElement) {
       results << CLogMsg::INF << "Found actual XML.  Verify it is the XML from the application "
               << "that was installed.\n";
       return sad_profile::checkXmlIsSad(profile, installed, sadId, "OE0154",
-                                        ApplicationFactoryStatusTable::kProfileMismatch, results);
+                                        ApplicationFactoryStatusTable::kProfileMismatch, read,
+                                        results);
     }
     results << CLogMsg::INF << "Found profile element.  Verify it contains the the filename of "
             << "the application installed.\n"
             << CLogMsg::DBG << "Installed Profile is:  " << installed
             << ".  Attribute profile is:  " << fileName << ".\n";
     if (fileName != installed) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0154", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0154", CallJudgement::Verdict::Failed.restsOn(read));
       return ApplicationFactoryStatusTable::kProfileMismatch;
     }
-    return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0154", results);
+    return sad_profile::checkFiles(fileName, fileMgr.in(), "OE0154", read, results);
   }
 };
 

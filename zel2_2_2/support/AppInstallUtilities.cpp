@@ -40,6 +40,23 @@ uint32_t domainFileManager(DomainManagerInterface& domainManager, FileManagerInt
   return fileManager.initializeInterface(reference.in(), results);
 }
 
+// A mount that returned is looked for in the mount table: the station's file system at its mount
+// point, 0; kMountNotVerified, with an ERR line, when it is not there; getMounts' code, with a WRN
+// line, when the table could not be read, which leaves the mount's own answer to judge.
+uint32_t mountListed(FileManagerInterface& fileManager, CF::FileSystem_ptr mounted,
+                     CResultsString& results) {
+  CF::FileManager::MountSequence_var mounts;
+  if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
+    results << CLogMsg::WRN << "The mount table could not be read after the mount at "
+            << AppInstallUtilities::kMountPoint << " (getMounts): the mount is taken as made.\n";
+    return code;
+  }
+  if (FileManagerInterface::lists(mounts.in(), AppInstallUtilities::kMountPoint, mounted)) return 0;
+  results << CLogMsg::ERR << "The mount returned, but the FileManager lists no mount of the Kivo "
+          << "FileSystem at " << AppInstallUtilities::kMountPoint << ".\n";
+  return FileManagerStatusTable::kMountNotVerified;
+}
+
 bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
@@ -121,8 +138,17 @@ uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
       if (status == 0)
         status = fileManager.mount(KivoFileSystem::FileSystem::_duplicate(reference.in()),
                                    kMountPoint, results);
+      if (status == 0) status = mountListed(fileManager, reference.in(), results);
     } else {
-      secondary(results, "OE0573", status, watch);
+      CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+      if (status == 0) {
+        status = mountListed(fileManager, reference.in(), results);
+        if (status == 0 || status == FileManagerStatusTable::kMountNotVerified)
+          verdict = CallJudgement::verdictOf(status == 0).restsOn(watch);
+        else
+          status = 0;
+      }
+      CallJudgement::report(results, "OE0573", verdict, CLogMsg::SECONDARY_REQUIREMENT);
     }
     mountTaken_ = status == 0;
     if (status != 0) return status;
@@ -245,10 +271,12 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
                                                               CResultsString& results) {
   results << CLogMsg::DBG
           << "Attempting to unregister the Kivo Test DeviceManager.  Ignore any errors.\n";
+  const CommunicationWatch watch;
   const uint32_t unregistered = domainManager_.unregisterDeviceManager(
       CF::DeviceManager::_duplicate(deviceManager.in()), results);
   if (unregistered == 0)
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0273", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0273", CallJudgement::Verdict::Passed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   testDeviceManager_.deactivate();
   const uint32_t cleaned = cleanupKivoFileSystem(false, results);
   return unregistered != 0 ? unregistered : cleaned;

@@ -152,7 +152,7 @@ uint32_t ApplicationBase::analyzeAssemblyControllerCounters(
     const std::string& exceptionCounterId, CORBA::ULong initialCalls,
     CORBA::ULong initialExceptions, CORBA::ULong finalCalls, CORBA::ULong finalExceptions,
     const std::string& callRequirement, const std::string& exceptionRequirement,
-    unsigned long& verdict, CResultsString& results) {
+    unsigned long& verdict, CResultsString& results, const VerdictBasis& basis) {
   auto counters = [&](CORBA::ULong calls, CORBA::ULong exceptions) {
     CF::Properties list;
     list.length(2);
@@ -163,9 +163,10 @@ uint32_t ApplicationBase::analyzeAssemblyControllerCounters(
     return list;
   };
   PseudoModeUtils controller(app);
-  return controller.analyzeCounters(
-      counters(initialCalls, initialExceptions), counters(finalCalls, finalExceptions),
-      callCounterId, exceptionCounterId, callRequirement, exceptionRequirement, verdict, results);
+  return controller.analyzeCounters(counters(initialCalls, initialExceptions),
+                                    counters(finalCalls, finalExceptions), callCounterId,
+                                    exceptionCounterId, callRequirement, exceptionRequirement,
+                                    verdict, results, basis);
 }
 
 uint32_t ApplicationBase::checkCounter(const std::string& id, CORBA::ULong actual,

@@ -63,7 +63,7 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
       const std::string& exceptionCounterId, CORBA::ULong initialCalls,
       CORBA::ULong initialExceptions, CORBA::ULong finalCalls, CORBA::ULong finalExceptions,
       const std::string& callRequirement, const std::string& exceptionRequirement,
-      unsigned long& verdict, CResultsString& results);
+      unsigned long& verdict, CResultsString& results, const VerdictBasis& basis);
   // 0 or 0xC003A.
   static uint32_t checkCounter(const std::string& id, CORBA::ULong actual, CORBA::ULong expected,
                                CResultsString& results);

@@ -96,7 +96,8 @@ Requirements requirementsOf(const std::list<std::string>& list, bool added) {
 // another event a mismatch is information.
 class EventWriter {
  public:
-  EventWriter(CResultsString& results, bool chosen) : results_(results), chosen_(chosen) {}
+  EventWriter(CResultsString& results, bool chosen, const VerdictBasis& basis)
+      : results_(results), chosen_(chosen), basis_(basis) {}
 
   void heading(const char* title) {
     results_ << CLogMsg::INF << "\n----------------< " << title << " ------------------------\n";
@@ -111,7 +112,7 @@ class EventWriter {
   }
 
   void report(const std::string& requirement, CLogMsg::EReqStatus status) {
-    if (chosen_) results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+    if (chosen_) results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status, basis_);
   }
   CLogMsg::ELevel failureLevel(CLogMsg::ELevel level) const {
     return chosen_ ? level : CLogMsg::INF;
@@ -120,6 +121,7 @@ class EventWriter {
  private:
   CResultsString& results_;
   bool chosen_;
+  const VerdictBasis& basis_;
 };
 
 }  // namespace
@@ -333,7 +335,8 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
   const auto fail = [&](uint32_t code) {
     LogErrorMessage(code, results);
     if (!requirements.empty())
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirements.front(), CLogMsg::FAILED);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirements.front(), CLogMsg::FAILED,
+                        verdictBasis_);
     return code;
   };
 
@@ -427,7 +430,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
               << " does NOT match the event message KIVO is searching for.\n";
     } else {
       const bool isChosen = i == chosen;
-      EventWriter write(results, isChosen);
+      EventWriter write(results, isChosen, verdictBasis_);
 
       write.heading("Evaluting Producer ID>");
       write.field(
@@ -563,7 +566,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                "DomainManagementObjectAddedType msg.\n";
   }
   if (found) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED, verdictBasis_);
     return 0;
   }
   // An event about the source did come: the lines above name the field it did not match.

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "KivoEvent.hh"
 #include "StandardEvent.hh"
@@ -96,6 +97,9 @@ class EventChannelChecker {
       const KivoEvent::anySeq& events, const std::string& producerId, const std::string& sourceId,
       const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory,
       const std::list<std::string>& requirements, CResultsString& results);
+  // The calls the verdicts of the validations below rest on: the call that made the event, and the
+  // reads of what the station compares it with. Kept until set again.
+  void restVerdictsOn(const VerdictBasis& basis) { verdictBasis_ = basis; }
   // The evaluation both kinds share, with the expected values and the mode set.
   uint32_t validateEventRecords(const KivoEvent::anySeq& events,
                                 const std::list<std::string>& requirements,
@@ -103,6 +107,7 @@ class EventChannelChecker {
 
  private:
   enum Mode { kAdded = 0, kRemoved = 1 };
+  VerdictBasis verdictBasis_;
   using Disconnect = uint32_t (EventChannelChecker::*)(CResultsString&);
   // A registration that reached the radio taken back, whatever its answer was; one that stays is
   // named.

@@ -39,8 +39,9 @@ void writeVerdict(unsigned long verdict, const std::string& requirement, CResult
 }
 
 void report(CResultsString& results, const std::string& requirement, CLogMsg::EReqType type,
-            bool passed) {
-  results.ReportReq(type, requirement, passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+            bool passed, const VerdictBasis& basis) {
+  CallJudgement::report(results, requirement.c_str(),
+                        CallJudgement::verdictOf(passed).restsOn(basis), type);
 }
 
 }  // namespace
@@ -147,7 +148,8 @@ uint32_t PseudoModeUtils::compareCounter(const CF::Properties& initial, const CF
 uint32_t PseudoModeUtils::analyzeCounters(
     const CF::Properties& initial, const CF::Properties& final, const std::string& callCounterId,
     const std::string& exceptionCounterId, const std::string& callRequirement,
-    const std::string& exceptionRequirement, unsigned long& verdict, CResultsString& results) {
+    const std::string& exceptionRequirement, unsigned long& verdict, CResultsString& results,
+    const VerdictBasis& basis) {
   bool called = false;
   bool raised = false;
   if (const uint32_t status = compareCounter(initial, final, callCounterId, called, results))
@@ -160,14 +162,14 @@ uint32_t PseudoModeUtils::analyzeCounters(
     results << CLogMsg::DBG << "Both " << callCounterId << " and " << exceptionCounterId
             << " incremented.\n";
     writeVerdict(verdict, exceptionRequirement, results);
-    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true);
-    report(results, exceptionRequirement, CLogMsg::PRIMARY_REQUIREMENT, false);
+    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true, basis);
+    report(results, exceptionRequirement, CLogMsg::PRIMARY_REQUIREMENT, false, basis);
   } else if (called) {
     verdict = Codes::kInternalError;
     results << CLogMsg::DBG << "The " << callCounterId << " was incremented but the "
             << exceptionCounterId << " was not.\n";
     LogErrorMessage(Codes::kInternalError, results);
-    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true);
+    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true, basis);
   } else if (raised) {
     verdict = Codes::kInternalError;
     results << CLogMsg::DBG << "The " << exceptionCounterId << " was incremented but the "
@@ -178,7 +180,7 @@ uint32_t PseudoModeUtils::analyzeCounters(
     results << CLogMsg::DBG << "Neither " << callCounterId << " nor " << exceptionCounterId
             << " were incremented.\n";
     writeVerdict(verdict, callRequirement, results);
-    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, false);
+    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, false, basis);
   }
   return 0;
 }

@@ -30,20 +30,21 @@ CF::Properties PseudoWaveformSetup::initialConfiguration() {
 uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManager,
                                              ApplicationInterface& application,
                                              uint32_t stillRunning, CResultsString& results,
-                                             bool* noneRunning) {
+                                             bool* noneRunning, ListSeen* listed) {
   results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
   // "Not found" shows that none runs only when every call of the search was answered as asked:
   // the search passes over an application whose name it could not read.
   const auto shownNone = [&](uint32_t found, const CommunicationWatch& watch) {
+    if (listed) listed->basis = watch.calls();
     if (noneRunning)
       *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound &&
                      !watch.unanswered() && !watch.raised() && !watch.refusedOnReceipt();
     return found != 0;
   };
   const CommunicationWatch first;
-  if (shownNone(
-          domainManager.findApplication(pseudo_waveform::kApplicationName, application, results),
-          first))
+  if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, application,
+                                              results, listed ? &listed->entries : nullptr),
+                first))
     return 0;
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
@@ -61,9 +62,9 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   });
   ApplicationInterface stillThere;
   const CommunicationWatch again;
-  if (shownNone(
-          domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere, results),
-          again))
+  if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,
+                                              results, listed ? &listed->entries : nullptr),
+                again))
     return 0;
   results << CLogMsg::ERR
           << "The PseudoWaveform is already created. The PseudoWaveform that is currently running "

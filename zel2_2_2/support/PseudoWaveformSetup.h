@@ -8,6 +8,7 @@
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 
 class ApplicationFactoryInterface;
 class ApplicationInterface;
@@ -25,10 +26,16 @@ class PseudoWaveformSetup {
   // runs then, else stillRunning (its line written without a line end, which the caller's status
   // text completes). application is bound to what was found. noneRunning, when given, tells
   // whether the domain's list showed that none runs: a lookup it refused or left unanswered is
-  // passed over, and leaves that unknown.
+  // passed over, and leaves that unknown. listed, when given, gets the domain's list as the last
+  // lookup read it, with the calls of that lookup.
+  struct ListSeen {
+    CF::DomainManager::ApplicationSequence entries;
+    VerdictBasis basis;
+  };
   static uint32_t releaseRunning(DomainManagerInterface& domainManager,
                                  ApplicationInterface& application, uint32_t stillRunning,
-                                 CResultsString& results, bool* noneRunning = nullptr);
+                                 CResultsString& results, bool* noneRunning = nullptr,
+                                 ListSeen* listed = nullptr);
   // Installs the SAD unless a factory named "PseudoWaveform 2.2.2" exists (OE0259 secondary on the
   // installation); installed is set only when this call installed it. 0 or the install's code.
   static uint32_t install(DomainManagerInterface& domainManager, bool& installed,

@@ -2,6 +2,7 @@
 
 #include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
@@ -9,19 +10,20 @@ namespace sad_profile {
 
 uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
                    const char* requirement, bool& isProfileElement, std::string& sadFileName,
-                   CResultsString& results) {
+                   const VerdictBasis& read, CResultsString& results) {
   const CommunicationWatch watch;
   const uint32_t code = PiloCommon::instance()->validateProfileAttribute(
       profile, SAD_FILE, fileSystem, isProfileElement, sadFileName, results);
   // A look for the file that went unanswered says nothing of the profile.
   if (code != 0 && !watch.unanswered())
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    CallJudgement::report(results, requirement,
+                          CallJudgement::Verdict::Failed.restsOn(read).restsOn(watch));
   return code;
 }
 
 uint32_t checkXmlIsSad(const std::string& profile, const std::string& expectedSad,
                        const std::string& expectedId, const char* requirement, uint32_t mismatch,
-                       CResultsString& results) {
+                       const VerdictBasis& read, CResultsString& results) {
   results << CLogMsg::INF << "Verify that the XML is that of " << expectedSad
           << ", whose softwareassembly id is " << expectedId << ".\n";
   XMLUtilsInterface xml;
@@ -34,31 +36,35 @@ uint32_t checkXmlIsSad(const std::string& profile, const std::string& expectedSa
   if (id != expectedId) {
     results << CLogMsg::ERR << "The profile is the XML of the softwareassembly " << id
             << ", not of " << expectedSad << " (" << expectedId << ").\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(read));
     return mismatch;
   }
   results << CLogMsg::INF << "The profile is the XML of " << expectedSad << ".\n";
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+  CallJudgement::report(results, requirement, CallJudgement::Verdict::Passed.restsOn(read));
   return 0;
 }
 
 uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSystem,
-                    const char* requirement, CResultsString& results) {
+                    const char* requirement, const VerdictBasis& read, CResultsString& results) {
   results << CLogMsg::INF
           << "Verify the filename referenced by the profile element is valid XML for a SAD\n"
           << "and all XML files referenced by this file, are valid XML using the correct DTD.\n";
+  const CommunicationWatch walk;
   const uint32_t code = PiloCommon::instance()->validateXMLFileAndReferences(sadFileName, SAD_FILE,
                                                                              fileSystem, results);
+  const auto judged = [&](bool held) {
+    return CallJudgement::verdictOf(held).restsOn(read).restsOn(walk);
+  };
   if (code == 0) {
     results << CLogMsg::INF
             << "The profile file and all files referenced from the profile are valid and exist in "
                "the domain manager's FileManager.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+    CallJudgement::report(results, requirement, judged(true));
   } else if (code == DomainManagerStatusTable::kFileDoesNotExist) {
     results << CLogMsg::ERR
             << "One or more files referenced from the profile do not exist in the domain "
                "manager's FileManager.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    CallJudgement::report(results, requirement, judged(false));
   }
   return code;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The checks the Application profile and ApplicationFactory softwareProfile tests share: the
 // attribute's form, and, for a profile element, that the SAD it names and every file the SAD
-// references exist in the domain's FileManager and follow their DTDs.
+// references exist in the domain's FileManager and follow their DTDs. Each verdict rests on the
+// attribute's read (read) and on the reads the check makes.
 #include <cstdint>
 #include <string>
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 
 namespace sad_profile {
 
@@ -14,7 +16,7 @@ namespace sad_profile {
 // else fails requirement, which states the form, with the validator's code.
 uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
                    const char* requirement, bool& isProfileElement, std::string& sadFileName,
-                   CResultsString& results);
+                   const VerdictBasis& read, CResultsString& results);
 
 // A profile given as a SAD's XML names no file: it is the expected SAD's when its softwareassembly
 // id is the one the caller read from that SAD (expectedSad names it in the lines). requirement
@@ -22,11 +24,11 @@ uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
 // verdict, with a line, when the XML's id cannot be read (that read's code).
 uint32_t checkXmlIsSad(const std::string& profile, const std::string& expectedSad,
                        const std::string& expectedId, const char* requirement, uint32_t mismatch,
-                       CResultsString& results);
+                       const VerdictBasis& read, CResultsString& results);
 
 // The validation walk (OE0588 by the validator); requirement PASSED when it holds, FAILED when a
 // file is missing (0x40073), no verdict for any other outcome. The walk's code.
 uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSystem,
-                    const char* requirement, CResultsString& results);
+                    const char* requirement, const VerdictBasis& read, CResultsString& results);
 
 }  // namespace sad_profile

@@ -6,7 +6,6 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
 #include "Utils/CommunicationWatch.h"
-#include "Utils/PrimaryVerdict.h"
 #include "Utils/Wait.h"
 
 TestAppFac::TestAppFac() { ApplicationFactoryStatusTable::family.registerRows(); }
@@ -65,14 +64,18 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   judgeProfileName(absolute, status, installWatch, results);
   // A radio that left the installation unanswered has shown nothing of it.
   if (!CallJudgement::answered(installAnswer_)) return status;
+  // The installation is judged by what the radio answered and by the factory it then lists.
+  VerdictBasis installed = installWatch.calls();
   if (status == 0) {
     results << CLogMsg::INF << "Find the " << sadFileName
             << " in the applicationFactories sequence.\n";
     const CommunicationWatch findWatch;
     status = waitForInstalledFactory(true, factory, results);
     if (status != 0 && findWatch.unanswered()) return status;
+    installed.add(findWatch.calls());
   }
-  reportPrimary(results, "OE0259", status == 0);
+  CallJudgement::report(results, "OE0259",
+                        CallJudgement::verdictOf(status == 0).restsOn(installed));
   return status;
 }
 
@@ -104,16 +107,18 @@ void TestAppFac::judgeProfileName(bool absolute, uint32_t installed,
   if (!absolute) return;
   using CallJudgement::Verdict;
   Verdict verdict = Verdict::None;
-  if (installed == 0) verdict = Verdict::Passed;
+  if (installed == 0) verdict = Verdict::Passed.restsOn(watch);
   // An absolute name taken for an invalid one; any other refusal is about the profile.
   else if (installed == DomainManagerStatusTable::kInvalidFileName &&
            CallJudgement::answerOf(installed, watch) == CallJudgement::Answer::Raised)
-    verdict = Verdict::Failed;
+    verdict = Verdict::Failed.restsOn(watch);
   CallJudgement::report(results, "OE0259-C052", verdict);
 }
 
 uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString& results) {
   results << CLogMsg::INF << "Uninstalling the application with a SAD Id of " << sadId << ".\n";
+  // The uninstallation is judged by the factory list that follows it.
+  const CommunicationWatch uninstalling;
   uint32_t status = domainManagerInterface().uninstallApplication(sadId, results);
   if (status != 0) {
     results << CLogMsg::WRN << "Unable to uninstall application.\n";
@@ -124,11 +129,13 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
     const uint32_t found = waitForInstalledFactory(false, factory, results);
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
-      reportPrimary(results, "OE0299", true);
+      CallJudgement::report(results, "OE0299",
+                            CallJudgement::Verdict::Passed.restsOn(uninstalling));
     } else if (found == 0) {
       results << CLogMsg::ERR << "ApplicationFactory for SAD Id: " << sadId
               << " still exists in the ApplicationFactories sequence.\n";
-      reportPrimary(results, "OE0299", false);
+      CallJudgement::report(results, "OE0299",
+                            CallJudgement::Verdict::Failed.restsOn(uninstalling));
       status = DomainManagerStatusTable::kFactoryNotRemoved;
     } else {
       // The list could not be read: nothing is judged.

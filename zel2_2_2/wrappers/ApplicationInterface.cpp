@@ -5,6 +5,8 @@
 #include "PseudoWaveform.hh"
 #include "wrappers/PwResourceFactoryInterface.h"
 #include "wrappers/ResourceFactoryInterface.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/TestTrace.h"
 
@@ -178,6 +180,8 @@ uint32_t ApplicationInterface::findResourceFactory(const char* componentId,
 uint32_t ApplicationInterface::findPwResourceFactory(PwResourceFactoryInterface& factory,
                                                      CResultsString& results) {
   CORBA::Object_var object;
+  // The factory is found through the application's elements and the name they give it.
+  const CommunicationWatch watch;
   uint32_t code = findApplicationComponentElementObject(kPwResourceFactoryId, object, results);
   if (code != 0) return code;
   PseudoWaveform::ResourceFactory_var narrowed;
@@ -189,8 +193,8 @@ uint32_t ApplicationInterface::findPwResourceFactory(PwResourceFactoryInterface&
     results << CLogMsg::ERR << "Nil PW Resource Factory pointer\n";
     code = Codes::kPwResourceFactoryNotFound;
   }
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0126",
-                    code != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0126", CallJudgement::verdictOf(code == 0).restsOn(watch),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   if (code != 0) return code;
   results << CLogMsg::DBG << "Initializing the PW Resource Factory Interface\n";
   if (factory.initializeInterface(narrowed._retn(), results) != 0) {

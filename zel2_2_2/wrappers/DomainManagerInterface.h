@@ -132,9 +132,10 @@ class DomainManagerInterface : public PropertySetInterface {
   // The service of that name registered with the first device manager that has one; 0x4007E when
   // none has it (also while this wrapper is not initialised).
   uint32_t findService(std::string name, CORBA::Object_var& service, CResultsString& results);
-  // By name (0x4004B when none has it).
+  // By name (0x4004B when none has it). With listed, the list searched is copied there once read.
   uint32_t findApplication(const std::string& name, ApplicationInterface& application,
-                           CResultsString& results);
+                           CResultsString& results,
+                           CF::DomainManager::ApplicationSequence* listed = nullptr);
   // By the SAD its profile names (0x4004B when none has it); a profile element naming a SAD and the
   // SAD's file name are one profile, as for the factories.
   uint32_t findApplicationByProfile(const std::string& softwareProfile,
@@ -200,7 +201,7 @@ class DomainManagerInterface : public PropertySetInterface {
       const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
       std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
       std::function<bool(const std::string&)> matches, ApplicationInterface& application,
-      CResultsString& results);
+      CResultsString& results, CF::DomainManager::ApplicationSequence* listed = nullptr);
   // The factory finders' walk over the domain's application factories.
   uint32_t findFactory(
       const std::string& lookingFor, const char* initFailure, const char* identityRequirement,

@@ -223,15 +223,17 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
     // The identity of another element says nothing of the one looked for; a read the radio
     // refused does, an unanswered one does not.
     if (status != 0 && CallJudgement::answered(status, watch))
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
-                        CLogMsg::FAILED);
+      CallJudgement::report(results, search.identityRequirement,
+                            CallJudgement::Verdict::Failed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     CallJudgement::warnPassedOver(results,
                                   "Entry " + std::to_string(i + 1) + " of " +
                                       std::to_string(elements.length()) + " of the domain's list",
                                   "identity", status, watch);
     if (status == 0 && search.matches(identity)) {
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
-                        CLogMsg::PASSED);
+      CallJudgement::report(results, search.identityRequirement,
+                            CallJudgement::Verdict::Passed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       if (search.foundLine)
         results << CLogMsg::DBG << "Found ApplicationFactory at index " << i << ".\n";
       return true;
@@ -254,13 +256,14 @@ std::string sadOfProfile(const std::string& profile, CResultsString& results) {
 
 uint32_t DomainManagerInterface::findApplication(const std::string& name,
                                                  ApplicationInterface& application,
-                                                 CResultsString& results) {
+                                                 CResultsString& results,
+                                                 CF::DomainManager::ApplicationSequence* listed) {
   return findRunning(
       "Looking for Application with the name '" + name + "' in the Domain Manager\n",
       "The specified Application, '" + name + "' was not found in the DomainManager's sequence.\n",
       "OE0122",
       [](ApplicationInterface& a, std::string& n, CResultsString& r) { return a.name(n, r); },
-      [&name](const std::string& n) { return n == name; }, application, results);
+      [&name](const std::string& n) { return n == name; }, application, results, listed);
 }
 
 uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& softwareProfile,
@@ -282,14 +285,17 @@ uint32_t DomainManagerInterface::findRunning(
     const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
     std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
     std::function<bool(const std::string&)> matches, ApplicationInterface& application,
-    CResultsString& results) {
+    CResultsString& results, CF::DomainManager::ApplicationSequence* listed) {
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::ApplicationSequence_var running;
   const CommunicationWatch readWatch;
   const uint32_t status = applications(running.out(), results);
-  CallJudgement::report(results, "OE0206", CallJudgement::returnVerdict(status, readWatch, results),
+  CallJudgement::report(results, "OE0206",
+                        ListedEntries::readVerdict(status, readWatch, running,
+                                                   "DomainManager's applications", results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
+  if (listed) *listed = running.in();
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << running->length()
           << " Applications\n";
   const Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",

@@ -73,6 +73,16 @@ const std::vector<AcceptanceRow> kRows = {
                                     {{"OE0206", FAILED}, {"OE0185", PASSED}}}, {{"OE0206", FAILED}})),
     leavingItRunning(withSecondary({"CreatedListUnanswered", kCreate, kWithLog, {fault::kDmApplicationsUnanswered}, 0x7000A,
                                     {{"OE0206", UNTESTED}, {"OE0185", PASSED}}}, {{"OE0206", UNTESTED}})),
+    // A list that names the application created twice: the list read fails, and so does what it
+    // shows of the creation.
+    underRules(leavingItRunning(givingSecondary({"CreatedListedTwice", kCreate, kWithLog, {}, 0x7000A,
+                                                 {{"OE0206", FAILED}, {"OE0185", PASSED}}}, {{"OE0206", FAILED}})),
+               {"answer CF::DomainManager _get_applications 2 value repeat-entry"}),
+    // A mount of the station's file system that returned and mounted nothing fails the mount, not
+    // the installation that would have read through it.
+    underRules(withSecondary({"CreateMountNotMade", kCreate, kWithLog, {}, 0x2001D, all(paired(), UNTESTED)},
+                             {{"OE0573", FAILED}, {"OE0259", UNTESTED}}),
+               {"answer CF::FileManager mount 1 not-carried-out"}),
     // What the creation did to the domain and the pseudo device.
     // The resource factory is then reached through no name: its report cannot be read.
     leavingItRunning({"NamingContextsOutsideDomain", kCreate, kWithLog, {fault::kAppNamingContextsOutsideDomain}, 0x70006,

@@ -212,20 +212,21 @@ TEST_F(PseudoModeUtilsTest, TheCountersTellWhatWasLost) {
     SCOPED_TRACE(c.name);
     capture.clear();
     unsigned long verdict = 0;
-    EXPECT_EQ(
-        pseudo.analyzeCounters(counters({{kCalls, 5}, {kExceptions, 2}}),
-                               counters({{kCalls, c.calls}, {kExceptions, c.exceptions}}), kCalls,
-                               kExceptions, "SCA91", c.exceptionRequirement, verdict, results),
-        0u);
+    EXPECT_EQ(pseudo.analyzeCounters(counters({{kCalls, 5}, {kExceptions, 2}}),
+                                     counters({{kCalls, c.calls}, {kExceptions, c.exceptions}}),
+                                     kCalls, kExceptions, "SCA91", c.exceptionRequirement, verdict,
+                                     results, VerdictBasis()),
+              0u);
     EXPECT_EQ(verdict, c.verdict);
     EXPECT_EQ(capture.verdicts(), c.verdicts);
     EXPECT_EQ(textsAt(capture.lines(), CLogMsg::ERR), c.errors);
     EXPECT_EQ(textsAt(capture.lines(), CLogMsg::WRN), c.warnings);
   }
   unsigned long verdict = 77;
-  EXPECT_EQ(pseudo.analyzeCounters(counters({{kCalls, 5}}), counters({{kCalls, 6}}), kCalls,
-                                   kExceptions, "SCA91", "OE0128", verdict, results),
-            Codes::kCounterMissing);
+  EXPECT_EQ(
+      pseudo.analyzeCounters(counters({{kCalls, 5}}), counters({{kCalls, 6}}), kCalls, kExceptions,
+                             "SCA91", "OE0128", verdict, results, VerdictBasis()),
+      Codes::kCounterMissing);
   EXPECT_EQ(verdict, 77u);
 }
 

@@ -28,7 +28,11 @@ uint32_t AppRunTestBase::RunTest(char* params, CResultsString& results) {
   }
   std::vector<ComponentInfo> components;
   status = findSelectedComponents(status, applicationName, selection, components, results);
-  if (status == 0) status = testComponents(components, results);
+  if (status == 0) {
+    const CommunicationWatch tested;
+    status = testComponents(components, results);
+    tally.restsOn(tested.calls());
+  }
   if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
   for (const std::string& requirement : requirements) {
     tally.printSummary(requirement, results);

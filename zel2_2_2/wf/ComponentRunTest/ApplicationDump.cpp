@@ -21,6 +21,8 @@ uint32_t ApplicationDump::RunTest(char* params, CResultsString& results) {
   const uint32_t unmounted = unmountStationFiles(results);
   if (status == 0) status = unmounted;
   if (status == 0 && watch.unanswered()) status = kCoreSystemException;
-  if (status == 0) results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement(), CLogMsg::PASSED);
+  // The listing's reads of the application and its components.
+  if (status == 0)
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement(), CLogMsg::PASSED, watch.calls());
   return status;
 }

@@ -31,9 +31,11 @@ class CorrectRunTest : public ComponentRunTestBase {
     if (status == 0) status = CRTUtilities::findApplication(applicationName, results);
     std::vector<ComponentInfo> components;
     status = findSelectedComponents(status, applicationName, selection, components, results);
+    const CommunicationWatch testing;
     if (status == 0)
       status = guarded(
           status, [&] { return testComponents(components, results); }, results);
+    tested = testing.calls();
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);
     ZelUtils::printTestBanner("End", "AP0079, AP0081 & AP0082", "0.0.0", "August / September 2006",
@@ -225,11 +227,13 @@ class CorrectRunTest : public ComponentRunTestBase {
       code = Codes::kNotTested;
     }
     for (const char* requirement : kRequirements)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict, tested);
     return status != 0 ? status : code;
   }
 
   std::string applicationName;
+  // The components' runTest calls, which the verdicts rest on.
+  VerdictBasis tested;
   std::vector<std::string> failingIds;
   std::vector<std::string> skippedIds;
   std::vector<std::string> noTestIds;

@@ -36,7 +36,9 @@ class InvalidIdTest : public ComponentRunTestBase {
     if (status == 0) status = findApplication(name, results);
     std::vector<ComponentInfo> components;
     status = findSelectedComponents(status, name, selection, components, results);
+    const CommunicationWatch testing;
     if (status == 0) status = testComponents(components, invalidId, results);
+    tested = testing.calls();
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);
     reportVerdict(results);
@@ -199,10 +201,12 @@ class InvalidIdTest : public ComponentRunTestBase {
       verdict = CLogMsg::UNTESTED;
     else if (!failedIds.empty())
       verdict = CLogMsg::FAILED;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0085", verdict);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0085", verdict, tested);
   }
 
   std::vector<std::string> passedIds;
+  // The components' runTest calls, which the verdict rests on.
+  VerdictBasis tested;
   std::vector<std::string> failedIds;
   std::vector<std::string> skippedIds;
 };

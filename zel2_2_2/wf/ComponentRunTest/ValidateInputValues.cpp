@@ -45,9 +45,9 @@ class Verdicts {
       found->second = status;
   }
   bool open(const char* requirement) const { return !verdicts_.count(requirement); }
-  void report(CResultsString& results) const {
+  void report(CResultsString& results, const VerdictBasis& basis) const {
     for (const auto& [requirement, status] : verdicts_)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status, basis);
   }
 
  private:
@@ -71,9 +71,11 @@ class ValidateInputValues : public ComponentRunTestBase {
     status = findSelectedComponents(status, applicationName, selection, components, results);
     ZelUtils::printTestBanner("Start", "SCA83 & SCA86", "0.0.1", "August / September 2006",
                               results);
+    const CommunicationWatch testing;
     if (status == 0)
       status = guarded(
           status, [&] { return testComponents(components, results); }, results);
+    tested = testing.calls();
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     results << CLogMsg::WRN << "((((((((((((((((((((((((((((((((END TEST"
             << "))))))))))))))))))))))))))))))))\n";
@@ -403,11 +405,13 @@ class ValidateInputValues : public ComponentRunTestBase {
           if (verdicts.open(requirement)) verdicts.give(requirement, CLogMsg::PASSED);
       }
     }
-    verdicts.report(results);
+    verdicts.report(results, tested);
     return status != 0 ? status : code;
   }
 
   std::string applicationName;
+  // The components' runTest calls, which the verdicts rest on.
+  VerdictBasis tested;
   SubTestIds additive;
   SubTestIds subtractive;
   SubTestIds range;

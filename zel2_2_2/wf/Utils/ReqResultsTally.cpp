@@ -24,6 +24,7 @@ void ReqResultsTally::clear() {
   failedByRequirement_.clear();
   untestedByRequirement_.clear();
   seenComponents_.clear();
+  basis_ = VerdictBasis();
 }
 
 void ReqResultsTally::addRequirement(std::string requirement) {
@@ -107,7 +108,7 @@ void ReqResultsTally::finalizeRequirement(std::string requirement, CResultsStrin
     else if (!setOf(passedByRequirement_, requirement).empty())
       verdict = CLogMsg::PASSED;
   }
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict, basis_);
 }
 
 void ReqResultsTally::printSummary(std::string requirement, CResultsString& results) {

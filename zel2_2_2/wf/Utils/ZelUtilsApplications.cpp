@@ -56,10 +56,11 @@ void printApplicationShutdownNotice(CResultsString& results) {
           << "\n";
 }
 
-uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsString& results) {
+uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsString& results,
+                           const VerdictBasis& basis) {
   const Traced traced(__LINE__, results);
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirementId,
-                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, basis);
   return status;
 }
 

@@ -99,7 +99,8 @@ class CVerifyResFactoryID : public VerifyIdentifierBase {
     }
     return judgeIdentifier(identifier, factoryRefId, ResourceFactoryStatusTable::kInvalidIdentifier,
                            "AP0705", CLogMsg::DBG,
-                           "Input resource factory ID:  ", "Found resource factory ID:  ", results);
+                           "Input resource factory ID:  ", "Found resource factory ID:  ", watch,
+                           results);
   }
 
   ResourceFactoryInterface factoryUnderTest;

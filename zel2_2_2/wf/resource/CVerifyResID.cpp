@@ -48,7 +48,8 @@ class CVerifyResID : public VerifyIdentifierBase {
       return componentFailed(status, watch, "AP0101", results);
     }
     return judgeIdentifier(identifier, resourceId, ResourceStatusTable::kNoResource, "AP0101",
-                           CLogMsg::INF, "Input resource  ID:  ", "Found resource ID:  ", results);
+                           CLogMsg::INF, "Input resource  ID:  ", "Found resource ID:  ", watch,
+                           results);
   }
 
   ResourceInterface resourceUnderTest;

@@ -52,6 +52,8 @@ class CresourceStopOperation : public CBaseTest {
                 << " component(s) could not be tested.\n";
         status = kCoreSystemException;
       }
+      // The profiles read and each component's stop and the reads around it.
+      tally.restsOn(watch.calls());
       tally.finalizeRequirement(kRequirement, results);
       tally.printSummary(kRequirement, results);
       if (tally.failedCount(kRequirement) > 0) status = ResourceTestStatusTable::kComponentFailed;

@@ -27,9 +27,12 @@ class ReleaseResourceValidation : public ResrcFactBaseRelResrc {
     tally.addRequirement(kRelease);
     tally.addRequirement(kShutdown);
     if (const uint32_t status = readParameters(params, results)) return status;
+    // The profiles read and each resource's release and the looks after it.
+    const CommunicationWatch tested;
     StationProfileMount profiles;
     profiles.mountFor(applicationName, results);
     const uint32_t status = testResources(results);
+    tally.restsOn(tested.calls());
     for (const char* requirement : {kRelease, kShutdown})
       tally.finalizeRequirement(requirement, results);
     for (const char* requirement : {kRelease, kShutdown}) tally.printSummary(requirement, results);

@@ -72,22 +72,24 @@ class ResourceCreateInvalid : public ResourceFactoryBaseClass {
               << endl;
       // What the radio should not have made is given back.
       factory.releaseResource(kInvalidResourceId, results);
-      report("AP0108", false, results);
-      report("AP0115", false, results);
+      report("AP0108", false, watch, results);
+      report("AP0115", false, watch, results);
       return Codes::kInvalidResourceCreated;
     }
     const bool refused = status == ResourceFactoryStatusTable::kCreateResourceFailure;
-    report("AP0115", refused, results);
+    report("AP0115", refused, watch, results);
     const bool numbered = refused && static_cast<int32_t>(errorNumber) > 0;
-    report("AP0108", numbered, results);
+    report("AP0108", numbered, watch, results);
     if (numbered) return 0;
     results << CLogMsg::ERR << "The exception error number is invalid." << endl;
     return Codes::kInvalidExceptionNumber;
   }
 
-  static void report(const char* requirement, bool passed, CResultsString& results) {
+  // On the createResource call, and the release of what it should not have made.
+  static void report(const char* requirement, bool passed, const CommunicationWatch& watch,
+                     CResultsString& results) {
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                      passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+                      passed ? CLogMsg::PASSED : CLogMsg::FAILED, watch.calls());
   }
 };
 

@@ -61,6 +61,8 @@ class ResourceCreateValid : public ResourceFactoryBaseClass {
   uint32_t createAll(CResultsString& results) {
     uint32_t status = prepare(results);
     if (status != 0) return status;
+    // Every createResource that returned.
+    VerdictBasis creations;
     for (const SadResourceFactoryData& data : resourceFactories) {
       results << CLogMsg::INF << "Finding Resource Factory Id: " << data.id << endl;
       auto factory = std::make_shared<ResourceFactoryInterface>();
@@ -80,10 +82,12 @@ class ResourceCreateValid : public ResourceFactoryBaseClass {
         if (status != 0) {
           results << CLogMsg::ERR << "Unable to create Resource Id: " << resource.id << endl;
           if (!watch.unanswered())
-            results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0111", CLogMsg::FAILED);
+            results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0111", CLogMsg::FAILED,
+                              watch.calls());
           return status;
         }
         ++resourcesCreated;
+        creations.add(watch.calls());
         created.push_back({factory, resource.id});
       }
     }
@@ -91,7 +95,7 @@ class ResourceCreateValid : public ResourceFactoryBaseClass {
       results << CLogMsg::ERR << "There are no Resources to test!" << endl;
       return 0;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0111", CLogMsg::PASSED);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0111", CLogMsg::PASSED, creations);
     return 0;
   }
 

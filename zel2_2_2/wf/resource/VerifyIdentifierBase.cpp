@@ -35,17 +35,18 @@ uint32_t VerifyIdentifierBase::findApplication(CResultsString& results) {
 
 uint32_t VerifyIdentifierBase::componentFailed(uint32_t status, const CommunicationWatch& watch,
                                                const char* requirement, CResultsString& results) {
-  return watch.unanswered() ? status : ZelUtils::reportRequirement(status, requirement, results);
+  return watch.unanswered()
+             ? status
+             : ZelUtils::reportRequirement(status, requirement, results, watch.calls());
 }
 
-uint32_t VerifyIdentifierBase::judgeIdentifier(const std::string& identifier,
-                                               const std::string& instantiationId,
-                                               uint32_t mismatchCode, const char* requirement,
-                                               CLogMsg::ELevel level, const char* expectedLabel,
-                                               const char* foundLabel, CResultsString& results) {
+uint32_t VerifyIdentifierBase::judgeIdentifier(
+    const std::string& identifier, const std::string& instantiationId, uint32_t mismatchCode,
+    const char* requirement, CLogMsg::ELevel level, const char* expectedLabel,
+    const char* foundLabel, const CommunicationWatch& watch, CResultsString& results) {
   const std::string expected = instantiationId + ":" + applicationTag(applicationName);
   results << level << expectedLabel << expected << "\n";
   results << level << foundLabel << identifier << "\n";
   return ZelUtils::reportRequirement(identifier == expected ? 0 : mismatchCode, requirement,
-                                     results);
+                                     results, watch.calls());
 }

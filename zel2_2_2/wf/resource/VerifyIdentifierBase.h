@@ -27,11 +27,11 @@ class VerifyIdentifierBase : public CBaseTest {
   static uint32_t componentFailed(uint32_t status, const CommunicationWatch& watch,
                                   const char* requirement, CResultsString& results);
   // PASSED when the identifier read is instantiationId, ":" and the application's tag, else FAILED
-  // with mismatchCode.
+  // with mismatchCode; on the lookup and the read the watch saw.
   uint32_t judgeIdentifier(const std::string& identifier, const std::string& instantiationId,
                            uint32_t mismatchCode, const char* requirement, CLogMsg::ELevel level,
                            const char* expectedLabel, const char* foundLabel,
-                           CResultsString& results);
+                           const CommunicationWatch& watch, CResultsString& results);
 
   std::string applicationName;
   DomainManagerInterface domainManager;
