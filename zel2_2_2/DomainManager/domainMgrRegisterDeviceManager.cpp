@@ -118,7 +118,8 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
         identifier, listed, true, DomainManagerInterface::kListDelay, results);
     // Another device manager whose identifier went unanswered is passed over: ours found is
     // found all the same, and only a list in which it was not seen may hide it.
-    if (found == 0 || !lookup.unanswered()) reportHeld(results, "OE0223", found == 0);
+    if (found == 0 || !lookup.unanswered())
+      reportHeld(results, "OE0223", found == 0, lookup.calls());
     if (status.push(found) != 0) return;
 
     if (odmConnected) {

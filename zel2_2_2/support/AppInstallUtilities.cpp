@@ -245,10 +245,12 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
                                                               CResultsString& results) {
   results << CLogMsg::DBG
           << "Attempting to unregister the Kivo Test DeviceManager.  Ignore any errors.\n";
+  const CommunicationWatch watch;
   const uint32_t unregistered = domainManager_.unregisterDeviceManager(
       CF::DeviceManager::_duplicate(deviceManager.in()), results);
   if (unregistered == 0)
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0273", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0273", CallJudgement::Verdict::Passed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   testDeviceManager_.deactivate();
   const uint32_t cleaned = cleanupKivoFileSystem(false, results);
   return unregistered != 0 ? unregistered : cleaned;

@@ -7,6 +7,7 @@
 
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
@@ -96,7 +97,8 @@ Requirements requirementsOf(const std::list<std::string>& list, bool added) {
 // another event a mismatch is information.
 class EventWriter {
  public:
-  EventWriter(CResultsString& results, bool chosen) : results_(results), chosen_(chosen) {}
+  EventWriter(CResultsString& results, bool chosen, const VerdictBasis& basis)
+      : results_(results), chosen_(chosen), basis_(basis) {}
 
   void heading(const char* title) {
     results_ << CLogMsg::INF << "\n----------------< " << title << " ------------------------\n";
@@ -111,7 +113,12 @@ class EventWriter {
   }
 
   void report(const std::string& requirement, CLogMsg::EReqStatus status) {
-    if (chosen_) results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+    if (!chosen_) return;
+    if (status == CLogMsg::UNTESTED)
+      results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+    else
+      CallJudgement::report(results_, requirement.c_str(),
+                            CallJudgement::verdictOf(status == CLogMsg::PASSED).restsOn(basis_));
   }
   CLogMsg::ELevel failureLevel(CLogMsg::ELevel level) const {
     return chosen_ ? level : CLogMsg::INF;
@@ -120,6 +127,7 @@ class EventWriter {
  private:
   CResultsString& results_;
   bool chosen_;
+  const VerdictBasis& basis_;
 };
 
 }  // namespace
@@ -328,12 +336,15 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                                                    const std::list<std::string>& requirements,
                                                    CResultsString& results) {
   const bool added = mode_ == kAdded;
+  const VerdictBasis basis = provokedBy_;
+  provokedBy_ = VerdictBasis();
   const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {
     LogErrorMessage(code, results);
     if (!requirements.empty())
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirements.front(), CLogMsg::FAILED);
+      CallJudgement::report(results, requirements.front().c_str(),
+                            CallJudgement::Verdict::Failed.restsOn(basis));
     return code;
   };
 
@@ -427,7 +438,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
               << " does NOT match the event message KIVO is searching for.\n";
     } else {
       const bool isChosen = i == chosen;
-      EventWriter write(results, isChosen);
+      EventWriter write(results, isChosen, basis);
 
       write.heading("Evaluting Producer ID>");
       write.field(
@@ -563,7 +574,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                "DomainManagementObjectAddedType msg.\n";
   }
   if (found) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED);
+    CallJudgement::report(results, ids.whole.c_str(), CallJudgement::Verdict::Passed.restsOn(basis));
     return 0;
   }
   // An event about the source did come: the lines above name the field it did not match.

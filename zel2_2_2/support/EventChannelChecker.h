@@ -22,6 +22,7 @@
 #include <string>
 
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "KivoEvent.hh"
 #include "StandardEvent.hh"
@@ -96,6 +97,9 @@ class EventChannelChecker {
       const KivoEvent::anySeq& events, const std::string& producerId, const std::string& sourceId,
       const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory,
       const std::list<std::string>& requirements, CResultsString& results);
+  // The calls that made the events the next validation judges (a registration, an installation):
+  // its verdicts rest on them. Taken by that validation alone.
+  void provokedBy(const VerdictBasis& calls) { provokedBy_ = calls; }
   // The evaluation both kinds share, with the expected values and the mode set.
   uint32_t validateEventRecords(const KivoEvent::anySeq& events,
                                 const std::list<std::string>& requirements,
@@ -109,6 +113,7 @@ class EventChannelChecker {
   uint32_t undo(bool& reached, Disconnect disconnect, const char* channelName,
                 const std::string& connectionId, CResultsString& results);
 
+  VerdictBasis provokedBy_;
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
   DomainManagerInterface domainManager_;
