@@ -574,7 +574,8 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                "DomainManagementObjectAddedType msg.\n";
   }
   if (found) {
-    CallJudgement::report(results, ids.whole.c_str(), CallJudgement::Verdict::Passed.restsOn(basis));
+    CallJudgement::report(results, ids.whole.c_str(),
+                          CallJudgement::Verdict::Passed.restsOn(basis));
     return 0;
   }
   // An event about the source did come: the lines above name the field it did not match.
