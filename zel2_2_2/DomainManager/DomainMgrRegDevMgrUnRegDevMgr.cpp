@@ -227,7 +227,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   step(results, "7/7");
   results << CLogMsg::INF
           << "Wil verify if the DevMgr FileSystem was unmounted from the DomMgr FileMgr.\n";
-  if (fileSystemFound) judge("OE0276", verifyFileSystemUnmounted(results), {kMountKept});
+  if (fileSystemFound)
+    judge("OE0276", [&] { return verifyFileSystemUnmounted(results); }, {kMountKept});
 
   cleanUp(results);
   if (first == 0) first = static_cast<uint32_t>(uncheckedSteps_.top());
