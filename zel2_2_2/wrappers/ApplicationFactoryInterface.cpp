@@ -1,6 +1,7 @@
 #include "wrappers/ApplicationFactoryInterface.h"
 
 #include "wrappers/ApplicationFactoryStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -82,7 +83,9 @@ uint32_t ApplicationFactoryInterface::create(
             std::string identifier;
             application.ResourceInterface::identifier(identifier, results);
             results << CLogMsg::DBG << "Created Application ID is " << identifier << "\n";
-            results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0101", CLogMsg::PASSED);
+            // The create that made it.
+            CallJudgement::report(results, "OE0101", CallJudgement::Verdict::Passed.restsOn(watch),
+                                  CLogMsg::SECONDARY_REQUIREMENT);
             return 0;
           },
           {on<CF::ApplicationFactory::CreateApplicationRequestError>(
