@@ -706,6 +706,9 @@ inline constexpr const char* kComponentPartialListsFirstOnly = "componentPartial
 inline constexpr const char* kAllocateInvalidListsOtherId = "allocateInvalidListsOtherId";
 inline constexpr const char* kDeallocateInvalidListEmpty = "deallocateInvalidListEmpty";
 inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiven";
+inline constexpr const char* kDmQueryAllRepeatsProperty = "dmQueryAllRepeatsProperty";
+inline constexpr const char* kDmQueryAllFirstLevelRaised = "dmQueryAllFirstLevelRaised";
+inline constexpr const char* kDmConfigureIgnored = "dmConfigureIgnored";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2224,6 +2227,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kRunTestUnknownListsGiven, FaultGroup::Devices,
      "a device's runTest raises UnknownProperties naming, beside the properties it refused, every "
      "input value it was given"},
+    {fault::kDmQueryAllRepeatsProperty, FaultGroup::Domain,
+     "the DomainManager's query with no ids answers PRODUCER_LOG_LEVEL twice"},
+    {fault::kDmQueryAllFirstLevelRaised, FaultGroup::Domain,
+     "the DomainManager's query with no ids answers the first level of PRODUCER_LOG_LEVEL one "
+     "more than it is"},
+    {fault::kDmConfigureIgnored, FaultGroup::Domain,
+     "the DomainManager's configure of PRODUCER_LOG_LEVEL returns normally and changes nothing"},
 };
 
 }  // namespace simradio

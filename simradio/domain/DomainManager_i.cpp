@@ -242,12 +242,15 @@ std::vector<std::string> DomainManager_i::holdings() {
 // ---------------------------------------------------------------------------------
 
 void DomainManager_i::configure(const CF::Properties& configProperties) {
+  const std::vector<uint16_t> before = log_.levels().levels();
   CF::Properties invalid;
   for (CORBA::ULong i = 0; i < configProperties.length(); ++i) {
     const CF::DataType& property = configProperties[i];
     const bool known = std::string(property.id.in()) == kProducerLogLevel;
     if (!known || enablesLevel(property.value) || !log_.levels().fromAny(property.value))
       appendProperty(invalid, property.id.in(), property.value);
+    else if (Faults::on(fault::kDmConfigureIgnored))
+      log_.levels().setLevels(before);
     else if (Faults::on(fault::kDmLogLevelsConfigureDropsLast))
       dropLastLevel();
   }
@@ -298,7 +301,15 @@ void DomainManager_i::query(CF::Properties& configProperties) {
   };
   if (configProperties.length() == 0) {
     if (Faults::on(fault::kDmQueryAllEmpty)) return;
-    appendProperty(configProperties, kProducerLogLevel, levelsValue());
+    if (Faults::on(fault::kDmQueryAllFirstLevelRaised)) {
+      std::vector<uint16_t> levels = log_.levels().levels();
+      if (!levels.empty()) ++levels.front();
+      appendProperty(configProperties, kProducerLogLevel, ProducerLogLevel(levels).toAny());
+    } else {
+      appendProperty(configProperties, kProducerLogLevel, levelsValue());
+    }
+    if (Faults::on(fault::kDmQueryAllRepeatsProperty))
+      appendProperty(configProperties, kProducerLogLevel, levelsValue());
     if (Faults::on(fault::kDmQueryAllExtraProperty)) {
       CORBA::Any extra;
       extra <<= CORBA::ULong(1);

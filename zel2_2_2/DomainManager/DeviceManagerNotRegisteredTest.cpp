@@ -48,7 +48,8 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
       results << CLogMsg::INF << member_.logLine;
       reportLogSearch(results, member_.logRequirement,
                       logStatus.push(validateDomainManagerLogRecord(nextRecord, member_.logKeywords,
-                                                                    kFailureAlarm)));
+                                                                    kFailureAlarm)),
+                      watch.calls());
     }
   }
   status += logStatus;

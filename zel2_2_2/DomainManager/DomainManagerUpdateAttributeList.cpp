@@ -57,6 +57,8 @@ class DomainManagerUpdateAttributeList : public TestDomainManager {
                    "DomainManager.\n";
       }
     }
+    // The domain's list the manager is found in: what the checks below judge.
+    const CommunicationWatch listing;
     if (0 == status) {
       std::string identifier;
       if (status.push(manager.identifier(identifier, results)) == 0)
@@ -71,16 +73,25 @@ class DomainManagerUpdateAttributeList : public TestDomainManager {
     }
     // Without a listed device manager nothing here was exercised: the requirements stay untested.
     if (0 == status) {
+      const VerdictBasis listed = listing.calls();
       const CommunicationWatch profileRead;
       status.push(validateValidDeviceManagerProfile(results));
       // Profiles the radio left unread are neither found valid nor invalid.
-      if (!profileRead.unanswered())
-        reportPrimary(results, "OE0230", static_cast<uint32_t>(status.top()));
+      if (!profileRead.unanswered()) {
+        VerdictBasis read = listed;
+        read.add(profileRead.calls());
+        reportPrimary(results, "OE0230", static_cast<uint32_t>(status.top()), read);
+      }
       // Found or not is all these can tell: a device or service not found leaves them untested.
-      if (verifyDevicesAccessible(manager, results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0224", CLogMsg::PASSED);
-      if (verifyServiceAccessible(manager, results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0225", CLogMsg::PASSED);
+      const auto reportFound = [&](const char* requirement, const CommunicationWatch& looking) {
+        VerdictBasis found = listed;
+        found.add(looking.calls());
+        CallJudgement::report(results, requirement, CallJudgement::Verdict::Passed.restsOn(found));
+      };
+      const CommunicationWatch devices;
+      if (verifyDevicesAccessible(manager, results)) reportFound("OE0224", devices);
+      const CommunicationWatch service;
+      if (verifyServiceAccessible(manager, results)) reportFound("OE0225", service);
     }
     if (registered) {
       results << CLogMsg::INF << "Attempting to tear down Device Manager.\n";

@@ -4,6 +4,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestTrace.h"
 
@@ -42,10 +43,11 @@ class DomainMgrConfigure : public TestDomainManager {
     const CommunicationWatch watch;
     const uint32_t read =
         domainManager.openFile(dmdFileName, contents, CF::FileSystem::_nil(), results);
-    // A read that got no answer at all tells nothing of the file.
+    // A read that got no answer at all tells nothing of the file; the verdict rests on the
+    // FileManager's fetch and the reads through it.
     if (!watch.unanswered())
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212-C037",
-                        read == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0212-C037",
+                            CallJudgement::verdictOf(read == 0).restsOn(watch));
     if (read != 0) {
       // Configure was never called: its requirement stays untested.
       LogErrorMessage(read, results);

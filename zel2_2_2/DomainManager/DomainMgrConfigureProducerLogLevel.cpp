@@ -65,6 +65,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
       provokeAndSearch(status, enabled, "Verify a FAILURE_ALARM was logged.\n",
                        "Verify an ADMINISTRATIVE_EVENT was logged.\n", results);
     if (0 == status) checkEnabledLevelsLogged(status, enabled, results);
+    const CommunicationWatch disabling;
     if (0 == status) {
       results << CLogMsg::INF << "Disable the ADMINISTRATIVE_EVENT for the DomainManager.\n";
       status.push(domainManager.removeProducerLogLevel(kAdministrativeEvent, results));
@@ -78,7 +79,8 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
       provokeAndSearch(status, disabled, "Verify no FAILURE_ALARM was logged.\n",
                        "Verify no ADMINISTRATIVE_EVENT was logged.\n", results);
     }
-    if (0 == status) checkDisabledLevelsSilent(status, disabled, levelsHonoured, results);
+    if (0 == status)
+      checkDisabledLevelsSilent(status, disabled, disabling.calls(), levelsHonoured, results);
     if (wasSaved) restoreLevels(status, saved, levelsHonoured, results);
     levelsHonoured.report(results, "OE0747");
     ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -90,6 +92,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
   struct Searches {
     uint32_t failureAlarm = 0;
     uint32_t administrativeEvent = 0;
+    VerdictBasis basis;  // the provoking calls and the log's reads
   };
 
   // The levels the domain manager holds now, kept to be put back; false when they could not be
@@ -101,8 +104,10 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
     status.push(domainManager.query(request, results));
     // A query that got no answer judges nothing; UnknownProperties is no answer of the property.
     if (!watch.unanswered())
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0096",
-                        0 == status ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0096",
+                            CallJudgement::verdictOf(0 == status).restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+    levelsHonoured.restsOn(watch);
     if (0 != status) return false;
     if (!PropertySetInterface::extractProducerLogLevels(request, saved)) {
       levelsHonoured.failed();
@@ -121,6 +126,13 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
   // refusal is the radio's to make.
   void provokeAndSearch(TestStatus& status, Searches& found, const char* alarmCheck,
                         const char* eventCheck, CResultsString& results) {
+    const CommunicationWatch searching;
+    provokeAndSearchLog(status, found, alarmCheck, eventCheck, results);
+    found.basis = searching.calls();
+  }
+
+  void provokeAndSearchLog(TestStatus& status, Searches& found, const char* alarmCheck,
+                           const char* eventCheck, CResultsString& results) {
     CosLwLog::RecordId mark = 0;
     if (status.push(findNextLogRecord(mark, results)) != 0) return;
     results << CLogMsg::INF << "Unregistering a CORBA::nil() object as a Device.\n";
@@ -159,8 +171,8 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
     status.push(found.administrativeEvent);
     if (noRecordFound(found.failureAlarm) || noRecordFound(found.administrativeEvent))
       status.push(Codes::kEnabledLevelRecordNotFound);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0012",
-                      failed ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0012",
+                          CallJudgement::verdictOf(!failed).restsOn(found.basis));
   }
 
   static void notFound(uint32_t code, const char* level, const char* action,
@@ -171,17 +183,21 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
             << ".\n";
   }
 
+  // The levels' removal and the searches after it.
   void checkDisabledLevelsSilent(TestStatus& status, const Searches& found,
-                                 RequirementVerdict& levelsHonoured, CResultsString& results) {
+                                 const VerdictBasis& disabling, RequirementVerdict& levelsHonoured,
+                                 CResultsString& results) {
     const char* const requirements[] = {"OE0011", "OE0747-C135", "OE0747-C136"};
+    VerdictBasis basis = disabling;
+    basis.add(found.basis);
     if (recordFound(found.failureAlarm) || recordFound(found.administrativeEvent)) {
       status.push(Codes::kLogRecordForDisabledLevel);
       for (const char* requirement : requirements)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
-      levelsHonoured.failed();
+        CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(basis));
+      levelsHonoured.add(CallJudgement::Verdict::Failed.restsOn(basis));
     } else if (noRecordFound(found.failureAlarm) && noRecordFound(found.administrativeEvent)) {
       for (const char* requirement : requirements)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+        CallJudgement::report(results, requirement, CallJudgement::Verdict::Passed.restsOn(basis));
       ZelUtils::printManualTestNotice("OE0747-C136", results);
     } else {
       // A search that could not read the log judges nothing.
@@ -196,13 +212,15 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                      CResultsString& results) {
     results << CLogMsg::INF
             << "Resetting the DomainManager's orignal PRODUCER_LOG_LEVEL settings.\n";
+    const CommunicationWatch watch;
     const uint32_t code = static_cast<uint32_t>(status.push(
         domainManager.configure(PropertySetInterface::producerLogLevelProperty(saved), results)));
     const bool refused = code == PropertySetStatusTable::kPartialConfiguration ||
                          code == PropertySetStatusTable::kInvalidConfiguration;
     if (code == 0 || refused)
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0091",
-                        code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0091", CallJudgement::verdictOf(code == 0).restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+    if (refused) levelsHonoured.restsOn(watch);
     if (refused) levelsHonoured.failed();
   }
 };

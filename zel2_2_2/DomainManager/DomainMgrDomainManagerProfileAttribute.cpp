@@ -48,6 +48,11 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
   }
 
  private:
+  static void reportBoth(CResultsString& results, bool held, const CommunicationWatch& judged) {
+    for (const char* requirement : {"OE0212-C037", "OE0212"})
+      CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(judged));
+  }
+
   uint32_t checkProfile(CResultsString& results) {
     if (initializeDomainManager(results) != 0) {
       results << CLogMsg::ERR << "Unable to find the DomainManager." << endl;
@@ -55,6 +60,8 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
     }
     results << CLogMsg::INF << "Access the DomainManager's domainManagerProfile attribute....\n";
     std::string profile;
+    // The attribute, the FileManager, and the reads of the files it names.
+    const CommunicationWatch judged;
     uint32_t code = domainManager.domainManagerProfile(profile, results);
     if (code != 0) return code;
     results << CLogMsg::INF << "DomainManager's domainManagerProfile attribute retrieved.\n"
@@ -68,8 +75,7 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
                                                 results)) != 0) {
       // An attribute in neither form the profile rules allow breaks the rule the check is about.
       if (form == PiloCommon::ProfileForm::neither) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212-C037", CLogMsg::FAILED);
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212", CLogMsg::FAILED);
+        reportBoth(results, false, judged);
       }
       return code;
     }
@@ -84,14 +90,12 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
       results << CLogMsg::INF
               << "The profile file and all files referenced from the profile are valid and exist "
                  "in the domain manager's FileManager.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212-C037", CLogMsg::PASSED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212", CLogMsg::PASSED);
+      reportBoth(results, true, judged);
     } else if (code == Codes::kFileDoesNotExist) {
       results << CLogMsg::ERR
               << "One or more files referenced from the profile do not exist in the domain "
                  "manager's FileManager.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212-C037", CLogMsg::FAILED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0212", CLogMsg::FAILED);
+      reportBoth(results, false, judged);
     }
     return code;
   }

@@ -38,11 +38,12 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
       status += logStatus;
       return static_cast<uint32_t>(status.top());
     }
-    reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()));
+    reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()), read.calls());
     if (checkLog) {
       results << CLogMsg::INF << "Verifying an ADMINISTRATIVE_EVENT was logged.\n";
       reportLogSearch(results, "OE0211",
-                      logStatus.push(validateDomainManagerLogRecord(nextRecord, "fileMgr")));
+                      logStatus.push(validateDomainManagerLogRecord(nextRecord, "fileMgr")),
+                      read.calls());
     }
     // The mounts are judged only on a file manager that was read.
     if (0 == status) {
@@ -57,8 +58,11 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
         checkMounts(status, results);
       }
       if (!mounts.unanswered()) {
-        reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()));
-        reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()));
+        // The FileManager read, and the mounts' reads compared with the device managers'.
+        VerdictBasis basis = read.calls();
+        basis.add(mounts.calls());
+        reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()), basis);
+        reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()), basis);
       }
     }
     status += logStatus;

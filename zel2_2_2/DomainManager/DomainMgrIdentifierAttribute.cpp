@@ -27,13 +27,16 @@ class DomainMgrIdentifierAttribute : public TestDomainManager {
     }
     results << CLogMsg::INF << "Access the identifier attribute from the DomainManager.\n";
     std::string identifier;
+    const CommunicationWatch reading;
     if ((status = domainManager.identifier(identifier, results)) != 0) return status;
+    const VerdictBasis answered = reading.calls();
 
     uint32_t verdict = 0;
     if (identifier.empty()) verdict = Codes::kIdentifierEmpty;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0213",
-                      identifier.empty() ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0213",
+                          CallJudgement::verdictOf(!identifier.empty()).restsOn(answered));
     std::string dmdIdentifier;
+    const CommunicationWatch dmdReading;
     if ((status = domainManager.getDMDIdentifier(dmdIdentifier, results)) != 0) {
       LogErrorMessage(status, results);
     } else {
@@ -41,8 +44,10 @@ class DomainMgrIdentifierAttribute : public TestDomainManager {
               << ") is the same as the identifier in XML (" << dmdIdentifier << ").\n";
       const bool equal = identifier == dmdIdentifier;
       if (!equal) verdict = Codes::kIdentifierMismatch;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0214",
-                        equal ? CLogMsg::PASSED : CLogMsg::FAILED);
+      // The attribute against the DMD's id, read through the domain's FileManager.
+      CallJudgement::report(
+          results, "OE0214",
+          CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dmdReading));
     }
     // Informational: SCA asks for a DCE UUID, but this test's requirements do not.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

@@ -96,12 +96,15 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
     // Each requirement is judged on its own cases: every case on OE0269 and OE0259, the profile
     // names that are no path on OE0259-C052 too.
     RequirementVerdict refusedAsFile, refusedAsPath;
+    VerdictBasis refusals;  // every case's installation
+    VerdictBasis logReads;  // every case's searches of the log
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
       results << CLogMsg::INF << "\n"
               << "**** Test using invalid " << *fileCase << " file. ****\n";
       CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
       std::string message;
       bool unanswered = false;
+      const CommunicationWatch installing;
       const uint32_t code = installInvalidFileName(
           *fileCase, errorNumber, message,
           [&] {
@@ -109,7 +112,9 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
           },
           unanswered);
       const CallJudgement::Verdict verdict =
-          unanswered ? CallJudgement::Verdict::None : CallJudgement::verdictOf(code == 0);
+          (unanswered ? CallJudgement::Verdict::None : CallJudgement::verdictOf(code == 0))
+              .restsOn(installing);
+      refusals.add(installing.calls());
       refusedAsFile.judged(verdict);
       if (nonAbsolute(*fileCase)) refusedAsPath.judged(verdict);
       if (code == 0) {
@@ -120,12 +125,14 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
                   << "Verify a FAILURE_ALARM was logged.\n";
           CosLwLog::RecordId mark = nextRecordId;
           L.push(validateLogRecordForInvalidFileName(*fileCase, mark, results));
+          logReads.add(lastLogSearch_);
           results << CLogMsg::INF << "\n"
                   << "OE0261"
                   << "\n"
                   << "Verify a generic FAILURE_ALARM was logged.\n";
           mark = nextRecordId;
           G.push(validateDomainManagerLogRecord(mark, "invalid file", kFailureAlarm));
+          logReads.add(lastLogSearch_);
           logChecked = true;
         }
         if (E.top() == 0) {
@@ -152,11 +159,14 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
     refusedAsPath.report(results, "OE0259-C052");
     // The records and the error number are judged once every case was refused as it must be.
     if (T.top() == 0) {
+      // The refusals that should have been logged, and the log's reads.
       if (logChecked) {
-        reportLogSearch(results, "OE0270", L.top());
-        reportLogSearch(results, "OE0261", G.top());
+        lastLogSearch_ = logReads;
+        reportLogSearch(results, "OE0270", L.top(), refusals);
+        reportLogSearch(results, "OE0261", G.top(), refusals);
       }
-      if (numberChecked) reportPrimary(results, "OE0599", E.top());
+      // The error numbers the refusals carried.
+      if (numberChecked) reportPrimary(results, "OE0599", E.top(), refusals);
     }
   }
   // The histories join in a fixed order and the last code wins. The generic log check joins
@@ -221,10 +231,12 @@ uint32_t DomainMgrInstallAppInvalidFileName::validateLogRecordForInvalidFileName
   results << CLogMsg::DBG << "Expecting log record logData value to contain references "
           << "to installApplication operation and to file name " << name << ".\n";
   std::string identifier;
+  const CommunicationWatch searching;
   if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
   const uint32_t code = validateLogRecordGeneric(
       nextRecordId, std::vector<std::string>{"installApplication::invalid file is ", name},
       identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0);
+  lastLogSearch_ = searching.calls();
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;
 }

@@ -76,20 +76,26 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
   if (mounted && T.push(setInstallAppMode(kivoFileSystem(), results)) == 0) {
     bool logChecked = false, unansweredCase = false;
     TestStatus refused;  // the cases that met the wrong answer
+    VerdictBasis installations;  // every case's
+    VerdictBasis logReads;       // every case's searches of the log
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
       bool unanswered = false;
+      const CommunicationWatch installing;
       const uint32_t code = installInvalidProfile(
           *fileCase,
           [&] {
             if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
           },
           unanswered);
+      installations.add(installing.calls());
       if (code == 0 && logChecks && L.top() == 0) {
         results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
         CosLwLog::RecordId mark = nextRecordId;
         L.push(validateLogRecordForInvalidProfile(*fileCase, mark, results));
+        logReads.add(lastLogSearch_);
         mark = nextRecordId;
         G.push(validateDomainManagerLogRecord(mark, "invalid Profile", kFailureAlarm));
+        logReads.add(lastLogSearch_);
         logChecked = true;
       }
       if (code != 0 && !unanswered) refused.push(code);
@@ -98,13 +104,14 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     }
     // An installation left unanswered judges nothing, unless another case was refused wrongly.
     if (refused.top() != 0 || !unansweredCase)
-      reportPrimary(results, "OE0271", static_cast<uint32_t>(refused.top()));
+      reportPrimary(results, "OE0271", static_cast<uint32_t>(refused.top()), installations);
     // A log check that never ran gives no verdict: without a log service, and when no
     // installation raised InvalidProfile.
     if (logChecked) {
-      reportLogSearch(results, "OE0272", L.top());
-      reportLogSearch(results, "OE0272-C058", L.top());
-      reportLogSearch(results, "OE0261", G.top());
+      lastLogSearch_ = logReads;
+      reportLogSearch(results, "OE0272", L.top(), installations);
+      reportLogSearch(results, "OE0272-C058", L.top(), installations);
+      reportLogSearch(results, "OE0261", G.top(), installations);
     }
   }
   T += L;
@@ -153,11 +160,13 @@ uint32_t DomainMgrInstallAppInvalidProfile::validateLogRecordForInvalidProfile(
   const std::string profile = buildInvalidProfileName(fileCase);
   const std::string element = buildInvalidElement(fileCase);
   std::string identifier;
+  const CommunicationWatch searching;
   if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
   const uint32_t code = validateLogRecordGeneric(
       nextRecordId,
       std::vector<std::string>{"installApplication::invalid Profile is", profile, element},
       identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0);
+  lastLogSearch_ = searching.calls();
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;
 }

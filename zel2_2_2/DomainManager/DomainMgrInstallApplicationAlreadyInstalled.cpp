@@ -80,8 +80,9 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     firstMade =
         CallJudgement::answerOf(first, firstInstallation) != CallJudgement::Answer::NotMade;
     if (!firstInstallation.unanswered())
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0259",
-                        first != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0259",
+                            CallJudgement::verdictOf(first == 0).restsOn(firstInstallation),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     T.push(first);
   }
   bool installedTwice = false;
@@ -104,9 +105,11 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     } else if (r != 0) {
       installedTwice = r == kCoreNoExceptionThrown;
       T.push(installedTwice ? kSecondInstallAccepted : kSecondInstallOtherException);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0722", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0722",
+                            CallJudgement::Verdict::Failed.restsOn(secondInstallation));
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0722", CLogMsg::PASSED);
+      CallJudgement::report(results, "OE0722",
+                            CallJudgement::Verdict::Passed.restsOn(secondInstallation));
       if (logServicePresent && L.top() == 0) {
         results << CLogMsg::INF << "\n"
                 << "OE0261"
@@ -115,7 +118,8 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
         reportLogSearch(
             results, "OE0261",
             L.push(validateDomainManagerLogRecord(
-                nextRecordId, "installApplication| install Application", kFailureAlarm)));
+                nextRecordId, "installApplication| install Application", kFailureAlarm)),
+            secondInstallation.calls());
       }
     }
   }
@@ -127,8 +131,9 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     // the refusal of an installation that may never have been made.
     if (first == 0) {
       if (!uninstallation.unanswered())
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0299",
-                          uninstalled == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+        CallJudgement::report(results, "OE0299",
+                              CallJudgement::verdictOf(uninstalled == 0).restsOn(uninstallation),
+                              CLogMsg::SECONDARY_REQUIREMENT);
       T.push(uninstalled);
     }
     // A radio that took the second installation may hold the application twice.

@@ -129,7 +129,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
               << "received.\n";
       T.push(Codes::kNonPathAccepted);
       LogErrorMessage(T.top(), results);
-      reportPrimary(results, "OE0259", T.top());
+      reportPrimary(results, "OE0259", T.top(), watch.calls());
     } else if (verdict == CallJudgement::Verdict::Failed) {
       // Refused, but not with the exception a file name that is no path calls for. That judges
       // this refusal alone: the installation from the SAD's path goes on.
@@ -180,6 +180,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     results << CLogMsg::INF << "\n"
             << "Installing application with the profile:  " << profile << ".\n";
     CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
+    const CommunicationWatch installing;
     installed = T.push(installAfterMark(profile, true, mark, errorNumber, message, answer,
                                         results)) == 0;
     mayBeInstalled = answer == CallJudgement::Answer::Unanswered ||
@@ -187,8 +188,10 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                      answer == CallJudgement::Answer::ValueRefused;
     if (!installed && CallJudgement::answered(answer)) {
       results << CLogMsg::ERR << "The radio refused to install a valid application.\n";
-      CallJudgement::report(results, "OE0259", CallJudgement::Verdict::Failed);
+      CallJudgement::report(results, "OE0259",
+                            CallJudgement::Verdict::Failed.restsOn(installing));
     }
+    const VerdictBasis installation = installing.calls();
     if (installed) {
       if (eventsReady)
         events = consumer->eventsOnceSeen(ObjectEventSeen::added(
@@ -206,14 +209,18 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                   << "'installApplication'\n"
                   << "'install application'\n"
                   << "'successfully Installed'\n";
-        reportLogSearch(results, "OE0260", L.push(code));
+        reportLogSearch(results, "OE0260", L.push(code), installation);
       }
       results << CLogMsg::INF << "OE0259"
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
+      const CommunicationWatch looking;
       const uint32_t found = lookForFactory(factory, true);
       // A factory list that could not be read shows nothing of the new factory.
-      if (found == 0 || found == Codes::kApplicationFactoryNotFound)
-        reportPrimary(results, "OE0259", found);
+      if (found == 0 || found == Codes::kApplicationFactoryNotFound) {
+        VerdictBasis listed = installation;
+        listed.add(looking.calls());
+        reportPrimary(results, "OE0259", found, listed);
+      }
       F.push(found);
       if (eventsReady) {
         const std::list<std::string> added{"OE0262",      "OE0262-C053", "OE0262-C054",
@@ -226,6 +233,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                    "ProducerID, "
                 << "sourceID, sourceName, & sourceCategory.\n";
         results << CLogMsg::INF << "\n" << joined(added) << "\n";
+        checker.restVerdictsOn(installation);
         V.push(checker.validateObjectAddedEventRecord(events.in(), assemblyId, assemblyName, source,
                                                       StandardEvent::APPLICATION_FACTORY, added,
                                                       results));
@@ -243,7 +251,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
             << "Uninstalling the application with the id of " << assemblyId << ".\n";
     const CommunicationWatch uninstallation;
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
-    if (!uninstallation.unanswered()) reportPrimary(results, "OE0299-C02", code);
+    if (!uninstallation.unanswered())
+      reportPrimary(results, "OE0299-C02", code, uninstallation.calls());
     if (T.push(code) == 0) {
       if (eventsReady)
         events = consumer->eventsOnceSeen(ObjectEventSeen::removed(
@@ -261,7 +270,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                   << "'uninstall application'\n"
                   << "'ValidApplicationd'\n"
                   << "'uninstall'\n";
-        reportLogSearch(results, "OE0300", L.push(logged));
+        reportLogSearch(results, "OE0300", L.push(logged), uninstallation.calls());
       }
       results << CLogMsg::INF << "\n"
               << "OE0299"
@@ -269,12 +278,15 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
               << "Verifying the applicationFactory has been removed from the applicationFactory "
                  "Sequence.\n";
       ApplicationFactoryInterface left;
+      const CommunicationWatch looking;
       const uint32_t search = lookForFactory(left, false);
+      VerdictBasis unlisted = uninstallation.calls();
+      unlisted.add(looking.calls());
       removed = search == Codes::kApplicationFactoryNotFound;
       if (removed)
-        reportPrimary(results, "OE0299", 0);
+        reportPrimary(results, "OE0299", 0, unlisted);
       else if (search == 0)
-        reportPrimary(results, "OE0299", T.push(Codes::kUninstalledFactoryListed));
+        reportPrimary(results, "OE0299", T.push(Codes::kUninstalledFactoryListed), unlisted);
       else
         T.push(search);
       if (eventsReady) {
@@ -283,6 +295,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         results << CLogMsg::INF << "\n" << joined(removedIds) << "\n";
         results << CLogMsg::INF << "Verifying correct event and values were sent out "
                 << "upon successful application uninstallation...\n";
+        checker.restVerdictsOn(uninstallation.calls());
         V.push(checker.validateObjectRemovedEventRecord(events.in(), assemblyId, assemblyName,
                                                         StandardEvent::APPLICATION_FACTORY,
                                                         removedIds, results));

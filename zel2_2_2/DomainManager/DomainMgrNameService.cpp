@@ -45,12 +45,15 @@ class DomainMgrNameService : public TestDomainManager {
       results << CLogMsg::ERR << "The naming service could not be reached; nothing is judged.\n";
     } else if (status != 0) {
       for (const char* requirement : {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"})
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+        CallJudgement::report(results, requirement,
+                              CallJudgement::Verdict::Failed.restsOn(resolve));
       results << CLogMsg::ERR << "Could not find a DomainManager with the name "
               << domainManagerName << " in the naming context.  Check the name and try again.\n";
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0215", CLogMsg::PASSED);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::PASSED);
+      resolved_ = resolve.calls();
+      for (const char* requirement : {"OE0215", "OE0746"})
+        CallJudgement::report(results, requirement,
+                              CallJudgement::Verdict::Passed.restsOn(resolved_));
       checkBinding(domainManagerName, results);
     }
     ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -66,15 +69,20 @@ class DomainMgrNameService : public TestDomainManager {
             << domainManager.getNamingContextId() << "\", kind is \"" << kind << "\"\n";
     if (!kind.empty()) {
       for (const char* requirement : {"OE0007", "OE0720", "OE0745"})
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+        CallJudgement::report(results, requirement,
+                              CallJudgement::Verdict::Failed.restsOn(resolved_));
       results << CLogMsg::ERR << "Name component kind is not null. It is " << kind << "\n";
       status = Codes::kNameComponentWithKind;
       return;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0720", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0720", CallJudgement::Verdict::Passed.restsOn(resolved_));
     results << CLogMsg::INF << "Extracting domain Name From DMD file.\n";
     std::string domainName;
+    // The name bound against the DMD's, read through the domain's FileManager.
+    const CommunicationWatch dmdReading;
     status = domainManager.findDomainNameInXML(domainName, results);
+    VerdictBasis named = resolved_;
+    named.add(dmdReading.calls());
     if (status != 0) {
       // Core reports OE0745 and OE0007 UNTESTED: the DMD that would decide them was not read.
       results << CLogMsg::ERR << "Unable to extract domain Name From DMD file.\n";
@@ -86,11 +94,11 @@ class DomainMgrNameService : public TestDomainManager {
     if (domainManagerName != domainName) {
       results << CLogMsg::DBG << "\"" << domainManagerName << "\" is not equal to \"" << domainName
               << "\"\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0745", CLogMsg::FAILED);
+      CallJudgement::report(results, "OE0745", CallJudgement::Verdict::Failed.restsOn(named));
       status = Codes::kNamingIdNotDmdName;
       return;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0745", CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0745", CallJudgement::Verdict::Passed.restsOn(named));
     if ((status = domainContextResolvedAlone(domainManagerName, results)) != 0) return;
     const CommunicationWatch listing;
     status = domainManager.dumpNamingService(results);
@@ -99,7 +107,7 @@ class DomainMgrNameService : public TestDomainManager {
       if (status == 0) status = kCoreSystemException;
       return;
     }
-    reportPrimary(results, "OE0007", status);
+    reportPrimary(results, "OE0007", status, listing.calls());
   }
 
   // 0 when the DomainManager's context, resolved alone, resolves the DomainManager's own name to
@@ -150,6 +158,9 @@ class DomainMgrNameService : public TestDomainManager {
             << "naming. OE0007 is not judged.\n";
     return NamingServiceStatusTable::kResolvedOtherObject;
   }
+
+  // The resolve of the DomainManager's name the binding's checks judge.
+  VerdictBasis resolved_;
 };
 
 const TestRegistrar<DomainMgrNameService> reg("DomainManager Naming Service Register",

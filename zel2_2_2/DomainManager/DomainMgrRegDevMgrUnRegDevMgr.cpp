@@ -13,6 +13,7 @@
 // unregistration), the probe's and the ODM connections, the station's device manager and file
 // system servants.
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <string>
@@ -141,6 +142,7 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
 
   // What clean-up has to undo.
   bool registered_ = false;
+  VerdictBasis unregistration_;
   std::string probeConnectionId_;
   // The codes of the steps whose checks were not made (left unanswered by the radio, or a log
   // mark its records do not bear out): the test's when no check failed.
@@ -164,34 +166,44 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   // The test's status is the first check that failed or could not be made. A check gives a
   // verdict only with its own answers: 0, or one of the codes that say what the radio kept.
   uint32_t first = 0;
-  auto judge = [&](const char* requirement, uint32_t code, std::initializer_list<uint32_t> kept) {
+  // What each check finds is what the unregistration left, as the check's own reads show it.
+  auto judge = [&](const char* requirement, const std::function<uint32_t()>& check,
+                   std::initializer_list<uint32_t> kept, const VerdictBasis& readBefore = {}) {
+    const CommunicationWatch checking;
+    const uint32_t code = check();
     if (first == 0) first = code;
+    VerdictBasis basis = unregistration_;
+    basis.add(readBefore);
+    basis.add(checking.calls());
     if (code == 0 || std::find(kept.begin(), kept.end(), code) != kept.end())
-      reportPrimary(results, requirement, code);
+      reportPrimary(results, requirement, code, basis);
     return code;
   };
 
   // A domain may drop the manager from its list a moment after the unregistration returned; the
   // devices and services are looked for through the managers listed, so the manager's leaving is
   // waited for first.
+  const CommunicationWatch removing;
   const uint32_t managerRemoved = verifyDeviceManagerRemoved(results);
+  const VerdictBasis removal = removing.calls();
 
   step(results, "2/7");
   results << CLogMsg::INF << "Will verify if all connections have been disconnected.\n";
-  if (odmConnected) judge("OE0275", verifyEventChannelDisconnected(results), {kConnectionsLeft});
+  if (odmConnected)
+    judge("OE0275", [&] { return verifyEventChannelDisconnected(results); }, {kConnectionsLeft});
 
   step(results, "3/7");
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's devices and services have been "
              "unregistered.\n";
   if (componentsFound)
-    judge("OE0274", verifyDevicesAndServicesUnregistered(results),
+    judge("OE0274", [&] { return verifyDevicesAndServicesUnregistered(results); },
           {kDevice1Kept, kDevice2Kept, kServiceKept});
 
   step(results, "4/7");
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's components have been removed.\n";
-  r = judge("OE0273", managerRemoved, {kManagerKept});
+  r = judge("OE0273", [&] { return managerRemoved; }, {kManagerKept}, removal);
   if (r == 0) {
     step(results, "5/7");
     results << CLogMsg::INF
@@ -205,7 +217,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
     step(results, "6/7");
     if (logReady) {
       results << CLogMsg::INF << "Testing the Log option of the SDR/Orm UUT.\n";
-      reportLogSearch(results, "OE0277", verifyAdministrativeLogRecord(results));
+      reportLogSearch(results, "OE0277", verifyAdministrativeLogRecord(results), unregistration_);
       if (first == 0) first = unregistrationLogged_;
     } else {
       results << CLogMsg::INF << "A Log Service is not available on this SDR/Orm UUT.\n";
@@ -215,7 +227,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   step(results, "7/7");
   results << CLogMsg::INF
           << "Wil verify if the DevMgr FileSystem was unmounted from the DomMgr FileMgr.\n";
-  if (fileSystemFound) judge("OE0276", verifyFileSystemUnmounted(results), {kMountKept});
+  if (fileSystemFound)
+    judge("OE0276", [&] { return verifyFileSystemUnmounted(results); }, {kMountKept});
 
   cleanUp(results);
   if (first == 0) first = static_cast<uint32_t>(uncheckedSteps_.top());
@@ -380,8 +393,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
         registrationAnnounced(eventsBeforeRegistration, deviceManagerIdentifier));
     odmEventConsumer->clearEvents();
   }
+  const CommunicationWatch unregistering;
   status =
       domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(deviceManager), results);
+  unregistration_ = unregistering.calls();
   if (status != 0) {
     results << CLogMsg::ERR << "Kivo did not successfully unregister KivoValidDeviceManager.\n";
     return giveUp(status);
@@ -657,6 +672,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsStrin
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyRemovedEvent(CResultsString& results) {
   const std::list<std::string> requirements{"OE0279", "OE0279-C059", "OE0279-C060", "OE0279-C061",
                                             "OE0279-C062"};
+  eventChecker.restVerdictsOn(unregistration_);
   const uint32_t r = eventChecker.validateObjectRemovedEventRecord(
       odmEvents.in(), deviceManagerIdentifier, deviceManagerLabel, StandardEvent::DEVICE_MANAGER,
       requirements, results);

@@ -84,7 +84,9 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
           const uint32_t searched = logStatus.push(
               validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
           if (searchMade(searched))
-            logged.add(CallJudgement::verdictOf(searched == 0));
+            logged.add(CallJudgement::verdictOf(searched == 0)
+                           .restsOn(refusal.verdict.basis())
+                           .restsOn(lastLogSearch_));
           else
             logged.unanswered();
         }

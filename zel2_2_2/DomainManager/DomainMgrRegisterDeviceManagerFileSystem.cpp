@@ -34,7 +34,10 @@ class DomainMgrRegisterDeviceManagerFileSystem : public TestDomainManager {
     results << CLogMsg::INF << "Kivo Located the DomainManager.\n"
             << "Creating Kivo Valid DeviceManager and registering it with the DomainManager.\n";
     CF::DeviceManager_var manager;
-    if ((status = registerKivoTestDeviceManager(manager, true, kValidDcd, 0, results)) != 0) {
+    const CommunicationWatch registering;
+    status = registerKivoTestDeviceManager(manager, true, kValidDcd, 0, results);
+    registration_ = registering.calls();
+    if (status != 0) {
       results << CLogMsg::ERR
               << "Unable to create a valid DeviceManager and register it with the "
                  "DomainManager.\n";
@@ -82,6 +85,7 @@ class DomainMgrRegisterDeviceManagerFileSystem : public TestDomainManager {
             << "Kivo will attempt to locate the DevMgr's FileSystem based \n"
             << "upon the DeviceManager's mount point of = " << mountPoint
             << ". Within the context of the DomainManager. \n";
+    const CommunicationWatch looking;
     const uint32_t code = compareMountedFileSystem(mountPoint, own.in(), results);
     if (code == Codes::kFileSystemNotMounted) {
       results << CLogMsg::ERR << "Kivo was unable to find the DeviceManager's FileSystem "
@@ -98,9 +102,14 @@ class DomainMgrRegisterDeviceManagerFileSystem : public TestDomainManager {
               << " that registered with the DomainManager.\n\n";
     }
     if (code != 0) LogErrorMessage(code, results);
-    reportPrimary(results, "OE0231", code);
+    // The registration that mounts it, and the FileManager's reads that show the mount.
+    VerdictBasis basis = registration_;
+    basis.add(looking.calls());
+    reportPrimary(results, "OE0231", code, basis);
     return code;
   }
+
+  VerdictBasis registration_;
 };
 
 const TestRegistrar<DomainMgrRegisterDeviceManagerFileSystem> reg(

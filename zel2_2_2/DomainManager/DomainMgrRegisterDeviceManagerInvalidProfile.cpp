@@ -69,7 +69,8 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
                 << "Verify a FAILURE_ALARM was logged.\n";
         reportLogSearch(
             results, "OE0233",
-            logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)));
+            logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)),
+            watch.calls());
       }
     }
     unregisterKivoTestDeviceManager(manager, results);

@@ -166,6 +166,10 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
   station::Active<Kivo_Device_i> deviceObject_;
   CF::Device_var deviceReference_;
   bool registered_ = false;
+  // The last registration of a device, and the unregistration of the station's device: what the
+  // events, records and connections after them show.
+  VerdictBasis lastRegistration_;
+  VerdictBasis unregistration_;
   station::Active<KivoEvent_PushConsumer_i> consumer_;
   EventChannelChecker checker_;
 };
@@ -221,10 +225,14 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
             << "Verify that the Device was disconnected for the "
             << "KIVO_DEVMGR_EVENT channel.\n";
     bool arrived = false;
+    const CommunicationWatch pushing;
     const uint32_t pushed = pushReaches(arrived, results);
     if (pushed == 0 || pushed == Codes::kAnyExtractionFailed ||
         pushed == Codes::kDeviceChannelNotConnected) {
-      reportHeld(results, "OE0288", !arrived);
+      // The unregistration, and the push that shows the connection it left.
+      VerdictBasis basis = unregistration_;
+      basis.add(pushing.calls());
+      reportHeld(results, "OE0288", !arrived, basis);
       if (arrived) channelStatus.push(Codes::kDeviceChannelNotDisconnected);
     } else {
       channelStatus.push(pushed);
@@ -340,7 +348,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
     reportLogSearch(results, "OE0244",
                     registerLogStatus.push(validateDomainManagerLogRecord(mark, registerKeywords,
-                                                                          kAdministrativeEvent)));
+                                                                          kAdministrativeEvent)),
+                    lastRegistration_);
   } else {
     recordUntested(log, "OE0244", results);
   }
@@ -354,6 +363,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
           << "\nOE0249 OE0249-C047 OE0249-C048 OE0249-C049 OE0249-C050 OE0249-C051\n"
           << "By loading Kivo's basic Device, will now verify and validate the ProducerID, "
           << "sourceID, sourceName, sourceIOR, & sourceCategory.\n";
+  checker_.restVerdictsOn(lastRegistration_);
   addedEventStatus.push(
       checker_.validateObjectAddedEventRecord(events.in(), device_.identifier, device_.label,
                                               CORBA::Object::_duplicate(deviceReference_.in()),
@@ -403,6 +413,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
   std::string assemblyId;
   ApplicationInterface application;
   CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
+  const CommunicationWatch creating;
   const uint32_t created = deviceAppStatus.push(installAndCreateApplication(
       applicationPath(), kApplicationName, assemblyId, application, createAnswer, results));
   bool found = false;
@@ -421,7 +432,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
     // The radio refused the create although the device it needs is registered.
     judged = true;
   }
-  if (judged) reportHeld(results, "OE0242", found);
+  if (judged) reportHeld(results, "OE0242", found, creating.calls());
   releaseAndUninstall(assemblyId, application, deviceAppStatus.top());
 }
 
@@ -466,7 +477,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   } else {
     results << CLogMsg::INF << "Event channel was re-connected as expected.\n";
   }
-  reportHeld(results, "OE0724", reconnectCode == 0);
+  reportHeld(results, "OE0724", reconnectCode == 0, lastRegistration_);
 }
 
 void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServiceParameters& log,
@@ -475,8 +486,10 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
   CosLwLog::RecordId mark = 0;
   if (0 == logStatus && log.present) logStatus.push(markLog(mark, results));
   consumer_->clearEvents();
+  const CommunicationWatch unregistering;
   const uint32_t unregistered =
       domainManager.unregisterDevice(CF::Device::_duplicate(deviceReference_.in()), results);
+  unregistration_ = unregistering.calls();
   if (unregistered != 0) {
     results << CLogMsg::DBG
             << "\nUnable to UN-register the Device with DeviceID of: " << device_.label << "\n";
@@ -492,7 +505,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
     reportLogSearch(results, "OE0289",
                     unregisterLogStatus.push(validateDomainManagerLogRecord(
-                        mark, unregisterKeywords, kAdministrativeEvent)));
+                        mark, unregisterKeywords, kAdministrativeEvent)),
+                    unregistration_);
   } else {
     recordUntested(log, "OE0289", results);
   }
@@ -503,6 +517,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
   KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(
       ObjectEventSeen::removed(checker_.producerIdForWait(results), device_.identifier,
                                device_.label, StandardEvent::DEVICE));
+  checker_.restVerdictsOn(unregistration_);
   removedEventStatus.push(checker_.validateObjectRemovedEventRecord(
       events.in(), device_.identifier, device_.label, StandardEvent::DEVICE, kRemovedRequirements,
       results));
@@ -521,6 +536,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
   ApplicationInterface application;
   CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
   const unsigned long deployedBefore = deviceObject_->deploymentCalls();
+  const CommunicationWatch creating;
   const uint32_t created = installAndCreateApplication(applicationPath(), kApplicationName,
                                                        assemblyId, application, createAnswer,
                                                        results);
@@ -540,8 +556,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
     noDeviceAppStatus.push(created);
   releaseAndUninstall(assemblyId, application, created);
   if (judged) {
-    reportHeld(results, "OE0286", !used);
-    reportHeld(results, "OE0287", !used);
+    reportHeld(results, "OE0286", !used, creating.calls());
+    reportHeld(results, "OE0287", !used, creating.calls());
   }
 }
 
@@ -553,6 +569,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::registerObject(const CF::Devic
       domainManager.registerDevice(CF::Device::_duplicate(reference.in()),
                                    CF::DeviceManager::_duplicate(manager_.in()), results);
   answer = CallJudgement::answerOf(code, registering);
+  lastRegistration_ = registering.calls();
   if (code != 0)
     undoRegistrationIfMade(
         answer, "the Device " + device_.label,
@@ -591,6 +608,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
       registerNewDevice(device, reference, "Created new device implementation\n", results);
   if (status != 0) results << CLogMsg::ERR << "Unable to register Device.\n";
   bool judged = false;
+  VerdictBasis sameRegistered;
   if (status == 0) {
     results << CLogMsg::INF << "Device registered\n"
             << "Call registerDevice a second time with the identical device.\n";
@@ -599,6 +617,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
     status = domainManager.registerDevice(CF::Device::_duplicate(reference.in()),
                                           CF::DeviceManager::_duplicate(manager_.in()), results);
     judged = CallJudgement::answered(status, secondRegistration);
+    sameRegistered = secondRegistration.calls();
     if (status == 0) {
       KivoEvent::anySeq_var events = odmEvents();
       results << CLogMsg::DBG << "Number of events after second call to register "
@@ -618,7 +637,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
     else
       results << CLogMsg::INF << "Device is unregistered.\n";
   }
-  if (judged) reportHeld(results, "OE0716", status == 0);
+  if (judged) reportHeld(results, "OE0716", status == 0, sameRegistered);
   results << CLogMsg::INF << "Exit regDevSameId.\n";
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return status;
@@ -666,7 +685,7 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
     const bool answered = CallJudgement::answered(replacement);
     // The registration of the first object, whose object is gone, is taken back.
     domainManager.unregisterDevice(CF::Device::_duplicate(firstReference.in()), results);
-    if (answered) reportHeld(results, "OE0717", false);
+    if (answered) reportHeld(results, "OE0717", false, lastRegistration_);
     results << CLogMsg::INF << "Exit regDevNonExistObject.\n";
     return status;
   }
@@ -691,9 +710,10 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
       checks.push(EventServiceStatusTable::kIncorrectProducerId);
     }
   }
-  reportHeld(results, "OE0717", added);
+  const VerdictBasis replaced = lastRegistration_;
+  reportHeld(results, "OE0717", added, replaced);
   const uint32_t adminCode = checks.push(adminEventLogged(logReady, mark, "OE0718", results));
-  if (logReady) reportLogSearch(results, "OE0718", adminCode);
+  if (logReady) reportLogSearch(results, "OE0718", adminCode, replaced);
   results << CLogMsg::INF << "Unregistering the device...\n";
   status = domainManager.unregisterDevice(CF::Device::_duplicate(secondReference.in()), results);
   if (status != 0)

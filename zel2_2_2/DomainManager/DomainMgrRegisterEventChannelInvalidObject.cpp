@@ -52,7 +52,11 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
     // A nil object's refusal alone gives OE0339 no PASSED; a wrong answer to either fails it.
     const bool failed = nilObject == CallJudgement::Verdict::Failed ||
                         nonConsumer == CallJudgement::Verdict::Failed;
-    CallJudgement::report(results, "OE0339", failed ? CallJudgement::Verdict::Failed : nonConsumer);
+    // Both registrations' answers.
+    CallJudgement::report(results, "OE0339",
+                          (failed ? CallJudgement::Verdict::Failed : nonConsumer)
+                              .restsOn(nilObject.basis())
+                              .restsOn(nonConsumer.basis()));
     status = static_cast<uint32_t>(calls.top());
     return status;
   }

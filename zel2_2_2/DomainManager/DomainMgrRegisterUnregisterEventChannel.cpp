@@ -107,7 +107,8 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
         results << CLogMsg::INF
                 << "If either event channel was registered, the CF provides an EventService "
                    "interface.\n";
-        CallJudgement::report(results, "OE0222", service);
+        CallJudgement::report(results, "OE0222",
+                              service.restsOn(idm.basis()).restsOn(odm.basis()));
       }
       if (odmRegister != 0) status = odmRegister;
     }
@@ -146,7 +147,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     if (unregistrationRefused) {
       header(results, "OE0342");
       results << CLogMsg::INF << "A registration just made could not be unregistered.\n";
-      CallJudgement::report(results, "OE0342", CallJudgement::Verdict::Failed);
+      CallJudgement::report(
+          results, "OE0342",
+          CallJudgement::Verdict::Failed.restsOn(odmUnregistration).restsOn(idmUnregistration));
     }
 
     if (installed) {
@@ -175,7 +178,8 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
                    "EventChannel.\n";
         const std::size_t final = eventCount(*outgoing);
         results << CLogMsg::DBG << "Number of events after uninstall " << final << ".\n";
-        reportHeld(results, "OE0342", final == mark);
+        // The uninstallation whose events must no longer reach the unregistered consumer.
+        reportHeld(results, "OE0342", final == mark, uninstallation.calls());
         if (final != mark && status == 0) status = Codes::kEventAfterUnregistration;
       }
     }
@@ -226,6 +230,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     const std::string producerId = checker.producerIdForWait(results);
     const CommunicationWatch installation;
     status = domainManager.installApplication(kProfile, results);
+    const VerdictBasis installed = installation.calls();
     CallJudgement::report(results, "OE0259-C052",
                           CallJudgement::returnVerdict(status, installation, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
@@ -261,7 +266,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
         status = EventServiceStatusTable::kIncorrectProducerId;
       }
     }
-    reportHeld(results, "OE0064", seen);
+    reportHeld(results, "OE0064", seen, installed);
     listener.disconnect(results);
     return true;
   }

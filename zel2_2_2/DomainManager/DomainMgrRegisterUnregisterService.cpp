@@ -117,6 +117,8 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
     CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
     // 0 when it names the service, 0x4008E another, or the code of the step that failed.
     uint32_t named = 0;
+    // The installation, the create and the query that named the service.
+    VerdictBasis basis;
     // Released and uninstalled, as far as it was made.
     void undo(AppInstallUtilities& utilities) {
       utilities.releaseAndUninstall(assemblyId, application, created ? 0 : named);
@@ -143,6 +145,8 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
   ServiceSlot first_, second_, third_;
   // The slot whose service the domain holds under the service name, if any.
   const ServiceSlot* registered_ = nullptr;
+  // The last registration or unregistration of a service: what its record shows.
+  VerdictBasis lastChange_;
   station::Active<KivoEvent_PushConsumer_i> consumer_;
   EventChannelChecker checker_;
   ApplicationInterface pending_;
@@ -261,6 +265,7 @@ uint32_t DomainMgrRegisterUnregisterService::registerSlot(const ServiceSlot& slo
   const CommunicationWatch registering;
   const uint32_t code = domainManager.registerService(
       slot.duplicate(), CF::DeviceManager::_duplicate(manager_.in()), serviceName_, results);
+  lastChange_ = registering.calls();
   if (code == 0) {
     registered_ = &slot;
   } else {
@@ -283,7 +288,8 @@ void DomainMgrRegisterUnregisterService::checkRecord(const char* requirement,
     results << CLogMsg::INF << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
     reportLogSearch(
         results, requirement,
-        logStatus.push(validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent)));
+        logStatus.push(validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent)),
+        lastChange_);
   } else if (!logPresent_) {
     results << CLogMsg::INF << "Requirement can't be verified since no log service is present.\n";
   } else {
@@ -305,6 +311,7 @@ void DomainMgrRegisterUnregisterService::registerFirstService(CResultsString& re
   results << CLogMsg::INF
           << "By loading Kivo's 1st Service, Kivo will verify and validate the ProducerID, "
           << "sourceID, sourceName, & sourceCategory.\n";
+  checker_.restVerdictsOn(lastChange_);
   eventStatus.push(checker_.validateObjectAddedEventRecord(
       events.in(), serviceId_, serviceName_, first_.duplicate(), StandardEvent::SERVICE,
       kAddedRequirements, results));
@@ -313,11 +320,13 @@ void DomainMgrRegisterUnregisterService::registerFirstService(CResultsString& re
 void DomainMgrRegisterUnregisterService::createAndAsk(const std::string& sad,
                                                       ServiceApplication& app,
                                                       CResultsString& results) {
+  const CommunicationWatch making;
   app.named = installAndCreateApplication(sad, kApplicationName, app.assemblyId, app.application,
                                          app.createAnswer, results);
   app.created = app.named == 0;
   if (app.created)
     app.named = verifyApplicationServiceName(app.application, serviceName_.c_str(), results);
+  app.basis = making.calls();
 }
 
 void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& results) {
@@ -336,7 +345,7 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
     if (app.createAnswer == CallJudgement::Answer::Raised ||
         app.createAnswer == CallJudgement::Answer::ValueRefused) {
       header(results, "OE0315");
-      reportHeld(results, "OE0315", false);
+      reportHeld(results, "OE0315", false, app.basis);
     }
   } else {
     header(results, "OE0315");
@@ -344,7 +353,7 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
             << "Verifying application with pending Service connection was connected.\n";
     if (app.named == 0 || app.named == Codes::kServiceConnectionWrong ||
         app.named == Codes::kAnyExtractionFailed)
-      reportHeld(results, "OE0315", app.named == 0);
+      reportHeld(results, "OE0315", app.named == 0, app.basis);
     results << CLogMsg::INF
             << "Call releaseObject() on the application with the service connection.\n";
   }
@@ -390,8 +399,8 @@ void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& re
     mainStatus.push(app.named);
   }
   if (app.created || !creation.unanswered()) {
-    reportHeld(results, "OE0312", app.created);
-    reportHeld(results, "OE0313", app.created);
+    reportHeld(results, "OE0312", app.created, creation.calls());
+    reportHeld(results, "OE0313", app.created, creation.calls());
   }
 }
 
@@ -418,8 +427,9 @@ void DomainMgrRegisterUnregisterService::releaseAndCheckDevice(ApplicationInterf
     CORBA::Boolean processExists = false;
     if (deviceStatus.push(queryTestDeviceState(device, executable, processId, fileLoaded,
                                                processExists, results)) == 0) {
-      reportHeld(results, "OE0134", !processExists);
-      reportHeld(results, "OE0135", !fileLoaded);
+      // The release, and the station's device's answer to the query after it.
+      reportHeld(results, "OE0134", !processExists, releasing.calls());
+      reportHeld(results, "OE0135", !fileLoaded, releasing.calls());
       if (processExists || fileLoaded) deviceStatus.push(Codes::kComponentLeftOnDevice);
     }
   }
@@ -432,9 +442,11 @@ void DomainMgrRegisterUnregisterService::unregisterService(CResultsString& resul
   results << CLogMsg::INF << "\nVerify that services are no longer available after unregistering.\n"
           << "Unregister the service from the DomainManager.\n";
   // A refused unregistration leaves nothing to judge of what should follow it.
-  if (mainStatus.push(domainManager.unregisterService(first_.duplicate(), serviceName_, results)) !=
-      0)
-    return;
+  const CommunicationWatch unregistering;
+  const uint32_t unregistered =
+      domainManager.unregisterService(first_.duplicate(), serviceName_, results);
+  lastChange_ = unregistering.calls();
+  if (mainStatus.push(unregistered) != 0) return;
   registered_ = nullptr;
   checkRecord("OE0329", unregisterKeywords, mark, results);
   if (0 != odmStatus) return;
@@ -442,6 +454,7 @@ void DomainMgrRegisterUnregisterService::unregisterService(CResultsString& resul
   results << CLogMsg::INF << "Verify an object removed event is sent out...\n";
   KivoEvent::anySeq_var events = consumer_->eventsOnceSeen(ObjectEventSeen::removed(
       checker_.producerIdForWait(results), serviceId_, serviceName_, StandardEvent::SERVICE));
+  checker_.restVerdictsOn(lastChange_);
   eventStatus.push(checker_.validateObjectRemovedEventRecord(events.in(), serviceId_, serviceName_,
                                                              StandardEvent::SERVICE,
                                                              kRemovedRequirements, results));
@@ -462,7 +475,7 @@ void DomainMgrRegisterUnregisterService::checkApplicationAfterUnregistration(
             << "Verify the application is not connected to the Service that was unregistered.\n";
     // Only an application that names another service, or this one, is judged.
     if (app.named == 0 || app.named == Codes::kServiceConnectionWrong)
-      reportHeld(results, "OE0327", app.named == Codes::kServiceConnectionWrong);
+      reportHeld(results, "OE0327", app.named == Codes::kServiceConnectionWrong, app.basis);
     else
       mainStatus.push(app.named);
     if (app.named == 0) serviceAppStatus.push(Codes::kServiceStillConnected);
@@ -494,7 +507,7 @@ void DomainMgrRegisterUnregisterService::checkApplicationWithoutManager(CResults
         noServiceAppStatus.push(app.named);
       }
       if (app.named == 0 || app.named == Codes::kServiceConnectionWrong)
-        reportHeld(results, "OE0314", app.named != 0);
+        reportHeld(results, "OE0314", app.named != 0, app.basis);
       results << CLogMsg::INF
               << "Call releaseObject on the application object and uninstall the application.\n";
     }
@@ -536,11 +549,11 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
     CosLwLog::RecordId from = mark;
     const uint32_t registered = logStatus.push(
         validateDomainManagerLogRecord(from, registerKeywords, kAdministrativeEvent));
-    reportLogSearch(results, "OE0725", registered);
+    reportLogSearch(results, "OE0725", registered, lastChange_);
     from = mark;
     const uint32_t replaced = logStatus.push(
         validateDomainManagerLogRecord(from, nonexistentKeywords, kAdministrativeEvent));
-    reportLogSearch(results, "OE0726", replaced);
+    reportLogSearch(results, "OE0726", replaced, lastChange_);
   } else if (!logPresent_) {
     results << CLogMsg::INF << "OE0725"
             << " and "
@@ -555,6 +568,8 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
   if (!pendingCreated_) return;
 
   results << CLogMsg::INF << "Unregister the test service from the DomainManager.\n";
+  // The unregistration and the registration again, and the application's answers after each.
+  const CommunicationWatch reconnecting;
   if (mainStatus.push(domainManager.unregisterService(third_.duplicate(), serviceName_, results)) !=
       0)
     return;
@@ -563,7 +578,7 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
       verifyApplicationServiceName(pending_, serviceName_.c_str(), results);
   if (disconnected != Codes::kServiceConnectionWrong) {
     // Still connected to the service, or the application did not answer: nothing more is judged.
-    if (disconnected == 0) reportHeld(results, "OE0727", false);
+    if (disconnected == 0) reportHeld(results, "OE0727", false, reconnecting.calls());
     mainStatus.push(disconnected == 0 ? Codes::kServiceNotDisconnected : disconnected);
     return;
   }
@@ -572,7 +587,7 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
   const uint32_t reconnected =
       verifyApplicationServiceName(pending_, serviceName_.c_str(), results);
   if (reconnected == 0 || reconnected == Codes::kServiceConnectionWrong)
-    reportHeld(results, "OE0727", reconnected == 0);
+    reportHeld(results, "OE0727", reconnected == 0, reconnecting.calls());
   mainStatus.push(reconnected);
 }
 

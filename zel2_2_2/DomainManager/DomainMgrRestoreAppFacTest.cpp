@@ -145,12 +145,14 @@ class DomainMgrRestoreAppFacTest : public TestDomainManager {
               << "Finding the application installed from the CF FileSystem in the "
                  "DomainManager's applicationFactory Sequence.\n";
       ApplicationFactoryInterface nativeFactory;
+      const CommunicationWatch lookingUp;
       const uint32_t nativeLookup =
           native.push(domainManager.findApplicationFactoryById(nativeId_, nativeFactory, results));
       nativeFound = nativeLookup == 0;
       if (nativeFound || nativeLookup == Codes::kApplicationFactoryNotFound) {
-        reportHeld(results, "OE0220", nativeFound);
-        reportHeld(results, "OE0221", nativeFound);
+        // The factories listed after the restart.
+        reportHeld(results, "OE0220", nativeFound, lookingUp.calls());
+        reportHeld(results, "OE0221", nativeFound, lookingUp.calls());
         if (!nativeFound && !kivoFound) main.push(Codes::kFactoriesNotRestored);
       }
     }

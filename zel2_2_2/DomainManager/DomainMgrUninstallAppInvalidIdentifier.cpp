@@ -39,10 +39,12 @@ class DomainMgrUninstallAppInvalidIdentifier : public TestDomainManager {
 
     CosLwLog::RecordId nextRecord = 0;
     if (log.present && 0 == logStatus) logStatus.push(findNextLogRecord(nextRecord, results));
+    VerdictBasis refused;
     if (0 == main) {
       results << CLogMsg::INF << "Uninstallapplication with an Id of " << identifier << ".\n";
       const CommunicationWatch watch;
       const uint32_t received = domainManager.uninstallApplication(identifier, results);
+      refused = watch.calls();
       main.push(judgeRefusal({"OE0308"}, Codes::kInvalidIdentifier, received, watch,
                              Codes::kUnknownIdentifierUninstalled,
                              Codes::kUnknownIdentifierOtherException, results));
@@ -51,7 +53,8 @@ class DomainMgrUninstallAppInvalidIdentifier : public TestDomainManager {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
       reportLogSearch(
           results, "OE0301",
-          logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)));
+          logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)),
+          refused);
     }
     main += logStatus;
     return static_cast<uint32_t>(main.top());

@@ -82,7 +82,7 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
           validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm));
       logSearched = true;
       if (searchMade(searched))
-        logged.add(CallJudgement::verdictOf(searched == 0));
+        logged.add(CallJudgement::verdictOf(searched == 0).restsOn(watch).restsOn(lastLogSearch_));
       else
         logged.unanswered();
     }

@@ -39,7 +39,8 @@ uint32_t NilReferenceTest::body(const LogServiceParameters& log, CResultsString&
       results << CLogMsg::INF << member_.logAnnouncement;
       reportLogSearch(results, member_.logRequirement,
                       logStatus.push(validateDomainManagerLogRecord(nextRecord, member_.logKeywords,
-                                                                    kFailureAlarm)));
+                                                                    kFailureAlarm)),
+                      watch.calls());
     }
   }
   stepStatus.push(refused);

@@ -76,8 +76,11 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   std::string expectedProducerId = logProducerId_;
   if (expectedProducerId.empty())
     if (const uint32_t code = readProducerId(expectedProducerId, results)) return code;
-  return unlessRetrievalAlters(validateLogRecordGeneric(
+  const CommunicationWatch searching;
+  const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
       startId, keywords, expectedProducerId, expectedProducerName, level, false, 0.0));
+  lastLogSearch_ = searching.calls();
+  return code;
 }
 
 uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& startId,
@@ -109,11 +112,13 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
     status += logStatus;
     return static_cast<uint32_t>(status.top());
   }
-  reportPrimary(results, access.attributeRequirement, static_cast<uint32_t>(status.top()));
+  const VerdictBasis read = watch.calls();
+  reportPrimary(results, access.attributeRequirement, static_cast<uint32_t>(status.top()), read);
   if (0 == status && checkLog) {
     results << CLogMsg::INF << "Verify that an ADMINISTRATIVE_EVENT was logged.\n";
     reportLogSearch(results, access.logRequirement,
-                    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword)));
+                    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword)),
+                    read);
   }
   if (access.describe) access.describe(results);
   status += logStatus;
@@ -286,8 +291,28 @@ uint32_t TestDomainManager::verifyApplicationServiceName(ApplicationInterface& a
 }
 
 void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
-                                        uint32_t code) {
-  if (searchMade(code)) reportPrimary(results, requirement, code);
+                                        uint32_t code) const {
+  reportLogSearch(results, requirement, code, VerdictBasis());
+}
+
+void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
+                                        uint32_t code, const VerdictBasis& provoked) const {
+  if (searchMade(code))
+    reportPrimary(results, requirement, code, [&] {
+      VerdictBasis basis = provoked;
+      basis.add(lastLogSearch_);
+      return basis;
+    }());
+}
+
+void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,
+                                      uint32_t code, const VerdictBasis& basis) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(code == 0).restsOn(basis));
+}
+
+void TestDomainManager::reportHeld(CResultsString& results, const char* requirement, bool held,
+                                   const VerdictBasis& basis) {
+  CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis));
 }
 
 void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,

@@ -163,11 +163,20 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                                     CResultsString& results, const char* emptyWarning = nullptr);
   // The verdict of a log requirement on a search's code: PASSED on 0, FAILED when the search
   // looked through the log and found no fitting record; none when the log could not be searched.
-  static void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code);
+  // It rests on the log's reads of the last search.
+  void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code) const;
+  // The same, resting on the calls that provoked the record and the log's reads of the last
+  // search.
+  void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code,
+                       const VerdictBasis& provoked) const;
   // A primary verdict on a check that ran: PASSED when its code is 0, FAILED otherwise.
   static void reportPrimary(CResultsString& results, const char* requirement, uint32_t code);
+  static void reportPrimary(CResultsString& results, const char* requirement, uint32_t code,
+                            const VerdictBasis& basis);
   // The same on a comparison that was made: PASSED when it held.
   static void reportHeld(CResultsString& results, const char* requirement, bool held);
+  static void reportHeld(CResultsString& results, const char* requirement, bool held,
+                         const VerdictBasis& basis);
 
   // Connects the consumer to ODM_Channel through the checker. A connection an earlier test or run
   // left under the station's id (0x4000C) is undone and made once more, after leftOver, when
@@ -185,6 +194,8 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   DomainManagerInterface domainManager;
   // The test's running status: the code of its first failing step, 0 while none failed.
   unsigned long status = 0;
+  // The log's reads of the last search for a domain manager's record.
+  VerdictBasis lastLogSearch_;
 
  private:
   // The domain manager's identifier as the test's first mark read it: the producerId of its

@@ -83,14 +83,19 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
                "DomainManager.\n";
     // Only the events of the registration count.
     consumer.clearEvents();
-    if (status.push(registerKivoTestDeviceManager(manager_, true, kValidDcd, 0, results)) != 0) {
+    const CommunicationWatch registering;
+    const auto registeredCode =
+        status.push(registerKivoTestDeviceManager(manager_, true, kValidDcd, 0, results));
+    const VerdictBasis registration = registering.calls();
+    if (registeredCode != 0) {
       results << CLogMsg::ERR
               << "Unable to create the valid Kivo DeviceManager and register it with the "
                  "DomainManager.\n";
       // A valid registration refused is the radio's answer; one left unanswered judges nothing.
       const CallJudgement::Answer answer = registrationAnswer();
       if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused)
-        CallJudgement::report(results, "OE0223", CallJudgement::Verdict::Failed);
+        CallJudgement::report(results, "OE0223",
+                              CallJudgement::Verdict::Failed.restsOn(registration));
       return;
     }
     results << CLogMsg::INF
@@ -118,7 +123,8 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
         identifier, listed, true, DomainManagerInterface::kListDelay, results);
     // Another device manager whose identifier went unanswered is passed over: ours found is
     // found all the same, and only a list in which it was not seen may hide it.
-    if (found == 0 || !lookup.unanswered()) reportHeld(results, "OE0223", found == 0);
+    if (found == 0 || !lookup.unanswered())
+      reportHeld(results, "OE0223", found == 0, lookup.calls());
     if (status.push(found) != 0) return;
 
     if (odmConnected) {
@@ -129,6 +135,7 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
       KivoEvent::anySeq_var events = consumer.eventsOnceSeen(
           ObjectEventSeen::added(checker.producerIdForWait(results), identifier, label,
                                  manager_.in(), StandardEvent::DEVICE_MANAGER));
+      checker.restVerdictsOn(registration);
       if (status.push(checker.validateObjectAddedEventRecord(
               events.in(), identifier, label, CF::DeviceManager::_duplicate(manager_.in()),
               StandardEvent::DEVICE_MANAGER, kEventRequirements, results)) != 0) {

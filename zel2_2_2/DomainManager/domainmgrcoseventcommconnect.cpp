@@ -48,6 +48,7 @@ class domainmgrcoseventcommconnect : public TestDomainManager {
   std::size_t eventCount(Reader reader, KivoEvent::anySeq_var& events);
 
   station::Active<KivoEvent_PushConsumer_i> probe_;
+  VerdictBasis registration_;
 };
 
 uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsString& results) {
@@ -104,7 +105,12 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
   CF::DeviceManager_var deviceManager;
   results << CLogMsg::INF
           << "Create a valid DeviceManager and register it with the DomainManager.\n";
-  if (status.push(registerKivoTestDeviceManager(deviceManager, true, kValidDcd, 0, results)) != 0) {
+  const CommunicationWatch registering;
+  const auto registered =
+      status.push(registerKivoTestDeviceManager(deviceManager, true, kValidDcd, 0, results));
+  // What the channel and the connections show is what the registration did.
+  registration_ = registering.calls();
+  if (registered != 0) {
     results << CLogMsg::ERR
             << "Kivo is Unable to create a FULL Kivo valid DeviceManager and register it with the "
                "DomainManager.\n";
@@ -132,13 +138,13 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
               << "Kivo was able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was created during the "
                  "registerDeviceManager() call.\n";
-      reportPrimary(results, "OE0229", 0);
+      reportPrimary(results, "OE0229", 0, registration_);
     } else if (second == Codes::kInvalidEventChannelName) {
       results << CLogMsg::INF
               << "Kivo was NOT able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was NOT created during the "
                  "registerDeviceManager() call.\n";
-      reportPrimary(results, "OE0229", second);
+      reportPrimary(results, "OE0229", second, registration_);
     }
   }
 
@@ -160,7 +166,7 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
     results << CLogMsg::INF
             << "Overall, registerDeviceManager() seems to complete event channel connections "
                "properly.\n";
-    reportPrimary(results, "OE0228", 0);
+    reportPrimary(results, "OE0228", 0, registration_);
   }
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
@@ -215,7 +221,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
     // Nothing connected to the supplier port took the event: the connection the check is about
     // is missing. Any other failure of the push leaves the requirement without a verdict.
     if (std::string(unpushed) == "NotConnected") {
-      reportPrimary(results, "OE0228", Codes::kNotConnected);
+      reportPrimary(results, "OE0228", Codes::kNotConnected, registration_);
     } else {
       results << CLogMsg::ERR << "The push raised " << unpushed << ".\n"
               << "OE0228"
@@ -238,7 +244,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                           "KIVO_DEVMGR_EVENTS channel as a consumer.\n");
     } else {
       results << CLogMsg::ERR << "Could not extract the event correctly.\n";
-      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed));
+      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed), registration_);
     }
     return;
   }
@@ -247,7 +253,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                       "supplier.\n"
                     : "This suggests Kivo Device Manager was NOT connected to the channel as a "
                       "consumer.\n");
-  reportPrimary(results, "OE0228", status.push(kNoEventReceived));
+  reportPrimary(results, "OE0228", status.push(kNoEventReceived), registration_);
 }
 
 const TestRegistrar<domainmgrcoseventcommconnect> reg("DomainManager CosEventComm Connect",

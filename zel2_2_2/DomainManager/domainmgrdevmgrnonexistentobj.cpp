@@ -331,7 +331,12 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     }
 
     std::vector<CF::DeviceManager_var> sameId;
-    if ((status = listedUnder(basicId, sameId, results)) != 0) {
+    const CommunicationWatch listing;
+    status = listedUnder(basicId, sameId, results);
+    // The second registration, and the list that shows what it did.
+    VerdictBasis listed = registeringSecond.calls();
+    listed.add(listing.calls());
+    if (status != 0) {
       // A list that could not be read shows nothing of what was added.
       results << CLogMsg::ERR
               << "Unable to obtain Device Manager #2's sequence from the Domain Manager.\n";
@@ -347,10 +352,10 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
               << (sameId.size() == 1 ? ", and not the one registered first" : "")
               << "; the one registered first, alone, is wanted.\n";
       status = kCoreValuesNotEqual;
-      reportPrimary(results, "OE0713", status);
+      reportPrimary(results, "OE0713", status, listed);
       break;
     }
-    reportPrimary(results, "OE0713", 0);
+    reportPrimary(results, "OE0713", 0, listed);
     if (!logServicePresent) {
       results << CLogMsg::INF
               << "Due to the absence of a LOG capability, Kivo is unable to validate OE0714.\n";
@@ -365,7 +370,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
                    "generated.\n";
         status = logged;
       }
-      reportLogSearch(results, "OE0714", logged);
+      reportLogSearch(results, "OE0714", logged, registeringSecond.calls());
     } else {
       // The log check could not be made: its precondition's code, and no verdict.
       results << CLogMsg::ERR << "The Log Service could not be prepared; "

@@ -119,8 +119,11 @@ ChannelProbe::Missed ChannelProbe::judgeRegistrations(KivoEvent_PushConsumer_i* 
                                                       CResultsString& results) {
   ChannelProbe idm("IDM_Channel");
   ChannelProbe odm("ODM_Channel");
+  // The station's own pushes on the radio's channels, which show where each registration went.
+  const CommunicationWatch pushing;
   const uint32_t idmPushed = idm.push(domainManager, results);
   const uint32_t odmPushed = odm.push(domainManager, results);
+  connected.restsOn(pushing);
   const auto judge = [&](KivoEvent_PushConsumer_i* consumer, const ChannelProbe& own,
                          uint32_t ownPushed, const ChannelProbe& other, uint32_t otherPushed) {
     if (consumer == nullptr) return false;

@@ -7,6 +7,7 @@
 
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
@@ -112,7 +113,12 @@ class EventWriter {
   }
 
   void report(const std::string& requirement, CLogMsg::EReqStatus status) {
-    if (chosen_) results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status, basis_);
+    if (!chosen_) return;
+    if (status == CLogMsg::UNTESTED)
+      results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
+    else
+      CallJudgement::report(results_, requirement.c_str(),
+                            CallJudgement::verdictOf(status == CLogMsg::PASSED).restsOn(basis_));
   }
   CLogMsg::ELevel failureLevel(CLogMsg::ELevel level) const {
     return chosen_ ? level : CLogMsg::INF;
@@ -330,13 +336,14 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                                                    const std::list<std::string>& requirements,
                                                    CResultsString& results) {
   const bool added = mode_ == kAdded;
+  const VerdictBasis& basis = verdictBasis_;
   const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {
     LogErrorMessage(code, results);
     if (!requirements.empty())
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirements.front(), CLogMsg::FAILED,
-                        verdictBasis_);
+      CallJudgement::report(results, requirements.front().c_str(),
+                            CallJudgement::Verdict::Failed.restsOn(basis));
     return code;
   };
 
@@ -430,7 +437,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
               << " does NOT match the event message KIVO is searching for.\n";
     } else {
       const bool isChosen = i == chosen;
-      EventWriter write(results, isChosen, verdictBasis_);
+      EventWriter write(results, isChosen, basis);
 
       write.heading("Evaluting Producer ID>");
       write.field(
@@ -566,7 +573,8 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                "DomainManagementObjectAddedType msg.\n";
   }
   if (found) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, ids.whole, CLogMsg::PASSED, verdictBasis_);
+    CallJudgement::report(results, ids.whole.c_str(),
+                          CallJudgement::Verdict::Passed.restsOn(basis));
     return 0;
   }
   // An event about the source did come: the lines above name the field it did not match.

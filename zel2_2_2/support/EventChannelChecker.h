@@ -97,8 +97,9 @@ class EventChannelChecker {
       const KivoEvent::anySeq& events, const std::string& producerId, const std::string& sourceId,
       const std::string& sourceName, StandardEvent::SourceCategoryType sourceCategory,
       const std::list<std::string>& requirements, CResultsString& results);
-  // The calls the verdicts of the validations below rest on: the call that made the event, and the
-  // reads of what the station compares it with. Kept until set again.
+  // The calls the verdicts of the validations below rest on: the call that made the events (a
+  // registration, an installation), and the reads of what the station compares them with. Kept
+  // until set again.
   void restVerdictsOn(const VerdictBasis& basis) { verdictBasis_ = basis; }
   // The evaluation both kinds share, with the expected values and the mode set.
   uint32_t validateEventRecords(const KivoEvent::anySeq& events,
@@ -107,13 +108,13 @@ class EventChannelChecker {
 
  private:
   enum Mode { kAdded = 0, kRemoved = 1 };
-  VerdictBasis verdictBasis_;
   using Disconnect = uint32_t (EventChannelChecker::*)(CResultsString&);
   // A registration that reached the radio taken back, whatever its answer was; one that stays is
   // named.
   uint32_t undo(bool& reached, Disconnect disconnect, const char* channelName,
                 const std::string& connectionId, CResultsString& results);
 
+  VerdictBasis verdictBasis_;
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
   DomainManagerInterface domainManager_;

@@ -15,6 +15,7 @@
 #include "support/LogRecordRules.h"
 #include "wrappers/LogStatusTable.h"
 #include "wrappers/PropertySetInterface.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -163,6 +164,23 @@ std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::
 
 double secondsOf(const CosLwLog::LogTime& time) {
   return static_cast<double>(time.seconds) + static_cast<double>(time.nanoseconds) / 1e9;
+}
+
+// A record under the producer's identifier shows the producerId filled in (secondary OE0012); one
+// with none, where one was expected, shows it left out. The verdict rests on the retrieval that
+// read the record.
+void judgeProducerId(const CosLwLog::LogRecord& record, const std::string& expectedProducerId,
+                     const VerdictBasis& read) {
+  CResultsString results;
+  const std::string recordProducerId = record.info.producerId.in();
+  if (recordProducerId.empty() && !expectedProducerId.empty()) {
+    results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
+    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(read),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
+  if (recordProducerId == expectedProducerId)
+    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Passed.restsOn(read),
+                          CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 }  // namespace
@@ -1262,12 +1280,14 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
   for (CORBA::ULongLong examined = 0; !matched && examined < newCount;) {
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var records;
+    const CommunicationWatch reading;
     // A log that cannot be read was not searched: its own code, not that nothing matched.
     if (const uint32_t status = retrieveRecords(startId, howMany, records, results)) return status;
     if (records.operator->() == nullptr || records->length() == 0)
       return Codes::kNoMatchingLogRecord;
     found = records[0];
     ++examined;
+    judgeProducerId(found, expectedProducerId, reading.calls());
     matched = validateLogRecord(found, keywords, expectedProducerId, level);
   }
   if (!matched) return Codes::kNoMatchingLogRecord;
@@ -1337,13 +1357,8 @@ bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
   CResultsString results;
   const Traced traced("validateLogRecord", results, __LINE__);
   results << CLogMsg::DBG << "Validating.\n" << record << endl;
-  const std::string recordProducerId = record.info.producerId.in();
-  if (recordProducerId.empty() && !expectedProducerId.empty()) {
-    results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::FAILED);
-  }
-  if (recordProducerId != expectedProducerId) return false;
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::PASSED);
+  // Its producerId is judged by the search that read it.
+  if (std::string(record.info.producerId.in()) != expectedProducerId) return false;
   return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
 }
 

@@ -83,6 +83,7 @@ uint32_t ApplicationFactoryInterface::create(
             std::string identifier;
             application.ResourceInterface::identifier(identifier, results);
             results << CLogMsg::DBG << "Created Application ID is " << identifier << "\n";
+            // The create that made it.
             CallJudgement::report(results, "OE0101", CallJudgement::Verdict::Passed.restsOn(watch),
                                   CLogMsg::SECONDARY_REQUIREMENT);
             return 0;

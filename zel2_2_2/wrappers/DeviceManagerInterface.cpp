@@ -268,8 +268,10 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     CF::DeviceManager::ServiceSequence_var services;
     const CommunicationWatch watch;
     const uint32_t read = registeredServices(services.out(), results);
-    CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    // A device manager of the station's own tells nothing of the radio.
+    if (watch.reachedRadio())
+      CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     if (read == 0) {
       results << CLogMsg::DBG << "Found " << services->length() << " Services.\n";
       // Every entry is looked at: of several services under one name, the last one is taken.
@@ -296,8 +298,10 @@ uint32_t DeviceManagerInterface::getDomainMountPoint(std::string& mountPoint,
     std::string hostName;
     const CommunicationWatch watch;
     const uint32_t read = label(hostName, results);
-    CallJudgement::report(results, "OE0468", CallJudgement::returnVerdict(read, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    // A device manager of the station's own tells nothing of the radio.
+    if (watch.reachedRadio())
+      CallJudgement::report(results, "OE0468", CallJudgement::returnVerdict(read, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) {
       mountPoint.clear();
       return read;

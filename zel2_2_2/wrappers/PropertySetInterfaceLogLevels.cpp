@@ -53,11 +53,20 @@ void writeLevels(CResultsString& results, const char* lead, const Levels& levels
     results << CLogMsg::DBG << lead << levels[i] << tail;
 }
 
-// The lines before the nine levels are configured: what was active, what will be.
-void announceNewLevels(CResultsString& results, const Levels& saved, Levels& fresh) {
+// The nine levels with the last dropped when the nine are all active already: a configure that
+// changes nothing would look carried out whether it ran or not.
+void differFromSaved(const Levels& saved, Levels& fresh) {
+  if (PropertySetInterface::compareLogLevels(saved, fresh) == 0) fresh.length(fresh.length() - 1);
+}
+
+// The lines before the levels are configured: what was active, what will be. With differ, the
+// levels configured are not those active.
+void announceNewLevels(CResultsString& results, const Levels& saved, Levels& fresh,
+                       bool differ = false) {
   results << CLogMsg::DBG << "Starting setting of PRODUCER_LOG_LEVEL\n";
   writeLevels(results, "PRODUCER_LOG_LEVEL ", saved, " was active.\n");
   PropertySetInterface::buildAllLogLevels(saved, fresh);
+  if (differ) differFromSaved(saved, fresh);
   results << CLogMsg::DBG << "New setting of PRODUCER_LOG_LEVEL\n";
   writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", fresh, " to active.\n");
 }
@@ -157,7 +166,7 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
 
   results << CLogMsg::INF << "Calling configure for PRODUCER_LOG_LEVEL to modify settings.\n";
   Levels fresh;
-  announceNewLevels(results, saved, fresh);
+  announceNewLevels(results, saved, fresh, true);
 
   // Once the saved levels are known they go back, whatever happens here.
   bool failedOE0091 = false;

@@ -1,5 +1,6 @@
 // The configure and query procedures of PropertySetInterface, driven by the component's PRF.
 #include <algorithm>
+#include <cstring>
 
 #include "Core.h"
 #include "wrappers/PropertySetInterface.h"
@@ -72,6 +73,30 @@ CORBA::TypeCode_ptr unaliased(CORBA::TypeCode_ptr type) {
   return current._retn();
 }
 
+// Two answers of one value: the same type, and the same octets on the wire.
+bool sameValue(const CORBA::Any& one, const CORBA::Any& other) {
+  CORBA::TypeCode_var oneType = one.type();
+  CORBA::TypeCode_var otherType = other.type();
+  if (!oneType->equivalent(otherType.in())) return false;
+  cdrMemoryStream oneOctets;
+  cdrMemoryStream otherOctets;
+  one.NP_marshalDataOnly(oneOctets);
+  other.NP_marshalDataOnly(otherOctets);
+  return oneOctets.bufSize() == otherOctets.bufSize() &&
+         std::memcmp(oneOctets.bufPtr(), otherOctets.bufPtr(), oneOctets.bufSize()) == 0;
+}
+
+// The first id the answer holds more than once; empty when each is there once.
+std::string repeatedId(const CF::Properties& answer) {
+  std::vector<std::string> seen;
+  for (CORBA::ULong i = 0; i < answer.length(); ++i) {
+    const std::string id = answer[i].id.in();
+    if (std::find(seen.begin(), seen.end(), id) != seen.end()) return id;
+    seen.push_back(id);
+  }
+  return std::string();
+}
+
 bool contains(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -108,6 +133,11 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
   uint32_t result = 0;
   std::vector<SimpleElement> elements;
   CF::Properties answer;
+  // OE0095 and OE0097 wait for the single-property query when it must answer the zero-length
+  // query's value.
+  bool compared = false;
+  bool allAnswered = false;
+  VerdictBasis comparedOn;
 
   // Steps 1 to 6 each end the comparison at their failure; the single-property query still runs.
   [&] {
@@ -185,16 +215,24 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
         results << CLogMsg::ERR << "PRF Property " << element.id
                 << " not found in query results.\n";
     }
-    const bool all = matches == elements.size();
+    const std::string repeated = repeatedId(answer);
+    if (!repeated.empty())
+      results << CLogMsg::ERR << "Query answered property " << repeated << " more than once.\n";
+    const bool all = matches == elements.size() && repeated.empty();
     if (all) {
       results << CLogMsg::INF << "All query properties from DMD match those returned by query\n";
     } else {
       results << CLogMsg::ERR << "Not all query properties from DMD could be verified\n";
       result = Codes::kQueryAllIncomplete;
     }
-    reportPrimary(results, "OE0095", all, comparison);
-    reportPrimary(results, "OE0097", all, comparison);
+    compared = true;
+    allAnswered = all;
+    comparedOn = comparison.calls();
   }();
+  const auto reportAll = [&](bool held) {
+    reportPrimary(results, "OE0095", held, comparedOn);
+    reportPrimary(results, "OE0097", held, comparedOn);
+  };
 
   // The zero-length query's first property. When it gave none, the PRF's first queriable one:
   // an id the component does not know would be refused rightly and judged as a failed query.
@@ -205,10 +243,15 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
   else if (!elements.empty())
     single[0].id = elements.front().id.c_str();
   const std::string requested = single[0].id.in();
+  // The log levels change by configure alone, which no query makes: queried alone, they must be
+  // what the zero-length query answered.
+  const bool valuesStand = answer.length() != 0 && requested == kProducerLogLevelId;
+  if (compared && !valuesStand) reportAll(allAnswered);
   if (requested.empty()) {
     // With neither, no id is known that the component must answer: a refusal would be right.
     results << CLogMsg::WRN
             << "No property is known to query alone: the single property query is not made.\n";
+    if (compared && valuesStand) reportAll(allAnswered);
     return result;
   }
   results << CLogMsg::INF << "Calling query for a single property.\n";
@@ -230,6 +273,20 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
       singleResult = Codes::kWrongPropertyReturned;
       reportPrimary(results, "OE0096", false, oneProperty);
     }
+  }
+  if (compared && valuesStand) {
+    // Nothing changed the property between the two queries: both answer its one value.
+    bool same = true;
+    if (singleResult == 0 && answer.length() != 0 && requested == single[0].id.in()) {
+      same = sameValue(answer[0].value, single[0].value);
+      if (!same) {
+        results << CLogMsg::ERR << "Query of every property and query of " << requested
+                << " alone answered different values for it.\n";
+        comparedOn.add(oneProperty.calls());
+        if (result == 0) result = Codes::kQueryAllIncomplete;
+      }
+    }
+    reportAll(allAnswered && same);
   }
 
   if (result == 0) return singleResult;

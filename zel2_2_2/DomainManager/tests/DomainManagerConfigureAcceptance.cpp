@@ -35,6 +35,9 @@ std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows = {
     {"ConfigureCompliant", kConfigure, ""},
     thenReset({"ConfigureLevelLost", kConfigure, "", {fault::kDmLogLevelsConfigureDropsLast}, 0xB001C, {{"OE0091", FAILED}, {"OE0212-C037", PASSED}}}),
+    // A configure that changes nothing shows in the query after it: the levels configured are
+    // not those the property held.
+    {"ConfigureIgnored", kConfigure, "", {fault::kDmConfigureIgnored}, 0xB001C, {{"OE0091", FAILED}, {"OE0212-C037", PASSED}}},
     // An unreadable DMD says nothing of configure, which is not called.
     {"ConfigureDmdMissing", kConfigure, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, {{"OE0212-C037", FAILED}, {"OE0091", UNTESTED}}},
     {"ConfigureUnexpectedParameter", kConfigure, "(surplus)", {}, 0x1000B, allPaired(kPairs, kConfigure, UNTESTED)},
@@ -77,6 +80,10 @@ std::vector<AcceptanceRow> rows() {
     {"QueryCompliant", kQuery, ""},
     // The one-property query then asks for the PRF's property, which the radio answers.
     {"QueryAllEmpty", kQuery, "", {fault::kDmQueryAllEmpty}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
+    // A property answered twice, or with another value than it holds, is not the domain's
+    // properties as they are.
+    {"QueryAllRepeatsProperty", kQuery, "", {fault::kDmQueryAllRepeatsProperty}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
+    {"QueryAllFirstLevelRaised", kQuery, "", {fault::kDmQueryAllFirstLevelRaised}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
     // More than the PRF names is still every property it names.
     {"QueryAllExtraProperty", kQuery, "", {fault::kDmQueryAllExtraProperty}, 0, allPaired(kPairs, kQuery, PASSED)},
     {"QueryDmdMissing", kQuery, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, allPaired(kPairs, kQuery, UNTESTED)},
