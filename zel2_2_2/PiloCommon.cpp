@@ -424,10 +424,10 @@ uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, X
     results << CLogMsg::ERR << "Domain Profile files do not use the format of the" << endl
             << "Document Type Definitions (DTDs) provided in Appendix D." << endl;
   }
-  // A file the radio left unread judges nothing of its format.
+  // A file the radio left unread judges nothing of its format; what was read rests on the reads
+  // that fetched it.
   if (!watch.unanswered())
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0588",
-                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED);
+    CallJudgement::report(results, "OE0588", CallJudgement::verdictOf(status == 0).restsOn(watch));
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return status;
 }

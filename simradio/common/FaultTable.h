@@ -706,6 +706,9 @@ inline constexpr const char* kComponentPartialListsFirstOnly = "componentPartial
 inline constexpr const char* kAllocateInvalidListsOtherId = "allocateInvalidListsOtherId";
 inline constexpr const char* kDeallocateInvalidListEmpty = "deallocateInvalidListEmpty";
 inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiven";
+inline constexpr const char* kSizeOfOneOctetLess = "sizeOfOneOctetLess";
+inline constexpr const char* kMkdirNotCarriedOut = "mkdirNotCarriedOut";
+inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2224,6 +2227,13 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kRunTestUnknownListsGiven, FaultGroup::Devices,
      "a device's runTest raises UnknownProperties naming, beside the properties it refused, every "
      "input value it was given"},
+    {fault::kSizeOfOneOctetLess, FaultGroup::Files,
+     "File::sizeOf answers one octet less than the file holds"},
+    {fault::kMkdirNotCarriedOut, FaultGroup::Files,
+     "FileSystem::mkdir returns without making the directory"},
+    {fault::kPointerFirstReadOneMore, FaultGroup::Files,
+     "a File's filePointer answers one more than its position the first time it is read, its "
+     "position after"},
 };
 
 }  // namespace simradio

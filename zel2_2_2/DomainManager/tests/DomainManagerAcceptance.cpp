@@ -84,6 +84,19 @@ const std::vector<AcceptanceRow> kRows = {
     // Neither a profile element nor XML: the check of the attribute's form ran and failed.
     {"ProfilePlainPath", kProfile, "", {fault::kDmProfileAsPlainPath}, 0x1C0016,
      {{"OE0212", FAILED}, {"OE0212-C037", FAILED}, {"OE0588", UNTESTED}}},
+    // The profile's file read as the radio's FileManager answers: each answer is judged by
+    // another (exists by the open, sizeOf and read by each other); where two disagree and either
+    // may be wrong neither is charged, and what nothing compares is not passed.
+    withSecondary({"ProfileSizeOfOneOctetMore", kProfile, "", {fault::kSizeOfOneOctetMore}, 0x12000D,
+                   {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
+    withSecondary({"ProfileSizeOfOneOctetLess", kProfile, "", {fault::kSizeOfOneOctetLess}, 0x12000D,
+                   {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
+    withSecondary({"ProfileExistsAlwaysFalse", kProfile, "", {fault::kExistsAlwaysFalse}, 0x4001D,
+                   {{"OE0588", UNTESTED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0538", UNTESTED}, {"OE0539", UNTESTED}}),
+    withSecondary({"ProfileFileMgrNil", kProfile, "", {fault::kDmFileMgrNil}, 0x110001,
+                   {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0210", PASSED}, {"OE0219", FAILED}}),
+    withSecondary({"ProfileClosedFileStillUsable", kProfile, "", {fault::kClosedFileStillUsable}, 0, allPaired(kPairs, kProfile, PASSED)},
+                  {{"OE0523", UNTESTED}}),
 
     // DomainManager applications, applicationFactories and deviceManagers Attribute
     {"ApplicationsCompliant", kApplications, kWithLog},

@@ -74,6 +74,10 @@ std::vector<AcceptanceRow> rows() {
     underRules(withSecondary({"FileNameMkdirRefusedAfterMade", kFileName, kDomainMount, {}, 0x110021,
                               {{"OE0509", UNTESTED}}}, {{"OE0560", FAILED}}),
                {"CF::FileSystem mkdir first raise BAD_PARAM COMPLETED_YES"}),
+    // A mkdir that returned without making the directory, as exists and list show: mkdir fails,
+    // and no rmdir is asked to remove what is not there.
+    withSecondary({"FileNameMkdirNotCarriedOut", kFileName, kDomainMount, {fault::kMkdirNotCarriedOut}, 0x11002C,
+                   {{"OE0509", UNTESTED}}}, {{"OE0560", FAILED}, {"OE0564", UNTESTED}}),
 
     // The working file made, then the create refused: the refusal is judged, the file goes, and
     // the working directory's removal has nothing in its way.
