@@ -63,6 +63,10 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
     // A FileManager that lists its mount points without their leading '/' still has /data.
     {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
+    // The mounts are only looked through for the one under test: a list that names each twice is
+    // not passed for it.
+    withSecondary({"FileNameMountsListedTwice", kFileName, kDomainMount, {fault::kMountsListedTwice}, 0, {{"OE0509", PASSED}}},
+                  {{"OE0580", UNTESTED}}),
 
     // File fileName Attribute
     // What exists raises is its own answer: the clean-up's removal it was to confirm gets no verdict.
