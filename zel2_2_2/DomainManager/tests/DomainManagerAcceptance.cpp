@@ -74,6 +74,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"IdentifierNotDmdId", kIdentifier, "", {fault::kIdentifierNotDmdId}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
     {"IdentifierCaseDiffers", kIdentifier, "", {fault::kIdentifierCaseDiffers}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
     {"IdentifierEmpty", kIdentifier, "", {fault::kIdentifierEmpty}, 0x400AF, {{"OE0213", FAILED}, {"OE0214", FAILED}}},
+    // exists denying the DMD the identifier is compared with: exists is not judged on a bare
+    // answer, and the identifier is not compared with a DMD unread.
+    withSecondary({"IdentifierExistsAlwaysFalse", kIdentifier, "", {fault::kExistsAlwaysFalse}, 0x40073,
+                   {{"OE0213", PASSED}, {"OE0214", UNTESTED}}}, {{"OE0538", UNTESTED}, {"OE0539", UNTESTED}}),
 
     // DomainManager domainManagerProfile Attribute
     {"ProfileCompliant", kProfile, ""},
@@ -91,8 +95,6 @@ const std::vector<AcceptanceRow> kRows = {
                    {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
     withSecondary({"ProfileSizeOfOneOctetLess", kProfile, "", {fault::kSizeOfOneOctetLess}, 0x12000D,
                    {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
-    withSecondary({"ProfileExistsAlwaysFalse", kProfile, "", {fault::kExistsAlwaysFalse}, 0x4001D,
-                   {{"OE0588", UNTESTED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0538", UNTESTED}, {"OE0539", UNTESTED}}),
     withSecondary({"ProfileFileMgrNil", kProfile, "", {fault::kDmFileMgrNil}, 0x110001,
                    {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0210", PASSED}, {"OE0219", FAILED}}),
     withSecondary({"ProfileClosedFileStillUsable", kProfile, "", {fault::kClosedFileStillUsable}, 0, allPaired(kPairs, kProfile, PASSED)},
