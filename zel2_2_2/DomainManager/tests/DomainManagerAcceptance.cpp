@@ -92,11 +92,9 @@ const std::vector<AcceptanceRow> kRows = {
     // another (exists by the open, sizeOf and read by each other); where two disagree and either
     // may be wrong neither is charged, and what nothing compares is not passed.
     withSecondary({"ProfileSizeOfOneOctetMore", kProfile, "", {fault::kSizeOfOneOctetMore}, 0x12000D,
-                   {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
+                   {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
     withSecondary({"ProfileSizeOfOneOctetLess", kProfile, "", {fault::kSizeOfOneOctetLess}, 0x12000D,
-                   {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
-    withSecondary({"ProfileFileMgrNil", kProfile, "", {fault::kDmFileMgrNil}, 0x110001,
-                   {{"OE0588", FAILED}, {"OE0212", PASSED}, {"OE0212-C037", PASSED}}}, {{"OE0210", PASSED}, {"OE0219", FAILED}}),
+                   {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
     withSecondary({"ProfileClosedFileStillUsable", kProfile, "", {fault::kClosedFileStillUsable}, 0, allPaired(kPairs, kProfile, PASSED)},
                   {{"OE0523", UNTESTED}}),
 

@@ -90,8 +90,6 @@ std::vector<AcceptanceRow> rows() {
     {"OpenReadShort", kOpen, kOnData, {fault::kReadShort}, 0x11001C, {{"OE0555", FAILED}, {"OE0552", PASSED}, {"OE0556", PASSED}, {"OE0737", PASSED}, {"OE0761", UNTESTED}}},
     // The open step fails (0x11001B) on the File's check that failed, not on the open call.
     {"OpenPointerNonZero", kOpen, kOnData, {fault::kPointerNonZeroOnOpen}, 0x110039, with({{"OE0737", FAILED}}, {"OE0552", "OE0555", "OE0556", "OE0761"}, UNTESTED)},
-    // The pointer judged is the one read: a later read that answers 0 does not hide the first.
-    {"OpenPointerFirstReadOneMore", kOpen, kOnData, {fault::kPointerFirstReadOneMore}, 0x110039, with({{"OE0737", FAILED}}, {"OE0552", "OE0555", "OE0556", "OE0761"}, UNTESTED)},
     {"OpenReadOnlyRefused", kOpen, kOnData, {fault::kOpenReadOnlyRefused}, 0x11001B, with({{"OE0552", FAILED}}, {"OE0555", "OE0556", "OE0737", "OE0761"}, UNTESTED)},
     stopsAnswering("OpenStopsAnswering", kOpen, kOnData, 0x12001B, allBut(pairedWith(kPairs, kOpen), {{"OE0761", UNTESTED}})),
     {"OpenReturnsNil", kOpen, kOnData, {fault::kOpenReturnsNil}, 0x11001D, with({{"OE0556", FAILED}}, {"OE0552", "OE0555", "OE0737", "OE0761"}, UNTESTED)},

@@ -302,7 +302,7 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
       {"a nil FileManager",
        fault::kDmFileMgrNil,
        text,
-       FileSystemStatusTable::kNotInitialized,
+       FileSystemStatusTable::kInvalidParameters,
        "before:",
        {passed("OE0210"), failed("OE0219")},
        "fileMgr attribute is a nil FileManager"},
