@@ -23,6 +23,8 @@ class HeldSecondaryVerdicts {
 
   void send();
   void drop();
+  // Drops the held verdicts on this requirement alone: a later step showed what they judged wrong.
+  void drop(const std::string& requirement);
 
   // Whether a hold of this thread took the verdict; CResultsString's, before it sends one.
   static bool take(const std::string& requirement, CLogMsg::EReqStatus status,

@@ -424,9 +424,15 @@ uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, X
     results << CLogMsg::ERR << "Domain Profile files do not use the format of the" << endl
             << "Document Type Definitions (DTDs) provided in Appendix D." << endl;
   }
-  // A file the radio left unread judges nothing of its format.
-  if (!watch.unanswered())
-    CallJudgement::report(results, "OE0588", CallJudgement::verdictOf(status == 0).restsOn(watch));
+  // A file the radio left unread judges nothing of its format; the verdict rests on the calls that
+  // found and fetched the files, not on their closes, whose answers show nothing here.
+  if (!watch.unanswered()) {
+    VerdictBasis fetched;
+    for (const RadioCall& call : watch.calls().calls)
+      if (call.operation != "close") fetched.add(call);
+    CallJudgement::report(results, "OE0588",
+                          CallJudgement::verdictOf(status == 0).restsOn(fetched));
+  }
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return status;
 }

@@ -1,5 +1,7 @@
 #include "HeldSecondaryVerdicts.h"
 
+#include <algorithm>
+
 #include "CResultsString.h"
 
 namespace {
@@ -28,6 +30,13 @@ void HeldSecondaryVerdicts::send() {
 }
 
 void HeldSecondaryVerdicts::drop() { held_.clear(); }
+
+void HeldSecondaryVerdicts::drop(const std::string& requirement) {
+  held_.erase(
+      std::remove_if(held_.begin(), held_.end(),
+                     [&](const Held& verdict) { return verdict.requirement == requirement; }),
+      held_.end());
+}
 
 bool HeldSecondaryVerdicts::take(const std::string& requirement, CLogMsg::EReqStatus status,
                                  const VerdictBasis& basis) {

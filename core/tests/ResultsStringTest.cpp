@@ -284,7 +284,10 @@ TEST(ResultsString, HeldSecondaryVerdictsWaitForTheHoldAndCanBeDropped) {
     }
     {
       HeldSecondaryVerdicts inner;
+      results.ReportReq(S, "AP0003", CLogMsg::PASSED);
       results.ReportReq(S, "AP0004", CLogMsg::PASSED);
+      results.ReportReq(S, "AP0003", CLogMsg::PASSED);
+      inner.drop("AP0003");
     }
     // Primary verdicts are never held; the inner hold sent its own into this one.
     EXPECT_EQ(capture.verdicts(), (std::vector<V>{{P, "AP0002", CLogMsg::PASSED}}));

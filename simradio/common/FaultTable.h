@@ -709,6 +709,9 @@ inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiv
 inline constexpr const char* kDmQueryAllRepeatsProperty = "dmQueryAllRepeatsProperty";
 inline constexpr const char* kDmQueryAllFirstLevelRaised = "dmQueryAllFirstLevelRaised";
 inline constexpr const char* kDmConfigureIgnored = "dmConfigureIgnored";
+inline constexpr const char* kSizeOfOneOctetLess = "sizeOfOneOctetLess";
+inline constexpr const char* kMkdirNotCarriedOut = "mkdirNotCarriedOut";
+inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2234,6 +2237,13 @@ inline constexpr FaultInfo kFaultTable[] = {
      "more than it is"},
     {fault::kDmConfigureIgnored, FaultGroup::Domain,
      "the DomainManager's configure of PRODUCER_LOG_LEVEL returns normally and changes nothing"},
+    {fault::kSizeOfOneOctetLess, FaultGroup::Files,
+     "File::sizeOf answers one octet less than the file holds"},
+    {fault::kMkdirNotCarriedOut, FaultGroup::Files,
+     "FileSystem::mkdir returns without making the directory"},
+    {fault::kPointerFirstReadOneMore, FaultGroup::Files,
+     "a File's filePointer answers one more than its position the first time it is read, its "
+     "position after"},
 };
 
 }  // namespace simradio

@@ -420,6 +420,7 @@ void FileSystem_i::mkdir(const char* directoryName) {
   if (kind == Kind::Directory && Faults::on(fault::kMkdirExistingAllowed)) return;
   if (kind != Kind::Missing)
     FileErrors::fileException(CF::CF_EEXIST, std::string("\"") + directoryName + "\" exists");
+  if (Faults::on(fault::kMkdirNotCarriedOut)) return;
   if (Faults::on(fault::kMkdirNoParents)) {
     if (::mkdir(path.c_str(), 0755) != 0)
       FileErrors::hostFailure(errno, "make the directory", directoryName);

@@ -73,6 +73,9 @@ char* File_i::fileName() {
 
 CORBA::ULong File_i::filePointer() {
   std::lock_guard<std::mutex> guard(mutex_);
+  const bool first = !pointerRead_;
+  pointerRead_ = true;
+  if (first && Faults::on(fault::kPointerFirstReadOneMore)) return pointer_ + 1;
   return pointer_;
 }
 
@@ -189,6 +192,8 @@ CORBA::ULong File_i::sizeOf() {
                               "the file " + fileName_ + " holds " + std::to_string(size) +
                                   " octets, more than a file size can say (4 GiB - 1)");
   if (Faults::on(fault::kSizeOfOneOctetMore)) return static_cast<CORBA::ULong>(size) + 1;
+  if (Faults::on(fault::kSizeOfOneOctetLess) && size > 0)
+    return static_cast<CORBA::ULong>(size) - 1;
   return static_cast<CORBA::ULong>(size);
 }
 

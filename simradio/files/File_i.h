@@ -75,6 +75,7 @@ class File_i : public virtual POA_CF::File {
   bool gone_ = false;
   int descriptor_;
   CORBA::ULong pointer_;
+  bool pointerRead_ = false;
 };
 
 }  // namespace simradio

@@ -604,6 +604,17 @@ const FaultCase kCases[] = {
        r.f()->remove("/f");
        return !r.f()->exists("/f");
      }},
+    {fault::kSizeOfOneOctetLess, [](Radio& r) { return created(r, "/f", 4)->sizeOf() == 4; }},
+    {fault::kMkdirNotCarriedOut,
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       return r.f()->exists("/d");
+     }},
+    {fault::kPointerFirstReadOneMore,
+     [](Radio& r) {
+       CF::File_var file = r.f()->create("/f");
+       return file->filePointer() == 0;
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

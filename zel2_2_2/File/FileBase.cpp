@@ -52,11 +52,8 @@ uint32_t FileBase::removeAndVerifyDirectory(FileSystemInterface& fileSystem,
 
 uint32_t FileBase::prepareWorkingDirectory(FileSystemInterface& fileSystem,
                                            FileUtility::StepFlags& flags, CResultsString& results) {
-  const uint32_t code = fileUtility.makeWorkingDirectory(fileSystem, FileUtility::kTestDirectory,
-                                                         flags.directory, results, true);
-  return code != 0 ? code
-                   : fileUtility.verifyDirectoryExists(fileSystem, FileUtility::kTestDirectory,
-                                                       results, true);
+  return fileUtility.makeVerifiedWorkingDirectory(fileSystem, FileUtility::kTestDirectory,
+                                                  flags.directory, results);
 }
 
 void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,

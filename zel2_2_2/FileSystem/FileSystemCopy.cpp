@@ -46,9 +46,7 @@ class FileSystemCopy : public FileSystemBase {
     bool directoryFlag = false, fileFlag = false, openFlag = false, fileKept = false;
     CF::OctetSequence data;
     uint32_t status =
-        fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
-    if (status == 0)
-      status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, true);
+        fileUtility.makeVerifiedWorkingDirectory(fileSystem, directory, directoryFlag, results);
     if (status == 0) {
       results << CLogMsg::INF << "Call create() with a fileName of '" << source << "'.\n";
       status = fileUtility.createFile(fileSystem, file, source, fileFlag, openFlag, results, true);

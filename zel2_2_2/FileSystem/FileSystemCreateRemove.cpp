@@ -65,10 +65,8 @@ class FileSystemCreateRemove : public FileSystemBase {
     Run run;
     run.status = fileUtility.getFileSystem(run.fileSystem, identifier, mountPoint, results);
     if (run.status == 0)
-      run.status = fileUtility.makeWorkingDirectory(run.fileSystem, directory, run.directoryFlag,
-                                                    results, true);
-    if (run.status == 0)
-      run.status = fileUtility.verifyDirectoryExists(run.fileSystem, directory, results, true);
+      run.status = fileUtility.makeVerifiedWorkingDirectory(run.fileSystem, directory,
+                                                            run.directoryFlag, results);
 
     bool longDirectoryMade = false;
     std::string longPath;

@@ -23,11 +23,7 @@ uint32_t FileSystemExceptionTest::RunTest(char* params, CResultsString& results)
 }
 
 uint32_t FileSystemExceptionTest::prepare(CResultsString& results) {
-  uint32_t status =
-      fileUtility.makeWorkingDirectory(fileSystem, directory(), directoryFlag_, results, true);
-  if (status == 0)
-    status = fileUtility.verifyDirectoryExists(fileSystem, directory(), results, true);
-  return status;
+  return fileUtility.makeVerifiedWorkingDirectory(fileSystem, directory(), directoryFlag_, results);
 }
 
 FileSystemExceptionTest::ExpectedException FileSystemExceptionTest::checkFileException(

@@ -23,9 +23,7 @@ uint32_t FileSystemInvalidFileNameTest::setUp(const std::string& identifier,
   uint32_t code = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
   if (code != 0 || !workingDirectory) return code;
   const std::string directory = FileUtility::kTestDirectory;
-  code = fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
-  if (code == 0) code = fileUtility.verifyDirectoryExists(fileSystem, directory, results, true);
-  return code;
+  return fileUtility.makeVerifiedWorkingDirectory(fileSystem, directory, directoryFlag, results);
 }
 
 FileSystemInvalidFileNameTest::ExpectedException FileSystemInvalidFileNameTest::judgeCall(

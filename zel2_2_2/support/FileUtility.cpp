@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core.h"
+#include "HeldSecondaryVerdicts.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileStatusTable.h"
 #include "wrappers/FileSystemInterface.h"
@@ -536,6 +537,23 @@ uint32_t FileUtility::makeWorkingDirectory(FileSystemInterface& fileSystem,
   results << CLogMsg::ERR << "What an earlier run left at \"" << directory
           << "\" could not be removed: the test cannot start there.\n";
   return Codes::kDirectoryStillExists;
+}
+
+uint32_t FileUtility::makeVerifiedWorkingDirectory(FileSystemInterface& fileSystem,
+                                                   const std::string& directory,
+                                                   bool& directoryFlag, CResultsString& results) {
+  const CommunicationWatch watch;
+  HeldSecondaryVerdicts held;
+  uint32_t code = makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
+  if (code == 0) code = verifyDirectoryExists(fileSystem, directory, results, true);
+  if (code != Codes::kDirectoryMissing) return code;
+  held.drop("OE0560");
+  results << CLogMsg::ERR << "mkdir() returned, yet the directory '" << directory
+          << "' is not there.\n";
+  CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Failed.restsOn(watch),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  directoryFlag = false;
+  return code;
 }
 
 uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool& openFlag,

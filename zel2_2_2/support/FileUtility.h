@@ -280,6 +280,12 @@ class FileUtility {
   // it unjudged: kDirectoryStillExists after an ERR line, the test cannot start there.
   uint32_t makeWorkingDirectory(FileSystemInterface& fileSystem, const std::string& directory,
                                 bool& directoryFlag, CResultsString& results, bool report);
+  // makeWorkingDirectory, then verifyDirectoryExists, both reported. A directory exists finds
+  // missing after mkdir returned, as list bears out, is mkdir's failure (OE0560 FAILED on those
+  // calls, not PASSED): the flag is cleared, as there is nothing for rmdir to remove.
+  uint32_t makeVerifiedWorkingDirectory(FileSystemInterface& fileSystem,
+                                        const std::string& directory, bool& directoryFlag,
+                                        CResultsString& results);
   // Removes the file or the directory at name with everything below it, by name: the entries list
   // shows below it (a file system mounted there is never entered), then rmdir, then remove.
   // Nothing is judged and no line written; an unanswered call ends the removal. True when

@@ -1,6 +1,7 @@
 // The operations of DomainManagerInterface through which tests reach the domain's profile and the
 // naming service.
 #include <functional>
+#include <limits>
 
 #include "wrappers/ApplicationInterface.h"
 #include "wrappers/ApplicationFactoryInterface.h"
@@ -492,6 +493,22 @@ uint32_t DomainManagerInterface::findDMDLogServices(std::vector<LogServiceEntry>
 
 // ---- Files
 
+namespace {
+
+// The read of the domain's FileManager; a nil one fails the domain's FileManager as the fileMgr
+// test judges it, the read itself having returned.
+void reportFileMgr(uint32_t status, const CF::FileManager_var& fileManager,
+                   const CommunicationWatch& watch, CResultsString& results) {
+  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (status != 0 || !CORBA::is_nil(fileManager.in())) return;
+  results << CLogMsg::ERR << "The DomainManager's fileMgr attribute is a nil FileManager.\n";
+  CallJudgement::report(results, "OE0219", CallJudgement::Verdict::Failed.restsOn(watch),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+}  // namespace
+
 uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
                                                 CF::FileSystem_var& fileSystem,
                                                 CResultsString& results) {
@@ -502,8 +519,7 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
   CF::FileManager_var fileManager;
   const CommunicationWatch readWatch;
   const uint32_t status = fileMgr(fileManager, results);
-  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
+  reportFileMgr(status, fileManager, readWatch, results);
   if (status != 0) return status;
   FileManagerInterface files(fileManager.in(), results);
   FileSystemInterface mounted;
@@ -542,9 +558,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     CF::FileManager_var fileManager;
     const CommunicationWatch readWatch;
     status = fileMgr(fileManager, results);
-    CallJudgement::report(results, "OE0210",
-                          CallJudgement::returnVerdict(status, readWatch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    reportFileMgr(status, fileManager, readWatch, results);
     if (status != 0) return status;
     results << CLogMsg::DBG << "Initialize the FileManager Interface\n";
     if ((status = files.initializeInterface(CF::FileSystem::_duplicate(fileManager.in()),
@@ -561,9 +575,14 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     reportOfRadio("OE0538", returned(status, existsWatch), existsWatch);
     return status;
   }
-  reportOfRadio("OE0538", CallJudgement::Verdict::Passed.restsOn(existsWatch), existsWatch);
-  reportOfRadio("OE0539", CallJudgement::Verdict::Passed.restsOn(existsWatch), existsWatch);
-  if (!found) return Codes::kFileDoesNotExist;
+  if (!found) {
+    // The name comes from a profile the radio gave: nothing here tells whether the file or the
+    // answer is missing.
+    if (existsWatch.reachedRadio())
+      results << CLogMsg::WRN << "exists() answered that " << fileName
+              << " does not exist; exists gets no verdict from it.\n";
+    return Codes::kFileDoesNotExist;
+  }
 
   results << CLogMsg::DBG << "Open File: " << fileName << "\n";
   CF::File_var opened;
@@ -572,6 +591,11 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
   reportOfRadio("OE0552", returned(status, openWatch), openWatch);
   if (status != 0) return status;
+  // exists' true answer holds as far as the open of the same name bears it out.
+  const CallJudgement::Verdict existsVerdict =
+      CallJudgement::Verdict::Passed.restsOn(existsWatch).restsOn(openWatch);
+  reportOfRadio("OE0538", existsVerdict, existsWatch);
+  reportOfRadio("OE0539", existsVerdict, existsWatch);
 
   results << CLogMsg::DBG << "Initialize the File Interface\n";
   FileInterface file;
@@ -579,36 +603,49 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     results << CLogMsg::INF << "Unable to Initialize the File Interface\n";
   }
   CORBA::ULong size = 0;
+  const CommunicationWatch sizeWatch;
   if (status == 0) {
-    const CommunicationWatch sizeWatch;
     status = file.sizeOf(size, results);
     if (status != 0) results << CLogMsg::INF << "Unable to perform sizeOf on: " << fileName << "\n";
-    reportOfRadio("OE0520", returned(status, sizeWatch), sizeWatch);
+    if (status != 0) reportOfRadio("OE0520", returned(status, sizeWatch), sizeWatch);
   }
   if (status == 0) {
     results << CLogMsg::DBG << "Read File: " << fileName << "\n";
     CF::OctetSequence_var data;
     const CommunicationWatch readWatch;
-    status = file.read(data.out(), size, results);
-    // A read that returns less than the file holds would hand on a truncated file.
-    const bool whole = status == 0 && data->length() == size;
-    if (status == 0 && !whole) {
-      results << CLogMsg::INF << "Read " << data->length() << " of " << size << " octets of "
-              << fileName << ".\n";
+    // One octet more than sizeOf promised is asked for, so that a read finding more in the file
+    // than promised shows it, as one finding less does.
+    const CORBA::ULong asked = size < std::numeric_limits<CORBA::ULong>::max() ? size + 1 : size;
+    status = file.read(data.out(), asked, results);
+    if (status != 0) {
+      results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
+      reportOfRadio("OE0511", returned(status, readWatch), readWatch);
+    } else if (data->length() == size) {
+      // Each answer is judged by the other: the size the read bore out, the octets the size
+      // promised.
+      const CallJudgement::Verdict agreed =
+          CallJudgement::Verdict::Passed.restsOn(sizeWatch).restsOn(readWatch);
+      reportOfRadio("OE0520", agreed, sizeWatch);
+      reportOfRadio("OE0511", agreed, readWatch);
+      contents.append(reinterpret_cast<const char*>(data->get_buffer()), data->length());
+    } else {
+      // Either answer may be the wrong one: neither is charged, and the file is not handed on.
+      if (readWatch.reachedRadio())
+        results << CLogMsg::WRN << "sizeOf() and read() disagree on " << fileName << ": sizeOf "
+                << "answered " << size << " octets, read() returned " << data->length()
+                << "; neither gets a verdict from it.\n";
+      status = FileStatusTable::kReadWrongCount;
     }
-    const CallJudgement::Verdict readVerdict =
-        status == 0 ? CallJudgement::verdictOf(whole).restsOn(readWatch) : returned(status, readWatch);
-    if (status == 0 && !whole) status = FileStatusTable::kReadWrongCount;
-    if (status != 0) results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
-    reportOfRadio("OE0511", readVerdict, readWatch);
-    if (status == 0) contents.append(reinterpret_cast<const char*>(data->get_buffer()), data->length());
   }
   if (status == 0) {
     results << CLogMsg::DBG << "Close File: " << fileName << "\n";
     const CommunicationWatch closeWatch;
     status = file.close(results);
-    if (status != 0) results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
-    reportOfRadio("OE0523", returned(status, closeWatch), closeWatch);
+    // A close that returned shows nothing of the file being closed: only a refusal is judged.
+    if (status != 0) {
+      results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
+      reportOfRadio("OE0523", returned(status, closeWatch), closeWatch);
+    }
   } else {
     // Whatever failed after the open, the file is not left open on the radio.
     results << CLogMsg::DBG << "Close File: " << fileName << "\n";

@@ -278,8 +278,14 @@ uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
     return kFamily.notInitializedCode;
   }
   CF::FileManager::MountSequence_var mounts;
-  const uint32_t code = getMountsReported(mounts, results);
-  if (code != 0) return code;
+  const CommunicationWatch watch;
+  const uint32_t code = getMounts(mounts.out(), results);
+  // The mounts are looked through, not compared with anything: only a refusal is judged.
+  if (code != 0) {
+    CallJudgement::report(results, "OE0580", CallJudgement::returnVerdict(code, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return code;
+  }
   for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
     results << CLogMsg::DBG << "FileManager mountPoint " << i + 1 << " is "
             << mounts[i].mountPoint.in() << ".\n";
@@ -290,5 +296,7 @@ uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
   fileSystem.uninitialize(results);
   results << CLogMsg::INF << "Could not find a fileSystem associated with the mountPoint "
           << mountPoint << ".\n";
+  results << CLogMsg::WRN << "getMounts() lists no file system at " << mountPoint
+          << "; getMounts gets no verdict from it.\n";
   return Codes::kNoFileSystemFound;
 }

@@ -286,9 +286,11 @@ uint32_t FileSystemInterface::open(CF::File_var& file, const std::string& fileNa
           results << CLogMsg::ERR << "open(" << fileName << ") returned a nil File.\n";
           return Codes::kOpenReturnedNoFile;
         }
+        // Read once: the value judged is the value shown.
+        const CORBA::ULong pointer = file->filePointer();
         results << CLogMsg::INF << "Check that the File pointer is set to beginning of file.\n"
-                << "File pointer is " << file->filePointer() << "." << endl;
-        if (file->filePointer() == 0) return 0;
+                << "File pointer is " << pointer << "." << endl;
+        if (pointer == 0) return 0;
         results << CLogMsg::ERR << "File pointer is *not* set to beginning of file." << endl;
         return Codes::kFilePointerNotZero;
       },

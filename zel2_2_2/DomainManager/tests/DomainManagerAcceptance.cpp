@@ -74,6 +74,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"IdentifierNotDmdId", kIdentifier, "", {fault::kIdentifierNotDmdId}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
     {"IdentifierCaseDiffers", kIdentifier, "", {fault::kIdentifierCaseDiffers}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
     {"IdentifierEmpty", kIdentifier, "", {fault::kIdentifierEmpty}, 0x400AF, {{"OE0213", FAILED}, {"OE0214", FAILED}}},
+    // exists denying the DMD the identifier is compared with: exists is not judged on a bare
+    // answer, and the identifier is not compared with a DMD unread.
+    withSecondary({"IdentifierExistsAlwaysFalse", kIdentifier, "", {fault::kExistsAlwaysFalse}, 0x40073,
+                   {{"OE0213", PASSED}, {"OE0214", UNTESTED}}}, {{"OE0538", UNTESTED}, {"OE0539", UNTESTED}}),
 
     // DomainManager domainManagerProfile Attribute
     {"ProfileCompliant", kProfile, ""},
@@ -84,6 +88,15 @@ const std::vector<AcceptanceRow> kRows = {
     // Neither a profile element nor XML: the check of the attribute's form ran and failed.
     {"ProfilePlainPath", kProfile, "", {fault::kDmProfileAsPlainPath}, 0x1C0016,
      {{"OE0212", FAILED}, {"OE0212-C037", FAILED}, {"OE0588", UNTESTED}}},
+    // The profile's file read as the radio's FileManager answers: each answer is judged by
+    // another (exists by the open, sizeOf and read by each other); where two disagree and either
+    // may be wrong neither is charged, and what nothing compares is not passed.
+    withSecondary({"ProfileSizeOfOneOctetMore", kProfile, "", {fault::kSizeOfOneOctetMore}, 0x12000D,
+                   {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
+    withSecondary({"ProfileSizeOfOneOctetLess", kProfile, "", {fault::kSizeOfOneOctetLess}, 0x12000D,
+                   {{"OE0588", FAILED}, {"OE0212", UNTESTED}, {"OE0212-C037", UNTESTED}}}, {{"OE0520", UNTESTED}, {"OE0511", UNTESTED}}),
+    withSecondary({"ProfileClosedFileStillUsable", kProfile, "", {fault::kClosedFileStillUsable}, 0, allPaired(kPairs, kProfile, PASSED)},
+                  {{"OE0523", UNTESTED}}),
 
     // DomainManager applications, applicationFactories and deviceManagers Attribute
     {"ApplicationsCompliant", kApplications, kWithLog},

@@ -63,6 +63,10 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
     // A FileManager that lists its mount points without their leading '/' still has /data.
     {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
+    // The mounts are only looked through for the one under test: a list that names each twice is
+    // not passed for it.
+    withSecondary({"FileNameMountsListedTwice", kFileName, kDomainMount, {fault::kMountsListedTwice}, 0, {{"OE0509", PASSED}}},
+                  {{"OE0580", UNTESTED}}),
 
     // File fileName Attribute
     // What exists raises is its own answer: the clean-up's removal it was to confirm gets no verdict.
@@ -74,6 +78,10 @@ std::vector<AcceptanceRow> rows() {
     underRules(withSecondary({"FileNameMkdirRefusedAfterMade", kFileName, kDomainMount, {}, 0x110021,
                               {{"OE0509", UNTESTED}}}, {{"OE0560", FAILED}}),
                {"CF::FileSystem mkdir first raise BAD_PARAM COMPLETED_YES"}),
+    // A mkdir that returned without making the directory, as exists and list show: mkdir fails,
+    // and no rmdir is asked to remove what is not there.
+    withSecondary({"FileNameMkdirNotCarriedOut", kFileName, kDomainMount, {fault::kMkdirNotCarriedOut}, 0x11002C,
+                   {{"OE0509", UNTESTED}}}, {{"OE0560", FAILED}, {"OE0564", UNTESTED}}),
 
     // The working file made, then the create refused: the refusal is judged, the file goes, and
     // the working directory's removal has nothing in its way.

@@ -74,12 +74,14 @@ TEST_F(XMLUtilsRadio, ReadsByNameReportWhatOpenFileReports) {
   const auto passed = [](const char* requirement) {
     return Verdict{CLogMsg::SECONDARY_REQUIREMENT, requirement, CLogMsg::PASSED};
   };
-  const std::vector<Verdict> wholeRead = {passed("OE0538"), passed("OE0539"), passed("OE0552"),
-                                          passed("OE0520"), passed("OE0511"), passed("OE0523")};
+  // exists judged once the open bore it out, sizeOf and read each by the other; a close that
+  // returned shows nothing.
+  const std::vector<Verdict> wholeRead = {passed("OE0552"), passed("OE0538"), passed("OE0539"),
+                                          passed("OE0520"), passed("OE0511")};
   std::vector<Verdict> throughTheDomain = {passed("OE0215"), passed("OE0210")};
   throughTheDomain.insert(throughTheDomain.end(), wholeRead.begin(), wholeRead.end());
-  std::vector<Verdict> shortRead(wholeRead.begin(), wholeRead.begin() + 4);
-  shortRead.push_back({CLogMsg::SECONDARY_REQUIREMENT, "OE0511", CLogMsg::FAILED});
+  // A read short of what sizeOf promised: either may be wrong, neither is charged.
+  const std::vector<Verdict> shortRead(wholeRead.begin(), wholeRead.begin() + 3);
   const struct {
     const char* name;
     const char* fault;
@@ -90,12 +92,7 @@ TEST_F(XMLUtilsRadio, ReadsByNameReportWhatOpenFileReports) {
   } rows[] = {
       {"a file of the given file system", nullptr, file, false, 0, wholeRead},
       {"a file of the domain", nullptr, file, true, 0, throughTheDomain},
-      {"a missing file",
-       nullptr,
-       missing,
-       false,
-       DomainManagerStatusTable::kFileDoesNotExist,
-       {passed("OE0538"), passed("OE0539")}},
+      {"a missing file", nullptr, missing, false, DomainManagerStatusTable::kFileDoesNotExist, {}},
       {"a radio that reads short", fault::kReadShort, file, false, FileStatusTable::kReadWrongCount,
        shortRead},
   };
@@ -372,9 +369,9 @@ TEST_F(XMLUtilsRadio, TheRadiosDtdsAgainstTheStations) {
     MessageCapture reads;
     ASSERT_EQ(0u, utils.readDTDToString(domainManager, path, radio, results));
     const auto verdicts = reads.verdicts();
-    ASSERT_EQ(7u, verdicts.size());
+    ASSERT_EQ(6u, verdicts.size());
     EXPECT_EQ("OE0210", verdicts.front().requirement);
-    EXPECT_EQ("OE0523", verdicts.back().requirement);
+    EXPECT_EQ("OE0511", verdicts.back().requirement);
   }
   std::vector<DTDDeclaration> radioDeclarations, localDeclarations;
   utils.parseDTD(radio, radioDeclarations);

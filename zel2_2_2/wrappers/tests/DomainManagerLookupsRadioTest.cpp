@@ -19,6 +19,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "wrappers/FileStatusTable.h"
 #include "wrappers/FileManagerStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "MessageCapture.h"
 #include "ServantLifetime.h"
 #include "StationHarness.h"
@@ -258,6 +259,12 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
   const auto failed = [](const char* id) {
     return Verdict{CLogMsg::SECONDARY_REQUIREMENT, id, CLogMsg::FAILED};
   };
+  // exists judged once the open bore it out; a close that returned shows nothing.
+  const std::vector<Verdict> opened = {passed("OE0210"), passed("OE0552"), passed("OE0538"),
+                                       passed("OE0539")};
+  std::vector<Verdict> whole = opened;
+  whole.push_back(passed("OE0520"));
+  whole.push_back(passed("OE0511"));
   const struct {
     const char* name;
     const char* fault;
@@ -265,40 +272,41 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
     uint32_t status;
     std::string contents;
     std::vector<Verdict> verdicts;
+    std::string line;  // a WRN or ERR line holding it; none when empty
   } rows[] = {
+      // exists denying a file is not judged bare, whether the file is there or not.
       {"a missing file",
        nullptr,
        "/lookups_missing",
        Codes::kFileDoesNotExist,
        "before:",
-       {passed("OE0210"), passed("OE0538"), passed("OE0539")}},
-      {"an empty file",
-       nullptr,
-       empty,
-       0,
-       "before:",
-       {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
-        passed("OE0511"), passed("OE0523")}},
-      {"a file",
-       nullptr,
-       text,
-       0,
-       "before:" + written,
-       {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
-        passed("OE0511"), passed("OE0523")}},
+       {passed("OE0210")},
+       "exists() answered that /lookups_missing does not exist"},
+      {"an empty file", nullptr, empty, 0, "before:", whole, ""},
+      {"a file", nullptr, text, 0, "before:" + written, whole, ""},
       {"a radio that finds no file",
        fault::kExistsAlwaysFalse,
        text,
        Codes::kFileDoesNotExist,
        "before:",
-       {passed("OE0210"), passed("OE0538"), passed("OE0539")}},
-      {"a radio that reads short",
-       fault::kReadShort,
+       {passed("OE0210")},
+       "exists() answered that " + text + " does not exist"},
+      // sizeOf and read disagreeing either way: neither charged, the file not handed on.
+      {"a radio that reads short", fault::kReadShort, text, FileStatusTable::kReadWrongCount,
+       "before:", opened, "sizeOf() and read() disagree on " + text},
+      {"a radio whose sizeOf says one more", fault::kSizeOfOneOctetMore, text,
+       FileStatusTable::kReadWrongCount, "before:", opened,
+       "sizeOf() and read() disagree on " + text},
+      {"a radio whose sizeOf says one less", fault::kSizeOfOneOctetLess, text,
+       FileStatusTable::kReadWrongCount, "before:", opened,
+       "sizeOf() and read() disagree on " + text},
+      {"a nil FileManager",
+       fault::kDmFileMgrNil,
        text,
-       FileStatusTable::kReadWrongCount,
+       FileSystemStatusTable::kInvalidParameters,
        "before:",
-       {passed("OE0210"), passed("OE0538"), passed("OE0539"), passed("OE0552"), passed("OE0520"),
-        failed("OE0511")}},
+       {passed("OE0210"), failed("OE0219")},
+       "fileMgr attribute is a nil FileManager"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -309,6 +317,12 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
               row.status);
     EXPECT_EQ(contents, row.contents);
     EXPECT_EQ(capture.verdicts(), row.verdicts);
+    const auto lines = capture.lines();
+    if (!row.line.empty())
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const MessageCapture::Line& line) {
+        return (line.level == CLogMsg::WRN || line.level == CLogMsg::ERR) &&
+               line.text.find(row.line) != std::string::npos;
+      })) << row.line;
     if (row.fault) harness.radio().setFault(row.fault, false);
   }
 
@@ -319,7 +333,7 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
       domainManager.openFile(text, contents, CF::FileSystem::_duplicate(fileManager.in()), results),
       0u);
   EXPECT_EQ(contents, written);
-  EXPECT_EQ(capture.verdicts().front(), passed("OE0538"));
+  EXPECT_EQ(capture.verdicts().front(), passed("OE0552"));
 
   fileManager->remove(empty.c_str());
   fileManager->remove(text.c_str());

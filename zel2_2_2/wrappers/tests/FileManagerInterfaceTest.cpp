@@ -333,8 +333,9 @@ TEST_F(FileManagerInterfaceTest, MountLookUps) {
   bool found = false;
   EXPECT_EQ(fileSystem.exists("/x", found, results), 0u);
   EXPECT_TRUE(found);
+  // The mounts were only looked through: nothing passed on them.
   auto taken = capture.take();
-  EXPECT_EQ(taken.verdicts, std::vector<Verdict>{passed});
+  EXPECT_EQ(taken.verdicts, std::vector<Verdict>{});
   EXPECT_EQ(textsAt(taken.lines, CLogMsg::DBG),
             (Strings{"Searching for the fileSystem associated with the mountPoint /mnt.",
                      "Calling FileManager's getMounts", "Found 2 mounted FileSystem(s).",
@@ -346,10 +347,12 @@ TEST_F(FileManagerInterfaceTest, MountLookUps) {
   EXPECT_EQ(fileManager.getFileSystem("/other", fileSystem, results), Codes::kNoFileSystemFound);
   EXPECT_EQ(fileSystem.exists("/x", found, results), FileSystemStatusTable::kNotInitialized);
   const Strings lines = texts(capture.take().lines);
-  EXPECT_EQ(Strings(lines.end() - 3, lines.end()),
-            (Strings{"Interface uninitialized.",
-                     "Could not find a fileSystem associated with the mountPoint /other.",
-                     "FileSystemInterface is not initialized."}));
+  EXPECT_EQ(
+      Strings(lines.end() - 4, lines.end()),
+      (Strings{"Interface uninitialized.",
+               "Could not find a fileSystem associated with the mountPoint /other.",
+               "getMounts() lists no file system at /other; getMounts gets no verdict from it.",
+               "FileSystemInterface is not initialized."}));
 
   // A mount whose file system is nil: the out wrapper refuses it, and so does getFileSystem.
   ASSERT_EQ(fileManager.mount(CF::FileSystem::_nil(), "/nil", results), 0u);
