@@ -706,6 +706,8 @@ inline constexpr const char* kComponentPartialListsFirstOnly = "componentPartial
 inline constexpr const char* kAllocateInvalidListsOtherId = "allocateInvalidListsOtherId";
 inline constexpr const char* kDeallocateInvalidListEmpty = "deallocateInvalidListEmpty";
 inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiven";
+// Registrations answered as made and not carried out.
+inline constexpr const char* kIdmRegistrationConnectsNothing = "idmRegistrationConnectsNothing";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2224,6 +2226,10 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kRunTestUnknownListsGiven, FaultGroup::Devices,
      "a device's runTest raises UnknownProperties naming, beside the properties it refused, every "
      "input value it was given"},
+    // Registrations answered as made and not carried out.
+    {fault::kIdmRegistrationConnectsNothing, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on IDM_Channel returns normally and connects it to no "
+     "channel; its unregistration is answered as for any"},
 };
 
 }  // namespace simradio
