@@ -15,6 +15,7 @@
 #include "support/LogRecordRules.h"
 #include "wrappers/LogStatusTable.h"
 #include "wrappers/PropertySetInterface.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ResultsPrintUtils.h"
@@ -1263,12 +1264,13 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var records;
     // A log that cannot be read was not searched: its own code, not that nothing matched.
+    const CommunicationWatch retrieval;
     if (const uint32_t status = retrieveRecords(startId, howMany, records, results)) return status;
     if (records.operator->() == nullptr || records->length() == 0)
       return Codes::kNoMatchingLogRecord;
     found = records[0];
     ++examined;
-    matched = validateLogRecord(found, keywords, expectedProducerId, level);
+    matched = validateLogRecord(found, keywords, expectedProducerId, level, retrieval.calls());
   }
   if (!matched) return Codes::kNoMatchingLogRecord;
   lastRecordFound_ = found;
@@ -1333,17 +1335,19 @@ bool NewLogBase::noRecordFound(uint32_t code) {
 bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
                                    const std::vector<std::string>& keywords,
                                    const std::string& expectedProducerId,
-                                   CosLwLog::LogLevel level) {
+                                   CosLwLog::LogLevel level, const VerdictBasis& retrieval) {
   CResultsString results;
   const Traced traced("validateLogRecord", results, __LINE__);
   results << CLogMsg::DBG << "Validating.\n" << record << endl;
   const std::string recordProducerId = record.info.producerId.in();
   if (recordProducerId.empty() && !expectedProducerId.empty()) {
     results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::FAILED);
+    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(retrieval),
+                          CLogMsg::SECONDARY_REQUIREMENT);
   }
   if (recordProducerId != expectedProducerId) return false;
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0012", CLogMsg::PASSED);
+  CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Passed.restsOn(retrieval),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
 }
 

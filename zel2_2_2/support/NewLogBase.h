@@ -275,10 +275,12 @@ class NewLogBase : public CBaseTest {
   // The record the last search that found one matched, as the log answered it (time stamp and id
   // included).
   const CosLwLog::LogRecord& lastRecordFound() const { return lastRecordFound_; }
-  // Reports OE0012 (secondary) on the producer id of the record.
+  // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
+  // answered it.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
-                         const std::string& expectedProducerId, CosLwLog::LogLevel level);
+                         const std::string& expectedProducerId, CosLwLog::LogLevel level,
+                         const VerdictBasis& retrieval);
   bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
                      CResultsString& results);
   // What a search's wait saw, each look read straight from the log with nothing reported: whether
