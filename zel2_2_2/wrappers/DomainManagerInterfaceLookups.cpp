@@ -223,15 +223,17 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
     // The identity of another element says nothing of the one looked for; a read the radio
     // refused does, an unanswered one does not.
     if (status != 0 && CallJudgement::answered(status, watch))
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
-                        CLogMsg::FAILED);
+      CallJudgement::report(results, search.identityRequirement,
+                            CallJudgement::Verdict::Failed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     CallJudgement::warnPassedOver(results,
                                   "Entry " + std::to_string(i + 1) + " of " +
                                       std::to_string(elements.length()) + " of the domain's list",
                                   "identity", status, watch);
     if (status == 0 && search.matches(identity)) {
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, search.identityRequirement,
-                        CLogMsg::PASSED);
+      CallJudgement::report(results, search.identityRequirement,
+                            CallJudgement::Verdict::Passed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
       if (search.foundLine)
         results << CLogMsg::DBG << "Found ApplicationFactory at index " << i << ".\n";
       return true;
