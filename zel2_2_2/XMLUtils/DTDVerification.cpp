@@ -28,6 +28,7 @@ uint32_t DTDVerification::RunTest(char* params, CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   tally_.clear();
   unansweredRead_ = false;
+  run_ = CommunicationWatch();
   tally_.addRequirement(kSameDtds);
   tally_.addRequirement(kDtdExtension);
   banner("Start", results);
@@ -109,12 +110,12 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
   if (!hasExtension) {
     results << CLogMsg::ERR << kDtdExtension << " FAILED.  DTD file: " << name
             << " is not defined in the domain with the \".dtd\" extension.\n";
-    tally_.recordFailed(kDtdExtension, name);
+    tally_.recordFailed(kDtdExtension, name, run_.calls());
     return kXmlWrongExtension;
   }
   results << CLogMsg::INF << kDtdExtension << " PASSED.  DTD file: " << name
           << " is defined in the domain with the \".dtd\" extension.\n";
-  tally_.recordPassed(kDtdExtension, name);
+  tally_.recordPassed(kDtdExtension, name, run_.calls());
 
   results << CLogMsg::INF << "Read in " << path << " from the CoreFramework.\n";
   std::string radioText;
@@ -152,10 +153,10 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
           << " are functionally the same.\n";
   if (dtdUtils_.compareDTDElements(path, localPath, radioDeclarations, localDeclarations,
                                    results) != 0) {
-    tally_.recordFailed(kSameDtds, name);
+    tally_.recordFailed(kSameDtds, name, run_.calls());
     return kXmlDtdDiffers;
   }
-  tally_.recordPassed(kSameDtds, name);
+  tally_.recordPassed(kSameDtds, name, run_.calls());
   return 0;
 }
 
@@ -181,7 +182,7 @@ uint32_t DTDVerification::reportMissingDTDs(CResultsString& results) {
     results << CLogMsg::DBG << "   " << name << "\n";
     // A DTD the radio lacks is one it does not have as the SCA defines it; one among the files
     // whose read went unanswered may well be there.
-    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name);
+    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name, run_.calls());
   }
   if (unansweredRead_)
     results << CLogMsg::INF << "No verdict on the DTD's not found: a file of the directory was "
