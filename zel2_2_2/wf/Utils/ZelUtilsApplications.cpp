@@ -12,6 +12,7 @@
 #include "wrappers/ResourceStatusTable.h"
 #include "wrappers/ResourceFactoryInterface.h"
 #include "wrappers/ResourceFactoryStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -60,6 +61,14 @@ uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsS
   const Traced traced(__LINE__, results);
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirementId,
                     status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+  return status;
+}
+
+uint32_t reportRequirement(uint32_t status, const char* requirementId, const VerdictBasis& basis,
+                           CResultsString& results) {
+  const Traced traced(__LINE__, results);
+  CallJudgement::report(results, requirementId,
+                        CallJudgement::verdictOf(status == 0).restsOn(basis));
   return status;
 }
 
