@@ -338,7 +338,8 @@ class DeviceReleaseObject : public DeviceTestBase {
     const auto add = [&](CF::Device_ptr member) {
       if (!CORBA::is_nil(member) && member->_is_equivalent(self)) return;
       for (CORBA::ULong i = 0; i < others->length(); ++i)
-        if (!CORBA::is_nil(member) && !CORBA::is_nil(others[i]) && others[i]->_is_equivalent(member))
+        if (!CORBA::is_nil(member) && !CORBA::is_nil(others[i]) &&
+            others[i]->_is_equivalent(member))
           return;
       others->length(others->length() + 1);
       others[others->length() - 1] = CF::Device::_duplicate(member);

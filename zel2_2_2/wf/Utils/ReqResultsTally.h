@@ -51,5 +51,6 @@ class ReqResultsTally {
   std::set<std::string> seenComponents_;
   // The calls each record of a requirement and component rests on.
   std::map<std::pair<std::string, std::string>, VerdictBasis> bases_;
-  VerdictBasis basisOf(const std::string& requirement, const std::set<std::string>& components) const;
+  VerdictBasis basisOf(const std::string& requirement,
+                       const std::set<std::string>& components) const;
 };

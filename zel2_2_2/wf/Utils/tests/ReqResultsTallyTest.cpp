@@ -89,7 +89,11 @@ TEST(ReqResultsTallyTest, TheCallsAVerdictRestsOn) {
     std::string basis;
   };
   const Case cases[] = {
-      {"passes", [&](ReqResultsTally& t) { t.recordPassed("R", "a", readA); t.recordPassed("R", "b", readB); },
+      {"passes",
+       [&](ReqResultsTally& t) {
+         t.recordPassed("R", "a", readA);
+         t.recordPassed("R", "b", readB);
+       },
        "CF::Resource query #1; CF::Resource query #2"},
       {"a failure among passes",
        [&](ReqResultsTally& t) {
