@@ -426,8 +426,8 @@ uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, X
   }
   // A file the radio left unread judges nothing of its format.
   if (!watch.unanswered())
-    CallJudgement::report(results, "OE0588",
-                          CallJudgement::verdictOf(status == 0).restsOn(watch));
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0588",
+                      status != 0 ? CLogMsg::FAILED : CLogMsg::PASSED, watch.calls());
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return status;
 }

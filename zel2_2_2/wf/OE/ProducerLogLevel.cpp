@@ -64,7 +64,7 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
               << "also NOT APPLICABLE.\n";
     }
     // A step that never reached the level, or a radio that left it unanswered, judges nothing.
-    if (judged) ZelUtils::reportRequirement(status, kRequirement, levelCalls_, results);
+    if (judged) ZelUtils::reportRequirement(status, kRequirement, results, levelCalls_);
     if (status == 0) printManualRequirements(results);
 
     const uint32_t restored = restoreLevels(results);

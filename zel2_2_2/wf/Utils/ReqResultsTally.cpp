@@ -27,6 +27,7 @@ void ReqResultsTally::clear() {
   failedByRequirement_.clear();
   untestedByRequirement_.clear();
   seenComponents_.clear();
+  basis_ = VerdictBasis();
   bases_.clear();
 }
 
@@ -130,7 +131,7 @@ void ReqResultsTally::finalizeRequirement(std::string requirement, CResultsStrin
   const VerdictBasis basis = basisOf(
       requirement, passed ? setOf(passedByRequirement_, requirement) : failed->second);
   CallJudgement::report(results, requirement.c_str(),
-                        CallJudgement::verdictOf(passed).restsOn(basis));
+                        CallJudgement::verdictOf(passed).restsOn(basis).restsOn(basis_));
 }
 
 VerdictBasis ReqResultsTally::basisOf(const std::string& requirement,

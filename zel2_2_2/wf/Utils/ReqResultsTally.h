@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "VerdictBasis.h"
 
@@ -37,12 +36,15 @@ class ReqResultsTally {
 
   // PRIMARY: FAILED when any failed, else nothing (UNTESTED) when any was untested, else PASSED
   // when any passed.
+  // The calls the final verdicts rest on: those of the checks recorded, added as they are made.
+  void restsOn(const VerdictBasis& calls) { basis_.add(calls); }
   void finalizeRequirement(std::string requirement, CResultsString& results);
   void printSummary(std::string requirement, CResultsString& results);
   static std::string formatComponentList(const std::string& prefix,
                                          const std::set<std::string>& components);
 
  private:
+  VerdictBasis basis_;
   using Sets = std::map<std::string, std::set<std::string>>;
 
   Sets passedByRequirement_;

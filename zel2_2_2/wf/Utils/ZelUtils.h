@@ -27,11 +27,9 @@ namespace ZelUtils {
 inline constexpr const char* kEmptyParam = "Empty Param";
 
 void printApplicationShutdownNotice(CResultsString& results);
-// The requirement PRIMARY, PASSED for status 0; returns status.
-uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsString& results);
-// The same, resting on the calls whose answers were judged.
-uint32_t reportRequirement(uint32_t status, const char* requirementId, const VerdictBasis& basis,
-                           CResultsString& results);
+// The requirement PRIMARY, PASSED for status 0, resting on the calls judged; returns status.
+uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsString& results,
+                           const VerdictBasis& basis = VerdictBasis());
 // failed not 0: message at ERR.
 void checkInputParameter(int failed, const char* message, CResultsString& results);
 // 0x80000402 for kEmptyParam.

@@ -12,7 +12,6 @@
 #include "wrappers/ResourceStatusTable.h"
 #include "wrappers/ResourceFactoryInterface.h"
 #include "wrappers/ResourceFactoryStatusTable.h"
-#include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -57,18 +56,11 @@ void printApplicationShutdownNotice(CResultsString& results) {
           << "\n";
 }
 
-uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsString& results) {
+uint32_t reportRequirement(uint32_t status, const char* requirementId, CResultsString& results,
+                           const VerdictBasis& basis) {
   const Traced traced(__LINE__, results);
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirementId,
-                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
-  return status;
-}
-
-uint32_t reportRequirement(uint32_t status, const char* requirementId, const VerdictBasis& basis,
-                           CResultsString& results) {
-  const Traced traced(__LINE__, results);
-  CallJudgement::report(results, requirementId,
-                        CallJudgement::verdictOf(status == 0).restsOn(basis));
+                    status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED, basis);
   return status;
 }
 
