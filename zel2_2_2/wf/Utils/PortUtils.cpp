@@ -39,9 +39,13 @@ void reportDisconnect(CResultsString& results, CallJudgement::Verdict verdict) {
 
 // On the getPort that answered the port and the questions asked of what it answered.
 void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict,
-                   const CommunicationWatch& getPort) {
+                   const VerdictBasis& getPort) {
   CallJudgement::report(results, "AP0089", verdict.restsOn(getPort),
                         CLogMsg::SECONDARY_REQUIREMENT);
+}
+void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict,
+                   const CommunicationWatch& getPort) {
+  reportGetPort(results, verdict, getPort.calls());
 }
 
 // 0 when the object still exists; 0x90010 when it is gone (AP0089 secondary FAILED); the code of
@@ -120,17 +124,19 @@ uint32_t narrowToPort(PortInterface& port, CORBA::Object_var object, CResultsStr
 }
 
 uint32_t getPortInterface(CORBA::Object_var object, std::string requirementId, PortInterface& port,
-                          CResultsString& results) {
+                          const VerdictBasis& getPort, CResultsString& results) {
   const TraceScope trace("PortUtils::getPortInterface", __FILE__, __LINE__, results);
   const CommunicationWatch watch;
   const uint32_t status = narrowToPort(port, object, results);
+  VerdictBasis answered = getPort;
+  answered.add(watch.calls());
   if (status == 0) {
-    reportGetPort(results, CallJudgement::Verdict::Passed, watch);
+    reportGetPort(results, CallJudgement::Verdict::Passed, answered);
     return 0;
   }
   // A narrow the radio never answered says nothing of its port.
   if (watch.unanswered()) return status;
-  reportGetPort(results, CallJudgement::Verdict::Failed, watch);
+  reportGetPort(results, CallJudgement::Verdict::Failed, answered);
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirementId, CLogMsg::UNTESTED);
   return Codes::kNarrowToPortFailed;
 }
