@@ -117,6 +117,17 @@ bool LogTestFrame::reportCheck(const char* requirement, bool passed, uint32_t st
   return true;
 }
 
+VerdictBasis LogTestFrame::checkCalls() const {
+  VerdictBasis judged;
+  const VerdictBasis all = ended_ ? *ended_ : check_.calls();
+  for (const RadioCall& call : all.calls) {
+    bool informational = false;
+    for (const RadioCall& told : notJudged().calls) informational = informational || told == call;
+    if (!informational) judged.add(call);
+  }
+  return judged;
+}
+
 void LogTestFrame::reportOnCheck(const char* requirement, CLogMsg::EReqStatus verdict,
                                  CResultsString& results, CLogMsg::EReqType type) {
   if (verdict != CLogMsg::PASSED && verdict != CLogMsg::FAILED) {

@@ -95,12 +95,13 @@ class LogTestFrame : public NewLogBase {
   void beginCheck() {
     check_ = CommunicationWatch();
     ended_.reset();
+    clearNotJudged();
   }
   // The checks are over: what comes next (the log put back) is judged by no verdict.
   void endCheck() {
     if (!ended_) ended_ = check_.calls();
   }
-  VerdictBasis checkCalls() const { return ended_ ? *ended_ : check_.calls(); }
+  VerdictBasis checkCalls() const;
 
  private:
   CommunicationWatch check_;

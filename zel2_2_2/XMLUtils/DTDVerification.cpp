@@ -29,6 +29,7 @@ uint32_t DTDVerification::RunTest(char* params, CResultsString& results) {
   tally_.clear();
   unansweredRead_ = false;
   run_ = CommunicationWatch();
+  listing_ = VerdictBasis();
   tally_.addRequirement(kSameDtds);
   tally_.addRequirement(kDtdExtension);
   banner("Start", results);
@@ -79,10 +80,12 @@ uint32_t DTDVerification::verifyDTDs(const std::string& dtdDir, CResultsString& 
   results << CLogMsg::INF << "List all files in " << dtdDir << ".\n"
           << CLogMsg::DBG << "List the files\n";
   CF::FileSystem::FileInformationSequence_var files;
+  const CommunicationWatch listing;
   if (const uint32_t status = fileManager_.list(files.out(), dtdDir + "/*", results)) {
     results << CLogMsg::ERR << "Unable to List files\n";
     return status;
   }
+  listing_ = listing.calls();
   if (files->length() == 0)
     results << CLogMsg::WRN << "No files found in " << dtdDir
             << ". Unable to verify DTD's against SCA defined DTD's.\n";
@@ -110,12 +113,12 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
   if (!hasExtension) {
     results << CLogMsg::ERR << kDtdExtension << " FAILED.  DTD file: " << name
             << " is not defined in the domain with the \".dtd\" extension.\n";
-    tally_.recordFailed(kDtdExtension, name, run_.calls());
+    tally_.recordFailed(kDtdExtension, name, listing_);
     return kXmlWrongExtension;
   }
   results << CLogMsg::INF << kDtdExtension << " PASSED.  DTD file: " << name
           << " is defined in the domain with the \".dtd\" extension.\n";
-  tally_.recordPassed(kDtdExtension, name, run_.calls());
+  tally_.recordPassed(kDtdExtension, name, listing_);
 
   results << CLogMsg::INF << "Read in " << path << " from the CoreFramework.\n";
   std::string radioText;

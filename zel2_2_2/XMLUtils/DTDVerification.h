@@ -35,6 +35,8 @@ class DTDVerification : public CBaseTest {
   ReqResultsTally tally_;
   // The run's calls: a DTD's check rests on the listing that named it and the reads of it.
   CommunicationWatch run_;
+  // The listing that named the files: a name's extension rests on it alone.
+  VerdictBasis listing_;
   // A file of the directory whose read went unanswered: the DTDs not found may be among them.
   bool unansweredRead_ = false;
 };

@@ -1205,10 +1205,12 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
     results << CLogMsg::DBG << "The next record Id could not be read.\n";
   }
   CORBA::ULongLong size = 0;
+  const CommunicationWatch sizeRead;
   if (getCurrentSize(size, results) == 0)
     results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";
   else
     results << CLogMsg::DBG << "The current size of the Log could not be read.\n";
+  notJudged_.add(sizeRead.calls());
   return status;
 }
 

@@ -275,6 +275,10 @@ class NewLogBase : public CBaseTest {
   // The record the last search that found one matched, as the log answered it (time stamp and id
   // included).
   const CosLwLog::LogRecord& lastRecordFound() const { return lastRecordFound_; }
+  // The calls made only to tell the operator something (the log's size beside a record id): no
+  // verdict rests on them.
+  const VerdictBasis& notJudged() const { return notJudged_; }
+  void clearNotJudged() { notJudged_ = VerdictBasis(); }
   // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
   // answered it.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
@@ -368,5 +372,6 @@ class NewLogBase : public CBaseTest {
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;
   CosLwLog::LogRecord lastRecordFound_;
+  VerdictBasis notJudged_;
   bool ownRecordsReadOtherwise_ = false;
 };
