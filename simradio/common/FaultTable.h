@@ -712,6 +712,8 @@ inline constexpr const char* kDmConfigureIgnored = "dmConfigureIgnored";
 inline constexpr const char* kSizeOfOneOctetLess = "sizeOfOneOctetLess";
 inline constexpr const char* kMkdirNotCarriedOut = "mkdirNotCarriedOut";
 inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore";
+// Registrations answered as made and not carried out.
+inline constexpr const char* kIdmRegistrationConnectsNothing = "idmRegistrationConnectsNothing";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2244,6 +2246,10 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kPointerFirstReadOneMore, FaultGroup::Files,
      "a File's filePointer answers one more than its position the first time it is read, its "
      "position after"},
+    // Registrations answered as made and not carried out.
+    {fault::kIdmRegistrationConnectsNothing, FaultGroup::Events,
+     "registerWithEventChannel of a consumer on IDM_Channel returns normally and connects it to no "
+     "channel; its unregistration is answered as for any"},
 };
 
 }  // namespace simradio

@@ -56,6 +56,14 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::connect(
     return Outcome::NotAConsumer;
   }
 
+  // Kept without a connection, so that its unregistration finds it and answers as for any.
+  if (channelName == DomainEventChannels::kIncoming &&
+      Faults::on(fault::kIdmRegistrationConnectsNothing)) {
+    std::lock_guard<std::mutex> guard(lock_);
+    pending_.erase(key);
+    connected_.emplace(key, CosEventChannelAdmin::ProxyPushSupplier::_nil());
+    return Outcome::Done;
+  }
   CosEventChannelAdmin::ProxyPushSupplier_var proxy;
   try {
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
@@ -106,6 +114,7 @@ EventChannelRegistrations::Outcome EventChannelRegistrations::disconnect(
   }
   for (auto& proxy : proxies)
     bestEffort("disconnecting " + id + " from its event channel", [&] {
+      if (CORBA::is_nil(proxy)) return;
       try {
         proxy->disconnect_push_supplier();
       } catch (const CORBA::OBJECT_NOT_EXIST&) {
@@ -125,6 +134,7 @@ void EventChannelRegistrations::disconnectAll() {
   }
   for (auto& entry : all)
     bestEffort("disconnecting a registered consumer from its event channel", [&] {
+      if (CORBA::is_nil(entry.second)) return;
       try {
         entry.second->disconnect_push_supplier();
       } catch (const CORBA::OBJECT_NOT_EXIST&) {

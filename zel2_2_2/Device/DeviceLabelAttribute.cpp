@@ -3,6 +3,8 @@
 #include "Core.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
+#include "support/PlacedDevice.h"
+#include "wrappers/DeviceInterface.h"
 #include "TestRegistrar.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -29,10 +31,12 @@ class DeviceLabelAttribute : public DeviceTestBase {
   uint32_t deviceLabelAttribute(const std::string& deviceManagerId, const std::string& deviceId,
                                 CResultsString& results) {
     results << CLogMsg::INF << "Finding Test Objects.\n";
+    const CommunicationWatch search;
     if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
       LogErrorMessage(status, results);
       results << CLogMsg::ERR << "Test Objects were not found.\n"
               << "An error occurred while finding the Device.\n";
+      if (status == Codes::kNotFound && !search.unanswered()) sayWhetherListed(deviceId, results);
       return Codes::kTestAborted;
     }
     results << CLogMsg::INF << "Testing the Device label Attribute.\n"
@@ -55,6 +59,19 @@ class DeviceLabelAttribute : public DeviceTestBase {
   }
 
  private:
+  // A device its DCD places that its manager does not list is missing from the list, which is
+  // another attribute's to judge: the operator learns which it is.
+  void sayWhetherListed(const std::string& deviceId, CResultsString& results) {
+    DeviceInterface placed;
+    uint32_t code = 0;
+    if (PlacedDevice::find(domainManager, deviceId, placed, code, results) !=
+        PlacedDevice::Outcome::NotRegistered)
+      return;
+    results << CLogMsg::WRN << "The Device " << deviceId << ", which its DeviceManager's DCD "
+            << "places, is missing from its DeviceManager's registeredDevices: its label is not "
+            << "judged.\n";
+  }
+
   // The usagename the DCD gives the instantiation of that id; "" when none has it.
   uint32_t dcdUsageName(const std::string& deviceId, std::string& usageName,
                         CResultsString& results) {

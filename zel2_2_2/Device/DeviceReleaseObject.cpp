@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core.h"
+#include "Device/DcdMembers.h"
 #include "wrappers/AggregateDeviceInterface.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
@@ -143,7 +144,8 @@ class DeviceReleaseObject : public DeviceTestBase {
         results << CLogMsg::WRN << "This Device is not in the devices of the AggregateDevice it "
                                    "names as its compositeDevice: its leaving is not judged.\n";
     }
-    if (const uint32_t status = readOwnMembers(self.in(), members, results)) return status;
+    if (const uint32_t status = readOwnMembers(self.in(), deviceId, members, results))
+      return status;
     isParent_ = !CORBA::is_nil(ownAggregate_);
     if (isParent_)
       results << CLogMsg::INF << "This Device is an AggregateDevice of " << members->length()
@@ -300,10 +302,11 @@ class DeviceReleaseObject : public DeviceTestBase {
     return 0;
   }
 
-  // The device as an AggregateDevice of its own, and its devices: nil when it is none. 0, or the
-  // code of a devices read the aggregate refused or left unanswered.
-  uint32_t readOwnMembers(CF::Device_ptr self, CF::DeviceSequence_var& members,
-                          CResultsString& results) {
+  // The device as an AggregateDevice of its own, and its devices: the members its DCD places and
+  // those it lists, each once; nil when it is none. 0, or the code of a devices read the aggregate
+  // refused or left unanswered.
+  uint32_t readOwnMembers(CF::Device_ptr self, const std::string& deviceId,
+                          CF::DeviceSequence_var& members, CResultsString& results) {
     members = new CF::DeviceSequence;
     try {
       ownAggregate_ = CF::AggregateDevice::_narrow(self);
@@ -325,13 +328,24 @@ class DeviceReleaseObject : public DeviceTestBase {
       results << CLogMsg::ERR << "Failed to access the AggregateDevice devices sequence.\n";
       return status;
     }
+    // The aggregate's answer is what the release is judged by, so it cannot be all that tells
+    // which members go with it: members the DCD places that cannot be found leave OE0418 unpassed.
+    std::vector<CF::Device_var> placed;
+    membersUnknown_ =
+        dcd_members::find(deviceManager, domainManager, deviceId, placed, results) != 0;
     // An aggregate that lists itself is not its own member: its release is judged as the device's.
     CF::DeviceSequence_var others = new CF::DeviceSequence;
-    for (CORBA::ULong i = 0; i < members->length(); ++i)
-      if (CORBA::is_nil(members[i]) || !members[i]->_is_equivalent(self)) {
-        others->length(others->length() + 1);
-        others[others->length() - 1] = CF::Device::_duplicate(members[i]);
-      }
+    const auto add = [&](CF::Device_ptr member) {
+      if (!CORBA::is_nil(member) && member->_is_equivalent(self)) return;
+      for (CORBA::ULong i = 0; i < others->length(); ++i)
+        if (!CORBA::is_nil(member) && !CORBA::is_nil(others[i]) &&
+            others[i]->_is_equivalent(member))
+          return;
+      others->length(others->length() + 1);
+      others[others->length() - 1] = CF::Device::_duplicate(member);
+    };
+    for (const CF::Device_var& member : placed) add(member.in());
+    for (CORBA::ULong i = 0; i < members->length(); ++i) add(members[i]);
     members = others;
     return 0;
   }
@@ -369,7 +383,7 @@ class DeviceReleaseObject : public DeviceTestBase {
     }
     if (parentStatus != 0)
       report("OE0418", false, released_, check, results);
-    else if (judged)
+    else if (judged && !membersUnknown_)
       report("OE0418", true, released_, check, results);
     return summary != 0 ? summary : parentStatus;
   }
@@ -415,6 +429,8 @@ class DeviceReleaseObject : public DeviceTestBase {
   VerdictBasis released_;
   bool isChild_ = false;
   bool isParent_ = false;
+  // Whether some member the DCD places could not be found.
+  bool membersUnknown_ = false;
   CF::AggregateDevice_var ownAggregate_;
 };
 

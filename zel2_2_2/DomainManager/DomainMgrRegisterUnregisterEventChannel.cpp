@@ -81,17 +81,21 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     uint32_t odmRegister = 0;
     bool idmConnected = false;
     bool odmConnected = false;
+    VerdictBasis idmRegistered;
+    VerdictBasis odmRegistered;
     if (status == 0) {
       header(results, "OE0066");
       results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
       const CommunicationWatch idmRegistration;
       idmRegister = checker.reconnectToIDM(incoming.get(), results);
+      idmRegistered = idmRegistration.calls();
       const CallJudgement::Verdict idm =
           judgeRegistration("OE0066", idmRegister, idmRegistration, results);
       header(results, "OE0067");
       results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
       const CommunicationWatch odmRegistration;
       odmRegister = checker.reconnectToODM(outgoing.get(), results);
+      odmRegistered = odmRegistration.calls();
       const CallJudgement::Verdict odm =
           judgeRegistration("OE0067", odmRegister, odmRegistration, results);
       idmConnected = idmRegister == 0;
@@ -120,9 +124,10 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     if (idmConnected || odmConnected) {
       header(results, "OE0338");
       RequirementVerdict connected;
-      missed = ChannelProbe::judgeRegistrations(idmConnected ? incoming.get() : nullptr,
-                                                odmConnected ? outgoing.get() : nullptr,
-                                                domainManager, connected, probeStatus, results);
+      missed = ChannelProbe::judgeRegistrations(
+          {idmConnected ? incoming.get() : nullptr, idmRegistered},
+          {odmConnected ? outgoing.get() : nullptr, odmRegistered}, domainManager, connected,
+          probeStatus, results);
       connected.report(results, "OE0338");
     }
 

@@ -82,13 +82,13 @@ class LogClearLog : public LogTestFrame {
     if (counted != 0) {
       status.push(Codes::kNumRecordsFailed);
       if (logAnswered(counted))
-        results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
+        reportOnCheck("OE0700-C186", CLogMsg::FAILED, results, CLogMsg::SECONDARY_REQUIREMENT);
       return;
     }
     results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
     if (count != 0 && !onlyWrittenSinceClear(count, lastBeforeClear, logData, status, results))
       return;
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::PASSED);
+    reportOnCheck("OE0700-C186", CLogMsg::PASSED, results, CLogMsg::SECONDARY_REQUIREMENT);
 
     results << CLogMsg::INF << "Retrieve the Log Service's storage size.\n";
     CORBA::ULongLong sizeAfter = 0;
@@ -147,13 +147,13 @@ class LogClearLog : public LogTestFrame {
       results << CLogMsg::ERR << "get_n_records counted " << count << " record(s) after the "
               << "clear; the log holds " << records.length() << "\n";
       status.push(Codes::kNumRecordsFailed);
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
+      reportOnCheck("OE0700-C186", CLogMsg::FAILED, results, CLogMsg::SECONDARY_REQUIREMENT);
       return false;
     }
     results << CLogMsg::ERR << "The log still holds " << older
             << " record(s) written before the clear\n";
     status.push(Codes::kRecordsAfterClear);
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0700-C186", CLogMsg::FAILED);
+    reportOnCheck("OE0700-C186", CLogMsg::FAILED, results, CLogMsg::SECONDARY_REQUIREMENT);
     return false;
   }
 };

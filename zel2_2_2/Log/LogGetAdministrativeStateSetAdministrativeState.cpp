@@ -84,7 +84,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
     }
     results << CLogMsg::INF << "Administrative state = " << state << ".\n";
     if (expected == CosLwLog::unlocked)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C193", CLogMsg::PASSED);
+      reportOnCheck("OE0700-C193", CLogMsg::PASSED, results);
     if (state != expected) {
       status.push(Codes::kAdministrativeStateNotSet);
       results << CLogMsg::ERR << "Expected administrative state <" << expected << ">, retrieved <"
@@ -93,7 +93,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
       return false;
     }
     if (expected == CosLwLog::unlocked)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C195", CLogMsg::PASSED);
+      reportOnCheck("OE0700-C195", CLogMsg::PASSED, results);
     return true;
   }
 
@@ -118,7 +118,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
       results << CLogMsg::ERR << "Failed to retrieve records with adminstrative state=locked.\n";
       reportCheck("OE0700-C194", false, retrieved, results);
     } else {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C194", CLogMsg::PASSED);
+      reportOnCheck("OE0700-C194", CLogMsg::PASSED, results);
     }
     return testWriteLog("OE0700-C196", CosLwLog::locked, level, logData, results);
   }
@@ -135,7 +135,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
     if (read == 0) {
       results << CLogMsg::INF
               << "Successfully retrieved records in both locked and unlocked states.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C197", CLogMsg::PASSED);
+      reportOnCheck("OE0700-C197", CLogMsg::PASSED, results);
     } else {
       results << CLogMsg::ERR << "Failed to retrieve records with adminstrative state=unlocked.\n";
       reportCheck("OE0700-C197", false, read, results);
@@ -208,20 +208,20 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
         results << CLogMsg::INF
                 << "No Log Records were written to the log while the service was locked: "
                 << "passed " << requirement << ".\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+        reportOnCheck(requirement, CLogMsg::PASSED, results);
         return 0;
       }
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+      reportOnCheck(requirement, CLogMsg::FAILED, results);
       return Codes::kLockedLogStored;
     }
     if (found == 0) {
       results << CLogMsg::INF
               << "A log record was written to the log while the service was unlocked: "
               << "passed " << requirement << ".\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+      reportOnCheck(requirement, CLogMsg::PASSED, results);
       return 0;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::FAILED);
+    reportOnCheck(requirement, CLogMsg::FAILED, results);
     return Codes::kUnlockedRecordMissing;
   }
 };

@@ -49,8 +49,9 @@ class LogGetAvailabilityStatus : public LogTestFrame {
     }
     results << CLogMsg::INF << "Found Log Service Interface.\n";
     if (status.push(static_cast<int>(initLogService(results))) == 0) {
+      beginCheck();
       if (checkOffDutyWhenLocked(status, results))
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::PASSED);
+        reportOnCheck(kRequirement, CLogMsg::PASSED, results);
     }
     restoreLog();
     return static_cast<uint32_t>(status.top());

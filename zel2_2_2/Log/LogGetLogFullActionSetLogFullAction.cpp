@@ -180,7 +180,7 @@ class LogGetLogFullActionSetLogFullAction : public LogTestFrame {
       setFailed(0, results);
     } else if (action == CosLwLog::WRAP && !setActionFailed_) {
       for (const char* requirement : {"OE0700-C187", "OE0700-C188", "OE0700-C189", "OE0700-C190"})
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+        reportOnCheck(requirement, CLogMsg::PASSED, results);
     }
     return true;
   }

@@ -484,7 +484,7 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
                                           : failed    ? CLogMsg::FAILED
                                           : passed    ? CLogMsg::PASSED
                                                       : CLogMsg::UNTESTED;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+      reportOnCheck(requirement, verdict, results);
     };
     report("OE0700-C182", getMaxSizeFailed_, false);
     report("OE0700-C183", getCurrentSizeFailed_, getCurrentSizeVerified_);

@@ -55,7 +55,7 @@ class LogGetRecordIdFromTime : public LogTestFrame {
       const CommunicationWatch watch;
       const uint32_t marked = getLastRecordId(nextId, results);
       if (marked == Codes::kNextRecordIdNotBorneOut)
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C201", CLogMsg::FAILED);
+        reportOnCheck("OE0700-C201", CLogMsg::FAILED, results);
       else if (marked != 0 && CallJudgement::answered(marked, watch))
         CallJudgement::report(results, "OE0700-C201",
                               CallJudgement::returnVerdict(marked, watch, results));
@@ -94,8 +94,7 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     if (!allWritten)
       results << CLogMsg::ERR << own.size() << " of the " << kRecords
               << " records written are in the log.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C202",
-                      allWritten ? CLogMsg::PASSED : CLogMsg::FAILED);
+    reportOnCheck("OE0700-C202", allWritten ? CLogMsg::PASSED : CLogMsg::FAILED, results);
     if (!allWritten) {
       // The records written are what the probes need: without them nothing more is judged.
       status.push(Codes::kWriteRecordFailed);
@@ -123,14 +122,14 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results);
     if (retrieved == 0) {
       results << CLogMsg::DBG << records;
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::PASSED);
+      reportOnCheck("OE0049", CLogMsg::PASSED, results, CLogMsg::SECONDARY_REQUIREMENT);
       return true;
     }
     status.push(static_cast<int>(retrieved));
     status.push(Codes::kRetrieveByIdFailed);
     results << CLogMsg::DBG << "Log Service record, id " << id << ", could not be retieved.\n";
     if (logAnswered(retrieved))
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::FAILED);
+      reportOnCheck("OE0049", CLogMsg::FAILED, results, CLogMsg::SECONDARY_REQUIREMENT);
     return false;
   }
 
@@ -141,20 +140,20 @@ class LogGetRecordIdFromTime : public LogTestFrame {
     const uint32_t retrieved = retrieveRecordsSince(id, records, results);
     if (retrieved == 0) {
       results << CLogMsg::DBG << records;
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::PASSED);
+      reportOnCheck("OE0049", CLogMsg::PASSED, results, CLogMsg::SECONDARY_REQUIREMENT);
       return true;
     }
     // The end of the reading is get_record_id_from_time's next id, the operation under test.
     if (retrieved == Codes::kNextRecordIdNotBorneOut) {
       status.push(static_cast<int>(retrieved));
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C201", CLogMsg::FAILED);
+      reportOnCheck("OE0700-C201", CLogMsg::FAILED, results);
       return false;
     }
     status.push(static_cast<int>(retrieved));
     status.push(Codes::kRetrieveByIdFailed);
     results << CLogMsg::DBG << "Log Service record, id " << id << ", could not be retieved.\n";
     if (logAnswered(retrieved))
-      results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "OE0049", CLogMsg::FAILED);
+      reportOnCheck("OE0049", CLogMsg::FAILED, results, CLogMsg::SECONDARY_REQUIREMENT);
     return false;
   }
 

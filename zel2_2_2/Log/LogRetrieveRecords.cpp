@@ -530,7 +530,7 @@ class LogRetrieveRecords : public LogTestFrame {
   }
 
   uint32_t pass(const char* requirement, CResultsString& results) {
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, CLogMsg::PASSED);
+    reportOnCheck(requirement, CLogMsg::PASSED, results);
     return 0;
   }
 

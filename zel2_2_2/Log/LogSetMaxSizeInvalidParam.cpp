@@ -39,18 +39,18 @@ class LogSetMaxSizeInvalidParam : public LogTestFrame {
 
     results << CLogMsg::INF << "\nTest Result:\n";
     if (unexpectedError_) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C184", CLogMsg::FAILED);
+      reportOnCheck("OE0700-C184", CLogMsg::FAILED, results);
       return status != 0 ? status : Codes::kUnexpectedException;
     }
     if (status != 0) return status;
     if (invalidParamSeen_) {
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C184", CLogMsg::PASSED);
+      reportOnCheck("OE0700-C184", CLogMsg::PASSED, results);
       return 0;
     }
     results << CLogMsg::WRN << "InvalidParam exception was not thrown for any "
             << "attempted test values.  Manual inspection is "
             << "required.\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0700-C184", CLogMsg::FAILED);
+    reportOnCheck("OE0700-C184", CLogMsg::FAILED, results);
     return Codes::kSetMaxSizeFailed;
   }
 

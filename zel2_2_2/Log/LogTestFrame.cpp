@@ -2,6 +2,7 @@
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "Utils/TraceScope.h"
 #include "Utils/TestTrace.h"
@@ -75,6 +76,7 @@ uint32_t LogTestFrame::runBody(const char* operation, char* params, CResultsStri
     ZelUtils::printTestBanner("Start", banner->name, banner->version, banner->date, results);
   LogParameters parameters;
   uint32_t status = readLogParameters(params, lines, parameters, results);
+  beginCheck();
   if (status == 0) status = body(parameters);
   if (banner)
     ZelUtils::printTestBanner("End", banner->name, banner->version, banner->date, results);
@@ -94,10 +96,12 @@ uint32_t LogTestFrame::findAndPrepareLog(const LogParameters& parameters,
   if (const int prepared = status.push(static_cast<int>(initLogService(results))))
     return static_cast<uint32_t>(prepared);
   results << CLogMsg::INF << lines.ready;
+  beginCheck();
   return 0;
 }
 
 void LogTestFrame::restoreLog() {
+  endCheck();
   if (adminReady) resetLogToPretestConditions();
 }
 
@@ -108,7 +112,29 @@ bool LogTestFrame::reportCheck(const char* requirement, bool passed, uint32_t st
             << " cannot be judged.\n";
     return false;
   }
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                    passed ? CLogMsg::PASSED : CLogMsg::FAILED);
+  CallJudgement::report(results, requirement,
+                        CallJudgement::verdictOf(passed).restsOn(checkCalls()));
   return true;
+}
+
+VerdictBasis LogTestFrame::checkCalls() const {
+  VerdictBasis judged;
+  const VerdictBasis all = ended_ ? *ended_ : check_.calls();
+  for (const RadioCall& call : all.calls) {
+    bool informational = false;
+    for (const RadioCall& told : notJudged().calls) informational = informational || told == call;
+    if (!informational) judged.add(call);
+  }
+  return judged;
+}
+
+void LogTestFrame::reportOnCheck(const char* requirement, CLogMsg::EReqStatus verdict,
+                                 CResultsString& results, CLogMsg::EReqType type) {
+  if (verdict != CLogMsg::PASSED && verdict != CLogMsg::FAILED) {
+    results.ReportReq(type, requirement, verdict);
+    return;
+  }
+  CallJudgement::report(results, requirement,
+                        CallJudgement::verdictOf(verdict == CLogMsg::PASSED).restsOn(checkCalls()),
+                        type);
 }

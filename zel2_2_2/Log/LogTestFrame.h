@@ -5,6 +5,7 @@
 // opens most bodies. Each test gives its own texts; the frame gives the order.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/NewLogBase.h"
@@ -82,6 +83,27 @@ class LogTestFrame : public NewLogBase {
 
   // A verdict on a check made through a call: PASSED when passed; FAILED when the log answered
   // (status is then the call's); no verdict when the log no longer answers. Returns whether
-  // a verdict was given.
+  // a verdict was given. It rests on the calls of the check under way.
   bool reportCheck(const char* requirement, bool passed, uint32_t status, CResultsString& results);
+  // A verdict given as it is, on the calls of the check under way.
+  void reportOnCheck(const char* requirement, CLogMsg::EReqStatus verdict, CResultsString& results,
+                     CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT);
+
+  // A check begins: the verdicts given from now on rest on the calls the test sends from now on,
+  // until the next check begins. The body begins one, and so does a log found and made ready,
+  // so that the finding judges nothing.
+  void beginCheck() {
+    check_ = CommunicationWatch();
+    ended_.reset();
+    clearNotJudged();
+  }
+  // The checks are over: what comes next (the log put back) is judged by no verdict.
+  void endCheck() {
+    if (!ended_) ended_ = check_.calls();
+  }
+  VerdictBasis checkCalls() const;
+
+ private:
+  CommunicationWatch check_;
+  std::optional<VerdictBasis> ended_;
 };

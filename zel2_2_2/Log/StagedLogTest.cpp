@@ -62,6 +62,8 @@ uint32_t StagedLogTest::setupLogInterface(CResultsString& results) {
   const TraceScope trace(std::string(className) + "::setupLogInterface", __FILE__, __LINE__,
                          results);
   results << CLogMsg::INF << "Finding Log Service...\n";
+  // A set-up that meets the operation under test refused judges it on the set-up's calls.
+  beginCheck();
   if (const uint32_t status = getLogInterface(parameters.log, parameters.admin, parameters.producer,
                                               parameters.consumer, parameters.delay)) {
     results << CLogMsg::ERR << "Failed to get the Log Interface.\n";
@@ -73,7 +75,9 @@ uint32_t StagedLogTest::setupLogInterface(CResultsString& results) {
     return status;
   }
   const uint32_t status = setupLogForTest(results);
-  if (status == 0) results << CLogMsg::INF << "Log Service found and is ready to use.\n";
+  if (status != 0) return status;
+  results << CLogMsg::INF << "Log Service found and is ready to use.\n";
+  beginCheck();
   return status;
 }
 
@@ -89,10 +93,11 @@ void StagedLogTest::outputTestResult(CResultsString& results) {
           << "Test Results:\n";
   for (std::size_t entry = 0; entry < requirements_.size(); ++entry) {
     const int outcome = requirementResults[entry];
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirements_[entry],
-                      outcome == 2   ? CLogMsg::FAILED
-                      : outcome == 1 ? CLogMsg::PASSED
-                                     : CLogMsg::UNTESTED);
+    reportOnCheck(requirements_[entry].c_str(),
+                  outcome == 2   ? CLogMsg::FAILED
+                  : outcome == 1 ? CLogMsg::PASSED
+                                 : CLogMsg::UNTESTED,
+                  results);
   }
   results << CLogMsg::INF << "------------\n";
 }

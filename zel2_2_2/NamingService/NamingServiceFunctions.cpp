@@ -58,6 +58,8 @@ class NamingServiceFunctions : public NamingServiceBase {
   uint32_t namingServiceFunctions(CResultsString& results) {
     const Trace trace("NamingServiceFunctions::namingServiceFunctions", __FILE__, __LINE__,
                       results);
+    // The functions' requirement rests on every call the test makes of the naming service.
+    const CommunicationWatch everyCall;
     TestStatus overall, resolved, bound, newContext, unbound;
     station::Active<Kivo_Device_i> device = station::activate(new Kivo_Device_i(
         kDeviceLabel, kDeviceProfile, kDeviceIdentifier, CF::DeviceManager::_nil()));
@@ -181,7 +183,8 @@ class NamingServiceFunctions : public NamingServiceBase {
       // A call left unanswered in a step whose code the run does not keep still ends the run.
       endWithKept(overall, kCoreSystemException);
     } else {
-      CallJudgement::report(results, "OE0746", CallJudgement::verdictOf(overall.top() == 0));
+      CallJudgement::report(results, "OE0746",
+                            CallJudgement::verdictOf(overall.top() == 0).restsOn(everyCall));
     }
     // The device servant ends with its handle: deactivated, its load directory removed.
     return static_cast<uint32_t>(overall.top());
@@ -558,6 +561,8 @@ class NamingServiceFunctions : public NamingServiceBase {
                       results, "Exiting <<--- ");
     CosNaming::NamingContext_var root = NamingContext();
     const CosNaming::Name structureName = nameOf("KivoTestContextStructure", kTestContextKind);
+    // The refusal is judged against the binding the test made and saw first.
+    const CommunicationWatch bindings;
     CosNaming::NamingContext_var first, second;
     uint32_t result = bindNewContext(first, root, structureName, results);
     bool shown = false;
@@ -586,7 +591,8 @@ class NamingServiceFunctions : public NamingServiceBase {
       }
       // Judged only once a first context was seen bound, and only on an answer.
       if (!lostContact_)
-        CallJudgement::report(results, "OE0746-C134", CallJudgement::verdictOf(alreadyBound));
+        CallJudgement::report(results, "OE0746-C134",
+                              CallJudgement::verdictOf(alreadyBound).restsOn(bindings));
     }
     if (!CORBA::is_nil(second)) destroy(second, structureName, results, false);
     if (!CORBA::is_nil(first)) destroy(first, structureName, results, false);

@@ -28,6 +28,8 @@ uint32_t DTDVerification::RunTest(char* params, CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   tally_.clear();
   unansweredRead_ = false;
+  run_ = CommunicationWatch();
+  listing_ = VerdictBasis();
   tally_.addRequirement(kSameDtds);
   tally_.addRequirement(kDtdExtension);
   banner("Start", results);
@@ -78,10 +80,12 @@ uint32_t DTDVerification::verifyDTDs(const std::string& dtdDir, CResultsString& 
   results << CLogMsg::INF << "List all files in " << dtdDir << ".\n"
           << CLogMsg::DBG << "List the files\n";
   CF::FileSystem::FileInformationSequence_var files;
+  const CommunicationWatch listing;
   if (const uint32_t status = fileManager_.list(files.out(), dtdDir + "/*", results)) {
     results << CLogMsg::ERR << "Unable to List files\n";
     return status;
   }
+  listing_ = listing.calls();
   if (files->length() == 0)
     results << CLogMsg::WRN << "No files found in " << dtdDir
             << ". Unable to verify DTD's against SCA defined DTD's.\n";
@@ -109,12 +113,12 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
   if (!hasExtension) {
     results << CLogMsg::ERR << kDtdExtension << " FAILED.  DTD file: " << name
             << " is not defined in the domain with the \".dtd\" extension.\n";
-    tally_.recordFailed(kDtdExtension, name);
+    tally_.recordFailed(kDtdExtension, name, listing_);
     return kXmlWrongExtension;
   }
   results << CLogMsg::INF << kDtdExtension << " PASSED.  DTD file: " << name
           << " is defined in the domain with the \".dtd\" extension.\n";
-  tally_.recordPassed(kDtdExtension, name);
+  tally_.recordPassed(kDtdExtension, name, listing_);
 
   results << CLogMsg::INF << "Read in " << path << " from the CoreFramework.\n";
   std::string radioText;
@@ -152,10 +156,10 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
           << " are functionally the same.\n";
   if (dtdUtils_.compareDTDElements(path, localPath, radioDeclarations, localDeclarations,
                                    results) != 0) {
-    tally_.recordFailed(kSameDtds, name);
+    tally_.recordFailed(kSameDtds, name, run_.calls());
     return kXmlDtdDiffers;
   }
-  tally_.recordPassed(kSameDtds, name);
+  tally_.recordPassed(kSameDtds, name, run_.calls());
   return 0;
 }
 
@@ -181,7 +185,7 @@ uint32_t DTDVerification::reportMissingDTDs(CResultsString& results) {
     results << CLogMsg::DBG << "   " << name << "\n";
     // A DTD the radio lacks is one it does not have as the SCA defines it; one among the files
     // whose read went unanswered may well be there.
-    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name);
+    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name, run_.calls());
   }
   if (unansweredRead_)
     results << CLogMsg::INF << "No verdict on the DTD's not found: a file of the directory was "

@@ -9,6 +9,7 @@
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/FileManagerInterface.h"
 #include "XMLUtils/DTDUtils.h"
+#include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ReqResultsTally.h"
 
 class DTDVerification : public CBaseTest {
@@ -32,6 +33,10 @@ class DTDVerification : public CBaseTest {
   DTDUtils dtdUtils_;
   DomainManagerInterface domainManager_;
   ReqResultsTally tally_;
+  // The run's calls: a DTD's check rests on the listing that named it and the reads of it.
+  CommunicationWatch run_;
+  // The listing that named the files: a name's extension rests on it alone.
+  VerdictBasis listing_;
   // A file of the directory whose read went unanswered: the DTDs not found may be among them.
   bool unansweredRead_ = false;
 };

@@ -1,6 +1,7 @@
 #include "eventservice/EventServiceBase.h"
 
 #include "Core.h"
+#include "Utils/CallJudgement.h"
 #include "PiloCommon.h"
 #include "wrappers/PseudoModeStatusTable.h"
 #include "PsuedoOperationMode.hh"
@@ -34,12 +35,14 @@ uint32_t EventServiceBase::findPseudoDevice(CResultsString& results) {
 
 uint32_t EventServiceBase::validateTestResults(const CF::Properties& testValues,
                                                unsigned long& returnValue,
+                                               const VerdictBasis& runTest,
                                                CResultsString& results) {
   results << CLogMsg::INF << "Validating test results\n";
   PiloCommon::instance()->printProperties(testValues, results);
   for (CORBA::ULong i = 0; i < testValues.length(); ++i) {
     if (std::string(testValues[i].id.in()) != kReturnValue) continue;
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA81D1", CLogMsg::PASSED);
+    CallJudgement::report(results, "SCA81D1", CallJudgement::Verdict::Passed.restsOn(runTest),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     CORBA::ULong value = 0;
     if (!(testValues[i].value >>= value)) return PseudoModeStatusTable::kExtractionFailed;
     returnValue = value;
@@ -57,14 +60,16 @@ uint32_t EventServiceBase::validateTestResults(const CF::Properties& testValues,
   }
   results << CLogMsg::ERR << kReturnValue << " not returned in test results.\n"
           << "The CF failed to return the test results to Kivo.\n";
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "SCA81D1", CLogMsg::FAILED);
+  CallJudgement::report(results, "SCA81D1", CallJudgement::Verdict::Failed.restsOn(runTest),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return Codes::kRunTestValueMissing;
 }
 
 uint32_t EventServiceBase::validateTestResults(const CF::Properties& testValues,
+                                               const VerdictBasis& runTest,
                                                CResultsString& results) {
   unsigned long ignored = 0;
-  return validateTestResults(testValues, ignored, results);
+  return validateTestResults(testValues, ignored, runTest, results);
 }
 
 uint32_t EventServiceBase::runPseudoDeviceTest(char* params, const PseudoDeviceTest& test,
@@ -76,6 +81,8 @@ uint32_t EventServiceBase::runPseudoDeviceTest(char* params, const PseudoDeviceT
   if (const uint32_t code = findPseudoDevice(results)) return code;
   results << CLogMsg::INF << test.callLine;
   CF::Properties testValues;
+  // What the device saw inside the radio comes back as the answer of this call.
+  const CommunicationWatch watch;
   if (const uint32_t code = pseudoDevice.runTest(test.number, testValues, results)) {
     LogErrorMessage(code, results);
     results << CLogMsg::INF << "runTest() operation failed.\n"
@@ -83,12 +90,13 @@ uint32_t EventServiceBase::runPseudoDeviceTest(char* params, const PseudoDeviceT
     return code;
   }
   results << CLogMsg::INF << "runTest() operation returned SUCCESS.\n";
-  const uint32_t outcome = validateTestResults(testValues, results);
+  const VerdictBasis runTest = watch.calls();
+  const uint32_t outcome = validateTestResults(testValues, runTest, results);
   if (outcome != 0 && outcome != Codes::kPseudoDeviceTestFailed) return outcome;
   if (outcome != 0) test.failureOutput(results);
   for (const char* requirement : test.requirements)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement,
-                      outcome == 0 ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, requirement,
+                          CallJudgement::verdictOf(outcome == 0).restsOn(runTest));
   return outcome == 0 ? 0 : test.failureCode;
 }
 

@@ -10,6 +10,7 @@
 
 #include "CBaseTest.h"
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 #include "wrappers/DeviceInterface.h"
 #include "support/AppInstallUtilities.h"
 #include "support/PseudoModeUtils.h"
@@ -22,11 +23,12 @@ class EventServiceBase : public CBaseTest, public AppInstallUtilities {
   // Finds the pseudo device in the domain and configures PD_OPERATION_MODE to its normal mode
   // (SCA91D1). 0, or the code of the step that failed, its text written.
   uint32_t findPseudoDevice(CResultsString& results);
-  // Reads PD_RUNTEST_RETURN_VALUE (SCA81D1): 0 when it is 0; 0x1E000C another value, 0x1F0004 a
-  // value that is no unsigned long, 0x1E000F none.
+  // Reads PD_RUNTEST_RETURN_VALUE (SCA81D1, on the runTest call that answered it): 0 when it is
+  // 0; 0x1E000C another value, 0x1F0004 a value that is no unsigned long, 0x1E000F none.
   static uint32_t validateTestResults(const CF::Properties& testValues, unsigned long& returnValue,
-                                      CResultsString& results);
-  static uint32_t validateTestResults(const CF::Properties& testValues, CResultsString& results);
+                                      const VerdictBasis& runTest, CResultsString& results);
+  static uint32_t validateTestResults(const CF::Properties& testValues,
+                                      const VerdictBasis& runTest, CResultsString& results);
 
  protected:
   struct PseudoDeviceTest {

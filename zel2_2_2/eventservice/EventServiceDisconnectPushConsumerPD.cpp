@@ -49,6 +49,8 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     code = checker.disconnectFromODM(results);
     secondary("OE0342", code, unregistration, results);
     if (code != 0) return code;
+    // The callback, or its absence, is what the unregistration made the channel do.
+    const VerdictBasis undone = unregistration.calls();
 
     // Never shorter than the least wait for anything the radio sends: a shortened wait would
     // decide on a loaded machine before the callback could arrive.
@@ -62,7 +64,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     results << CLogMsg::DBG << "Disconnect count after registering with event channel = "
             << static_cast<unsigned long>(after) << ".\n";
     if (before < after) {
-      CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Passed);
+      CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Passed.restsOn(undone));
       return 0;
     }
     results << CLogMsg::DBG
@@ -72,7 +74,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
             << "unregisterFromEventChannel() did not call the pushConsumer object's "
                "disconnect_push_consumer() implementation.\n";
     writeCosEventCommBroken(results);
-    CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Failed);
+    CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Failed.restsOn(undone));
     return EventServiceStatusTable::kDisconnectNotCalled;
   }
 

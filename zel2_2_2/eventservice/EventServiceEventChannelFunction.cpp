@@ -36,6 +36,8 @@ class EventServiceEventChannelFunction : public CBaseTest {
     uint32_t code = 0;
     bool incomingConnected = false;
     bool outgoingConnected = false;
+    VerdictBasis incomingRegistration;
+    VerdictBasis outgoingRegistration;
     if (domainManager.initializeInterface(results) != 0) {
       code = DomainManagerStatusTable::kNotInitialized;
     } else {
@@ -45,17 +47,20 @@ class EventServiceEventChannelFunction : public CBaseTest {
       const CommunicationWatch idmRegistration;
       code = checker.reconnectToIDM(incoming.get(), results);
       incomingConnected = code == 0;
+      incomingRegistration = idmRegistration.calls();
       channels.judged(judged("OE0066", code, idmRegistration, results));
       if (code == 0) {
         results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
         const CommunicationWatch odmRegistration;
         code = checker.reconnectToODM(outgoing.get(), results);
         outgoingConnected = code == 0;
+        outgoingRegistration = odmRegistration.calls();
         channels.judged(judged("OE0067", code, odmRegistration, results));
       }
       channels.report(results, "OE0702");
-      const uint32_t probed = probeRegistrations(domainManager, *incoming, incomingConnected,
-                                                 *outgoing, outgoingConnected, results);
+      const uint32_t probed = probeRegistrations(
+          domainManager, {incomingConnected ? incoming.get() : nullptr, incomingRegistration},
+          {outgoingConnected ? outgoing.get() : nullptr, outgoingRegistration}, results);
       if (code == 0) code = probed;
     }
     if (code != 0) LogErrorMessage(code, results);
@@ -80,15 +85,13 @@ class EventServiceEventChannelFunction : public CBaseTest {
   // other channel's not: OE0338 (secondary) from both. 0, or the code of the first probe that was
   // missed, received where it should not be, or could not be pushed.
   static uint32_t probeRegistrations(const DomainManagerInterface& domainManager,
-                                     KivoEvent_PushConsumer_i& incoming, bool incomingConnected,
-                                     KivoEvent_PushConsumer_i& outgoing, bool outgoingConnected,
+                                     const ChannelProbe::Registered& incoming,
+                                     const ChannelProbe::Registered& outgoing,
                                      CResultsString& results) {
-    if (!incomingConnected && !outgoingConnected) return 0;
+    if (incoming.consumer == nullptr && outgoing.consumer == nullptr) return 0;
     RequirementVerdict connected;
     uint32_t first = 0;
-    ChannelProbe::judgeRegistrations(incomingConnected ? &incoming : nullptr,
-                                     outgoingConnected ? &outgoing : nullptr, domainManager,
-                                     connected, first, results);
+    ChannelProbe::judgeRegistrations(incoming, outgoing, domainManager, connected, first, results);
     connected.report(results, "OE0338", CLogMsg::SECONDARY_REQUIREMENT);
     return first;
   }

@@ -112,8 +112,8 @@ CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& con
   return CallJudgement::Verdict::Passed;
 }
 
-ChannelProbe::Missed ChannelProbe::judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
-                                                      KivoEvent_PushConsumer_i* outgoing,
+ChannelProbe::Missed ChannelProbe::judgeRegistrations(const Registered& incoming,
+                                                      const Registered& outgoing,
                                                       const DomainManagerInterface& domainManager,
                                                       RequirementVerdict& connected, uint32_t& code,
                                                       CResultsString& results) {
@@ -124,11 +124,13 @@ ChannelProbe::Missed ChannelProbe::judgeRegistrations(KivoEvent_PushConsumer_i* 
   const uint32_t idmPushed = idm.push(domainManager, results);
   const uint32_t odmPushed = odm.push(domainManager, results);
   connected.restsOn(pushing);
-  const auto judge = [&](KivoEvent_PushConsumer_i* consumer, const ChannelProbe& own,
+  const auto judge = [&](const Registered& registered, const ChannelProbe& own,
                          uint32_t ownPushed, const ChannelProbe& other, uint32_t otherPushed) {
-    if (consumer == nullptr) return false;
+    if (registered.consumer == nullptr) return false;
     uint32_t judged = 0;
-    connected.judged(own.receivedAlone(*consumer, ownPushed, other, otherPushed, judged, results));
+    connected.judged(
+        own.receivedAlone(*registered.consumer, ownPushed, other, otherPushed, judged, results)
+            .restsOn(registered.registration));
     if (code == 0) code = judged;
     return judged == Codes::kProbeNotReceived;
   };

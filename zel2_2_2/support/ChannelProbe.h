@@ -47,9 +47,13 @@ class ChannelProbe {
   };
   // The registrations of a test shown: a probe pushed on IDM_Channel and one on ODM_Channel, then
   // each consumer given (nullptr: none registered with that channel) judged by receivedAlone into
-  // `connected`. code is the first non-zero code of the judgements.
-  static Missed judgeRegistrations(KivoEvent_PushConsumer_i* incoming,
-                                   KivoEvent_PushConsumer_i* outgoing,
+  // `connected`, on the calls that registered it: what reaches a consumer is what its
+  // registration made the channel do. code is the first non-zero code of the judgements.
+  struct Registered {
+    KivoEvent_PushConsumer_i* consumer = nullptr;
+    VerdictBasis registration;
+  };
+  static Missed judgeRegistrations(const Registered& incoming, const Registered& outgoing,
                                    const DomainManagerInterface& domainManager,
                                    RequirementVerdict& connected, uint32_t& code,
                                    CResultsString& results);

@@ -166,22 +166,6 @@ double secondsOf(const CosLwLog::LogTime& time) {
   return static_cast<double>(time.seconds) + static_cast<double>(time.nanoseconds) / 1e9;
 }
 
-// A record under the producer's identifier shows the producerId filled in (secondary OE0012); one
-// with none, where one was expected, shows it left out. The verdict rests on the retrieval that
-// read the record.
-void judgeProducerId(const CosLwLog::LogRecord& record, const std::string& expectedProducerId,
-                     const VerdictBasis& read) {
-  CResultsString results;
-  const std::string recordProducerId = record.info.producerId.in();
-  if (recordProducerId.empty() && !expectedProducerId.empty()) {
-    results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
-    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(read),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-  }
-  if (recordProducerId == expectedProducerId)
-    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Passed.restsOn(read),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-}
 
 }  // namespace
 
@@ -1222,10 +1206,12 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
     results << CLogMsg::DBG << "The next record Id could not be read.\n";
   }
   CORBA::ULongLong size = 0;
+  const CommunicationWatch sizeRead;
   if (getCurrentSize(size, results) == 0)
     results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";
   else
     results << CLogMsg::DBG << "The current size of the Log could not be read.\n";
+  notJudged_.add(sizeRead.calls());
   return status;
 }
 
@@ -1280,15 +1266,14 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
   for (CORBA::ULongLong examined = 0; !matched && examined < newCount;) {
     CORBA::ULong howMany = 1;
     CosLwLog::LogRecordSequence_var records;
-    const CommunicationWatch reading;
     // A log that cannot be read was not searched: its own code, not that nothing matched.
+    const CommunicationWatch retrieval;
     if (const uint32_t status = retrieveRecords(startId, howMany, records, results)) return status;
     if (records.operator->() == nullptr || records->length() == 0)
       return Codes::kNoMatchingLogRecord;
     found = records[0];
     ++examined;
-    judgeProducerId(found, expectedProducerId, reading.calls());
-    matched = validateLogRecord(found, keywords, expectedProducerId, level);
+    matched = validateLogRecord(found, keywords, expectedProducerId, level, retrieval.calls());
   }
   if (!matched) return Codes::kNoMatchingLogRecord;
   lastRecordFound_ = found;
@@ -1353,12 +1338,19 @@ bool NewLogBase::noRecordFound(uint32_t code) {
 bool NewLogBase::validateLogRecord(const CosLwLog::LogRecord& record,
                                    const std::vector<std::string>& keywords,
                                    const std::string& expectedProducerId,
-                                   CosLwLog::LogLevel level) {
+                                   CosLwLog::LogLevel level, const VerdictBasis& retrieval) {
   CResultsString results;
   const Traced traced("validateLogRecord", results, __LINE__);
   results << CLogMsg::DBG << "Validating.\n" << record << endl;
-  // Its producerId is judged by the search that read it.
-  if (std::string(record.info.producerId.in()) != expectedProducerId) return false;
+  const std::string recordProducerId = record.info.producerId.in();
+  if (recordProducerId.empty() && !expectedProducerId.empty()) {
+    results << CLogMsg::WRN << "LogRecord found with an empty producerId field.\n";
+    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(retrieval),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
+  if (recordProducerId != expectedProducerId) return false;
+  CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Passed.restsOn(retrieval),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return LogRecordRules::countsFor(record, expectedProducerId, level, keywords);
 }
 

@@ -275,10 +275,16 @@ class NewLogBase : public CBaseTest {
   // The record the last search that found one matched, as the log answered it (time stamp and id
   // included).
   const CosLwLog::LogRecord& lastRecordFound() const { return lastRecordFound_; }
-  // Reports OE0012 (secondary) on the producer id of the record.
+  // The calls made only to tell the operator something (the log's size beside a record id): no
+  // verdict rests on them.
+  const VerdictBasis& notJudged() const { return notJudged_; }
+  void clearNotJudged() { notJudged_ = VerdictBasis(); }
+  // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
+  // answered it.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
                          const std::vector<std::string>& keywords,
-                         const std::string& expectedProducerId, CosLwLog::LogLevel level);
+                         const std::string& expectedProducerId, CosLwLog::LogLevel level,
+                         const VerdictBasis& retrieval);
   bool isTimeCurrent(double now, const CosLwLog::LogTime& written, double tolerance,
                      CResultsString& results);
   // What a search's wait saw, each look read straight from the log with nothing reported: whether
@@ -366,5 +372,6 @@ class NewLogBase : public CBaseTest {
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;
   CosLwLog::LogRecord lastRecordFound_;
+  VerdictBasis notJudged_;
   bool ownRecordsReadOtherwise_ = false;
 };

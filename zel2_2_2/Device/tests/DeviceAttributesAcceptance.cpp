@@ -174,6 +174,10 @@ std::vector<AcceptanceRow> rows() {
 
     // Device label Attribute
     {"LabelLowerCase", kLabel, gpp(), {fault::kDeviceLabelLowerCase}, 0x60010, {{"OE0403", FAILED}}},
+    // The device its manager leaves out of its list is found as the domain knows it, to tell the
+    // operator why the test stops.
+    warningOnce({"LabelLeftOutOfList", kLabel, gpp(), {fault::kDevMgrDevicesOmitLast}, 0x60007, {{"OE0403", UNTESTED}}},
+                {"is missing from its DeviceManager's registeredDevices"}),
 
     // Device operationalState and usageState Attribute: a read the device refuses is its answer,
     // and so is a value beyond the enumeration, which the station's ORB refuses.

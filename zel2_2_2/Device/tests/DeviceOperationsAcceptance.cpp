@@ -115,6 +115,10 @@ std::vector<AcceptanceRow> rows() {
     ending({"ReleaseParentOwnAggregateKeepsMembers", kRelease, released(kExecManager, kChassis),
             {fault::kReleasedCompositeKeepsMembers}, 0x60033, allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})},
            {"device="}),
+    // An aggregate that lists none of its members is still judged by those its DCD places.
+    ending({"ReleaseParentListsNoneKeepsMembers", kRelease, released(kExecManager, kChassis),
+            {fault::kAggregateKeepsNoMembers, fault::kReleasedCompositeKeepsMembers}, 0x60033,
+            allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),
     ending({"ReleaseParentKeepsMembers", kRelease, released(kExecManager, kChassis),
             {fault::kCompositeNamesItself, fault::kReleasedCompositeKeepsMembers}, 0x60033,
             allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),

@@ -3,6 +3,8 @@
 // its failure code and the FAILED verdict of the requirement the fault breaks; the radio holds
 // nothing a test made. Beyond the faults: radios without a log service or without event channels,
 // and a DomainManager that dies.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -31,6 +33,13 @@ const RequirementPairs kPairs = {
 const AcceptanceRow kDisconnectOdmUnanswered = {
     "DisconnectOdmUnanswered",           kDisconnect, "",
     {fault::kOdmRegistrationUnanswered}, 0x10007,     {{"OE0062", UNTESTED}}};
+
+// A registration answered as made that connects nothing: the station's own event on the channel
+// it named never reaches the consumer, which fails the registration itself.
+const AcceptanceRow kFunctionIdmConnectsNothing = withSecondary(
+    {"FunctionIdmConnectsNothing", kFunction, "", {fault::kIdmRegistrationConnectsNothing}, 0x1E0018,
+     {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+    {{"OE0338", FAILED}});
 
 const std::vector<TestCall> kCalls = {
     {kObjectNotExist, ""}, {kDisconnect, ""}, {kFunction, ""}, {kIdm, ""}, {kPushDisconnected, ""},
@@ -66,6 +75,7 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"FunctionBothChannels", kFunction, "", {fault::kRegistrationOnBothChannels}, 0x1E0019,
                    {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
                   {{"OE0338", FAILED}}),
+    kFunctionIdmConnectsNothing,
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},
@@ -112,6 +122,22 @@ KIVO_ACCEPTANCE_GROUP(EventServiceAcceptance, kGroup);
 TEST(EventServiceAcceptance_Unanswered, ARegistrationUnansweredGivesNoSecondaryVerdict) {
   const StationHarness::TestRun run = station(kGroup).run(kDisconnectOdmUnanswered);
   EXPECT_TRUE(run.secondary("OE0338").empty());
+}
+
+// The consumer that missed its channel's event fails on the registration that should have
+// connected it, the first registerWithEventChannel of the test.
+TEST(EventServiceAcceptance_Basis, AnUnconnectedRegistrationFailsOnItself) {
+  const StationHarness::TestRun run = station(kGroup).run(kFunctionIdmConnectsNothing);
+  const RadioCall registration{"CF::DomainManager", "registerWithEventChannel", 1};
+  bool seen = false;
+  for (const StationHarness::Verdict& verdict : run.verdicts) {
+    if (verdict.requirement != "OE0338" || verdict.status != FAILED) continue;
+    seen = true;
+    const std::vector<RadioCall>& calls = verdict.basis.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), registration), calls.end())
+        << verdict.basis.text();
+  }
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace

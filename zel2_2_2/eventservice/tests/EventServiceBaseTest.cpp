@@ -50,7 +50,7 @@ TEST(EventServiceBaseTest, TheReturnValueDecidesAndItsAbsenceIsTheRadiosFailure)
     SCOPED_TRACE(c.what);
     MessageCapture capture;
     CResultsString results;
-    EXPECT_EQ(c.code, EventServiceBase::validateTestResults(c.testValues, results));
+    EXPECT_EQ(c.code, EventServiceBase::validateTestResults(c.testValues, VerdictBasis(), results));
     EXPECT_EQ(capture.take().verdicts,
               (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "SCA81D1", c.sca81d1}}));
   }

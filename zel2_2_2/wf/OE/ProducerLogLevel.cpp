@@ -64,7 +64,7 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
               << "also NOT APPLICABLE.\n";
     }
     // A step that never reached the level, or a radio that left it unanswered, judges nothing.
-    if (judged) ZelUtils::reportRequirement(status, kRequirement, results);
+    if (judged) ZelUtils::reportRequirement(status, kRequirement, results, levelCalls_);
     if (status == 0) printManualRequirements(results);
 
     const uint32_t restored = restoreLevels(results);
@@ -175,6 +175,7 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
       results << CLogMsg::ERR
               << "\nAP0747 testProducerLogLeve() : Unable to set LOG LEVEL to FAILURE ALARM .\n";
     judged = !watch.unanswered();
+    levelCalls_ = watch.calls();
     return status;
   }
 
@@ -237,6 +238,8 @@ class ProducerLogLevel : public ProducerLogLevelTestBase, public TestAppFac {
   std::vector<std::string> producerLogNames;
   CosLwLog::LogLevelSequence originalLevels;
   bool levelsToRestore = false;
+  // The reads and configures of the levels, which the requirement rests on.
+  VerdictBasis levelCalls_;
 };
 
 const TestRegistrar<ProducerLogLevel> reg(kTestName, {kRequirement});

@@ -37,14 +37,21 @@ void reportDisconnect(CResultsString& results, CallJudgement::Verdict verdict) {
   CallJudgement::report(results, "AP0073", verdict, CLogMsg::SECONDARY_REQUIREMENT);
 }
 
-void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict) {
-  CallJudgement::report(results, "AP0089", verdict, CLogMsg::SECONDARY_REQUIREMENT);
+// On the getPort that answered the port and the questions asked of what it answered.
+void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict,
+                   const VerdictBasis& getPort) {
+  CallJudgement::report(results, "AP0089", verdict.restsOn(getPort),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+}
+void reportGetPort(CResultsString& results, CallJudgement::Verdict verdict,
+                   const CommunicationWatch& getPort) {
+  reportGetPort(results, verdict, getPort.calls());
 }
 
 // 0 when the object still exists; 0x90010 when it is gone (AP0089 secondary FAILED); the code of
 // a system exception when the question went unanswered (no verdict).
 uint32_t checkPortExists(CORBA::Object_ptr object, const std::string& portName,
-                         CResultsString& results) {
+                         const CommunicationWatch& getPort, CResultsString& results) {
   const TraceScope trace("PortUtils::checkPortExists", __FILE__, __LINE__, results);
   switch (ObjectExistence::ask(object, results)) {
     case ObjectExistence::Existence::Exists:
@@ -52,7 +59,7 @@ uint32_t checkPortExists(CORBA::Object_ptr object, const std::string& portName,
     case ObjectExistence::Existence::Gone:
       results << CLogMsg::ERR << "The object returned for port: " << portName
               << " no longer exists.\n";
-      reportGetPort(results, CallJudgement::Verdict::Failed);
+      reportGetPort(results, CallJudgement::Verdict::Failed, getPort);
       return ResourceStatusTable::kObjectNotExist;
     case ObjectExistence::Existence::Unanswered:
       break;
@@ -117,17 +124,19 @@ uint32_t narrowToPort(PortInterface& port, CORBA::Object_var object, CResultsStr
 }
 
 uint32_t getPortInterface(CORBA::Object_var object, std::string requirementId, PortInterface& port,
-                          CResultsString& results) {
+                          const VerdictBasis& getPort, CResultsString& results) {
   const TraceScope trace("PortUtils::getPortInterface", __FILE__, __LINE__, results);
   const CommunicationWatch watch;
   const uint32_t status = narrowToPort(port, object, results);
+  VerdictBasis answered = getPort;
+  answered.add(watch.calls());
   if (status == 0) {
-    results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0089", CLogMsg::PASSED);
+    reportGetPort(results, CallJudgement::Verdict::Passed, answered);
     return 0;
   }
   // A narrow the radio never answered says nothing of its port.
   if (watch.unanswered()) return status;
-  results.ReportReq(CLogMsg::SECONDARY_REQUIREMENT, "AP0089", CLogMsg::FAILED);
+  reportGetPort(results, CallJudgement::Verdict::Failed, answered);
   results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirementId, CLogMsg::UNTESTED);
   return Codes::kNarrowToPortFailed;
 }
@@ -143,14 +152,14 @@ uint32_t getPortObject(std::string portName, CORBA::Object_var& portObject,
   if (PiloCommon::instance()->checkExpectedStatus(PortSupplierStatusTable::kUnknownPort, status,
                                                   results) == 0) {
     results << CLogMsg::ERR << "Return from getPort().\nUnknownPort Exception thrown.\n";
-    reportGetPort(results, CallJudgement::Verdict::Failed);
+    reportGetPort(results, CallJudgement::Verdict::Failed, watch);
     return PortSupplierStatusTable::kUnknownPort;
   }
   if (status != 0) {
     // The port is one its component declares: any answer but a port refuses it.
     if (CallJudgement::answered(status, watch)) {
       results << CLogMsg::ERR << "getPort() raised an exception for port: " << portName << "\n";
-      reportGetPort(results, CallJudgement::Verdict::Failed);
+      reportGetPort(results, CallJudgement::Verdict::Failed, watch);
     }
     return status;
   }
@@ -159,10 +168,11 @@ uint32_t getPortObject(std::string portName, CORBA::Object_var& portObject,
           << "Verify that a Port object reference is returned...\n";
   if (const uint32_t nil =
           checkPortObject(CORBA::Object::_duplicate(portObject.in()), portName, results)) {
-    if (nil == Codes::kPortObjectNil) reportGetPort(results, CallJudgement::Verdict::Failed);
+    if (nil == Codes::kPortObjectNil)
+      reportGetPort(results, CallJudgement::Verdict::Failed, watch);
     return nil;
   }
-  return checkPortExists(portObject.in(), portName, results);
+  return checkPortExists(portObject.in(), portName, watch, results);
 }
 
 uint32_t findComponent(CORBA::Object_var& componentObject, std::string componentId,

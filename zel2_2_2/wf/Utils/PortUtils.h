@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CF.hh"
+#include "VerdictBasis.h"
 
 class ApplicationInterface;
 class CResultsString;
@@ -24,9 +25,10 @@ uint32_t checkPortName(std::string scdFile, std::string portName,
 uint32_t checkPortObject(CORBA::Object_var object, std::string portName, CResultsString& results);
 // port initialised on the object narrowed to CF::Port; 0x10000B when it is none.
 uint32_t narrowToPort(PortInterface& port, CORBA::Object_var object, CResultsString& results);
-// narrowToPort, reporting AP0089 (secondary) on its outcome; 0x10000B on any failure.
+// narrowToPort, reporting AP0089 (secondary) on its outcome, resting on the getPort that answered
+// the object; 0x10000B on any failure.
 uint32_t getPortInterface(CORBA::Object_var object, std::string requirementId, PortInterface& port,
-                          CResultsString& results);
+                          const VerdictBasis& getPort, CResultsString& results);
 // getPort of a port the component declares, with AP0089 (secondary) FAILED on any answer but a
 // port that exists: 0x130004 for UnknownPort, the wrapper's code for another exception, 0x10000A
 // for a nil port, 0x90010 for a port that no longer exists. A call or a question left unanswered

@@ -1,6 +1,9 @@
 #include "wf/Utils/ReqResultsTally.h"
 
+#include <iterator>
+
 #include "CResultsString.h"
+#include "Utils/CallJudgement.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ void ReqResultsTally::clear() {
   untestedByRequirement_.clear();
   seenComponents_.clear();
   basis_ = VerdictBasis();
+  bases_.clear();
 }
 
 void ReqResultsTally::addRequirement(std::string requirement) {
@@ -33,25 +37,34 @@ void ReqResultsTally::addRequirement(std::string requirement) {
   untestedByRequirement_[requirement];
 }
 
-void ReqResultsTally::recordPassed(std::string requirement, std::string componentId) {
+void ReqResultsTally::recordPassed(std::string requirement, std::string componentId,
+                                   const VerdictBasis& basis) {
   if (!passedByRequirement_.count(requirement)) addRequirement(requirement);
   if (!failedByRequirement_[requirement].count(componentId) &&
-      !untestedByRequirement_[requirement].count(componentId))
+      !untestedByRequirement_[requirement].count(componentId)) {
     passedByRequirement_[requirement].insert(componentId);
+    bases_[{requirement, componentId}].add(basis);
+  }
   addSeenComponent(componentId);
 }
 
-void ReqResultsTally::recordFailed(std::string requirement, std::string componentId) {
+void ReqResultsTally::recordFailed(std::string requirement, std::string componentId,
+                                   const VerdictBasis& basis) {
   if (!failedByRequirement_.count(requirement)) addRequirement(requirement);
+  // A failure rests on its own calls, not on those of the passes before it.
+  if (!failedByRequirement_[requirement].count(componentId))
+    bases_[{requirement, componentId}] = VerdictBasis();
   passedByRequirement_[requirement].erase(componentId);
   untestedByRequirement_[requirement].erase(componentId);
   failedByRequirement_[requirement].insert(componentId);
+  bases_[{requirement, componentId}].add(basis);
   addSeenComponent(componentId);
 }
 
 void ReqResultsTally::recordUntested(std::string requirement, std::string componentId) {
   if (!untestedByRequirement_.count(requirement)) addRequirement(requirement);
-  passedByRequirement_[requirement].erase(componentId);
+  if (passedByRequirement_[requirement].erase(componentId) != 0)
+    bases_.erase({requirement, componentId});
   if (!failedByRequirement_[requirement].count(componentId))
     untestedByRequirement_[requirement].insert(componentId);
   addSeenComponent(componentId);
@@ -65,6 +78,8 @@ void ReqResultsTally::forgetComponent(const std::string& componentId) {
   for (Sets* sets : {&passedByRequirement_, &failedByRequirement_, &untestedByRequirement_})
     for (auto& entry : *sets) entry.second.erase(componentId);
   seenComponents_.erase(componentId);
+  for (auto it = bases_.begin(); it != bases_.end();)
+    it = it->first.second == componentId ? bases_.erase(it) : std::next(it);
 }
 
 int ReqResultsTally::passedCount(std::string requirement) const {
@@ -108,7 +123,25 @@ void ReqResultsTally::finalizeRequirement(std::string requirement, CResultsStrin
     else if (!setOf(passedByRequirement_, requirement).empty())
       verdict = CLogMsg::PASSED;
   }
-  results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict, basis_);
+  if (verdict == CLogMsg::UNTESTED) {
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, verdict);
+    return;
+  }
+  const bool passed = verdict == CLogMsg::PASSED;
+  const VerdictBasis basis = basisOf(
+      requirement, passed ? setOf(passedByRequirement_, requirement) : failed->second);
+  CallJudgement::report(results, requirement.c_str(),
+                        CallJudgement::verdictOf(passed).restsOn(basis).restsOn(basis_));
+}
+
+VerdictBasis ReqResultsTally::basisOf(const std::string& requirement,
+                                      const std::set<std::string>& components) const {
+  VerdictBasis basis;
+  for (const std::string& component : components) {
+    const auto found = bases_.find({requirement, component});
+    if (found != bases_.end()) basis.add(found->second);
+  }
+  return basis;
 }
 
 void ReqResultsTally::printSummary(std::string requirement, CResultsString& results) {

@@ -15,8 +15,12 @@ class ReqResultsTally {
  public:
   void clear();
   void addRequirement(std::string requirement);
-  void recordPassed(std::string requirement, std::string componentId);
-  void recordFailed(std::string requirement, std::string componentId);
+  // Each record names the calls whose answers it judged; the requirement's verdict rests on those
+  // of the records that decide it (the failed ones when any failed, else the passed ones).
+  void recordPassed(std::string requirement, std::string componentId,
+                    const VerdictBasis& basis = VerdictBasis());
+  void recordFailed(std::string requirement, std::string componentId,
+                    const VerdictBasis& basis = VerdictBasis());
   void recordUntested(std::string requirement, std::string componentId);
   void addSeenComponent(std::string componentId);
   // Every record of the component dropped, as if it had never been seen.
@@ -47,4 +51,8 @@ class ReqResultsTally {
   Sets failedByRequirement_;
   Sets untestedByRequirement_;
   std::set<std::string> seenComponents_;
+  // The calls each record of a requirement and component rests on.
+  std::map<std::pair<std::string, std::string>, VerdictBasis> bases_;
+  VerdictBasis basisOf(const std::string& requirement,
+                       const std::set<std::string>& components) const;
 };

@@ -26,6 +26,7 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   for (const char* requirement : kRequirements) tally.addRequirement(requirement);
   ZelUtils::printTestBanner("Start", kTestId, "1.1.3", "March 2007", results);
   bool sadExists = false;
+  walk_ = CommunicationWatch();
   uint32_t status = getInputParameters(params, results);
   if (status == 0) status = mount.open(domainManager, sadPath, results);
   if (status == 0) status = doTest(results, sadExists);

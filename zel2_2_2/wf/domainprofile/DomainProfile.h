@@ -97,7 +97,10 @@ class DomainProfile : public CBaseTest {
   // went unanswered.
   void setStatus(const std::string& file, uint32_t status, const CommunicationWatch& watch,
                  CResultsString& results);
+  // A file's check, resting on the reads of the profiles walked so far: those that named the file
+  // and the file's own.
   void recordFailed(const std::string& requirement, const std::string& file, uint32_t code);
+  void recordPassed(const std::string& requirement, const std::string& file);
   // Whether the read whose code this is, made since the watch began, went unanswered: the checks
   // resting on it are left unmade, and the first such code is kept for the run.
   bool keptUnanswered(uint32_t status, const CommunicationWatch& watch);
@@ -111,6 +114,8 @@ class DomainProfile : public CBaseTest {
   DomainManagerInterface domainManager;
   CF::FileManager_var fileManager;
   ReqResultsTally tally;
+  // Begun with the walk of the profiles.
+  CommunicationWatch walk_;
   bool dtdFailure = false;
   // The code of the first check that failed: the walk's own status may be a later file's.
   uint32_t firstFailure = 0;

@@ -53,8 +53,12 @@ void DomainProfile::reportUntested(int kind, int point, std::string message,
 
 void DomainProfile::recordFailed(const std::string& requirement, const std::string& file,
                                  uint32_t code) {
-  tally.recordFailed(requirement, file);
+  tally.recordFailed(requirement, file, walk_.calls());
   if (firstFailure == 0) firstFailure = code;
+}
+
+void DomainProfile::recordPassed(const std::string& requirement, const std::string& file) {
+  tally.recordPassed(requirement, file, walk_.calls());
 }
 
 bool DomainProfile::keptUnanswered(uint32_t status, const CommunicationWatch& watch) {
@@ -123,7 +127,7 @@ uint32_t DomainProfile::checkXMLExtension(std::string file, int kind, std::strin
   } else {
     results << CLogMsg::INF << "File: '" << name << "' has correct xml extension\n"
             << "PRIMARY REQUIREMENT: " << requirement << " PASSED \n";
-    tally.recordPassed(requirement, file);
+    recordPassed(requirement, file);
   }
   return status;
 }
@@ -148,7 +152,7 @@ uint32_t DomainProfile::checkDeclarations(int kind, std::string file, std::strin
   if (findDeclaration(file, text, "<!DOCTYPE", kXmlNoDoctype, results) == 0) {
     results << CLogMsg::INF << "Found DOCTYPE declaration in: " << file << "\n"
             << "PRIMARY REQUIREMENT: SCA590 PASSED\n";
-    tally.recordPassed("AP0590", file);
+    recordPassed("AP0590", file);
     return 0;
   }
   const std::string message =
@@ -239,7 +243,7 @@ uint32_t DomainProfile::verifyDTDFile(std::string file, std::string& dtdPath,
     results << CLogMsg::INF << "PRIMARY REQUIREMENT: "
             << "AP0589"
             << " PASSED\n";
-    tally.recordPassed("AP0589", dtdPath);
+    recordPassed("AP0589", dtdPath);
   }
   return status;
 }
@@ -301,7 +305,7 @@ uint32_t DomainProfile::validateDTDContents(int kind, std::string dtdPath,
             << "PRIMARY REQUIREMENT: "
             << "AP0588"
             << " PASSED\n";
-    tally.recordPassed("AP0588", dtdPath);
+    recordPassed("AP0588", dtdPath);
   }
   return status;
 }

@@ -120,17 +120,19 @@ class RunComponentExecutableIdentifier : public CBaseTest {
                          CResultsString& results) {
     CORBA::Object_var object;
     CF::Properties expected;
+    // The component's answers against what its profile, read from the radio, expects.
+    const CommunicationWatch profileAndChecks;
     uint32_t status = prepareComponent(componentId, name, sadFile, object, expected, results);
     if (status != 0) return status;
     // A check the radio left unanswered judged nothing of the component.
     const CommunicationWatch watch;
     auto judged = [&](uint32_t code) {
       if (code == 0) {
-        tally.recordPassed(kRequirement, componentId);
+        tally.recordPassed(kRequirement, componentId, profileAndChecks.calls());
       } else if (watch.unanswered()) {
         tally.recordUntested(kRequirement, componentId);
       } else {
-        tally.recordFailed(kRequirement, componentId);
+        tally.recordFailed(kRequirement, componentId, profileAndChecks.calls());
       }
       return code;
     };

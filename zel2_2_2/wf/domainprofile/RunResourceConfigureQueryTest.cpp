@@ -254,16 +254,16 @@ class RunResourceConfigureQueryTest : public CBaseTest {
     PiloCommon::instance()->printProperties(current, results);
     if (q != 0) return q;
     if (ConfigUtils::compareProperties(current, configure, results)) {
-      tally.recordPassed(kConfigure, componentId);
-      tally.recordPassed(kQuery, componentId);
+      tally.recordPassed(kConfigure, componentId, watch.calls());
+      tally.recordPassed(kQuery, componentId, watch.calls());
       results << CLogMsg::INF << " Properties of queried values \n"
               << " equal the values of configuration(domain profile) properties.\n";
       results << CLogMsg::INF << " the properties were correctly configured.\n";
     } else if (watch.unanswered()) {
       recordUntested(componentId);
     } else {
-      tally.recordFailed(kConfigure, componentId);
-      tally.recordFailed(kQuery, componentId);
+      tally.recordFailed(kConfigure, componentId, watch.calls());
+      tally.recordFailed(kQuery, componentId, watch.calls());
       results << CLogMsg::ERR << "Could not find the configured values in the query \n";
       // A FAILED verdict never comes with status 0.
       return Codes::kConfigureFailure;
@@ -279,7 +279,7 @@ class RunResourceConfigureQueryTest : public CBaseTest {
       recordUntested(componentId);
       return configured;
     }
-    tally.recordFailed(kConfigure, componentId);
+    tally.recordFailed(kConfigure, componentId, watch.calls());
     results << CLogMsg::ERR << "configure() of " << componentId
             << " was refused; its query is not judged.\n";
     return Codes::kConfigureFailure;

@@ -255,11 +255,11 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
   void judge(const char* requirement, const std::string& id, bool passed,
              const CommunicationWatch& watch) {
     if (passed)
-      tally.recordPassed(requirement, id);
+      tally.recordPassed(requirement, id, watch.calls());
     else if (watch.unanswered())
       tally.recordUntested(requirement, id);
     else
-      tally.recordFailed(requirement, id);
+      tally.recordFailed(requirement, id, watch.calls());
   }
 
   uint32_t queryOne(ResourceInterface& resource, const CF::DataType& entry, CF::Properties& now,

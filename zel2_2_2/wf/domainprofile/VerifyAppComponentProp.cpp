@@ -14,6 +14,7 @@
 #include "wrappers/PropertySetStatusTable.h"
 #include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/PrfValue.h"
 #include "XMLUtils/SimpleRefData.h"
@@ -39,6 +40,9 @@ struct Outcomes {
   Ids failed;
   Ids passed;
   Ids untested;
+  // The calls of the checks that failed, and of those that passed.
+  VerdictBasis failedOn;
+  VerdictBasis passedOn;
 };
 
 class VerifyAppComponentProp : public CBaseTest {
@@ -213,12 +217,15 @@ class VerifyAppComponentProp : public CBaseTest {
 
   // A check that met a call the radio left unanswered judged nothing.
   void judge(Outcomes& outcome, bool passed, const CommunicationWatch& watch) {
-    if (passed)
+    if (passed) {
       outcome.passed.push_back(componentId);
-    else if (watch.unanswered())
+      outcome.passedOn.add(watch.calls());
+    } else if (watch.unanswered()) {
       outcome.untested.push_back(componentId);
-    else
+    } else {
       outcome.failed.push_back(componentId);
+      outcome.failedOn.add(watch.calls());
+    }
   }
 
   // Element `index` of the result, by id; -1 when none.
@@ -376,11 +383,13 @@ class VerifyAppComponentProp : public CBaseTest {
       const std::string number = std::string(outcome.requirement);
       if (!outcome.failed.empty()) {
         failed = true;
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, number, CLogMsg::FAILED);
+        CallJudgement::report(results, outcome.requirement,
+                              CallJudgement::Verdict::Failed.restsOn(outcome.failedOn));
       } else if (!outcome.untested.empty() || outcome.passed.empty()) {
         untested = true;
       } else {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, number, CLogMsg::PASSED);
+        CallJudgement::report(results, outcome.requirement,
+                              CallJudgement::Verdict::Passed.restsOn(outcome.passedOn));
       }
       const std::pair<const char*, const Ids*> lists[] = {
           {" failed component IDs:  ", &outcome.failed},

@@ -10,6 +10,7 @@
 #include "Core.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -50,7 +51,8 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
       status = readSadPath(params, results);
       if (status == 0) status = compareProfiles(results);
       // A profile the radio left unread is no mismatch.
-      status = watch.unanswered() ? unansweredStatus(status) : reportVerdicts(status, results);
+      status = watch.unanswered() ? unansweredStatus(status)
+                                  : reportVerdicts(status, watch.calls(), results);
     }
     ZelUtils::printTestBanner("End", "AP0614 & 615", "1.1.0", "Aug, 2006", results);
     return status;
@@ -313,7 +315,8 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
 
   // No verdict without a comparison made, or with an SCD that could not be opened; each
   // requirement FAILED on its first failure, which is also the status.
-  uint32_t reportVerdicts(uint32_t status, CResultsString& results) {
+  // The comparisons rest on the reads of the profiles they compared.
+  uint32_t reportVerdicts(uint32_t status, const VerdictBasis& reads, CResultsString& results) {
     if (status != 0) return status;
     if (!untestedCodes.empty()) return untestedCodes.front();
     if (noComparisonMade) {
@@ -322,10 +325,10 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
         if (failure != 0) return failure;
       return kXmlZeroEntries;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0615",
-                      usesFailures.empty() ? CLogMsg::PASSED : CLogMsg::FAILED);
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0614",
-                      providesFailures.empty() ? CLogMsg::PASSED : CLogMsg::FAILED);
+    CallJudgement::report(results, "AP0615",
+                          CallJudgement::verdictOf(usesFailures.empty()).restsOn(reads));
+    CallJudgement::report(results, "AP0614",
+                          CallJudgement::verdictOf(providesFailures.empty()).restsOn(reads));
     return usesFailures.empty() ? firstOf(providesFailures) : usesFailures.front();
   }
 

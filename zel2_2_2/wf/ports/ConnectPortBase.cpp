@@ -6,6 +6,7 @@
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
 #include "wf/Utils/PortUtils.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TraceScope.h"
 #include "wrappers/UserParamStatusTable.h"
 #include "wf/Utils/ZelUtils.h"
@@ -142,12 +143,14 @@ uint32_t ConnectPortBase::getPorts(CResultsString& results) {
   if (const uint32_t status =
           PortUtils::findComponent(usesPortObject, usesComponentId, application, resource, results))
     return status;
+  const CommunicationWatch getPort;
   if (const uint32_t status =
           PortUtils::getPortObject(usesPortName, usesPortObject, resource, results))
     return status;
   results << CLogMsg::DBG << "Call getPortInterface() for usesport \n";
-  if (const uint32_t status = PortUtils::getPortInterface(
-          CORBA::Object::_duplicate(usesPortObject.in()), "AP0069", usesPort, results))
+  if (const uint32_t status =
+          PortUtils::getPortInterface(CORBA::Object::_duplicate(usesPortObject.in()), "AP0069",
+                                      usesPort, getPort.calls(), results))
     return status;
   if (const uint32_t status = PortUtils::findComponent(providesPortObject, providesComponentId,
                                                        application, resource, results))

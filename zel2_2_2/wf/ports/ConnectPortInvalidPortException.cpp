@@ -6,6 +6,7 @@
 #include "PiloCommon.h"
 #include "wrappers/PortStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/PortUtils.h"
 #include "Utils/TraceScope.h"
@@ -65,10 +66,10 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidPort, status, results) != 0) {
       if (watch.unanswered()) return status;
       results << CLogMsg::ERR << "InvalidPort exception not thrown as expected.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+      CallJudgement::report(results, kRequirement, CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kInvalidPortNotRaised;
     }
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::PASSED);
+    CallJudgement::report(results, kRequirement, CallJudgement::Verdict::Passed.restsOn(watch));
     if (portBase.isSearchSAD()) reconnect(usesPort, id, results);
     return 0;
   }

@@ -62,11 +62,14 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
     }
     PiloCommon& common = *PiloCommon::instance();
     PortInterface usesPort = portBase.getUsesPort();
+    // Where the port refuses is judged by every connection the test asked for up to there.
+    VerdictBasis connections;
     for (connectionNumber = 1; connectionNumber <= maximum; ++connectionNumber) {
       const std::string id = base + "_" + std::to_string(connectionNumber);
       results << CLogMsg::INF << "Calling connectPort() with connection ID: " << id << "\n";
       const CommunicationWatch watch;
       const uint32_t status = usesPort.connectPort(portBase.getProvidesPortObject(), id, results);
+      connections.add(watch.calls());
       if (watch.unanswered()) {
         PortUtils::disconnectLeftover(usesPort, id, results);
         return status;
@@ -76,7 +79,7 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
       results << CLogMsg::INF << "Check if InvalidPort exception is thrown before checking for "
               << "OccupiedPort exception...\n";
       if (common.checkExpectedStatus(Codes::kInvalidPort, status, results) == 0)
-        return invalidPortRaised(id, connectionNumber, results);
+        return invalidPortRaised(id, connectionNumber, connections, results);
       results << CLogMsg::INF << "Verify if OccupiedPort exception is thrown...\n";
       const bool occupied = common.checkExpectedStatus(Codes::kOccupiedPort, status, results) == 0;
       if (occupied) {
@@ -84,14 +87,15 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
                 << "Received OccupiedPort exception on connection #" << connectionNumber
                 << ".\nMaximum number of connections to test before "
                 << "OccupiedPort exception is expected: " << maximum << "\n";
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement,
-                          last ? CLogMsg::PASSED : CLogMsg::FAILED);
+        CallJudgement::report(results, kRequirement,
+                              CallJudgement::verdictOf(last).restsOn(connections));
         return last ? 0 : Codes::kOccupiedPortTooEarly;
       }
       if (status != 0) return otherExceptionRaised(id, status, watch, last, results);
       connectedIds.push_back(id);
       if (last) {
-        results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+        CallJudgement::report(results, kRequirement,
+                              CallJudgement::Verdict::Failed.restsOn(connections));
         return Codes::kOccupiedPortNotRaised;
       }
       results << CLogMsg::ERR << "Successful connect on connection ID: " << id << ".\n"
@@ -106,13 +110,14 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
   // take or refuse with OccupiedPort. On the first connection of the operator's pair it may be a
   // pair the port does not take, and leaves the test without a verdict.
   uint32_t invalidPortRaised(const std::string& id, int connectionNumber,
-                             CResultsString& results) {
+                             const VerdictBasis& connections, CResultsString& results) {
     results << CLogMsg::ERR << "Unexpected InvalidPort exception thrown on connection ID: " << id
             << ".\n";
     if (connectionNumber > 1 || portBase.isSearchSAD()) {
       results << CLogMsg::ERR << "The uses port already holds a connection to this provides "
               << "port.\n";
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+      CallJudgement::report(results, kRequirement,
+                            CallJudgement::Verdict::Failed.restsOn(connections));
     }
     return Codes::kInvalidPort;
   }
@@ -125,7 +130,7 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
                                 CResultsString& results) {
     results << CLogMsg::ERR << "connectPort() on connection ID: " << id << " raised an exception "
             << (last ? "other than OccupiedPort" : "on a connection below the maximum") << ".\n";
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, kRequirement, CLogMsg::FAILED);
+    CallJudgement::report(results, kRequirement, CallJudgement::Verdict::Failed.restsOn(watch));
     if (CallJudgement::mayHaveRun(status, watch))
       PortUtils::disconnectLeftover(portBase.getUsesPort(), id, results, "refused");
     return status;

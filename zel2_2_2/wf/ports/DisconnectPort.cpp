@@ -66,9 +66,10 @@ class DisconnectPort : public CBaseTest {
     }
     if (judged) {
       ZelUtils::printApplicationShutdownNotice(results);
-      const CLogMsg::EReqStatus verdict = status == 0 ? CLogMsg::PASSED : CLogMsg::FAILED;
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0072", verdict);
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "AP0073", verdict);
+      const CallJudgement::Verdict verdict =
+          CallJudgement::verdictOf(status == 0).restsOn(disconnects_);
+      CallJudgement::report(results, "AP0072", verdict);
+      CallJudgement::report(results, "AP0073", verdict);
     }
     return status;
   }
@@ -144,6 +145,7 @@ class DisconnectPort : public CBaseTest {
       return status;
     }
     ++disconnectsAsked;
+    const CommunicationWatch asked;
     uint32_t status = disconnectInvalidId(record.connectionId, results);
     if (status == 0) {
       status = disconnectValidId(record.connectionId, false, results);
@@ -161,6 +163,7 @@ class DisconnectPort : public CBaseTest {
                 << "for a VALID port name for :" << record.connectionId << ".\n";
     }
     judged = !watch.unanswered();
+    disconnects_.add(asked.calls());
     return status;
   }
 
@@ -250,6 +253,8 @@ class DisconnectPort : public CBaseTest {
 
   uint32_t pauseMilliseconds = kDefaultWaitSeconds * 1000;
   int disconnectsAsked = 0;
+  // The disconnects asked of the ports, which the requirements rest on.
+  VerdictBasis disconnects_;
   std::string sadFile;
   DomainManagerInterface domainManager;
   ApplicationInterface application;

@@ -40,7 +40,7 @@ class GetportUnknownPortException : public GetPortTest {
       text +=
           std::string("UnknownPort Exception thrown as expected.\n") + requirement + " PASSED\n";
       results << CLogMsg::INF << text;
-      tally.recordPassed(requirement, text);
+      tally.recordPassed(requirement, text, watch.calls());
       return 0;
     }
     text += "UnknownPort Exception NOT thrown for port: port name: '" + invalidName + "'\n";
@@ -50,7 +50,7 @@ class GetportUnknownPortException : public GetPortTest {
       tally.recordUntested(requirement, text);
       return status;
     }
-    tally.recordFailed(requirement, text);
+    tally.recordFailed(requirement, text, watch.calls());
     return check;
   }
 };

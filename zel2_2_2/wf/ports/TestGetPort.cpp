@@ -46,16 +46,16 @@ class TestGetPort : public GetPortTest {
     if (check == kCoreSystemException)
       recordOutcome(CallJudgement::Verdict::None, text);
     else
-      recordOutcome(CallJudgement::verdictOf(check == 0), text);
+      recordOutcome(CallJudgement::verdictOf(check == 0).restsOn(watch), text);
     return check;
   }
 
   // The port's entry in the tally; no verdict records it untested.
   void recordOutcome(CallJudgement::Verdict verdict, const std::string& text) {
     if (verdict == CallJudgement::Verdict::Passed)
-      tally.recordPassed(requirement, text + requirement + " PASSED");
+      tally.recordPassed(requirement, text + requirement + " PASSED", verdict.basis());
     else if (verdict == CallJudgement::Verdict::Failed)
-      tally.recordFailed(requirement, text + requirement + " FAILED");
+      tally.recordFailed(requirement, text + requirement + " FAILED", verdict.basis());
     else
       tally.recordUntested(requirement, text + requirement + " UNTESTED");
   }

@@ -77,6 +77,50 @@ TEST(ReqResultsTallyTest, TheVerdictOfARequirement) {
   }
 }
 
+// A requirement rests on the calls of the records that decide it: a failure on its own, not on the
+// passes of other components, nor on an earlier pass of its own component.
+TEST(ReqResultsTallyTest, TheCallsAVerdictRestsOn) {
+  const VerdictBasis readA{{{"CF::Resource", "query", 1}}, ""};
+  const VerdictBasis readB{{{"CF::Resource", "query", 2}}, ""};
+  const VerdictBasis readAAgain{{{"CF::Resource", "query", 3}}, ""};
+  struct Case {
+    const char* name;
+    std::function<void(ReqResultsTally&)> records;
+    std::string basis;
+  };
+  const Case cases[] = {
+      {"passes",
+       [&](ReqResultsTally& t) {
+         t.recordPassed("R", "a", readA);
+         t.recordPassed("R", "b", readB);
+       },
+       "CF::Resource query #1; CF::Resource query #2"},
+      {"a failure among passes",
+       [&](ReqResultsTally& t) {
+         t.recordPassed("R", "a", readA);
+         t.recordFailed("R", "b", readB);
+       },
+       "CF::Resource query #2"},
+      {"a failure after a pass of the same component",
+       [&](ReqResultsTally& t) {
+         t.recordPassed("R", "a", readA);
+         t.recordFailed("R", "a", readAAgain);
+       },
+       "CF::Resource query #3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageCapture capture;
+    ReqResultsTally tally;
+    c.records(tally);
+    CResultsString results;
+    tally.finalizeRequirement("R", results);
+    const std::vector<Verdict> verdicts = capture.verdicts();
+    ASSERT_EQ(verdicts.size(), 1u);
+    EXPECT_EQ(verdicts[0].basis.text(), c.basis);
+  }
+}
+
 TEST(ReqResultsTallyTest, TheSummary) {
   MessageCapture capture;
   ReqResultsTally tally;
