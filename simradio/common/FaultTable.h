@@ -706,6 +706,8 @@ inline constexpr const char* kComponentPartialListsFirstOnly = "componentPartial
 inline constexpr const char* kAllocateInvalidListsOtherId = "allocateInvalidListsOtherId";
 inline constexpr const char* kDeallocateInvalidListEmpty = "deallocateInvalidListEmpty";
 inline constexpr const char* kRunTestUnknownListsGiven = "runTestUnknownListsGiven";
+inline constexpr const char* kNamingCompoundResolveAnswersFirstContext =
+    "namingCompoundResolveAnswersFirstContext";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2224,6 +2226,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kRunTestUnknownListsGiven, FaultGroup::Devices,
      "a device's runTest raises UnknownProperties naming, beside the properties it refused, every "
      "input value it was given"},
+    {fault::kNamingCompoundResolveAnswersFirstContext, FaultGroup::Naming,
+     "resolve in the root context of a name of more than one component answers the context its "
+     "first component names; a name of one component resolves right"},
 };
 
 }  // namespace simradio
