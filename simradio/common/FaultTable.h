@@ -714,6 +714,8 @@ inline constexpr const char* kMkdirNotCarriedOut = "mkdirNotCarriedOut";
 inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore";
 // Registrations answered as made and not carried out.
 inline constexpr const char* kIdmRegistrationConnectsNothing = "idmRegistrationConnectsNothing";
+inline constexpr const char* kNamingCompoundResolveAnswersFirstContext =
+    "namingCompoundResolveAnswersFirstContext";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2250,6 +2252,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kIdmRegistrationConnectsNothing, FaultGroup::Events,
      "registerWithEventChannel of a consumer on IDM_Channel returns normally and connects it to no "
      "channel; its unregistration is answered as for any"},
+    {fault::kNamingCompoundResolveAnswersFirstContext, FaultGroup::Naming,
+     "resolve in the root context of a name of more than one component answers the context its "
+     "first component names; a name of one component resolves right"},
 };
 
 }  // namespace simradio

@@ -102,6 +102,8 @@ CORBA::Object_ptr NamingContext_i::resolve(const CosNaming::Name& n) {
   if (n.length() == 0) throw Ctx::InvalidName();
   if (n.length() > 1) {
     CosNaming::NamingContext_var next = nextContext(n);
+    if (isRoot_ && Faults::on(fault::kNamingCompoundResolveAnswersFirstContext))
+      return CosNaming::NamingContext::_duplicate(next.in());
     return next->resolve(rest(n));
   }
   CORBA::Object_var object;

@@ -43,6 +43,8 @@ class DomainMgrNameService : public TestDomainManager {
     if (status != 0 && resolve.unanswered()) {
       // The naming service did not answer: the binding is neither there nor missing.
       results << CLogMsg::ERR << "The naming service could not be reached; nothing is judged.\n";
+    } else if (status != 0 && foundComponentByComponent(domainManagerName, results)) {
+      // The DomainManager is bound where it must be: only the naming service's resolve is judged.
     } else if (status != 0) {
       for (const char* requirement : {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"})
         CallJudgement::report(results, requirement,
@@ -62,6 +64,48 @@ class DomainMgrNameService : public TestDomainManager {
   }
 
  private:
+  // True when the DomainManager's name, resolved one component at a time from the root, reaches
+  // the DomainManager the whole name did not: the binding is where it must be and the naming
+  // service's resolve of the whole name is at fault, or the look went unanswered and nothing is
+  // judged. False when the look finds no DomainManager either.
+  bool foundComponentByComponent(const std::string& domainManagerName, CResultsString& results) {
+    CosNaming::Name name;
+    NamingPathHelper(OrbContext() + "/" + domainManagerName).getName(name);
+    if (name.length() < 2) return false;
+    CF::DomainManager_var found;
+    const CommunicationWatch look;
+    try {
+      CosNaming::Name one;
+      one.length(1);
+      one[0] = name[0];
+      CORBA::Object_var object = NameServiceResolve(one);
+      for (CORBA::ULong i = 1; i < name.length(); ++i) {
+        CosNaming::NamingContext_var context = CosNaming::NamingContext::_narrow(object.in());
+        if (CORBA::is_nil(context)) return false;
+        one[0] = name[i];
+        object = context->resolve(one);
+      }
+      found = CF::DomainManager::_narrow(object.in());
+    } catch (const CORBA::Exception&) {
+      CommunicationWatch::noteRaised();
+    }
+    if (look.unanswered()) {
+      results << CLogMsg::ERR << "resolve of " << name << " answered no DomainManager, and the "
+              << "naming service left the look for it one component at a time unanswered; "
+              << "nothing is judged.\n";
+      status = kCoreSystemException;
+      return true;
+    }
+    if (CORBA::is_nil(found)) return false;
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    results << CLogMsg::ERR << "resolve of " << name << " answered no DomainManager, yet "
+            << "resolving each of its components in the context the one before it names found "
+            << "the DomainManager: it is bound there, and the naming service's resolve of the "
+            << "whole name is at fault. The DomainManager's naming is not judged.\n";
+    status = NamingServiceStatusTable::kResolvedOtherObject;
+    return true;
+  }
+
   // The resolved binding's first component, its name against the DMD, then the whole tree.
   void checkBinding(const std::string& domainManagerName, CResultsString& results) {
     const std::string kind = domainManager.getNamingContextKind();

@@ -10,6 +10,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PrimaryVerdict.h"
 #include "wrappers/FileManagerStatusTable.h"
+#include "wrappers/NamingServiceStatusTable.h"
 #include "support/EventChannelChecker.h"
 #include "Utils/TestTrace.h"
 
@@ -19,7 +20,12 @@ using Codes = DomainManagerStatusTable;
 
 }  // namespace
 
-TestDomainManager::TestDomainManager() { DomainManagerStatusTable::family.registerRows(); }
+// The naming test charges the naming service's own faults with that family's codes, and a run may
+// start with it before any naming-service test is built.
+TestDomainManager::TestDomainManager() {
+  DomainManagerStatusTable::family.registerRows();
+  NamingServiceStatusTable::family.registerRows();
+}
 
 TestDomainManager::~TestDomainManager() = default;
 

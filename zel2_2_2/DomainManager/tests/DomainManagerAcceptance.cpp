@@ -68,6 +68,14 @@ const std::vector<AcceptanceRow> kRows = {
                             {"resolve of /SimRadio answered a context in which resolve of the DomainManager's name raised NotFound, yet "
                              "resolve of /SimRadio/DomainManager answered the DomainManager"}),
                 {"lies deeper than"}),
+    // The whole name resolved from the root answers the domain's context, while each component
+    // resolved in turn finds the DomainManager: the naming service's resolve is named, not the
+    // DomainManager's naming, and the family's text is known though no naming-service test ran.
+    showingNone(showingOnce({"NamingCompoundResolveAnswersFirstContext", kNaming, "(DomainManager)",
+                             {fault::kNamingCompoundResolveAnswersFirstContext}, 0x200015,
+                             {{"OE0746", FAILED}, {"OE0007", UNTESTED}, {"OE0215", UNTESTED}, {"OE0720", UNTESTED}, {"OE0745", UNTESTED}}},
+                            {"resolve of /SimRadio/DomainManager answered no DomainManager, yet resolving each of its components"}),
+                {"Check the name", "Invalid Error Number"}),
 
     // DomainManager identifier Attribute
     {"IdentifierCompliant", kIdentifier, ""},

@@ -415,10 +415,10 @@ class VerifyAppComponentProp : public CBaseTest {
   std::string componentId;
   std::string sadText;
   std::map<std::string, std::vector<std::string>> overrides;
-  Outcomes outcomes[4] = {{"AP0095", {}, {}, {}},
-                          {"AP0096", {}, {}, {}},
-                          {"AP0097", {}, {}, {}},
-                          {"AP0098", {}, {}, {}}};
+  Outcomes outcomes[4] = {{"AP0095", {}, {}, {}, {}, {}},
+                          {"AP0096", {}, {}, {}, {}, {}},
+                          {"AP0097", {}, {}, {}, {}, {}},
+                          {"AP0098", {}, {}, {}, {}, {}}};
 };
 
 const TestRegistrar<VerifyAppComponentProp> reg("QueryTest",

@@ -318,11 +318,12 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
     EXPECT_EQ(contents, row.contents);
     EXPECT_EQ(capture.verdicts(), row.verdicts);
     const auto lines = capture.lines();
-    if (!row.line.empty())
+    if (!row.line.empty()) {
       EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const MessageCapture::Line& line) {
         return (line.level == CLogMsg::WRN || line.level == CLogMsg::ERR) &&
                line.text.find(row.line) != std::string::npos;
       })) << row.line;
+    }
     if (row.fault) harness.radio().setFault(row.fault, false);
   }
 
