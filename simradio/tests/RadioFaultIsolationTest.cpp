@@ -196,7 +196,8 @@ std::string applicationsWork(RadioFaultIsolationTest& t) {
 
 const PartCheck kChecks[] = {
     {FaultGroup::Files, "files", filesWork, {}},
-    {FaultGroup::Log, "log", logWorks, {}},
+    // The log service is found by its name in the domain's naming context, resolved from the root.
+    {FaultGroup::Log, "log", logWorks, {simradio::fault::kNamingCompoundResolveAnswersFirstContext}},
     {FaultGroup::Naming, "naming", namingWorks, {}},
     // The managers' file systems are reached through the FileManager, whose routing and root
     // listing these faults change.
@@ -210,7 +211,9 @@ const PartCheck kChecks[] = {
     {FaultGroup::Events,
      "events",
      eventsWork,
-     {simradio::fault::kIdmRegistrationRefused, simradio::fault::kIdmRegistrationUnanswered}},
+     {simradio::fault::kIdmRegistrationRefused, simradio::fault::kIdmRegistrationUnanswered,
+      // The DomainManager is found by its name resolved from the root.
+      simradio::fault::kNamingCompoundResolveAnswersFirstContext}},
     // The devices are reached through the domain's list of device managers.
     {FaultGroup::Devices,
      "devices",

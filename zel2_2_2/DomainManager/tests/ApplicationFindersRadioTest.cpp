@@ -105,7 +105,8 @@ TEST_F(ApplicationFindersRadioTest, ApplicationsByName) {
   std::string name;
   EXPECT_EQ(found.name(name, results), 0u);
   EXPECT_EQ(name, kApplicationName);
-  EXPECT_TRUE(reported(capture.verdicts(), "OE0206"));
+  // A lookup passes no list it reads: it knows only the entry it looks for.
+  EXPECT_FALSE(reported(capture.verdicts(), "OE0206"));
   EXPECT_TRUE(reported(capture.verdicts(), "OE0122"));
 
   ApplicationInterface missing;
@@ -147,7 +148,7 @@ TEST_F(ApplicationFindersRadioTest, ApplicationsByTheSadTheirProfileNames) {
       EXPECT_EQ(name, kApplicationName);
       EXPECT_TRUE(reported(capture.verdicts(), "OE0121"));
     }
-    EXPECT_TRUE(reported(capture.verdicts(), "OE0206"));
+    EXPECT_FALSE(reported(capture.verdicts(), "OE0206"));
   }
 }
 
