@@ -1210,7 +1210,8 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
   if (getCurrentSize(size, results) == 0)
     results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";
   else
-    results << CLogMsg::DBG << "The current size of the Log could not be read.\n";
+    results << CLogMsg::WRN << "The Log's get_current_size failed: its current size, only shown "
+                               "here, is not known.\n";
   notJudged_.add(sizeRead.calls());
   return status;
 }
