@@ -280,8 +280,12 @@ class LogGetNRecords : public StagedLogTest {
     results << CLogMsg::INF << "Validating get_n_records result...\n";
     results << CLogMsg::INF << "Comparing against retrieved record count...\n";
     CosLwLog::LogRecordSequence records;
+    const CommunicationWatch reading;
     if (const uint32_t read = retrieveWholeLog(records, results)) {
       results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
+      // The count is checked against the log's own reading: a log that refuses it fails the
+      // check; one that answered what cannot be read judges nothing of the count.
+      if (reading.raised() || reading.refusedOnReceipt()) fail(0, read);
       return read;
     }
     CORBA::ULongLong countAfter = 0;

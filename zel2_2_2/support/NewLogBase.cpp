@@ -955,7 +955,12 @@ uint32_t NewLogBase::getLastRecordId(CosLwLog::RecordId& id, CResultsString& res
   results << CLogMsg::DBG << "Get record id from time, with time " << kPastEveryRecord << "\n";
   if (getRecordIdFromTime(kPastEveryRecord, id, results) != 0) return Codes::kLastRecordIdFailed;
   results << CLogMsg::DBG << "Returned record id is " << id << "\n";
-  return checkNextRecordId(id, results);
+  // The check tells whether the log's searches can be made, and says so when not: no verdict
+  // rests on its calls.
+  const CommunicationWatch check;
+  const uint32_t status = checkNextRecordId(id, results);
+  notJudged_.add(check.calls());
+  return status;
 }
 
 uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString& results) {
@@ -970,23 +975,23 @@ uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString
   if (nextId == 0) return notBorneOut();
   // A refused or unanswered retrieval tells nothing of the id: the id is taken as answered, and
   // the test's own reads meet the log as it is.
-  const auto uncheckable = [&](uint32_t status) {
-    if (!logAnswered(status))
-      results << CLogMsg::WRN << "Whether the log bears out " << nextId << " as the id of its "
-              << "next record could not be checked: the log did not answer.\n";
+  const auto uncheckable = [&](uint32_t status, const char* operation) {
+    results << CLogMsg::WRN << "Whether the log bears out " << nextId << " as the id of its "
+            << "next record could not be checked: the log "
+            << (logAnswered(status) ? "refused " : "did not answer ") << operation << ".\n";
     return 0u;
   };
   CosLwLog::RecordId id = nextId;
   CORBA::ULong howMany = 1;
   CosLwLog::LogRecordSequence_var batch;
   if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
-    return uncheckable(status);
+    return uncheckable(status, "retrieve_records");
   if (batch.operator->() != nullptr && batch->length() != 0) {
     // A record at the next record's id may be one written since, and the next id is then past
     // it; a log that answers the same id again names a record it already held.
     CosLwLog::RecordId again = 0;
     if (const uint32_t status = getRecordIdFromTime(kPastEveryRecord, again, results))
-      return uncheckable(status);
+      return uncheckable(status, "get_record_id_from_time");
     return again == nextId ? notBorneOut() : 0;
   }
   if (id == nextId) return 0;
@@ -995,14 +1000,15 @@ uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString
   // else the id it continues from after the last one. The first id is the log's own answer too,
   // so the reading may start past the first record: its end is still the log's.
   const CosLwLog::LogTime first = {0, 0};
-  if (const uint32_t status = getRecordIdFromTime(first, id, results)) return uncheckable(status);
+  if (const uint32_t status = getRecordIdFromTime(first, id, results))
+    return uncheckable(status, "get_record_id_from_time");
   CosLwLog::RecordId last = 0;
   CosLwLog::RecordId after = 0;
   while (id != 0) {
     const CosLwLog::RecordId before = id;
     howMany = 200;
     if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results))
-      return uncheckable(status);
+      return uncheckable(status, "retrieve_records");
     const CORBA::ULong got = batch.operator->() == nullptr ? 0 : batch->length();
     if (got == 0) {
       if (id != 0) after = id;
@@ -1426,19 +1432,32 @@ std::function<bool()> NewLogBase::watchedLook(
       consumerReady ? logConsumer.getLogConsumer() : CosLwLog::LogConsumer::_nil();
   return [this, consumer, &look, &seen, &results] {
     if (CORBA::is_nil(consumer.in())) return true;
+    // A look judges nothing: no verdict rests on its calls, and the first refusal of a wait is
+    // named, so that a log refusing its reads does not pass unseen.
+    const CommunicationWatch looked;
+    bool shown = false;
     try {
-      return look(consumer.in());
+      shown = look(consumer.in());
     } catch (const CORBA::Exception& raised) {
       // An unanswered look may have been the call that ended the log: its status is the search's.
       // A refusal ends nothing: the log may refuse for a moment, and the search's own call after
       // the whole delay judges it, as it would without the look.
       if (CommunicationWatch::isUnanswered(raised)) {
         seen.unanswered = ExceptionLadder::handleCurrentException(logFamily(), results);
+        notJudged_.add(looked.calls());
         return true;
       }
       CommunicationWatch::noteRaised();
-      return false;
     }
+    const VerdictBasis calls = looked.calls();
+    notJudged_.add(calls);
+    if ((looked.raised() || looked.refusedOnReceipt()) && !seen.refusalNamed && !calls.calls.empty()) {
+      seen.refusalNamed = true;
+      results << CLogMsg::WRN << "The log refused " << calls.calls.back().operation
+              << " while the station waited for it to show the records: the wait went on, and "
+              << "the reads after it judge the log.\n";
+    }
+    return shown;
   };
 }
 

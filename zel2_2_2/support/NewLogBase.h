@@ -295,6 +295,7 @@ class NewLogBase : public CBaseTest {
   struct Shown {
     bool shown = false;
     uint32_t unanswered = 0;
+    bool refusalNamed = false;  // a look's refusal has its WRN line
   };
   // The search's wait (LogDelay::Search::waitUntil) until the log shows a record since startId
   // that the search would match.

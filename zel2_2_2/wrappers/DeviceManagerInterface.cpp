@@ -272,6 +272,9 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     if (watch.reachedRadio())
       CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
+    if (read != 0)
+      results << CLogMsg::WRN << "The DeviceManager's registeredServices failed: its services were "
+              << "not searched for " << name << ".\n";
     if (read == 0) {
       results << CLogMsg::DBG << "Found " << services->length() << " Services.\n";
       // Every entry is looked at: of several services under one name, the last one is taken.
