@@ -50,7 +50,9 @@ Application_i::Application_i(const ApplicationContext& context,
       name_(deployed.name),
       released_(std::move(released)),
       log_(context.log, deployed.identifier, deployed.name),
-      deployed_(std::move(deployed)) {}
+      deployed_(std::move(deployed)) {
+  log_.lowerCaseIdUnder(fault::kAppLogProducerIdLowerCase);
+}
 
 PortableServer::POA_ptr Application_i::_default_POA() {
   return PortableServer::POA::_duplicate(context_.poa);

@@ -716,9 +716,11 @@ inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore
 inline constexpr const char* kIdmRegistrationConnectsNothing = "idmRegistrationConnectsNothing";
 inline constexpr const char* kNamingCompoundResolveAnswersFirstContext =
     "namingCompoundResolveAnswersFirstContext";
-// Assignments of the right form that name what the application does not hold.
+// Assignments and records of the right form that name what the radio does not hold.
 inline constexpr const char* kAppDevicesUnknownComponent = "appDevicesUnknownComponent";
 inline constexpr const char* kAppDevicesLastIdLowerCase = "appDevicesLastIdLowerCase";
+inline constexpr const char* kDevMgrLogProducerIdLowerCase = "devMgrLogProducerIdLowerCase";
+inline constexpr const char* kAppLogProducerIdLowerCase = "appLogProducerIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2263,6 +2265,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the first component's device"},
     {fault::kAppDevicesLastIdLowerCase, FaultGroup::Applications,
      "Application::componentDevices names the last component it runs by its id in lower case"},
+    {fault::kDevMgrLogProducerIdLowerCase, FaultGroup::Devices,
+     "a device manager's log records carry its identifier in lower case as producerId"},
+    {fault::kAppLogProducerIdLowerCase, FaultGroup::Applications,
+     "an application's log records carry its identifier in lower case as producerId"},
 };
 
 }  // namespace simradio
