@@ -43,7 +43,7 @@ const std::vector<AcceptanceRow> kRows = {
                              0x400CD, with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
                             {"No LogRecord was found for a level that was enabled", "The FAILURE_ALARM record id",
                              "The ADMINISTRATIVE_EVENT record id"}),
-                {"a level that was disabled"}),
+                {"a level that was disabled", "Could not find a Log Record"}),
     // The log's retrieval cuts every producerId short: a record of the test's own is not read back
     // as written, so the DomainManager's records cannot be told by it, and nothing is judged of
     // the DomainManager.
