@@ -1,7 +1,9 @@
 #include "applications/Application_i.h"
 #include "common/AnswerOrder.h"
 
+#include <cctype>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "applications/ApplicationDeployer.h"
@@ -21,6 +23,8 @@ const uint16_t kFailureAlarm = 2;
 const uint16_t kAdministrativeEvent = 8;
 // A device identifier no radio registers.
 const char* const kUnregisteredDeviceId = "DCE:5e0c2b1a-7f3d-4c9e-a6b8-2d4f1e0c9a77";
+// A component identifier no SAD of the radio holds.
+const char* const kUnknownComponentId = "DCE:00000000-0000-0000-0000-00000000beef";
 
 void hideFailureAlarm(CF::Properties& properties) {
   for (CORBA::ULong i = 0; i < properties.length(); ++i) {
@@ -46,7 +50,9 @@ Application_i::Application_i(const ApplicationContext& context,
       name_(deployed.name),
       released_(std::move(released)),
       log_(context.log, deployed.identifier, deployed.name),
-      deployed_(std::move(deployed)) {}
+      deployed_(std::move(deployed)) {
+  log_.lowerCaseIdUnder(fault::kAppLogProducerIdLowerCase);
+}
 
 PortableServer::POA_ptr Application_i::_default_POA() {
   return PortableServer::POA::_duplicate(context_.poa);
@@ -133,13 +139,17 @@ CF::DeviceAssignmentSequence* Application_i::componentDevices() {
   };
   const auto& components = deployed_.components;
   for (std::size_t i = 0; i < components.size(); ++i) {
-    const bool renamed = Faults::on(fault::kAppDevicesLastAsFirst) && components.size() > 1 &&
-                         i + 1 == components.size();
-    add(renamed ? components.front().instantiationId : components[i].instantiationId,
-        misplaced.empty() ? components[i].deviceId : misplaced);
+    const bool last = components.size() > 1 && i + 1 == components.size();
+    std::string id = components[i].instantiationId;
+    if (last && Faults::on(fault::kAppDevicesLastAsFirst)) id = components.front().instantiationId;
+    if (last && Faults::on(fault::kAppDevicesLastIdLowerCase))
+      for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    add(id, misplaced.empty() ? components[i].deviceId : misplaced);
   }
   if (!Faults::on(fault::kAppDevicesOmitUsedDevices))
     for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
+  if (Faults::on(fault::kAppDevicesUnknownComponent) && !components.empty())
+    add(kUnknownComponentId, components.front().deviceId);
   return out;
 }
 

@@ -716,6 +716,11 @@ inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore
 inline constexpr const char* kIdmRegistrationConnectsNothing = "idmRegistrationConnectsNothing";
 inline constexpr const char* kNamingCompoundResolveAnswersFirstContext =
     "namingCompoundResolveAnswersFirstContext";
+// Assignments and records of the right form that name what the radio does not hold.
+inline constexpr const char* kAppDevicesUnknownComponent = "appDevicesUnknownComponent";
+inline constexpr const char* kAppDevicesLastIdLowerCase = "appDevicesLastIdLowerCase";
+inline constexpr const char* kDevMgrLogProducerIdLowerCase = "devMgrLogProducerIdLowerCase";
+inline constexpr const char* kAppLogProducerIdLowerCase = "appLogProducerIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2255,6 +2260,15 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingCompoundResolveAnswersFirstContext, FaultGroup::Naming,
      "resolve in the root context of a name of more than one component answers the context its "
      "first component names; a name of one component resolves right"},
+    {fault::kAppDevicesUnknownComponent, FaultGroup::Applications,
+     "Application::componentDevices adds an assignment of a component its SAD does not hold, on "
+     "the first component's device"},
+    {fault::kAppDevicesLastIdLowerCase, FaultGroup::Applications,
+     "Application::componentDevices names the last component it runs by its id in lower case"},
+    {fault::kDevMgrLogProducerIdLowerCase, FaultGroup::Devices,
+     "a device manager's log records carry its identifier in lower case as producerId"},
+    {fault::kAppLogProducerIdLowerCase, FaultGroup::Applications,
+     "an application's log records carry its identifier in lower case as producerId"},
 };
 
 }  // namespace simradio

@@ -48,6 +48,7 @@ DeviceManagerServant<Skeleton>::DeviceManagerServant(const DeviceManagerSettings
       fileSys_(CF::FileSystem::_duplicate(fileSys)),
       log_(std::move(log), settings.identifier, settings.label),
       properties_(settings.prf, &log_.levels()) {
+  log_.lowerCaseIdUnder(fault::kDevMgrLogProducerIdLowerCase);
   auto addPort = [this](const std::string& name, const std::string& repoId) {
     sca::ActiveServant<DevicePort_i> port = serve(poa_.in(), new DevicePort_i(poa_, name, repoId));
     port.keep();

@@ -3,7 +3,8 @@
 // processes: a device registered in the domain under that id, as its device manager's DCD places
 // it (found through the domain's device managers, neither through the answer judged nor through
 // the device's own identifier answer), that is an ExecutableDevice. Every component of the SAD, as
-// the station reads it from its own file system, is assigned, none twice to one device.
+// the station reads it from its own file system, is assigned, none twice to one device, and every
+// assignment names one of them.
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "wrappers/DeviceInterface.h"
@@ -141,13 +142,16 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     return Codes::kDeviceAssignmentWrong;
   }
 
-  // A list of the right form may still name one component twice and leave another out: each
-  // component of the SAD must have an assignment, and no component be assigned twice to one
-  // device. The components are the SAD's, never the answer's.
+  // A list of the right form may still name one component twice, leave another out, or name a
+  // component the application does not have: each assignment must name a component of the SAD,
+  // each component of the SAD have one, and no component be assigned twice to one device. The
+  // components are the SAD's, never the answer's, and their ids are compared as the SAD writes
+  // them: the radio copies them, it never types them again.
   uint32_t verifyEachComponentAssigned(const CF::DeviceAssignmentSequence& devices,
                                        RequirementVerdict& assigned, CResultsString& results) {
-    results << CLogMsg::INF << "Verify that every component of the PseudoWaveform's SAD has an "
-            << "assignment, and that no component is assigned twice to one device.\n";
+    results << CLogMsg::INF << "Verify that every assignment names a component of the "
+            << "PseudoWaveform's SAD, that every component of it has an assignment, and that no "
+            << "component is assigned twice to one device.\n";
     std::vector<std::string> components;
     if (const uint32_t code = sadComponents(components, results)) {
       results << CLogMsg::WRN << "The PseudoWaveform's SAD could not be read from the station's "
@@ -156,12 +160,18 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
       return code;
     }
     bool held = true;
+    const std::set<std::string> known(components.begin(), components.end());
     std::set<std::string> named;
     std::set<std::pair<std::string, std::string>> pairs;
     for (CORBA::ULong i = 0; i < devices.length(); ++i) {
       const std::string componentId = devices[i].componentId.in();
       const std::string deviceId = devices[i].assignedDeviceId.in();
       named.insert(componentId);
+      if (known.count(componentId) == 0) {
+        results << CLogMsg::ERR << "componentDevices assigns " << componentId
+                << ", which is no component of the SAD, to the device " << deviceId << ".\n";
+        held = false;
+      }
       if (pairs.insert({componentId, deviceId}).second) continue;
       results << CLogMsg::ERR << "The component " << componentId << " is assigned to the device "
               << deviceId << " more than once.\n";

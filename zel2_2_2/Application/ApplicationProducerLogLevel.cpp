@@ -10,6 +10,7 @@
 #include "wrappers/ApplicationStatusTable.h"
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "PiloCommon.h"
 #include "wrappers/PropertySetInterface.h"
 #include "TestRegistrar.h"
@@ -111,7 +112,13 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     // Released with ADMINISTRATIVE_EVENT on: the record.
     const CommunicationWatch enabledRun;
     const uint32_t enabled = releaseAndSearch(true, kivoDelay, status, results);
-    if (0 == status && enabled != 0) {
+    // The record is there under another producerId (the search's line names it): the producerId
+    // fails, and whether the level holds is left unjudged: the search of the first release could
+    // not have found a record under the application's identifier either.
+    if (0 == status && noRecordFound(enabled) && recordUnderOtherProducerId()) {
+      status.push(LogStatusTable::kRecordUnderOtherProducerId);
+      CallJudgement::report(results, "OE0012", judged(false, enabledRun));
+    } else if (0 == status && enabled != 0) {
       LogErrorMessage(enabled, results);
       status.push(searchMade(enabled) ? Codes::kNoRecordWhileEnabled : enabled);
       if (searchMade(enabled)) {

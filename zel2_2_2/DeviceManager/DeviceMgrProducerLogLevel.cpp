@@ -110,6 +110,13 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     if (!provoke(status, results)) return;
     results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
     const uint32_t code = validateLogRecordGeneric(nextRecord, logData_, kFailureAlarm);
+    // The alarm is there under another producerId (the search's line names it): the producerId
+    // fails, and whether the levels hold is left unjudged, as the DomainManager's test leaves it.
+    if (noRecordFound(code) && recordUnderOtherProducerId()) {
+      status.push(LogStatusTable::kRecordUnderOtherProducerId);
+      CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(logged));
+      return;
+    }
     status.push(code);
     if (!searchMade(code)) return;
     for (const char* requirement : {"OE0011", "OE0012"})

@@ -92,6 +92,9 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
   struct Searches {
     uint32_t failureAlarm = 0;
     uint32_t administrativeEvent = 0;
+    // The search met the DomainManager's record under another producerId.
+    bool failureAlarmUnderOtherId = false;
+    bool administrativeEventUnderOtherId = false;
     VerdictBasis basis;  // the provoking calls and the log's reads
   };
 
@@ -146,12 +149,14 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
     results << CLogMsg::INF << alarmCheck;
     found.failureAlarm = validateDomainManagerLogRecord(
         mark, std::vector<std::string>{"unregister", "Device"}, kFailureAlarm);
+    found.failureAlarmUnderOtherId = recordUnderOtherProducerId();
     if (status.push(findNextLogRecord(mark, results)) != 0) return;
     results << CLogMsg::INF << "Access the DomainManager's application sequence.\n";
     CF::DomainManager::ApplicationSequence_var applications;
     if (status.push(domainManager.applications(applications.out(), results)) != 0) return;
     results << CLogMsg::INF << eventCheck;
     found.administrativeEvent = validateDomainManagerLogRecord(mark, "applications");
+    found.administrativeEventUnderOtherId = recordUnderOtherProducerId();
   }
 
   void checkEnabledLevelsLogged(TestStatus& status, const Searches& found,
@@ -167,8 +172,11 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
     notFound(found.failureAlarm, "FAILURE_ALARM", "unregisterDevice of a nil Device", results);
     notFound(found.administrativeEvent, "ADMINISTRATIVE_EVENT", "the read of applications",
              results);
-    status.push(found.failureAlarm);
-    status.push(found.administrativeEvent);
+    // A record there under another producerId is said to be so, not to be missing.
+    status.push(found.failureAlarmUnderOtherId ? LogStatusTable::kRecordUnderOtherProducerId
+                                               : found.failureAlarm);
+    status.push(found.administrativeEventUnderOtherId ? LogStatusTable::kRecordUnderOtherProducerId
+                                                      : found.administrativeEvent);
     if (noRecordFound(found.failureAlarm) || noRecordFound(found.administrativeEvent))
       status.push(Codes::kEnabledLevelRecordNotFound);
     CallJudgement::report(results, "OE0012",

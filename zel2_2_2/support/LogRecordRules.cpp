@@ -41,6 +41,15 @@ bool countsFor(const CosLwLog::LogRecord& record, const std::string& producerId,
   return true;
 }
 
+bool underOtherProducerId(const CosLwLog::LogRecord& record, const std::string& producerId,
+                          const std::string& producerName, CosLwLog::LogLevel level,
+                          const std::vector<std::string>& keywords) {
+  const std::string recordId = record.info.producerId.in();
+  if (recordId.empty() || recordId == producerId) return false;
+  if (ci_string(record.info.producerName.in()).compare(producerName.c_str()) != 0) return false;
+  return countsFor(record, recordId, level, keywords);
+}
+
 bool isTestOwn(const CosLwLog::LogRecord& record, const std::string& producerId,
                const std::string& producerName, const std::set<std::string>& texts) {
   return producerId == record.info.producerId.in() &&

@@ -25,6 +25,11 @@ bool holdsKeyword(const ci_string& logData, const std::string& keyword);
 // producer, as it is in events.
 bool countsFor(const CosLwLog::LogRecord& record, const std::string& producerId,
                CosLwLog::LogLevel level, const std::vector<std::string>& keywords);
+// The record is the producer's by its name (ignoring case), level and keywords, under a producerId
+// other than the identifier it answers: written by it, with the wrong producerId.
+bool underOtherProducerId(const CosLwLog::LogRecord& record, const std::string& producerId,
+                          const std::string& producerName, CosLwLog::LogLevel level,
+                          const std::vector<std::string>& keywords);
 // The record is one the test wrote: its producer id and name, and one of the texts it wrote.
 bool isTestOwn(const CosLwLog::LogRecord& record, const std::string& producerId,
                const std::string& producerName, const std::set<std::string>& texts);

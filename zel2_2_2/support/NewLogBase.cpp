@@ -1230,6 +1230,8 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                               double timeOfAction) {
   CResultsString results;
   const Traced traced("validateLogRecordGeneric", results, __LINE__);
+  underOtherProducerId_.reset();
+  soughtProducerId_ = expectedProducerId;
   LogDelay::Search search = searchOfNewRecords();
   if (const uint32_t unanswered = waitUntilMatchingRecordShown(search, results, startId, keywords,
                                                                expectedProducerId, level)
@@ -1281,8 +1283,13 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     found = records[0];
     ++examined;
     matched = validateLogRecord(found, keywords, expectedProducerId, level, retrieval.calls());
+    if (!matched && !underOtherProducerId_ &&
+        LogRecordRules::underOtherProducerId(found, expectedProducerId, expectedProducerName,
+                                             level, keywords))
+      underOtherProducerId_ = found;
   }
   if (!matched) return Codes::kNoMatchingLogRecord;
+  underOtherProducerId_.reset();
   lastRecordFound_ = found;
 
   uint32_t status = 0;
@@ -1502,7 +1509,26 @@ uint32_t NewLogBase::validateLogRecordOf(const Producer& producer, CosLwLog::Rec
 }
 
 uint32_t NewLogBase::unlessRetrievalAlters(uint32_t code) {
-  if (code != Codes::kNoMatchingLogRecord || !producerReady || !consumerReady) return code;
+  if (code != Codes::kNoMatchingLogRecord) {
+    underOtherProducerId_.reset();
+    return code;
+  }
+  const uint32_t checked = retrievalAlters(code);
+  if (checked != code) underOtherProducerId_.reset();
+  if (!underOtherProducerId_) return checked;
+  // The record is there: what did not hold is its producerId, and the line says so rather than
+  // that nothing was found.
+  CResultsString results;
+  const CosLwLog::ProducerLogRecord& info = underOtherProducerId_->info;
+  results << CLogMsg::ERR << "The " << logLevelToString(info.level) << " record id "
+          << underOtherProducerId_->id << " of " << info.producerName.in() << " (\""
+          << info.logData.in() << "\") came with the producerId " << info.producerId.in()
+          << ", not the producer's identifier " << soughtProducerId_ << ".\n";
+  return checked;
+}
+
+uint32_t NewLogBase::retrievalAlters(uint32_t code) {
+  if (!producerReady || !consumerReady) return code;
   CResultsString results;
   const Traced traced("unlessRetrievalAlters", results, __LINE__);
   results << CLogMsg::INF << "None of the new records is the producer's: write a record of the "

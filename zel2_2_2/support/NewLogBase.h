@@ -261,7 +261,13 @@ class NewLogBase : public CBaseTest {
   // is 0x30021 (new records, none of them the producer's) and a record the test then writes
   // itself is not read back as written, when an ERR line names what the retrieval answered and
   // 0x3005A judges nothing of the producer.
+  // When code stays 0x30021 and the search met the producer's record under another producerId
+  // (LogRecordRules::underOtherProducerId), an ERR line names the record and both ids:
+  // recordUnderOtherProducerId() then holds.
   uint32_t unlessRetrievalAlters(uint32_t code);
+  // The last search that found none of the producer's records met one of them under another
+  // producerId, and the log's retrieval was not shown to alter records.
+  bool recordUnderOtherProducerId() const { return underOtherProducerId_.has_value(); }
   // validateLogRecordGeneric for that producer, without the exact-name and time checks, and
   // unlessRetrievalAlters.
   uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
@@ -367,12 +373,17 @@ class NewLogBase : public CBaseTest {
  private:
   // look in the log's consumer as a wait's look: an exception ends the wait, an unanswered one
   // kept in seen with its status.
+  // unlessRetrievalAlters' look at the log's retrieval: code, or 0x3005A.
+  uint32_t retrievalAlters(uint32_t code);
   std::function<bool()> watchedLook(const std::function<bool(CosLwLog::LogConsumer_ptr)>& look,
                                     Shown& seen, CResultsString& results);
 
   // The calls left unanswered since the log service was looked up, on the test's thread.
   std::optional<CommunicationWatch> communication_;
   CosLwLog::LogRecord lastRecordFound_;
+  // What the last search met of the producer's under another producerId, and the id it sought.
+  std::optional<CosLwLog::LogRecord> underOtherProducerId_;
+  std::string soughtProducerId_;
   VerdictBasis notJudged_;
   bool ownRecordsReadOtherwise_ = false;
 };

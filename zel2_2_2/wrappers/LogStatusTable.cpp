@@ -153,6 +153,8 @@ constexpr StatusRow kRows[] = {
     {LogStatusTable::kRetrievalAltersRecords,
      "The log's retrieval did not answer a record the test wrote as it was written: another "
      "producer's records cannot be told by it."},
+    {LogStatusTable::kRecordUnderOtherProducerId,
+     "The producer's Log Record was found under a producerId other than its identifier."},
 };
 
 }  // namespace

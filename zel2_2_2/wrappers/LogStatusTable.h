@@ -75,6 +75,9 @@ class LogStatusTable {
   // A record of the station's own, written to the log, is not read back as written: another
   // producer's records cannot be told by the log's retrieval.
   static constexpr uint32_t kRetrievalAltersRecords = 0x3005A;
+  // The producer's record of an enabled level is in the log, under a producerId other than the
+  // producer's identifier.
+  static constexpr uint32_t kRecordUnderOtherProducerId = 0x3005B;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

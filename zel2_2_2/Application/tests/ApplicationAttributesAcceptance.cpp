@@ -48,6 +48,13 @@ const std::vector<AcceptanceRow> kRows = {
     // device it runs on: each component of the SAD is assigned, and no assignment repeats.
     warningOnce({"DevicesLastAsFirst", kDevices, "", {fault::kAppDevicesLastAsFirst}, 0xC0016, {{"OE0125", FAILED}}},
                 {"more than once"}),
+    // An assignment of a component the application does not have, and the executed Resource
+    // named by its id in another case: each assignment names a component of the SAD as the SAD
+    // writes its id.
+    warningOnce({"DevicesUnknownComponent", kDevices, "", {fault::kAppDevicesUnknownComponent}, 0xC0016, {{"OE0125", FAILED}}},
+                {"which is no component of the SAD"}),
+    warningOnce({"DevicesLastIdLowerCase", kDevices, "", {fault::kAppDevicesLastIdLowerCase}, 0xC0016, {{"OE0125", FAILED}}},
+                {"which is no component of the SAD"}),
     {"ImplementationsCompliant", kImplementations, ""},
     {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
     {"NamingContextsCompliant", kNamingContexts, ""},

@@ -71,6 +71,13 @@ const std::vector<AcceptanceRow> kRows = {
                {{"OE0011", FAILED}, {"OE0747", PASSED}, {"OE0012", UNTESTED}}}),
     releasing({"LogLevelNoRecordWhileEnabled", kLogLevel, kLogLevelParams, {fault::kAppReleaseNotLogged}, 0xC0048,
                {{"OE0011", FAILED}, {"OE0012", FAILED}, {"OE0747", PASSED}}}),
+    // The release record under the identifier in another case: the record is there under another
+    // producerId, which the line names; the producerId fails, and whether the level holds is not
+    // shown, as in the DomainManager's and DeviceManager's tests.
+    releasing(showingNone(warningOnce({"LogLevelProducerIdLowerCase", kLogLevel, kLogLevelParams, {fault::kAppLogProducerIdLowerCase}, 0x3005B,
+                                       {{"OE0011", UNTESTED}, {"OE0012", FAILED}, {"OE0747", PASSED}}},
+                                      {"came with the producerId"}),
+                          {"sussposed to be enabled"})),
     releasing({"LogLevelNotDisabled", kLogLevel, kLogLevelParams, {fault::kPwLogLevelsFixed}, 0xC0046,
                {{"OE0747", FAILED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}}),
     // The DomainManager's own record of the release is not the application's.

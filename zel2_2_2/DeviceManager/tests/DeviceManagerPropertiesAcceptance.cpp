@@ -118,6 +118,13 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0011", PASSED}, {"OE0012", PASSED}, {"OE0747-C136", FAILED}, {"OE0747", FAILED}}},
     {"LogLevelNoAlarms", kLogLevel, withLog(kWithLog), {fault::kDevMgrNoFailureAlarmRecords}, 0x30022,
      {{"OE0011", FAILED}, {"OE0012", FAILED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
+    // The alarm logged under the identifier in another case: the record is there under another
+    // producerId, which the line names; the producerId fails, and whether the levels hold is not
+    // shown, as in the DomainManager's test.
+    showingNone(warningOnce({"LogLevelProducerIdLowerCase", kLogLevel, withLog(kWithLog), {fault::kDevMgrLogProducerIdLowerCase}, 0x3005B,
+                             {{"OE0011", UNTESTED}, {"OE0012", FAILED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
+                            {"came with the producerId"}),
+                {"Could not find a Log Record"}),
     // A registerDevice that may never have reached the device manager gives it nothing to log.
     underRules({"LogLevelRegisterUnanswered", kLogLevel, withLog(kWithLog), {}, 0x10007, all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
                {"PseudoDeviceMgr::DeviceMgr registerDevice first raise COMM_FAILURE COMPLETED_NO"}),

@@ -37,11 +37,13 @@ const std::vector<AcceptanceRow> kRows = {
                              "No LogRecord was found for a level that was enabled"}),
                 {"a level that was disabled"}),
     // The producerId is the identifier copied as it is, as in the DomainManager's events: in
-    // another case it names no record of the DomainManager's.
+    // another case it names no record of the DomainManager's, and the line names the records
+    // found under it.
     showingNone(warningOnce({"RecordsProducerIdLowerCase", kLogLevel, kWithLog, {fault::kDmLogProducerIdLowerCase},
                              0x400CD, with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
-                            {"No LogRecord was found for a level that was enabled"}),
-                {"a level that was disabled"}),
+                            {"No LogRecord was found for a level that was enabled", "The FAILURE_ALARM record id",
+                             "The ADMINISTRATIVE_EVENT record id"}),
+                {"a level that was disabled", "Could not find a Log Record"}),
     // The log's retrieval cuts every producerId short: a record of the test's own is not read back
     // as written, so the DomainManager's records cannot be told by it, and nothing is judged of
     // the DomainManager.

@@ -56,6 +56,32 @@ TEST(LogRecordRulesTest, ARecordCountsOnlyForItsOwnProducerLevelAndKeywords) {
         << row.what;
 }
 
+TEST(LogRecordRulesTest, TheProducersRecordUnderAnotherProducerId) {
+  const char* dm = "DCE:domain-manager";
+  const struct {
+    const char* what;
+    CosLwLog::LogRecord found;
+    bool underOther;
+  } rows[] = {
+      {"its id in another case", record("dce:DOMAIN-manager", "DomainManager", 8, "dev1 registered"),
+       true},
+      {"its name as id, its name in another case",
+       record("DomainManager", "DOMAINMANAGER", 8, "dev1 registered"), true},
+      {"its own id", record(dm, "DomainManager", 8, "dev1 registered"), false},
+      {"another producer's name", record("DCE:busy-writer", "Busy", 8, "dev1 registered"), false},
+      {"an empty producer id", record("", "DomainManager", 8, "dev1 registered"), false},
+      {"another level", record("dce:domain-manager", "DomainManager", 2, "dev1 registered"),
+       false},
+      {"one keyword missing", record("dce:domain-manager", "DomainManager", 8, "registered"),
+       false},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(LogRecordRules::underOtherProducerId(row.found, dm, "DomainManager", 8,
+                                                   {"dev1", "registered"}),
+              row.underOther)
+        << row.what;
+}
+
 TEST(LogRecordRulesTest, TheTestsOwnRecordsAreItsProducerAndTheTextsItWrote) {
   const std::set<std::string> texts = {"This is a test message at level INFO<0003>",
                                        "This is a test message at level INFO<0004>"};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
 #include <cstdlib>
 #include <chrono>
 #include <functional>
@@ -329,6 +330,47 @@ TEST_F(NewLogBaseRadioTest, TheRecordAnOperationWrote) {
     ASSERT_EQ(test.writeLogRecord(id, row.producerName, level, "a kivo|log record"), 0u);
     EXPECT_EQ(test.validateLogRecordGeneric(start, row.keywords, id, name, level, false, 0.0),
               row.status);
+  }
+  test.resetLogToPretestConditions();
+}
+
+// A search that finds none of the producer's records says so, and names the producer's record it
+// met under another producerId; another producer's record is no such record.
+TEST_F(NewLogBaseRadioTest, TheProducersRecordUnderAnotherProducerIdIsNamed) {
+  CResultsString results;
+  ExposedLogTest test;
+  ready(test);
+  ASSERT_EQ(test.initLogService(results), 0u);
+  const std::string id = test.producerId, name = test.producerName;
+  const CosLwLog::LogLevel level = 3;
+  const std::string lowerId = "dce:12345678-3001-1000-8000-00a0c9e780d8";
+  const struct {
+    const char* name;
+    std::string recordId;
+    std::string recordName;
+    bool named;
+  } rows[] = {
+      {"its identifier in lower case", lowerId, name, true},
+      {"another producer", lowerId, "KIVO_OTHER_NAME", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CosLwLog::RecordId start = 0;
+    ASSERT_EQ(test.findNextLogRecord(start, results), 0u);
+    ASSERT_EQ(test.writeLogRecord(row.recordId, row.recordName, level, "the producer's record"),
+              0u);
+    MessageCapture capture;
+    const uint32_t code = test.unlessRetrievalAlters(
+        test.validateLogRecordGeneric(start, "record", id, name, level, false, 0.0));
+    EXPECT_EQ(code, Codes::kNoMatchingLogRecord);
+    EXPECT_EQ(test.recordUnderOtherProducerId(), row.named);
+    const auto lines = capture.lines();
+    const bool named = std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+      return line.level == CLogMsg::ERR &&
+             line.text.find("came with the producerId " + lowerId + ", not the producer's "
+                            "identifier " + id) != std::string::npos;
+    });
+    EXPECT_EQ(named, row.named);
   }
   test.resetLogToPretestConditions();
 }
