@@ -11,7 +11,6 @@
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
-#include "support/ChannelListener.h"
 #include "support/ObjectEventSeen.h"
 #include "support/RegistrationLeftWarning.h"
 #include "Utils/CommunicationWatch.h"
@@ -145,23 +144,13 @@ uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
     LogErrorMessage(Codes::kNoPushConsumer, results);
     return Codes::kNoPushConsumer;
   }
-  if (!odmRegistrant_) odmRegistrant_ = station::activate(new KivoEvent_PushConsumer_i);
   const CommunicationWatch registration;
-  const uint32_t code = registerOnODM(odmRegistrant_.get(), results);
-  odmRegistration_ = registration.calls();
+  const uint32_t code = registerOnODM(&odmListened_.registrant(), results);
+  odmListened_.registeredBy(registration.calls());
   if (code != 0) return code;
-  if (odmListener_) odmListener_->disconnect(results);
-  odmListener_ = std::make_unique<ChannelListener>("ODM_Channel", *consumer);
-  const CommunicationWatch listening;
-  const uint32_t connected = odmListener_->connect(domainManager_, results);
-  odmListening_ = listening.calls();
-  if (connected != 0) {
-    odmListener_.reset();
-    results << CLogMsg::WRN << "The domain's events on ODM_Channel are not judged: the station's "
-            << "consumer is not connected to the channel.\n";
-    // A caller that got no connection holds nothing to undo.
-    undoODM(results);
-  }
+  const uint32_t connected = odmListened_.listen(*consumer, domainManager_, results);
+  // A caller that got no connection holds nothing to undo.
+  if (connected != 0) undoODM(results);
   return connected;
 }
 
@@ -250,10 +239,7 @@ uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,
 }
 
 uint32_t EventChannelChecker::disconnectFromODM(CResultsString& results) {
-  if (odmListener_) {
-    odmListener_->disconnect(results);
-    odmListener_.reset();
-  }
+  odmListened_.stopListening(results);
   return disconnectFromEventChannel(odmConnectionId_, "ODM_Channel", results);
 }
 
@@ -377,7 +363,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
   const bool added = mode_ == kAdded;
   // What the station's consumer received rests on its connection to the channel as well.
   VerdictBasis basis = verdictBasis_;
-  if (odmListener_) basis.add(odmListening_);
+  if (odmListened_.listening()) basis.add(odmListened_.listeningCalls());
   const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {
@@ -616,35 +602,18 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
   if (found) {
     CallJudgement::report(results, ids.whole.c_str(),
                           CallJudgement::Verdict::Passed.restsOn(basis));
-    judgeRegistrationBy(added, results);
+    odmListened_.judgeRegistrant(
+        added ? ObjectEventSeen::added(expectedProducerId_, expectedSourceId_,
+                                       expectedSourceName_, CORBA::Object::_nil(),
+                                       expectedSourceCategory_)
+              : ObjectEventSeen::removed(expectedProducerId_, expectedSourceId_,
+                                         expectedSourceName_, expectedSourceCategory_),
+        std::string(added ? "the ObjectAdded" : "the ObjectRemoved") + " event about " +
+            expectedSourceId_,
+        results);
     return 0;
   }
   // An event about the source did come: the lines above name the field it did not match.
   if (chosen < count) return fail(Codes::kEventFieldMismatched);
   return fail(noneMatched);
-}
-
-void EventChannelChecker::judgeRegistrationBy(bool added, CResultsString& results) {
-  if (!odmListener_ || !odmRegistrant_) return;
-  const char* const kind = added ? "ObjectAdded" : "ObjectRemoved";
-  const ObjectEventSeen::Seen seen =
-      added ? ObjectEventSeen::added(expectedProducerId_, expectedSourceId_, expectedSourceName_,
-                                     CORBA::Object::_nil(), expectedSourceCategory_)
-            : ObjectEventSeen::removed(expectedProducerId_, expectedSourceId_,
-                                       expectedSourceName_, expectedSourceCategory_);
-  KivoEvent::anySeq_var events = odmRegistrant_->eventsOnceSeen(seen);
-  for (CORBA::ULong i = 0; i < events->length(); ++i) {
-    if (!seen({events[i]})) continue;
-    odmRegistrant_->removeEvent(i);
-    results << CLogMsg::INF << "The consumer registered with ODM_Channel through "
-            << "registerWithEventChannel received the " << kind << " event too.\n";
-    return;
-  }
-  results << CLogMsg::ERR << "The consumer registered with ODM_Channel through "
-          << "registerWithEventChannel did not receive the " << kind << " event about "
-          << expectedSourceId_ << " that ODM_Channel carried: the registration did not connect "
-          << "it to the channel named.\n";
-  CallJudgement::report(results, "OE0338",
-                        CallJudgement::Verdict::Failed.restsOn(odmRegistration_),
-                        CLogMsg::SECONDARY_REQUIREMENT);
 }

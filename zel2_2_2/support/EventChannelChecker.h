@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <list>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "CResultsString.h"
@@ -34,9 +33,8 @@
 #include "wrappers/DomainManagerInterface.h"
 #include "KivoEvent.hh"
 #include "StandardEvent.hh"
-#include "idl/StationServant.h"
+#include "support/ListenedRegistration.h"
 
-class ChannelListener;
 class KivoEvent_PushConsumer_i;
 
 class EventChannelChecker {
@@ -132,21 +130,12 @@ class EventChannelChecker {
                 const std::string& connectionId, CResultsString& results);
   // The ODM registration of this consumer, under the checker's ODM id.
   uint32_t registerOnODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
-  // Whether the checker's registered consumer received the event the chosen one matched, which
-  // the channel carried: OE0338 FAILED (secondary) on the registration's calls when it did not.
-  // The event it received is taken from its store, so that the next event judged is a later one.
-  void judgeRegistrationBy(bool added, CResultsString& results);
 
   VerdictBasis verdictBasis_;
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
-  // What the ODM registration step registers, and the test's consumer connected through
-  // ODM_Channel itself (none when registerWithODM registered the test's consumer), with the calls
-  // that made each.
-  station::Active<KivoEvent_PushConsumer_i> odmRegistrant_;
-  std::unique_ptr<ChannelListener> odmListener_;
-  VerdictBasis odmRegistration_;
-  VerdictBasis odmListening_;
+  // Not listening when registerWithODM registered the test's consumer.
+  ListenedRegistration odmListened_{"ODM_Channel"};
   DomainManagerInterface domainManager_;
   std::string odmConnectionId_;
   std::string idmConnectionId_;
