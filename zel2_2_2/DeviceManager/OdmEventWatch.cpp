@@ -20,7 +20,7 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
   CORBA::Object_var reference;
   try {
     if (!consumer_) consumer_ = station::activate(new KivoEvent_PushConsumer_i);
-    reference = consumer_.reference();
+    reference = listened_.registrant()._this();
   } catch (...) {
     results << CLogMsg::INF << "Extracting CORBA Object from Event Consumer failed.\n";
   }
@@ -39,13 +39,19 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
   connected_ = code == 0;
   // Refused with an exception or left unanswered, the registration may have been made.
   reached_ = true;
-  if (!connected_)
+  listened_.registeredBy(watch.calls());
+  if (!connected_) {
     CallJudgement::report(results, "OE0338", CallJudgement::returnVerdict(code, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
-  return code;
+    return code;
+  }
+  const uint32_t listening = listened_.listen(*consumer_, domainManager_, results);
+  connected_ = listening == 0;
+  return listening;
 }
 
 uint32_t OdmEventWatch::disconnect(CResultsString& results) {
+  listened_.stopListening(results);
   if (!reached_) return 0;
   results << CLogMsg::DBG << "Unregister the name " << kConnectionId
           << " from the ODM event channel.\n";
@@ -112,18 +118,27 @@ OdmEventWatch::Arrival OdmEventWatch::lastAbout(CORBA::ULong mark,
     std::vector<CORBA::ULong> candidates;
     for (CORBA::ULong i = mark; i < events->length(); ++i)
       if (about(events[i])) candidates.push_back(i);
+    std::optional<CORBA::ULong> chosen;
     if (candidates.size() > 1) {
       // Another producer may announce the same object: the domain's own announcement is judged.
       std::string domain;
       if (domainManager_.identifier(domain, results) == 0)
-        for (auto i = candidates.rbegin(); i != candidates.rend(); ++i)
-          if (fieldsOf(events[*i]).producerId == domain) {
-            event = events[*i];
-            return Arrival::Received;
-          }
+        for (auto i = candidates.rbegin(); i != candidates.rend() && !chosen; ++i)
+          if (fieldsOf(events[*i]).producerId == domain) chosen = *i;
     }
-    if (!candidates.empty()) {
-      event = events[candidates.back()];
+    if (!chosen && !candidates.empty()) chosen = candidates.back();
+    if (chosen) {
+      event = events[*chosen];
+      const Fields fields = fieldsOf(event);
+      const std::string producer = fields.producerId;
+      listened_.judgeRegistrant(
+          [about, producer](const std::vector<CORBA::Any>& received) {
+            for (const CORBA::Any& any : received)
+              if (about(any) && fieldsOf(any).producerId == producer) return true;
+            return false;
+          },
+          "the event about " + (fields.sourceId.empty() ? fields.sourceName : fields.sourceId),
+          results);
       return Arrival::Received;
     }
   }

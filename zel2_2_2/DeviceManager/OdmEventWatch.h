@@ -1,8 +1,8 @@
 #pragma once
-// The station's consumer on the domain's "ODM_Channel" under the connection id
-// "TestODMPushConsumer", as the device manager registration tests use it: connected through the
-// domain manager, a mark taken before the operation judged, and the event about the test's own
-// object received after it.
+// The station's consumer on the domain's "ODM_Channel", as the device manager registration tests
+// use it: connected through the channel itself, while the registration step registers another
+// consumer under the connection id "TestODMPushConsumer" (ListenedRegistration); a mark taken
+// before the operation judged, and the event about the test's own object received after it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "KivoEvent.hh"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/StationServant.h"
+#include "support/ListenedRegistration.h"
 
 class DomainManagerInterface;
 
@@ -25,8 +26,9 @@ class OdmEventWatch {
   OdmEventWatch(const OdmEventWatch&) = delete;
   OdmEventWatch& operator=(const OdmEventWatch&) = delete;
 
-  // Clears a registration left under the connection id, then registers the consumer (secondary
-  // OE0338 FAILED when that fails). 0 or the registration's code.
+  // Clears a registration left under the connection id, then registers the registration step's
+  // consumer (secondary OE0338 FAILED when that fails) and connects the watch's own through the
+  // channel. 0, the registration's code, or the connection's.
   uint32_t connect(CResultsString& results);
   bool connected() const { return connected_; }
   // Unregisters the consumer whenever connect reached the radio, since a registration refused with
@@ -45,7 +47,8 @@ class OdmEventWatch {
   // domain manager published (its producer id) before any other producer's. Other producers'
   // events about other objects are passed over: a domain with other activity publishes them too.
   // When none came the domain manager is asked for its identifier, since a domain that died could
-  // not have published it.
+  // not have published it. One that came is looked for among what the registered consumer
+  // received: one it missed fails the registration (secondary OE0338), not the event.
   // The kind of domain-management event a wait is for: an addition's wait never takes a removal
   // for its own, nor the other way round, however late the other comes.
   enum class Kind { Added, Removed };
@@ -59,6 +62,7 @@ class OdmEventWatch {
  private:
   DomainManagerInterface& domainManager_;
   station::Active<KivoEvent_PushConsumer_i> consumer_;
+  ListenedRegistration listened_{kChannel};
   bool connected_ = false;
   bool reached_ = false;
 };

@@ -94,7 +94,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       header(results, "OE0067");
       results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
       const CommunicationWatch odmRegistration;
-      odmRegister = checker.reconnectToODM(outgoing.get(), results);
+      odmRegister = checker.registerWithODM(outgoing.get(), results);
       odmRegistered = odmRegistration.calls();
       const CallJudgement::Verdict odm =
           judgeRegistration("OE0067", odmRegister, odmRegistration, results);

@@ -36,7 +36,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
 
     results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
     const CommunicationWatch registration;
-    uint32_t code = checker.reconnectToODM(consumer.get(), results);
+    uint32_t code = checker.registerWithODM(consumer.get(), results);
     secondary("OE0338", code, registration, results);
     if (code != 0) return code;
 

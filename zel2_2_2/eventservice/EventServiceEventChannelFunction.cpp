@@ -52,7 +52,7 @@ class EventServiceEventChannelFunction : public CBaseTest {
       if (code == 0) {
         results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
         const CommunicationWatch odmRegistration;
-        code = checker.reconnectToODM(outgoing.get(), results);
+        code = checker.registerWithODM(outgoing.get(), results);
         outgoingConnected = code == 0;
         outgoingRegistration = odmRegistration.calls();
         channels.judged(judged("OE0067", code, odmRegistration, results));

@@ -4,7 +4,12 @@
 #include "support/DomainChannel.h"
 
 ChannelListener::ChannelListener(std::string channel)
-    : channel_(std::move(channel)), consumer_(station::activate(new KivoEvent_PushConsumer_i)) {}
+    : channel_(std::move(channel)),
+      own_(station::activate(new KivoEvent_PushConsumer_i)),
+      consumer_(own_.get()) {}
+
+ChannelListener::ChannelListener(std::string channel, KivoEvent_PushConsumer_i& consumer)
+    : channel_(std::move(channel)), consumer_(&consumer) {}
 
 ChannelListener::~ChannelListener() {
   CResultsString unread;
@@ -22,7 +27,7 @@ uint32_t ChannelListener::connect(const DomainManagerInterface& domainManager,
   try {
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
     CosEventChannelAdmin::ProxyPushSupplier_var proxy = admin->obtain_push_supplier();
-    KivoEvent::PushConsumer_var reference = consumer_.reference<KivoEvent::PushConsumer>();
+    KivoEvent::PushConsumer_var reference = consumer_->_this();
     proxy->connect_push_consumer(reference.in());
     proxy_ = proxy._retn();
   } catch (...) {
@@ -41,6 +46,6 @@ void ChannelListener::disconnect(CResultsString& results) {
   } catch (...) {
     ExceptionLadder::handleCurrentException(results);
     results << CLogMsg::WRN << "The station's own consumer may stay connected to " << channel_
-            << ": its disconnection was refused or went unanswered.\n";
+            << ": disconnect_push_supplier was refused or went unanswered.\n";
   }
 }

@@ -15,7 +15,10 @@ class DomainManagerInterface;
 
 class ChannelListener {
  public:
+  // With a consumer of its own.
   explicit ChannelListener(std::string channel);
+  // With the caller's consumer, which stays active while the listener is connected.
+  ChannelListener(std::string channel, KivoEvent_PushConsumer_i& consumer);
   // Disconnects, when connect succeeded and disconnect was not called.
   ~ChannelListener();
   ChannelListener(const ChannelListener&) = delete;
@@ -26,10 +29,11 @@ class ChannelListener {
   // A disconnection refused is named in a WRN line: the channel may keep pushing to a consumer
   // that is gone.
   void disconnect(CResultsString& results);
-  KivoEvent_PushConsumer_i& consumer() { return *consumer_.get(); }
+  KivoEvent_PushConsumer_i& consumer() { return *consumer_; }
 
  private:
   std::string channel_;
-  station::Active<KivoEvent_PushConsumer_i> consumer_;
+  station::Active<KivoEvent_PushConsumer_i> own_;
+  KivoEvent_PushConsumer_i* consumer_;
   CosEventChannelAdmin::ProxyPushSupplier_var proxy_;
 };

@@ -32,6 +32,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/PutBack.h"
 #include "idl/StationServant.h"
+#include "support/ListenedRegistration.h"
 
 class KivoEvent_PushConsumer_i;
 class Kivo_FileSystem_i;
@@ -198,10 +199,11 @@ class DeviceTestBase : public CBaseTest {
   Refusal judgeRefusal(uint32_t expected, uint32_t received, const CommunicationWatch& watch,
                        const char* requirement, CResultsString& results);
 
-  // The IDM consumer's reference, activated on first use.
+  // The consumer the state change events are read from, activated on first use: connected
+  // through IDM_Channel itself once the registration step registered another (ListenedRegistration).
   KivoEvent_PushConsumer_i& idmConsumer();
-  // Unregisters an earlier run's connection, waits the delay, registers; once more on failure.
-  // 0 or 0x60015.
+  // Unregisters an earlier run's connection, waits the delay, registers; once more on failure;
+  // then connects idmConsumer() through the channel. 0, 0x60015, or the connection's code.
   uint32_t registerWithIdmChannel(uint32_t delaySeconds, CResultsString& results);
   void unregisterFromIdmChannel(CResultsString& results);
 
@@ -256,7 +258,6 @@ class DeviceTestBase : public CBaseTest {
   station::Active<Kivo_FileSystem_i> loadFileSystem;
   StandardEvent::StateChangeType expectedFromState = StandardEvent::LOCKED;
   StandardEvent::StateChangeType expectedToState = StandardEvent::LOCKED;
-  CORBA::Object_var consumerReference;
 
   static constexpr const char* kIdmRegistrationId = "TestIDMPushConsumer";
   static constexpr const char* kIdmChannel = "IDM_Channel";
@@ -272,4 +273,5 @@ class DeviceTestBase : public CBaseTest {
   bool adminStateUnsettled_ = false;
   station::Active<KivoEvent_PushConsumer_i> idmConsumer_;
   bool idmRegistered_ = false;
+  ListenedRegistration idmListened_{kIdmChannel};
 };

@@ -16,10 +16,7 @@ using Codes = DeviceStatusTable;
 }  // namespace
 
 KivoEvent_PushConsumer_i& DeviceTestBase::idmConsumer() {
-  if (!idmConsumer_) {
-    idmConsumer_ = station::activate(new KivoEvent_PushConsumer_i);
-    consumerReference = idmConsumer_.reference();
-  }
+  if (!idmConsumer_) idmConsumer_ = station::activate(new KivoEvent_PushConsumer_i);
   return *idmConsumer_;
 }
 
@@ -40,15 +37,19 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
               << "failed.\n";
     PiloCommon::instance()->sleep(delaySeconds * 1000);
     results << CLogMsg::DBG << "Register with the IDM event channel.\n";
-    status = domainManager.registerWithEventChannel(CORBA::Object::_duplicate(consumerReference),
+    const CommunicationWatch registering;
+    status = domainManager.registerWithEventChannel(idmListened_.registrant()._this(),
                                                     kIdmRegistrationId, kIdmChannel, results);
     if (status == 0) {
       idmRegistered_ = true;
+      idmListened_.registeredBy(registering.calls());
       // The radio took the registration only when asked again: the operator learns it.
       if (attempt > 0)
         results << CLogMsg::WRN << "The " << kIdmChannel
                 << " took the station's consumer only at the second registration.\n";
-      return 0;
+      const uint32_t listening = idmListened_.listen(idmConsumer(), domainManager, results);
+      if (listening != 0) unregisterFromIdmChannel(results);
+      return listening;
     }
   }
   LogErrorMessage(status, results);
@@ -57,6 +58,7 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
 }
 
 void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
+  idmListened_.stopListening(results);
   if (!idmRegistered_) return;
   results << CLogMsg::DBG << "Unregister with the IDM event channel.\n";
   if (domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results) != 0)
@@ -149,6 +151,21 @@ uint32_t DeviceTestBase::waitForStateChangeEvent(bool primary, const std::string
   consumer.removeEvent(judged);
   const StandardEvent::StateChangeEventType* event = deviceEvent(judged);
   judge("OE0390", verdicts.event, true);
+  const std::string sourceId = event->sourceId.in();
+  const StandardEvent::StateChangeCategoryType category = event->stateChangeCategory;
+  const StandardEvent::StateChangeType from = event->stateChangeFrom, to = event->stateChangeTo;
+  idmListened_.judgeRegistrant(
+      [&](const std::vector<CORBA::Any>& stored) {
+        for (const CORBA::Any& any : stored) {
+          const StandardEvent::StateChangeEventType* same = nullptr;
+          if ((any >>= same) && deviceId == same->producerId.in() &&
+              sourceId == same->sourceId.in() && same->stateChangeCategory == category &&
+              same->stateChangeFrom == from && same->stateChangeTo == to)
+            return true;
+        }
+        return false;
+      },
+      "the StateChangeEvent of " + deviceId, results);
   judge("OE0390-C087", verdicts.producerId, true);
   results << CLogMsg::DBG << "This event's StateChangeEvent has the correct producerId.\n";
   uint32_t status = 0;

@@ -11,7 +11,9 @@
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
+#include "support/ObjectEventSeen.h"
 #include "support/RegistrationLeftWarning.h"
+#include "Utils/CommunicationWatch.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 
 namespace {
@@ -138,6 +140,22 @@ EventChannelChecker::~EventChannelChecker() = default;
 
 uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
                                            CResultsString& results) {
+  if (consumer == nullptr) {
+    LogErrorMessage(Codes::kNoPushConsumer, results);
+    return Codes::kNoPushConsumer;
+  }
+  const CommunicationWatch registration;
+  const uint32_t code = registerOnODM(&odmListened_.registrant(), results);
+  odmListened_.registeredBy(registration.calls());
+  if (code != 0) return code;
+  const uint32_t connected = odmListened_.listen(*consumer, domainManager_, results);
+  // A caller that got no connection holds nothing to undo.
+  if (connected != 0) undoODM(results);
+  return connected;
+}
+
+uint32_t EventChannelChecker::registerOnODM(KivoEvent_PushConsumer_i* consumer,
+                                            CResultsString& results) {
   odmConnectionId_ = "KivoTestODM";
   registrationReached_ = false;
   const uint32_t code =
@@ -208,6 +226,12 @@ uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
                        [&] { return disconnectFromODM(results); }, results, leftOver);
 }
 
+uint32_t EventChannelChecker::registerWithODM(KivoEvent_PushConsumer_i* consumer,
+                                              CResultsString& results) {
+  return connectAfresh([&] { return registerOnODM(consumer, results); },
+                       [&] { return disconnectFromODM(results); }, results);
+}
+
 uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,
                                              CResultsString& results) {
   return connectAfresh([&] { return connectToIDM(consumer, results); },
@@ -215,6 +239,7 @@ uint32_t EventChannelChecker::reconnectToIDM(KivoEvent_PushConsumer_i* consumer,
 }
 
 uint32_t EventChannelChecker::disconnectFromODM(CResultsString& results) {
+  odmListened_.stopListening(results);
   return disconnectFromEventChannel(odmConnectionId_, "ODM_Channel", results);
 }
 
@@ -336,7 +361,9 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                                                    const std::list<std::string>& requirements,
                                                    CResultsString& results) {
   const bool added = mode_ == kAdded;
-  const VerdictBasis& basis = verdictBasis_;
+  // What the station's consumer received rests on its connection to the channel as well.
+  VerdictBasis basis = verdictBasis_;
+  if (odmListened_.listening()) basis.add(odmListened_.listeningCalls());
   const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {
@@ -575,6 +602,15 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
   if (found) {
     CallJudgement::report(results, ids.whole.c_str(),
                           CallJudgement::Verdict::Passed.restsOn(basis));
+    odmListened_.judgeRegistrant(
+        added ? ObjectEventSeen::added(expectedProducerId_, expectedSourceId_,
+                                       expectedSourceName_, CORBA::Object::_nil(),
+                                       expectedSourceCategory_)
+              : ObjectEventSeen::removed(expectedProducerId_, expectedSourceId_,
+                                         expectedSourceName_, expectedSourceCategory_),
+        std::string(added ? "the ObjectAdded" : "the ObjectRemoved") + " event about " +
+            expectedSourceId_,
+        results);
     return 0;
   }
   // An event about the source did come: the lines above name the field it did not match.

@@ -16,6 +16,13 @@
 // the one that matches most fields. When no event is about that source, only the whole check
 // fails. Mismatches of the other events are written at INF and fail nothing. A nil source object
 // (the station could not find the object) leaves the reference out of the match.
+//
+// The domain's events on ODM_Channel are judged from what the channel carries: the consumer a test
+// gives connectToODM (and its other forms) is connected through the channel itself, while the
+// registration step registers a consumer of the checker's own. What that registration did is the
+// registration's requirement alone: an event the channel carried that the registered consumer
+// missed fails OE0338 (secondary) on the registration's calls, and no event check. The IDM forms,
+// and registerWithODM, register the consumer given, for the tests that judge the registration.
 #include <cstdint>
 #include <list>
 #include <functional>
@@ -26,6 +33,7 @@
 #include "wrappers/DomainManagerInterface.h"
 #include "KivoEvent.hh"
 #include "StandardEvent.hh"
+#include "support/ListenedRegistration.h"
 
 class KivoEvent_PushConsumer_i;
 
@@ -37,7 +45,10 @@ class EventChannelChecker {
   EventChannelChecker(const EventChannelChecker&) = delete;
   EventChannelChecker& operator=(const EventChannelChecker&) = delete;
 
-  // "KivoTestODM--<host>" on "ODM_Channel" and "KivoTestIDM--<host>" on "IDM_Channel".
+  // "KivoTestODM--<host>" on "ODM_Channel" and "KivoTestIDM--<host>" on "IDM_Channel". On ODM the
+  // checker's own consumer is registered, and once the registration is made the consumer given is
+  // connected through the channel itself: 0x1E0001 for no consumer, the registration's code, else
+  // the code of the connection to the channel (a WRN line says what failed).
   uint32_t connectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   uint32_t connectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   // connectToODM; a connection an earlier run left under the same id (AlreadyConnected) is
@@ -55,6 +66,10 @@ class EventChannelChecker {
   uint32_t reconnectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results,
                           const std::function<void(CResultsString&)>& leftOver = nullptr);
   uint32_t reconnectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
+  // reconnectToODM for a test that judges the registration: the consumer given is the one
+  // registered, and nothing is connected through the channel.
+  uint32_t registerWithODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
+  // The consumer connected through ODM_Channel is disconnected first.
   uint32_t disconnectFromODM(CResultsString& results);
   uint32_t disconnectFromIDM(CResultsString& results);
   uint32_t disconnectFromEventChannel(const std::string& connectionId,
@@ -113,10 +128,14 @@ class EventChannelChecker {
   // named.
   uint32_t undo(bool& reached, Disconnect disconnect, const char* channelName,
                 const std::string& connectionId, CResultsString& results);
+  // The ODM registration of this consumer, under the checker's ODM id.
+  uint32_t registerOnODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
 
   VerdictBasis verdictBasis_;
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
+  // Not listening when registerWithODM registered the test's consumer.
+  ListenedRegistration odmListened_{"ODM_Channel"};
   DomainManagerInterface domainManager_;
   std::string odmConnectionId_;
   std::string idmConnectionId_;

@@ -64,6 +64,10 @@ const std::vector<AcceptanceRow> kRows = {
     releaseFailing("ReleaseNotLogged", fault::kAppReleaseNotLogged, 0x30022, {"OE0142"}),
     releaseFailing("ReleaseNotAnnounced", fault::kNoObjectRemovedEvent, 0x1E0009, {"OE0144"},
                    {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
+    // The registration step connects its consumer to IDM_Channel: the release's announcement is
+    // judged from what ODM_Channel carries, and the registration alone is charged.
+    releasing(withSecondary({"ReleaseOdmRegistrationOnIdm", kRelease, kWithLog, {fault::kOdmRegistrationOnIdm}, 0,
+                             all(pairedWith(kPairs, kRelease), PASSED)}, {{"OE0338", FAILED}})),
     // An event about the factory says nothing of how the application was described: only the
     // whole check fails, as a removal's.
     showingNone(releaseFailing("ReleaseEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000B, {"OE0144"},

@@ -62,6 +62,10 @@ const std::vector<AcceptanceRow> kRows = {
     failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
     leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
                       {{"OE0190", FAILED}, {"OE0185", PASSED}, {"OE0186", PASSED}, {"OE0206", PASSED}}}),
+    // The registration step connects its consumer to IDM_Channel: the creation's announcement is
+    // judged from what ODM_Channel carries, and the registration alone is charged.
+    leavingItRunning(withSecondary({"CreateOdmRegistrationOnIdm", kCreate, kWithLog, {fault::kOdmRegistrationOnIdm}, 0,
+                                    all(paired(), PASSED)}, {{"OE0338", FAILED}})),
     // An event about the factory says nothing of how the application was described: only the
     // whole check fails.
     failing("CreateEventMisdescribed", fault::kAppEventsMisdescribed, 0x1E000A, {"OE0190"},

@@ -82,6 +82,10 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0390", FAILED}, {"OE0388", FAILED}, {"OE0386", PASSED}, {"OE0387", PASSED}, {"OE0390-C087", UNTESTED}}}, {"OE0390"}),
     {"AdminStateLockSkipsShuttingDown", kAdminState, kGppAdminState, {fault::kDeviceLockSkipsShuttingDown}, 0x6001E,
      adminStateWith({{"OE0388", FAILED}, {"OE0390", FAILED}, {"OE0390-C091", FAILED}, {"OE0390-C090", UNTESTED}})},
+    // The registration step connects its consumer to ODM_Channel: the state changes are judged from
+    // what IDM_Channel carries, and the registration alone is charged.
+    withSecondary({"AdminStateIdmRegistrationOnOdm", kAdminState, kGppAdminState, {fault::kIdmRegistrationOnOdm}, 0,
+                   all(kAdminStatePairs, PASSED)}, {{"OE0338", FAILED}}),
     {"AdminStateShuttingDownAccepted", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownAccepted}, 0x60032,
      adminStateWith({{"OE0387", FAILED}})},
     judgedOnce({"AdminStateWrongProducer", kAdminState, kGppAdminState, {fault::kDeviceEventWrongProducer}, 0x60014,

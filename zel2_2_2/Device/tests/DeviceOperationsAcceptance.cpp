@@ -90,6 +90,10 @@ std::vector<AcceptanceRow> rows() {
             {{"OE0419", FAILED}, {"OE0420", UNTESTED}, {"OE0421", PASSED}, {"OE0422", PASSED}, {"OE0076", PASSED}}},
            {"device="}),
     // Each wait judges the event it awaits among those that came.
+    // The registration step connects its consumer to ODM_Channel: the state changes are judged from
+    // what IDM_Channel carries, and the registration alone is charged.
+    ending(withSecondary({"ReleaseIdmRegistrationOnOdm", kRelease, released(kExecManager, kGpp), {fault::kIdmRegistrationOnOdm}, 0,
+                          kChildReleased}, {{"OE0338", FAILED}}), {"device="}),
     ending({"ReleaseEventsTwice", kRelease, released(kExecManager, kGpp), {fault::kDeviceStateEventsTwice}, 0,
             kChildReleased}, {"device="}),
     ending({"ReleaseLockEventsReordered", kRelease, released(kExecManager, kGpp), {fault::kDeviceLockEventsReordered}, 0,

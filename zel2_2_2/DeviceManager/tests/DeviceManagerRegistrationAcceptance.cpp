@@ -95,6 +95,10 @@ std::vector<AcceptanceRow> rows() {
                               {{"OE0485", PASSED}, {"OE0486", UNTESTED}, {"OE0489", PASSED}, {"OE0490", UNTESTED}}},
                              {"CF::DomainManager registerWithEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
                   {{"OE0338", FAILED}}),
+    // The registration step connects its consumer to IDM_Channel: the device's announcements are
+    // judged from what ODM_Channel carries, and the registration alone is charged.
+    withSecondary({"DeviceOdmRegistrationOnIdm", kDevice, kPseudo, {fault::kOdmRegistrationOnIdm}, 0,
+                   all({"OE0485", "OE0486", "OE0489", "OE0490"}, PASSED)}, {{"OE0338", FAILED}}),
     warningOnce(underRules({"DeviceStaleChannelNameRefused", kDevice, kPseudo},
                            {"CF::DomainManager unregisterFromEventChannel first raise INV_OBJREF COMPLETED_NO"}),
                 {"could not be unregistered from the ODM_Channel before the test"}),
@@ -111,6 +115,8 @@ std::vector<AcceptanceRow> rows() {
     {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
     {"ServiceOtherProducerEvents", kService, logged, {}, 0, {}, RadioKind::varied({variation::kOtherEventProducers})},
+    withSecondary({"ServiceOdmRegistrationOnIdm", kService, logged, {fault::kOdmRegistrationOnIdm}, 0,
+                   all({"OE0493", "OE0494", "OE0497", "OE0498"}, PASSED)}, {{"OE0338", FAILED}}),
     {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
     {"ServiceObjectAddedLate", kService, logged, {fault::kOdmObjectAddedLate}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", PASSED}}},

@@ -40,6 +40,11 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel({"DeviceRemovalNotAnnounced", kDevice, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
                              allBut(kPairs, {{"OE0291", FAILED}, {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED},
                                              {"OE0291-C065", UNTESTED}, {"OE0291-C066", UNTESTED}})}),
+    // The registration step connects its consumer to IDM_Channel: the device's announcements are
+    // judged from what ODM_Channel carries, and the registration alone is charged.
+    withSecondary(keepingDcdChannel({"DeviceOdmRegistrationOnIdm", kDevice, kWithLog, {fault::kOdmRegistrationOnIdm}, 0,
+                                     all(kPairs, PASSED)}),
+                  {{"OE0338", FAILED}}),
     keepingDcdChannel({"DeviceNotLogged", kDevice, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                              {{"OE0718", FAILED}, {"OE0244", FAILED}, {"OE0289", FAILED}, {"OE0717", PASSED}}}),
     // A second registration of the same device refused with a system exception is an answer.

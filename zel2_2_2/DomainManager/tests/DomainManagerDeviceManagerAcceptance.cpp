@@ -43,6 +43,11 @@ const std::vector<AcceptanceRow> kRows = {
     // that the event came with a field that did not match.
     keepingDcdChannel({"ManagerEventProducerIdLowerCase", kManager, "()", {fault::kDmEventProducerIdLowerCase}, 0x1E001A,
                        allBut(kManagerPairs, {{"OE0234", FAILED}, {"OE0234-C041", FAILED}, {"OE0712", UNTESTED}})}),
+    // The registration step connects its consumer to IDM_Channel: the manager's announcement is
+    // judged from what ODM_Channel carries, and the registration alone is charged.
+    withSecondary(keepingDcdChannel({"ManagerOdmRegistrationOnIdm", kManager, "()", {fault::kOdmRegistrationOnIdm}, 0,
+                                     all(kManagerPairs, PASSED)}),
+                  {{"OE0338", FAILED}}),
     keepingDcdChannel({"ManagerSecondRegistrationRefused", kManager, "()", {fault::kReregisteredManagerRefused}, 0x40008,
                              allBut(kManagerPairs, {{"OE0712", FAILED}})}),
     // The same refusal as a system exception is an answer too.

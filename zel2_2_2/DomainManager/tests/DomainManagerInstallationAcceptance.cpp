@@ -159,6 +159,11 @@ const std::vector<AcceptanceRow> kRows = {
                                        {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED}, {"OE0303-C067", UNTESTED},
                                        {"OE0303-C068", UNTESTED}, {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
                {"CF::DomainManager registerWithEventChannel first raise NO_PERMISSION COMPLETED_YES"}),
+    // The registration step connects its consumer to IDM_Channel: the announcements are judged from
+    // what ODM_Channel carries, and the registration alone is charged.
+    withSecondary({"InstallOdmRegistrationOnIdm", kInstall, kLogFromDmd, {fault::kOdmRegistrationOnIdm}, 0,
+                   all(kInstallPairs, PASSED)},
+                  {{"OE0338", FAILED}}),
     {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 

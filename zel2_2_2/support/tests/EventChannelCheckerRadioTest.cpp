@@ -104,6 +104,28 @@ TEST_F(EventChannelCheckerRadioTest, RegistrationEventsPassAndFailWithoutThem) {
   EXPECT_EQ(checker.disconnectFromODM(results), DomainManagerStatusTable::kNotConnected);
 }
 
+// The events are the channel's to show: a registration step that connects its consumer to the
+// other channel fails that registration (secondary OE0338) once per event it missed, never the
+// events themselves.
+TEST_F(EventChannelCheckerRadioTest, EventsComeFromTheChannelAndAMisconnectedRegistrationIsCharged) {
+  for (const bool misconnected : {false, true}) {
+    SCOPED_TRACE(misconnected ? "registration connected to IDM_Channel" : "compliant");
+    harness.radio().setFault(fault::kOdmRegistrationOnIdm, misconnected);
+    CResultsString results;
+    ASSERT_EQ(checker.connectToODM(consumer.get(), results), 0u);
+    MessageCapture capture;
+    EXPECT_EQ(registerAndCheck(results), 0u);
+    EXPECT_EQ(unregisterAndCheck(results), 0u);
+    const auto verdicts = capture.verdicts();
+    EXPECT_EQ(std::count(verdicts.begin(), verdicts.end(),
+                         MessageCapture::Verdict{CLogMsg::SECONDARY_REQUIREMENT, "OE0338",
+                                                 CLogMsg::FAILED}),
+              misconnected ? 2 : 0);
+    EXPECT_EQ(checker.disconnectFromODM(results), 0u);
+    harness.radio().setFault(fault::kOdmRegistrationOnIdm, false);
+  }
+}
+
 TEST_F(EventChannelCheckerRadioTest, ConnectionsUnderTheStationsIds) {
   CResultsString results;
   EXPECT_EQ(checker.connectToODM(consumer.get(), results), 0u);
