@@ -1,5 +1,7 @@
 #include "support/ChannelListener.h"
 
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "support/DomainChannel.h"
 
@@ -24,6 +26,7 @@ uint32_t ChannelListener::connect(const DomainManagerInterface& domainManager,
   CosEventChannelAdmin::EventChannel_var channel =
       DomainChannel::find(domainManager, channel_, "connect its own consumer to it", code, results);
   if (CORBA::is_nil(channel)) return code;
+  const CommunicationWatch connection;
   try {
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
     CosEventChannelAdmin::ProxyPushSupplier_var proxy = admin->obtain_push_supplier();
@@ -34,6 +37,11 @@ uint32_t ChannelListener::connect(const DomainManagerInterface& domainManager,
     code = ExceptionLadder::handleCurrentException(results);
     results << CLogMsg::WRN << "The station's own consumer could not be connected to " << channel_
             << ".\n";
+    // A channel of the domain that refuses a consumer does not offer the events it carries.
+    if (connection.raised() || connection.refusedOnReceipt())
+      CallJudgement::report(results, "OE0702",
+                            CallJudgement::Verdict::Failed.restsOn(connection.calls()),
+                            CLogMsg::SECONDARY_REQUIREMENT);
   }
   return code;
 }

@@ -164,6 +164,19 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary({"InstallOdmRegistrationOnIdm", kInstall, kLogFromDmd, {fault::kOdmRegistrationOnIdm}, 0,
                    all(kInstallPairs, PASSED)},
                   {{"OE0338", FAILED}}),
+    // The channel refuses the station's own consumer: the channel is charged, on that call, and
+    // the announcements it would have carried are not judged.
+    underRules(withSecondary({"InstallChannelRefusesConsumer", kInstall, kLogFromDmd, {}, 0x10007,
+                              allBut(kInstallPairs,
+                                     {{"OE0262", UNTESTED}, {"OE0262-C053", UNTESTED},
+                                      {"OE0262-C054", UNTESTED}, {"OE0262-C055", UNTESTED},
+                                      {"OE0262-C056", UNTESTED}, {"OE0262-C057", UNTESTED},
+                                      {"OE0303", UNTESTED}, {"OE0303-C067", UNTESTED},
+                                      {"OE0303-C068", UNTESTED}, {"OE0303-C069", UNTESTED},
+                                      {"OE0303-C070", UNTESTED}})},
+                             {{"OE0702", FAILED}}),
+               {"CosEventChannelAdmin::ConsumerAdmin obtain_push_supplier first raise NO_PERMISSION "
+                "COMPLETED_NO"}),
     {"InstallWithoutLogParameter", kInstall, kWithoutLog, {}, 0,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
 
