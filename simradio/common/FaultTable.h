@@ -716,6 +716,11 @@ inline constexpr const char* kPointerFirstReadOneMore = "pointerFirstReadOneMore
 inline constexpr const char* kIdmRegistrationConnectsNothing = "idmRegistrationConnectsNothing";
 inline constexpr const char* kNamingCompoundResolveAnswersFirstContext =
     "namingCompoundResolveAnswersFirstContext";
+// Answers of the right form whose content is wrong, the file holding what was written.
+inline constexpr const char* kReadChangesLastOctet = "readChangesLastOctet";
+inline constexpr const char* kReadChangesFileFirstOctet = "readChangesFileFirstOctet";
+inline constexpr const char* kExistsTrueForRemovedDirectories = "existsTrueForRemovedDirectories";
+inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2255,6 +2260,19 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingCompoundResolveAnswersFirstContext, FaultGroup::Naming,
      "resolve in the root context of a name of more than one component answers the context its "
      "first component names; a name of one component resolves right"},
+    // Answers of the right form whose content is wrong, the file holding what was written.
+    {fault::kReadChangesLastOctet, FaultGroup::Files,
+     "File::read answers the last octet of each answer with its bits inverted; the file holds it "
+     "as written"},
+    {fault::kReadChangesFileFirstOctet, FaultGroup::Files,
+     "File::read from the start of a file answers the file's first octet with its bits inverted; "
+     "the file holds it as written"},
+    {fault::kExistsTrueForRemovedDirectories, FaultGroup::Files,
+     "FileSystem::exists answers true for a directory FileSystem::rmdir removed, until a "
+     "directory or file is made at its name again"},
+    {fault::kEmptyDirectoriesHidden, FaultGroup::Files,
+     "FileSystem::exists answers false for a directory that holds nothing, and list leaves it "
+     "out; mkdir and rmdir work"},
 };
 
 }  // namespace simradio

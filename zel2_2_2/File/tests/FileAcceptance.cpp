@@ -191,6 +191,16 @@ std::vector<AcceptanceRow> rows() {
                 {"No verdict on OE0513"}),
     // The seek is judged against the octets the second write stored, in place.
     withSecondary({"SetFilePointerWriteChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kWriteChangesLastOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", FAILED}}),
+    // A read that spoils the last octet of each answer, the file holding what was written: a read
+    // that ends before the file's end disagrees with the first, so read fails and write stands.
+    {"ReadWriteCloseReadChangesLastOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesLastOctet}, 0x12000D,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", FAILED}})},
+    // The file's first octet is seen only by reads from its start: whether write stored it so or
+    // read answers it so is not told, and neither is charged.
+    warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
+                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
+                {"whether write() stored it so or read() answers it so is not told"}),
+    withSecondary({"SetFilePointerReadChangesFileFirstOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", UNTESTED}}),
     // A list that answers size 0 for every plain file tells nothing of what the writes stored: the
     // write, the reads and sizeOf are judged by what the file holds.
     {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},
