@@ -200,7 +200,9 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
                  allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
                 {"whether write() stored it so or read() answers it so is not told"}),
-    withSecondary({"SetFilePointerReadChangesFileFirstOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", UNTESTED}}),
+    // The seeks are judged against what reads from the file's start answer; the second write is
+    // judged by the octets it stored, in place.
+    withSecondary({"SetFilePointerReadChangesFileFirstOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", PASSED}}),
     // A list that answers size 0 for every plain file tells nothing of what the writes stored: the
     // write, the reads and sizeOf are judged by what the file holds.
     {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},
