@@ -200,6 +200,8 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
                  allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
                 {"whether write() stored it so or read() answers it so is not told"}),
+    // Reads that disagree with each other tell nothing of where a seek went.
+    withSecondary({"SetFilePointerReadChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesLastOctet}, 0, {{"OE0525", UNTESTED}}}, {{"OE0516", PASSED}}),
     // The seeks are judged against what reads from the file's start answer; the second write is
     // judged by the octets it stored, in place.
     withSecondary({"SetFilePointerReadChangesFileFirstOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", PASSED}}),

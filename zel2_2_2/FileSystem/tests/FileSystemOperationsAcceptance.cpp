@@ -189,6 +189,10 @@ std::vector<AcceptanceRow> rows() {
     // alone fails; no remove or rmdir is charged with its answer.
     withSecondary(givingSecondary({"CreateRemoveExistsTrueForRemovedFiles", kCreateRemove, kOnData, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0564", PASSED}}),
     withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kOnData, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}, {"OE0564", PASSED}}),
+    // A read that spoils one place of its answers reads the copy as it reads the source: the copy
+    // is not charged with it, nor the source's write.
+    withSecondary({"CopyReadChangesLastOctet", kCopy, kOnData, {fault::kReadChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", PASSED}}),
+    withSecondary({"CopyReadChangesFileFirstOctet", kCopy, kOnData, {fault::kReadChangesFileFirstOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", UNTESTED}}),
     // exists that still answers true for a removed directory: the removals are looked at again
     // through list, exists alone failing; no rmdir is asked to remove what is gone.
     givingSecondary({"MkdirRmdirExistsTrueForRemovedDirectories", kMkdirRmdir, kOnData, {fault::kExistsTrueForRemovedDirectories}}, {{"OE0538", FAILED}}),
