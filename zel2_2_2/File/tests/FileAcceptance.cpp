@@ -167,7 +167,7 @@ std::vector<AcceptanceRow> rows() {
     // gone all the same, and only the end's check is left unjudged.
     underRules({"ReadWriteCloseEndReadAnsweredLate", kReadWriteClose, kDomainMount, {}, 0x12000A,
                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", UNTESTED}}), RadioKind::withShortCallTimeout()},
-               {"CF::File read 21 hold 2500"}),
+               {"CF::File read 22 hold 2500"}),
     // A clean-up the radio refuses leaves the working directory, named as refused, not as silence.
     keeping(showingOnce(underRules({"SizeOfRmdirRefused", kSizeOf, kDomainMount, {}, 0x110025, {{"OE0520", PASSED}}},
                                    {"CF::FileSystem rmdir every raise BAD_PARAM COMPLETED_NO"}),
