@@ -761,6 +761,26 @@ uint32_t FileUtility::lookFor(FileSystemInterface& fileSystem, const std::string
   return 0;
 }
 
+uint32_t FileUtility::lookForDirectory(FileSystemInterface& fileSystem, const std::string& name,
+                                       bool& found, CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Look for '" << name << "' by calling exists().\n";
+  found = false;
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.exists(name, found, results);
+  if (code != 0)
+    return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
+                  "Call to exists() failed with the name '" + name + "'.\n", results);
+  if (found && !existsJudged_ &&
+      listShows(fileSystem, name, CF::FileSystem::DIRECTORY) == false) {
+    existsAnsweredWrongly(name, true, watch.calls(), watch, report, results);
+    found = false;
+    return 0;
+  }
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+  results << CLogMsg::INF << "'" << name << (found ? "' is there.\n" : "' is not there.\n");
+  return 0;
+}
+
 uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::string& fileName,
                                  bool& fileFlag, CResultsString& results, bool report) {
   if (!fileFlag) return 0;

@@ -183,6 +183,10 @@ class FileUtility {
   // right, so a "no" writes no error. 0, or the step's code when the call failed.
   uint32_t lookFor(FileSystemInterface& fileSystem, const std::string& name, bool& found,
                    CResultsString& results, bool report);
+  // The look before a step that needs a directory there: what exists shows is looked at again
+  // through list, and a directory list shows gone is not there (exists failing, OE0538).
+  uint32_t lookForDirectory(FileSystemInterface& fileSystem, const std::string& name, bool& found,
+                            CResultsString& results, bool report);
   uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
                       CResultsString& results, bool report);
   // copy() as the file system answers it, its refusal checked as a step's (MountAwayCheck); the

@@ -174,6 +174,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"MkdirRmdirLeftoverRmdirRefused", kMkdirRmdir, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
                            {"CF::FileManager rmdir first raise NO_PERMISSION COMPLETED_NO"}),
                 {"Removing \"/data/kivo_testDirectory\" rmdir met NO_PERMISSION; it went all the same."}),
+    // exists that still answers true for a removed directory, or empty directories hidden from
+    // exists and list: list, or a second mkdir's CF_EEXIST, shows what the steps did, and exists
+    // alone fails.
+    givingSecondary({"MkdirRmdirExistsTrueForRemovedDirectories", kMkdirRmdir, kDomain, {fault::kExistsTrueForRemovedDirectories}}, {{"OE0538", FAILED}}),
+    givingSecondary({"MkdirRmdirEmptyDirectoriesHidden", kMkdirRmdir, kDomain, {fault::kEmptyDirectoriesHidden}}, {{"OE0538", FAILED}}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
