@@ -397,7 +397,10 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
                   look.octets.get_buffer() + at);
       }
       look.readBack = look.octets.length();
-      look.octetsAgree = look.readBack >= 3 && otherReadsAgree(file.in(), look.octets);
+      const std::optional<bool> agree =
+          look.readBack >= 3 ? otherReadsAgree(file.in(), look.octets) : std::nullopt;
+      look.readAgain = agree.has_value();
+      look.octetsAgree = agree == true;
     } catch (...) {
       closeQuietly(file.in());
       throw;
@@ -407,7 +410,8 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
   });
 }
 
-bool FileUtility::otherReadsAgree(CF::File_ptr file, const CF::OctetSequence& first) {
+std::optional<bool> FileUtility::otherReadsAgree(CF::File_ptr file,
+                                                 const CF::OctetSequence& first) {
   // Every octet but the first read again at another place in a read's answer than the first time,
   // by reads of other lengths, the first of them ending before the file's end: a read that spoils
   // one place of its answers (its first, its last, one between) shows as reads that disagree, a
@@ -422,7 +426,7 @@ bool FileUtility::otherReadsAgree(CF::File_ptr file, const CF::OctetSequence& fi
   } catch (const CORBA::Exception& raised) {
     if (CommunicationWatch::isUnanswered(raised)) throw;
     CommunicationWatch::note(raised);
-    return false;
+    return std::nullopt;
   }
   return between->length() == length - 2 &&
          std::equal(between->get_buffer(), between->get_buffer() + between->length(),
@@ -451,7 +455,7 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
   bool firstOctetUntold = false;
   const uint32_t code = judgeStored(fileSystem, fileName, data.length(), &data, look, type,
                                     results, firstOctetUntold);
-  if (look && look->readBack >= 3 && !look->octetsAgree) found = ReadBack::disagreeing;
+  if (look && look->readAgain && !look->octetsAgree) found = ReadBack::disagreeing;
   if (firstOctetUntold) {
     found = ReadBack::otherOctets;
     data = look->octets;
@@ -519,11 +523,14 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
   const CORBA::Octet* const differs =
       written ? std::mismatch(heldOctets, end, written->get_buffer()).first : end;
   if (differs != end && !look->octetsAgree) {
-    // The same octets read from other places in the answers did not come back the same: the reads
-    // are not to be trusted with what the file holds, and its size is all that is judged.
+    // The same octets read from other places in the answers did not come back the same, or could
+    // not be read again: the reads are not to be trusted with what the file holds, and its size is
+    // all that is judged.
     results << CLogMsg::INF << "Reads of '" << fileName
-            << "' from different places answer different octets: the octets it holds are not "
-               "told, and the write is judged by the size it made.\n";
+            << (look->readAgain ? "' from different places answer different octets"
+                                : "' from other places than its start were refused")
+            << ": the octets it holds are not told, and the write is judged by the size it "
+               "made.\n";
   } else if (differs != end && differs == heldOctets &&
              std::equal(heldOctets + 1, end, written->get_buffer() + 1)) {
     // Every read that shows the first octet starts at it: a read that changes the first octet of

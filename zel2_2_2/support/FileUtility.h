@@ -133,7 +133,8 @@ class FileUtility {
     CORBA::ULongLong readBack = 0;
     CF::OctetSequence octets;
     // Read again, every octet but the first at another place in the answers than the first time,
-    // the file answered the same octets.
+    // the file answered (readAgain), and answered the same octets (octetsAgree).
+    bool readAgain = false;
     bool octetsAgree = false;
   };
   // The look, unjudged, read in reads of expected + 1 octets until the file answers nothing more
@@ -362,9 +363,9 @@ class FileUtility {
                        std::optional<HeldOctets>& look, CLogMsg::EReqType type,
                        CResultsString& results, bool& firstOctetUntold);
   // Whether the file, read again from its second octet to the one before its last and then its
-  // last, answers first's octets after the first; false when the seek or a read was refused.
+  // last, answers first's octets after the first; none when the seek or a read was refused.
   // Raises what an unanswered call raised.
-  static bool otherReadsAgree(CF::File_ptr file, const CF::OctetSequence& first);
+  static std::optional<bool> otherReadsAgree(CF::File_ptr file, const CF::OctetSequence& first);
 
   // Whether a check is set for calls through fileSystem (and not running itself).
   bool checksAway(const FileSystemInterface& fileSystem) const {
