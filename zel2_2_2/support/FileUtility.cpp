@@ -664,7 +664,11 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
 }
 
 bool FileUtility::mkdirRefusedAsThere(FileSystemInterface& fileSystem, const std::string& name) {
+  // Asked only below a parent that is there, so that a mkdir that makes the name makes no level
+  // above it that its undoing would leave.
+  const std::string parent = name.substr(0, name.find_last_of('/'));
   return askQuietly(fileSystem, false, [&](CF::FileSystem_ptr held) {
+    if (!parent.empty() && !held->exists(parent.c_str())) return false;
     try {
       held->mkdir(name.c_str());
     } catch (const CF::FileException& refused) {
