@@ -721,6 +721,11 @@ inline constexpr const char* kAppDevicesUnknownComponent = "appDevicesUnknownCom
 inline constexpr const char* kAppDevicesLastIdLowerCase = "appDevicesLastIdLowerCase";
 inline constexpr const char* kDevMgrLogProducerIdLowerCase = "devMgrLogProducerIdLowerCase";
 inline constexpr const char* kAppLogProducerIdLowerCase = "appLogProducerIdLowerCase";
+// Answers of the right form whose content is wrong, the file holding what was written.
+inline constexpr const char* kReadChangesLastOctet = "readChangesLastOctet";
+inline constexpr const char* kReadChangesFileFirstOctet = "readChangesFileFirstOctet";
+inline constexpr const char* kExistsTrueForRemovedDirectories = "existsTrueForRemovedDirectories";
+inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2269,6 +2274,19 @@ inline constexpr FaultInfo kFaultTable[] = {
      "a device manager's log records carry its identifier in lower case as producerId"},
     {fault::kAppLogProducerIdLowerCase, FaultGroup::Applications,
      "an application's log records carry its identifier in lower case as producerId"},
+    // Answers of the right form whose content is wrong, the file holding what was written.
+    {fault::kReadChangesLastOctet, FaultGroup::Files,
+     "File::read answers the last octet of each answer with its bits inverted; the file holds it "
+     "as written"},
+    {fault::kReadChangesFileFirstOctet, FaultGroup::Files,
+     "File::read from the start of a file answers the file's first octet with its bits inverted; "
+     "the file holds it as written"},
+    {fault::kExistsTrueForRemovedDirectories, FaultGroup::Files,
+     "FileSystem::exists answers true for a directory FileSystem::rmdir removed, until a "
+     "directory or file is made at its name again"},
+    {fault::kEmptyDirectoriesHidden, FaultGroup::Files,
+     "FileSystem::exists answers false for a directory that holds nothing, and list leaves it "
+     "out; mkdir and rmdir work"},
 };
 
 }  // namespace simradio

@@ -311,12 +311,17 @@ CORBA::Boolean FileSystem_i::exists(const char* fileName) {
     std::lock_guard<std::mutex> guard(removedFilesMutex_);
     if (removedFiles_.count(*path)) return true;
   }
+  if (kind == Kind::Missing && Faults::on(fault::kExistsTrueForRemovedDirectories)) {
+    std::lock_guard<std::mutex> guard(removedFilesMutex_);
+    if (removedDirectories_.count(*path)) return true;
+  }
   std::error_code unread;
+  const bool hiddenEmpty = (Faults::on(fault::kExistsFalseForEmptyDirectories) ||
+                            Faults::on(fault::kEmptyDirectoriesHidden)) &&
+                           std::filesystem::is_empty(*path, unread);
   const bool found =
       kind == Kind::Plain ||
-      (kind == Kind::Directory && !Faults::on(fault::kExistsFalseForDirectories) &&
-       !(Faults::on(fault::kExistsFalseForEmptyDirectories) &&
-         std::filesystem::is_empty(*path, unread)));
+      (kind == Kind::Directory && !Faults::on(fault::kExistsFalseForDirectories) && !hiddenEmpty);
   if (!found && Faults::on(fault::kExistsMissingBadParam))
     throw CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO);
   return found;
@@ -330,6 +335,10 @@ CF::FileSystem::FileInformationSequence* FileSystem_i::list(const char* pattern)
     off_t size = 0;
     const Kind kind = kindOf(path, &size);
     if (kind != Kind::Plain && kind != Kind::Directory) return;
+    std::error_code unread;
+    if (kind == Kind::Directory && Faults::on(fault::kEmptyDirectoriesHidden) &&
+        std::filesystem::is_empty(path, unread))
+      return;
     CF::FileSystem::FileInformationType& entry = found[name];
     entry.name = name.c_str();
     entry.kind = kind == Kind::Plain ? CF::FileSystem::PLAIN : CF::FileSystem::DIRECTORY;
@@ -468,6 +477,8 @@ void FileSystem_i::rmdir(const char* directoryName) {
     const int error = errno == EEXIST ? ENOTEMPTY : errno;
     FileErrors::hostFailure(error, "remove the directory", directoryName);
   }
+  std::lock_guard<std::mutex> guard(removedFilesMutex_);
+  removedDirectories_.insert(path);
 }
 
 void FileSystem_i::query(CF::Properties& fileSystemProperties) {

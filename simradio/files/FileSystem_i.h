@@ -82,9 +82,10 @@ class FileSystem_i : public virtual POA_CF::FileSystem {
     ino_t inode;
     std::chrono::steady_clock::time_point due;
   };
-  // The host paths remove took away, for the fault that still answers them there.
+  // The host paths remove and rmdir took away, for the faults that still answer them there.
   std::mutex removedFilesMutex_;
   std::set<std::string> removedFiles_;
+  std::set<std::string> removedDirectories_;
   mutable std::mutex lateRemovalsMutex_;
   mutable std::vector<LateRemoval> lateRemovals_;
   // The File a new descriptor is opened as: activated, registered, its reference.

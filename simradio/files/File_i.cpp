@@ -111,6 +111,10 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
   buffer->length(got);
   if (got > 0 && Faults::on(fault::kReadCorrupts))
     buffer[0] = static_cast<CORBA::Octet>(~buffer[0]);
+  if (got > 0 && Faults::on(fault::kReadChangesLastOctet))
+    buffer[got - 1] = static_cast<CORBA::Octet>(~buffer[got - 1]);
+  if (got > 0 && offset == 0 && Faults::on(fault::kReadChangesFileFirstOctet))
+    buffer[0] = static_cast<CORBA::Octet>(~buffer[0]);
   if (got == 0 && Faults::on(fault::kEofNonEmpty)) {
     buffer->length(1);
     buffer[0] = 0;

@@ -615,6 +615,28 @@ const FaultCase kCases[] = {
        CF::File_var file = r.f()->create("/f");
        return file->filePointer() == 0;
      }},
+    {fault::kReadChangesLastOctet,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return readFile(r.f(), "/f") == bytes(octets(4));
+     }},
+    {fault::kReadChangesFileFirstOctet,
+     [](Radio& r) {
+       writeFile(r.f(), "/f", octets(4));
+       return readFile(r.f(), "/f") == bytes(octets(4));
+     }},
+    {fault::kExistsTrueForRemovedDirectories,
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       r.f()->rmdir("/d");
+       return !r.f()->exists("/d");
+     }},
+    {fault::kEmptyDirectoriesHidden,
+     [](Radio& r) {
+       r.f()->mkdir("/d");
+       CF::FileSystem::FileInformationSequence_var listed = r.f()->list("/d");
+       return r.f()->exists("/d") || listed->length() == 1;
+     }},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.fault; }

@@ -49,8 +49,9 @@ class FileReadWriteClose : public FileBase {
     // What the write was given, cut to what the file holds once closed.
     CF::OctetSequence written;
     uint32_t stored = 0;        // the write's judgement on what the file holds
-    // The file holds other octets than were written: what the reads answer has nothing of the
-    // station's own to be compared with, and OE0513 is not judged.
+    // Reads of the file answer other octets than were written, as the file may hold them: what
+    // the reads answer has nothing of the station's own to be compared with, and OE0513 is not
+    // judged.
     bool otherOctets = false;
     bool readPassed = true;     // OE0511
     bool contentPassed = true;  // OE0513
@@ -77,8 +78,8 @@ class FileReadWriteClose : public FileBase {
       CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed.restsOn(run.reads));
     if (run.otherOctets)
       results << CLogMsg::INF
-              << "No verdict on OE0513: the file holds other octets than were written, and only "
-                 "read() tells which.\n";
+              << "No verdict on OE0513: reads of the file answer other octets than were written, "
+                 "and nothing but read() tells what it holds there.\n";
     else if (run.contentPassed && run.contentChecked)
       CallJudgement::report(results, "OE0513",
                             CallJudgement::Verdict::Passed.restsOn(run.contents));
@@ -111,9 +112,12 @@ class FileReadWriteClose : public FileBase {
     }
     status.keep(closeOwnFile(fileSystem, file, open, run, results));
     // The write returned: what it stored shows in what the closed file holds.
-    if (!status.failed())
+    if (!status.failed()) {
+      FileUtility::ReadBack readBack = FileUtility::ReadBack::written;
       run.stored = fileUtility.judgeWrite(fileSystem, kTestFile, run.written,
-                                          CLogMsg::PRIMARY_REQUIREMENT, results, &run.otherOctets);
+                                          CLogMsg::PRIMARY_REQUIREMENT, results, &readBack);
+      run.otherOctets = readBack == FileUtility::ReadBack::otherOctets;
+    }
     return status.code();
   }
 

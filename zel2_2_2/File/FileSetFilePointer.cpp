@@ -40,9 +40,11 @@ class FileSetFilePointer : public FileBase {
       status.keep(fileUtility.writeFile(file, written, results, true));
       status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
       // The seeks work in what the file holds.
+      FileUtility::ReadBack readBack = FileUtility::ReadBack::written;
       if (!status.failed())
         fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
-                               results);
+                               results, &readBack);
+      readsDisagree_ = readBack == FileUtility::ReadBack::disagreeing;
       const bool readWrite = false;
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open,
@@ -73,8 +75,8 @@ class FileSetFilePointer : public FileBase {
 
  private:
   // What the second write stored, judged by what the file holds: the number of octets it holds,
-  // and in holds what it holds when the second write stored as many octets as it was given but
-  // other ones.
+  // and in holds what it holds when the second write stored as many octets as it was given (the
+  // first half as the first judgement found it).
   CORBA::ULong judgeSecondWrite(FileSystemInterface& fileSystem, const CF::OctetSequence& written,
                                 const CF::OctetSequence& rewritten, CF::OctetSequence& holds,
                                 CResultsString& results) {
@@ -85,10 +87,8 @@ class FileSetFilePointer : public FileBase {
     std::copy(rewritten.get_buffer(), rewritten.get_buffer() + rewritten.length(),
               expected.get_buffer() + kept);
     CF::OctetSequence stored = expected;
-    bool otherOctets = false;
-    fileUtility.judgeWrite(fileSystem, kTestFile, stored, CLogMsg::SECONDARY_REQUIREMENT, results,
-                           &otherOctets);
-    if (otherOctets && stored.length() == expected.length()) holds = stored;
+    fileUtility.judgeWrite(fileSystem, kTestFile, stored, CLogMsg::SECONDARY_REQUIREMENT, results);
+    if (stored.length() == expected.length()) holds = stored;
     return stored.length();
   }
 
@@ -149,6 +149,14 @@ class FileSetFilePointer : public FileBase {
     for (CORBA::ULong i = 0, j = from; i < length; ++i, ++j) {
       if (i == restart) j = 0;
       if (data[i] == written[j]) continue;
+      if (readsDisagree_) {
+        results << CLogMsg::INF
+                << "The octets read after the seek are not those the file holds, but reads of the "
+                   "file from different places answer the same octets differently: they do not "
+                   "tell where the seek went. No verdict on OE0525.\n";
+        seekUntold_ = true;
+        return 0;
+      }
       results << CLogMsg::ERR << "Data read from file does not match the data written.\n"
               << "This implies that setFilePointer did not seek to the correct position.\n";
       CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Failed.restsOn(seeks_));
@@ -229,7 +237,8 @@ class FileSetFilePointer : public FileBase {
 
   // The file holds `length` octets: the first half of the generic test data, then what the second
   // write stored of it.
-  // holds: what the file holds when the second write changed octets in place, else empty.
+  // holds: what the file holds when the second write stored as many octets as it was given, else
+  // empty.
   uint32_t checkRewrittenData(FileInterface& file, CORBA::ULong held,
                               const CF::OctetSequence& holds, CResultsString& results) {
     const CORBA::ULong length = std::min(held, kHalf + FileUtility::kTestDataLength);
@@ -246,13 +255,17 @@ class FileSetFilePointer : public FileBase {
     const uint32_t code = holds.length() != 0
                               ? compare(data.in(), holds, length, 0, length, results)
                               : compare(data.in(), generic, length, 0, kHalf, results);
-    if (code == 0)
+    if (code == 0 && !seekUntold_)
       CallJudgement::report(results, "OE0525", CallJudgement::Verdict::Passed.restsOn(seeks_));
     return code;
   }
 
   // The seeks and the reads that showed where they went: what OE0525 judges.
   VerdictBasis seeks_;
+  // The look at the written file found reads that answer the same octets differently: octets read
+  // after a seek that differ from what the file holds tell nothing of the seek.
+  bool readsDisagree_ = false;
+  bool seekUntold_ = false;
 };
 
 const TestRegistrar<FileSetFilePointer> reg("File setFilePointer", {"OE0525"});

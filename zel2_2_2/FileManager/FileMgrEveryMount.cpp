@@ -162,12 +162,20 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
   results << CLogMsg::INF << "Checking to see if directoryName \"" << directory
           << "\" already exists." << endl;
   bool found = false;
+  const CommunicationWatch look;
   uint32_t code = fileManager.exists(directory, found, results);
   if (code != 0) {
     results << CLogMsg::ERR << "Call to exists() failed with the directoryName \"" << directory
             << "\".\n";
     stoppedAt = Preparation::existsFailed;
     return code;
+  }
+  // What exists shows is looked at again through list, as after a removal: what the clearing
+  // removed is not removed again.
+  if (found &&
+      FileUtility::listShows(fileManager, directory, CF::FileSystem::DIRECTORY) == false) {
+    FileUtility::existsAnsweredWrongly(directory, true, look.calls(), look, false, results);
+    found = false;
   }
   if (found) {
     results << CLogMsg::INF << "Removing directoryName \"" << directory

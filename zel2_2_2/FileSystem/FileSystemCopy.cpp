@@ -152,8 +152,8 @@ class FileSystemCopy : public FileSystemBase {
     }
     results << CLogMsg::INF << "Verify that the copy() was accomplished by comparing the "
             << "source and destination file size and content.\n";
-    const uint32_t code = compareSizeAndContent(fileSystem, destination, expected, "OE0535",
-                                                contentMatches, basis, results);
+    const uint32_t code = compareSizeAndContent(fileSystem, destination, source, expected,
+                                                "OE0535", contentMatches, basis, results);
     copies_.add(basis);
     return code;
   }

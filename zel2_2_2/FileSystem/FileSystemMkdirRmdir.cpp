@@ -55,6 +55,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     bool rmdirVerified = false;  // a removal was made and checked
     bool mkdirFailed = false;    // OE0560 FAILED once: it is not PASSED after
     bool chainMade = false;      // a level of the chain was made
+    std::size_t levelsMade = 0;  // the levels of the chain mkdir returned for
     bool firstMayStay = false;   // a removal of the first directory failed, not since undone
     uint32_t status = 0;         // the first failing step's code
     Stage chain, overLong, nested, nonEmpty;
@@ -104,7 +105,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     results << CLogMsg::INF << "Removing directory name \"" << kFirstDirectory
             << "\" and all its files and sub-directories." << endl;
     const CommunicationWatch removal;
-    uint32_t code = removeTree(run, results);
+    uint32_t code = removeTree(run, 0, results);
     if (code == 0) {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
@@ -114,8 +115,9 @@ class FileSystemMkdirRmdir : public FileSystemBase {
 
   // Removes the first directory with everything in it. The chain below it goes a level at a time
   // from its deepest level up: listing that level names a path longer than a file system has to
-  // take, so the leaf-by-leaf removal cannot reach it.
-  uint32_t removeTree(Run& run, CResultsString& results) {
+  // take, so the leaf-by-leaf removal cannot reach it. made: the levels this run made, which go by
+  // rmdir even when neither exists nor list shows them.
+  uint32_t removeTree(Run& run, std::size_t made, CResultsString& results) {
     std::vector<std::string> levels = {kFirstDirectory};
     while (levels.back().size() < static_cast<std::size_t>(kPathLength))
       levels.push_back(levels.back() + kPiece);
@@ -129,6 +131,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         continue;
       }
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
+      const auto depth = static_cast<std::size_t>(levels.rend() - level);
+      if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level)) continue;
       FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
     }
     if (cleanUp.unanswered()) {
@@ -136,8 +140,13 @@ class FileSystemMkdirRmdir : public FileSystemBase {
               << "\" and what it holds may be left on it.\n";
       return kCoreSystemException;
     }
+    // What exists still shows is looked at again through list, as after each removal: a directory
+    // list shows gone is not removed again, and the check after the removal judges exists.
     bool found = false;
-    if (run.fileSystem.exists(kFirstDirectory, found, results) != 0 || !found) return 0;
+    if (run.fileSystem.exists(kFirstDirectory, found, results) != 0 || !found ||
+        FileUtility::listShows(run.fileSystem, kFirstDirectory, CF::FileSystem::DIRECTORY) ==
+            false)
+      return 0;
     return run.fileSystem.removeRecursive(kFirstDirectory, true, results);
   }
 
@@ -213,6 +222,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         run.chain.result = Codes::kPathLength1024Unsupported;
         return path;
       }
+      ++run.levelsMade;
       if (length >= kPathLength) break;
       run.chainMade = true;
       CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Passed.restsOn(watch),
@@ -268,7 +278,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     results << CLogMsg::INF << "Removing directory " << kFirstDirectory
             << " and all its files and sub-directories." << endl;
     const CommunicationWatch removal;
-    uint32_t code = removeTree(run, results);
+    uint32_t code = removeTree(run, run.levelsMade, results);
     if (code == 0) {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);

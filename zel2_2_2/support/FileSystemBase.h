@@ -78,11 +78,13 @@ class FileSystemBase : public FileParameterTest {
   uint32_t VerifyCopyException(FileSystemInterface& fileSystem, const std::string& fileName,
                                CResultsString& results);
   // The file holds exactly the expected octets, as a read shows; a mismatch fails the requirement
-  // the copy is judged by and clears contentMatches. The size sizeOf answers is judged against
+  // the copy is judged by and clears contentMatches, unless the copy's source, read alike, answers
+  // the same octets (the reads' fault, not the copy's). The size sizeOf answers is judged against
   // what the read gave, under sizeOf's own requirement (OE0520, secondary). basis: the copy's
   // calls, to which the read's are added; the requirement's verdict rests on them.
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
-                                 const CF::OctetSequence& expected, const char* requirement,
+                                 const std::string& source, const CF::OctetSequence& expected,
+                                 const char* requirement,
                                  bool& contentMatches, VerdictBasis& basis,
                                  CResultsString& results);
   // A file of test data copied onto an existing empty file of the same name in another directory

@@ -82,7 +82,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   bool madeDirectory = false;
   bool found = false;
   // A look that failed is judged by its own verdict; the steps go on as if nothing were there.
-  if (fileUtility.lookFor(fileManager, directory, found, results, true) != 0 || !found) {
+  if (fileUtility.lookForDirectory(fileManager, directory, found, results, true) != 0 || !found) {
     // A directory that could not be made leaves the file unmade: its create would judge nothing.
     code = fileUtility.makeDirectory(fileManager, directory, madeDirectory, results, true);
   } else if (fileUtility.lookFor(fileManager, throughManager, found, results, true) == 0) {

@@ -397,7 +397,10 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
                   look.octets.get_buffer() + at);
       }
       look.readBack = look.octets.length();
-      look.octetsAgree = look.readBack >= 2 && secondReadAgrees(file.in(), look.octets);
+      const std::optional<bool> agree =
+          look.readBack >= 3 ? otherReadsAgree(file.in(), look.octets) : std::nullopt;
+      look.readAgain = agree.has_value();
+      look.octetsAgree = agree == true;
     } catch (...) {
       closeQuietly(file.in());
       throw;
@@ -407,29 +410,37 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
   });
 }
 
-bool FileUtility::secondReadAgrees(CF::File_ptr file, const CF::OctetSequence& first) {
-  // Each octet read again at another place in the read's answer than the first time: a read that
-  // spoils one place of its answers shows as two reads that disagree, a file that holds other
-  // octets as two that agree. One octet more is asked than is left, as the first read asked.
-  CF::OctetSequence_var again;
+std::optional<bool> FileUtility::otherReadsAgree(CF::File_ptr file,
+                                                 const CF::OctetSequence& first) {
+  // Every octet but the first read again at another place in a read's answer than the first time,
+  // by reads of other lengths, the first of them ending before the file's end: a read that spoils
+  // one place of its answers (its first, its last, one between) shows as reads that disagree, a
+  // file that holds other octets as reads that agree. The last read asks one octet more than is
+  // left, as the first did.
+  const CORBA::ULong length = first.length();
+  CF::OctetSequence_var between, last;
   try {
     file->setFilePointer(1);
-    file->read(again.out(), first.length());
+    file->read(between.out(), length - 2);
+    file->read(last.out(), 2);
   } catch (const CORBA::Exception& raised) {
     if (CommunicationWatch::isUnanswered(raised)) throw;
     CommunicationWatch::note(raised);
-    return false;
+    return std::nullopt;
   }
-  return again->length() + 1 == first.length() &&
-         std::equal(again->get_buffer(), again->get_buffer() + again->length(),
-                    first.get_buffer() + 1);
+  return between->length() == length - 2 &&
+         std::equal(between->get_buffer(), between->get_buffer() + between->length(),
+                    first.get_buffer() + 1) &&
+         last->length() == 1 && last[0] == first[length - 1];
 }
 
 uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                                  CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
                                  CResultsString& results) {
   std::optional<HeldOctets> look;
-  const uint32_t code = judgeStored(fileSystem, fileName, expected, nullptr, look, type, results);
+  bool firstOctetUntold = false;
+  const uint32_t code =
+      judgeStored(fileSystem, fileName, expected, nullptr, look, type, results, firstOctetUntold);
   held = expected;
   if (code == FileCodes::kWriteFailed)
     held = static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, 0xFFFFFFFFu));
@@ -438,30 +449,35 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
 
 uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                                  CF::OctetSequence& data, CLogMsg::EReqType type,
-                                 CResultsString& results, bool* otherOctets) {
-  if (otherOctets) *otherOctets = false;
+                                 CResultsString& results, ReadBack* readBack) {
+  ReadBack found = ReadBack::written;
   std::optional<HeldOctets> look;
-  const uint32_t code =
-      judgeStored(fileSystem, fileName, data.length(), &data, look, type, results);
-  if (code != FileCodes::kWriteFailed) return code;
-  if (!look->octetsAgree) {
+  bool firstOctetUntold = false;
+  const uint32_t code = judgeStored(fileSystem, fileName, data.length(), &data, look, type,
+                                    results, firstOctetUntold);
+  if (look && look->readAgain && !look->octetsAgree) found = ReadBack::disagreeing;
+  if (firstOctetUntold) {
+    found = ReadBack::otherOctets;
+    data = look->octets;
+  } else if (code == FileCodes::kWriteFailed && !look->octetsAgree) {
     // Only the number of octets is told: the octets written, cut to it.
     if (look->readBack < data.length()) data.length(static_cast<CORBA::ULong>(look->readBack));
-    return code;
+  } else if (code == FileCodes::kWriteFailed) {
+    const CORBA::ULong common =
+        static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, data.length()));
+    if (!std::equal(data.get_buffer(), data.get_buffer() + common, look->octets.get_buffer()))
+      found = ReadBack::otherOctets;
+    data = look->octets;
   }
-  const CORBA::ULong common =
-      static_cast<CORBA::ULong>(std::min<CORBA::ULongLong>(look->readBack, data.length()));
-  if (otherOctets)
-    *otherOctets =
-        !std::equal(data.get_buffer(), data.get_buffer() + common, look->octets.get_buffer());
-  data = look->octets;
+  if (readBack) *readBack = found;
   return code;
 }
 
 uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::string& fileName,
                                   CORBA::ULong expected, const CF::OctetSequence* written,
                                   std::optional<HeldOctets>& look, CLogMsg::EReqType type,
-                                  CResultsString& results) {
+                                  CResultsString& results, bool& firstOctetUntold) {
+  firstOctetUntold = false;
   results << CLogMsg::INF << "Verify that '" << fileName << "' holds the " << expected
           << " octets written: open it read-only, ask its sizeOf() and read it back whole.\n";
   // The writes' answers are judged, and what the look read back when it tells what the file holds.
@@ -503,22 +519,42 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
     return FileCodes::kWriteFailed;
   }
   const CORBA::Octet* const heldOctets = look->octets.get_buffer();
+  const CORBA::Octet* const end = heldOctets + expected;
   const CORBA::Octet* const differs =
-      written ? std::mismatch(heldOctets, heldOctets + expected, written->get_buffer()).first
-              : heldOctets + expected;
-  if (differs != heldOctets + expected && !look->octetsAgree) {
-    // The same octets read from another place in the answers did not come back the same: the
-    // reads are not to be trusted with what the file holds, and its size is all that is judged.
-    results << CLogMsg::INF << "Two reads of '" << fileName
-            << "' from different places answer different octets: the octets it holds are not "
-               "told, and the write is judged by the size it made.\n";
-  } else if (differs != heldOctets + expected) {
-    const CORBA::ULong at = static_cast<CORBA::ULong>(differs - heldOctets);
+      written ? std::mismatch(heldOctets, end, written->get_buffer()).first : end;
+  if (differs != end && !look->octetsAgree) {
+    // The same octets read from other places in the answers did not come back the same, or could
+    // not be read again: the reads are not to be trusted with what the file holds, and its size is
+    // all that is judged.
+    results << CLogMsg::INF << "Reads of '" << fileName
+            << (look->readAgain ? "' from different places answer different octets"
+                                : "' from other places than its start were refused")
+            << ": the octets it holds are not told, and the write is judged by the size it "
+               "made.\n";
+  } else if (differs != end && differs == heldOctets &&
+             std::equal(heldOctets + 1, end, written->get_buffer() + 1)) {
+    // Every read that shows the first octet starts at it: a read that changes the first octet of
+    // a file answers as a file that holds it changed.
+    firstOctetUntold = true;
+    results << CLogMsg::WRN << "'" << fileName << "' answers octet "
+            << static_cast<unsigned>(*differs) << " at zero-based location 0 where "
+            << static_cast<unsigned>((*written)[0])
+            << " was written, and only reads from the file's start show that octet: whether "
+               "write() stored it so or read() answers it so is not told, and neither is judged "
+               "by it.\n";
+    return 0;
+  } else if (differs != end) {
+    // The first octet may differ as well; the write is judged at the first place reads from two
+    // starts agree on.
+    const CORBA::Octet* const seenTwice =
+        std::mismatch(heldOctets + 1, end, written->get_buffer() + 1).first;
+    const CORBA::ULong at = static_cast<CORBA::ULong>(seenTwice - heldOctets);
+    const CORBA::ULong again = at + 1 < expected ? 1 : expected - 1;
     results << CLogMsg::ERR << "'" << fileName << "' holds octet "
-            << static_cast<unsigned>(*differs) << " at zero-based location " << at << " where "
+            << static_cast<unsigned>(*seenTwice) << " at zero-based location " << at << " where "
             << static_cast<unsigned>((*written)[at])
-            << " was written (two reads from different places agree): write() did not store "
-               "what it was given.\n";
+            << " was written (reads from its start and from location " << again
+            << " answer it alike): write() did not store what it was given.\n";
     reportWrite(CallJudgement::Verdict::Failed.restsOn(writes).restsOn(watch));
     return FileCodes::kWriteFailed;
   }
@@ -609,11 +645,42 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
       existsAnsweredWrongly(name, found, watch.calls(), watch, report, results);
       return 0;
     }
+    // A directory the step made, hidden from list as well, shows itself to a second mkdir.
+    if (wanted && listed == false && check.kind == CF::FileSystem::DIRECTORY &&
+        mkdirRefusedAsThere(fileSystem, name)) {
+      results << (report ? CLogMsg::ERR : CLogMsg::WRN) << "exists() answered false for '" << name
+              << "' and list() leaves it out, but mkdir() of it again is refused with CF_EEXIST: "
+                 "the directory is there, and exists() answered wrongly.\n";
+      if (report)
+        reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(watch.calls()),
+                      watch);
+      return 0;
+    }
   }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
   if (found == wanted) return 0;
   results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
   return check.wrongAnswerCode;
+}
+
+bool FileUtility::mkdirRefusedAsThere(FileSystemInterface& fileSystem, const std::string& name) {
+  // Asked only below a parent that is there, so that a mkdir that makes the name makes no level
+  // above it that its undoing would leave.
+  const std::string parent = name.substr(0, name.find_last_of('/'));
+  return askQuietly(fileSystem, false, [&](CF::FileSystem_ptr held) {
+    if (!parent.empty() && !held->exists(parent.c_str())) return false;
+    try {
+      held->mkdir(name.c_str());
+    } catch (const CF::FileException& refused) {
+      return refused.errorNumber == CF::CF_EEXIST;
+    }
+    // Made now: it was not there, and goes again.
+    try {
+      held->rmdir(name.c_str());
+    } catch (const CF::FileException&) {
+    }
+    return false;
+  });
 }
 
 std::optional<bool> FileUtility::listShows(FileSystemInterface& fileSystem,
@@ -700,6 +767,26 @@ uint32_t FileUtility::lookFor(FileSystemInterface& fileSystem, const std::string
   if (code != 0)
     return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   "Call to exists() failed with the name '" + name + "'.\n", results);
+  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+  results << CLogMsg::INF << "'" << name << (found ? "' is there.\n" : "' is not there.\n");
+  return 0;
+}
+
+uint32_t FileUtility::lookForDirectory(FileSystemInterface& fileSystem, const std::string& name,
+                                       bool& found, CResultsString& results, bool report) {
+  results << CLogMsg::INF << "Look for '" << name << "' by calling exists().\n";
+  found = false;
+  const CommunicationWatch watch;
+  const uint32_t code = fileSystem.exists(name, found, results);
+  if (code != 0)
+    return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
+                  "Call to exists() failed with the name '" + name + "'.\n", results);
+  if (found && !existsJudged_ &&
+      listShows(fileSystem, name, CF::FileSystem::DIRECTORY) == false) {
+    existsAnsweredWrongly(name, true, watch.calls(), watch, report, results);
+    found = false;
+    return 0;
+  }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
   results << CLogMsg::INF << "'" << name << (found ? "' is there.\n" : "' is not there.\n");
   return 0;

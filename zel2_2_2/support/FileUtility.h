@@ -115,6 +115,10 @@ class FileUtility {
   // For a test whose requirement is exists' own: the checks take exists' answers as they are,
   // with no second look through list.
   void judgeExistsItself() { existsJudged_ = true; }
+  // Whether a second mkdir of name is refused with CF_EEXIST, unjudged: a directory exists and list
+  // do not show is there all the same. Asked only when exists shows the parent; one the mkdir made
+  // is removed again; false when a call raised anything else.
+  static bool mkdirRefusedAsThere(FileSystemInterface& fileSystem, const std::string& name);
   // Whether list shows name as an entry of that kind, unjudged; none when list raised.
   static std::optional<bool> listShows(FileSystemInterface& fileSystem, const std::string& name,
                                        CF::FileSystem::FileType kind);
@@ -128,12 +132,15 @@ class FileUtility {
     CORBA::ULongLong sizeOf = 0;
     CORBA::ULongLong readBack = 0;
     CF::OctetSequence octets;
-    // Read again from the second octet on, the file answered the same octets.
+    // Read again, every octet but the first at another place in the answers than the first time,
+    // the file answered (readAgain), and answered the same octets (octetsAgree).
+    bool readAgain = false;
     bool octetsAgree = false;
   };
   // The look, unjudged, read in reads of expected + 1 octets until the file answers nothing more
-  // (64 reads at most), then once again from its second octet; none when the file could not be
-  // opened or a call raised (a refused second read only leaves octetsAgree false).
+  // (64 reads at most), then again from its second octet to the one before its last, then its last
+  // octet (the read asking one more); none when the file could not be opened or a call raised (a
+  // refused read again only leaves octetsAgree false).
   static std::optional<HeldOctets> lookAtHeld(FileSystemInterface& fileSystem,
                                               const std::string& fileName, CORBA::ULong expected);
   // What the writes to a closed file stored, judged by what the file holds: a File of its own,
@@ -147,15 +154,21 @@ class FileUtility {
   uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                       CORBA::ULong expected, CORBA::ULong& held, CLogMsg::EReqType type,
                       CResultsString& results);
+  // What the reads of a judged write's file may be compared with.
+  enum class ReadBack {
+    written,      // the octets written, or fewer or more of them
+    otherOctets,  // other octets than were written: a read has nothing of the station's own there
+    disagreeing,  // reads of the same octets from different places answered them differently
+  };
   // judgeWrite of data written whole to an empty file, its octets compared too: FAILED as well
-  // when the file holds others, as two reads of it from different places agree. data becomes what
-  // the file holds when the write stored otherwise (cut to its size when only that is told), for
-  // the checks after it to judge the radio against; otherOctets, when given, says that it holds
-  // other octets than were written, not only fewer or more: a read of it has nothing of the
-  // station's own to be compared with.
+  // when the file holds others, as reads of them from different places agree. An octet that only
+  // a read from the file's start shows (its first) judges neither write nor read when it alone
+  // differs: a WRN says so. data becomes what the reads answer when they show other octets than
+  // were written (cut to the file's size when only that is told), for the checks after it to judge
+  // the radio against; readBack, when given, says which of these the look found.
   uint32_t judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
                       CF::OctetSequence& data, CLogMsg::EReqType type, CResultsString& results,
-                      bool* otherOctets = nullptr);
+                      ReadBack* readBack = nullptr);
   uint32_t closeFile(FileSystemInterface& fileSystem, FileInterface& file, bool& openFlag,
                      CResultsString& results, bool report);
   // Their verdict (OE0538) is on the exists() call alone; a wrong answer is the step's code.
@@ -171,6 +184,10 @@ class FileUtility {
   // right, so a "no" writes no error. 0, or the step's code when the call failed.
   uint32_t lookFor(FileSystemInterface& fileSystem, const std::string& name, bool& found,
                    CResultsString& results, bool report);
+  // The look before a step that needs a directory there: what exists shows is looked at again
+  // through list, and a directory list shows gone is not there (exists failing, OE0538).
+  uint32_t lookForDirectory(FileSystemInterface& fileSystem, const std::string& name, bool& found,
+                            CResultsString& results, bool report);
   uint32_t removeFile(FileSystemInterface& fileSystem, const std::string& fileName, bool& fileFlag,
                       CResultsString& results, bool report);
   // copy() as the file system answers it, its refusal checked as a step's (MountAwayCheck); the
@@ -330,21 +347,25 @@ class FileUtility {
                              CResultsString& results);
   // The step's check is of the operation before it (a mkdir, a remove), not of exists: an answer
   // of exists that says the step did not hold is first put to the MountAwayCheck (a miss of what
-  // should be there), then looked at again through list, and when list shows the step held,
-  // exists' own requirement (OE0538) fails and the step holds (unless judgeExistsItself).
+  // should be there), then looked at again through list (and, for a directory that should be
+  // there and list leaves out, through a second mkdir refused with CF_EEXIST), and when that shows
+  // the step held, exists' own requirement (OE0538) fails and the step holds (unless
+  // judgeExistsItself).
   uint32_t verifyExistence(FileSystemInterface& fileSystem, const std::string& name,
                            const ExistsCheck& check, Expect expect, CResultsString& results,
                            bool report);
 
   // judgeWrite's judgement; written: what the writes were given, when the caller knows it. look:
-  // what the look at the file gave.
+  // what the look at the file gave; firstOctetUntold: only the first octet differs from what was
+  // written, which no read from another place shows (no verdict).
   uint32_t judgeStored(FileSystemInterface& fileSystem, const std::string& fileName,
                        CORBA::ULong expected, const CF::OctetSequence* written,
                        std::optional<HeldOctets>& look, CLogMsg::EReqType type,
-                       CResultsString& results);
-  // Whether the file, read again from its second octet, answers first's octets after the first;
-  // false when the seek or the read was refused. Raises what an unanswered call raised.
-  static bool secondReadAgrees(CF::File_ptr file, const CF::OctetSequence& first);
+                       CResultsString& results, bool& firstOctetUntold);
+  // Whether the file, read again from its second octet to the one before its last and then its
+  // last, answers first's octets after the first; none when the seek or a read was refused.
+  // Raises what an unanswered call raised.
+  static std::optional<bool> otherReadsAgree(CF::File_ptr file, const CF::OctetSequence& first);
 
   // Whether a check is set for calls through fileSystem (and not running itself).
   bool checksAway(const FileSystemInterface& fileSystem) const {

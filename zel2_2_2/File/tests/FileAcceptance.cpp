@@ -167,7 +167,7 @@ std::vector<AcceptanceRow> rows() {
     // gone all the same, and only the end's check is left unjudged.
     underRules({"ReadWriteCloseEndReadAnsweredLate", kReadWriteClose, kDomainMount, {}, 0x12000A,
                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", UNTESTED}}), RadioKind::withShortCallTimeout()},
-               {"CF::File read 21 hold 2500"}),
+               {"CF::File read 22 hold 2500"}),
     // A clean-up the radio refuses leaves the working directory, named as refused, not as silence.
     keeping(showingOnce(underRules({"SizeOfRmdirRefused", kSizeOf, kDomainMount, {}, 0x110025, {{"OE0520", PASSED}}},
                                    {"CF::FileSystem rmdir every raise BAD_PARAM COMPLETED_NO"}),
@@ -191,6 +191,20 @@ std::vector<AcceptanceRow> rows() {
                 {"No verdict on OE0513"}),
     // The seek is judged against the octets the second write stored, in place.
     withSecondary({"SetFilePointerWriteChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kWriteChangesLastOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", FAILED}}),
+    // A read that spoils the last octet of each answer, the file holding what was written: a read
+    // that ends before the file's end disagrees with the first, so read fails and write stands.
+    {"ReadWriteCloseReadChangesLastOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesLastOctet}, 0x12000D,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", FAILED}})},
+    // The file's first octet is seen only by reads from its start: whether write stored it so or
+    // read answers it so is not told, and neither is charged.
+    warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
+                 allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
+                {"whether write() stored it so or read() answers it so is not told"}),
+    // Reads that disagree with each other tell nothing of where a seek went.
+    withSecondary({"SetFilePointerReadChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesLastOctet}, 0, {{"OE0525", UNTESTED}}}, {{"OE0516", PASSED}}),
+    // The seeks are judged against what reads from the file's start answer; the second write is
+    // judged by the octets it stored, in place.
+    withSecondary({"SetFilePointerReadChangesFileFirstOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", PASSED}}),
     // A list that answers size 0 for every plain file tells nothing of what the writes stored: the
     // write, the reads and sizeOf are judged by what the file holds.
     {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},

@@ -76,6 +76,9 @@ std::vector<AcceptanceRow> rows() {
     // A write that stores its last octet changed fails the write, as two reads of the closed file
     // from different places agree; the copies are judged against what their source holds.
     withSecondary({"CopyWriteChangesLastOctet", kCopy, kDomain, {fault::kWriteChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", FAILED}}),
+    // A read that spoils one place of its answers reads the copy as it reads the source: the copy
+    // is not charged with it, nor the source's write.
+    withSecondary({"CopyReadChangesLastOctet", kCopy, kDomain, {fault::kReadChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", PASSED}}),
     // exists that still answers true for a removed file: a copy's destination list does not show
     // is not removed first, and exists alone fails.
     withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kDomain, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}}),
@@ -171,6 +174,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"MkdirRmdirLeftoverRmdirRefused", kMkdirRmdir, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
                            {"CF::FileManager rmdir first raise NO_PERMISSION COMPLETED_NO"}),
                 {"Removing \"/data/kivo_testDirectory\" rmdir met NO_PERMISSION; it went all the same."}),
+    // exists that still answers true for a removed directory, or empty directories hidden from
+    // exists and list: list, or a second mkdir's CF_EEXIST, shows what the steps did, and exists
+    // alone fails.
+    givingSecondary({"MkdirRmdirExistsTrueForRemovedDirectories", kMkdirRmdir, kDomain, {fault::kExistsTrueForRemovedDirectories}}, {{"OE0538", FAILED}}),
+    givingSecondary({"MkdirRmdirEmptyDirectoriesHidden", kMkdirRmdir, kDomain, {fault::kEmptyDirectoriesHidden}}, {{"OE0538", FAILED}}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };

@@ -189,6 +189,16 @@ std::vector<AcceptanceRow> rows() {
     // alone fails; no remove or rmdir is charged with its answer.
     withSecondary(givingSecondary({"CreateRemoveExistsTrueForRemovedFiles", kCreateRemove, kOnData, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0564", PASSED}}),
     withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kOnData, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}, {"OE0564", PASSED}}),
+    // A read that spoils one place of its answers reads the copy as it reads the source: the copy
+    // is not charged with it, nor the source's write.
+    withSecondary({"CopyReadChangesLastOctet", kCopy, kOnData, {fault::kReadChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", PASSED}}),
+    withSecondary({"CopyReadChangesFileFirstOctet", kCopy, kOnData, {fault::kReadChangesFileFirstOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", UNTESTED}}),
+    // exists that still answers true for a removed directory: the removals are looked at again
+    // through list, exists alone failing; no rmdir is asked to remove what is gone.
+    givingSecondary({"MkdirRmdirExistsTrueForRemovedDirectories", kMkdirRmdir, kOnData, {fault::kExistsTrueForRemovedDirectories}}, {{"OE0538", FAILED}}),
+    // Empty directories hidden from exists and list: a second mkdir's refusal with CF_EEXIST shows
+    // each directory the test made there, exists alone failing.
+    givingSecondary({"MkdirRmdirEmptyDirectoriesHidden", kMkdirRmdir, kOnData, {fault::kEmptyDirectoriesHidden}}, {{"OE0538", FAILED}}),
     // The 40-character file stays, so the 1024-character path cannot be made through its name:
     // nothing tells of the path length.
     keepingFiles({"CreateRemoveFortyCharacterFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsFortyCharacterName}, 0x110004, {{"OE0002", UNTESTED}, {"OE0532", PASSED}, {"OE0547", PASSED}, {"OE0548", PASSED}}}),
