@@ -277,6 +277,9 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
   if (unregistered == 0)
     CallJudgement::report(results, "OE0273", CallJudgement::Verdict::Passed.restsOn(watch),
                           CLogMsg::SECONDARY_REQUIREMENT);
+  CallJudgement::warnCleanUpFailed(
+      results, std::string("unregisterDeviceManager of the ") + kTestDeviceManagerLabel,
+      unregistered, watch);
   testDeviceManager_.deactivate();
   const uint32_t cleaned = cleanupKivoFileSystem(false, results);
   return unregistered != 0 ? unregistered : cleaned;

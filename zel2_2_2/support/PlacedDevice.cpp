@@ -1,8 +1,11 @@
 #include "support/PlacedDevice.h"
 
+#include <string>
 #include <vector>
 
 #include "Core.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/DeviceInterface.h"
@@ -89,9 +92,15 @@ PlacedDevice::Outcome PlacedDevice::registered(DeviceManagerInterface& manager,
       if (candidate.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0)
         continue;
       std::string answer;
+      const CommunicationWatch watch;
       const uint32_t read = byIdentifier ? candidate.identifier(answer, results)
                                          : candidate.label(answer, results);
       if (read != 0) {
+        CallJudgement::warnPassedOver(results,
+                                      "Registered device " + std::to_string(i + 1) + " of " +
+                                          std::to_string(devices->length()) +
+                                          " of the DeviceManager whose DCD places " + deviceId,
+                                      byIdentifier ? "identifier" : "label", read, watch);
         if (unanswered == 0) unanswered = read;
         continue;
       }
