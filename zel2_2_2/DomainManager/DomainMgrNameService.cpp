@@ -149,11 +149,10 @@ class DomainMgrNameService : public TestDomainManager {
     if ((status = domainContextResolvedAlone(domainManagerName, results)) != 0) return;
     const CommunicationWatch listing;
     status = domainManager.dumpNamingService(results);
-    // A naming service that stopped answering while listed is no tree found wrong, nor right.
-    if (listing.unanswered()) {
-      if (status == 0) status = kCoreSystemException;
-      return;
-    }
+    // A naming service that stopped answering while listed is no tree found wrong, nor right. A
+    // bound object that left the ORB's narrowing unanswered is passed over with a line of its own:
+    // the listing shows it bound as no context.
+    if (status != 0 && listing.unanswered()) return;
     // The tree is judged by what the naming service listed and resolved; the ORB's narrowing of
     // each binding only tells where to descend, and a binding it could not narrow is passed over
     // with a line of its own.

@@ -747,8 +747,14 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
     CosNaming::BindingIterator_var iterator;
     NameServiceList(kBindingsPerCall, bindings.out(), iterator.out());
     complete = drainIterator(iterator.in(), bindings.inout(), results);
-  } catch (...) {
+  } catch (const CORBA::Exception& e) {
     CommunicationWatch::noteRaised();
+    // Silence is no refusal to list: the tree is neither listed nor known unlisted.
+    if (CommunicationWatch::isUnanswered(e)) {
+      results << CLogMsg::ERR << "The naming service's list of its root context did not come "
+              << "back with an answer.\n";
+      return Codes::kNamingListFailed;
+    }
     results << CLogMsg::WRN << "Naming Service does not support list." << endl;
     results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
             << "you will need to find another method to retrieve accurate information from the "
