@@ -32,7 +32,8 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
     std::string usageName;
     if (const uint32_t read = placement(manager, deviceId, placed, usageName, results)) {
       results << CLogMsg::WRN << "The DCD of DeviceManager " << (i + 1) << " of "
-              << managers->length() << " could not be read: whether it places " << deviceId
+              << managers->length() << " could not be read through its "
+              << "deviceConfigurationProfile and fileSys: whether it places " << deviceId
               << " is not shown.\n";
       if (unread == 0) unread = read;
       continue;
