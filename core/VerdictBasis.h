@@ -36,6 +36,9 @@ struct VerdictBasis {
   // rests on no call no more.
   void add(const VerdictBasis& other);
   void add(const RadioCall& call);
+  // The same basis without the calls of that operation: a step that shows nothing of what the
+  // verdict judges (a file's close after its content was read, the ORB's narrowing of a binding).
+  VerdictBasis without(const std::string& operation) const;
   std::string text() const;
   // The basis a text of text() names; a text it does not read gives an empty basis.
   static VerdictBasis parse(const std::string& text);

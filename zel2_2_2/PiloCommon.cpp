@@ -425,14 +425,11 @@ uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, X
             << "Document Type Definitions (DTDs) provided in Appendix D." << endl;
   }
   // A file the radio left unread judges nothing of its format; the verdict rests on the calls that
-  // found and fetched the files, not on their closes, whose answers show nothing here.
-  if (!watch.unanswered()) {
-    VerdictBasis fetched;
-    for (const RadioCall& call : watch.calls().calls)
-      if (call.operation != "close") fetched.add(call);
+  // found and fetched the files, not on their closes, whose answers show nothing here (a close
+  // that failed after the read says so in a line of its own).
+  if (status == 0 || !watch.unanswered())
     CallJudgement::report(results, "OE0588",
-                          CallJudgement::verdictOf(status == 0).restsOn(fetched));
-  }
+                          CallJudgement::verdictOf(status == 0).restsOn(watch.calls().without("close")));
   ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
   return status;
 }

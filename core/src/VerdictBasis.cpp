@@ -23,6 +23,14 @@ void VerdictBasis::add(const VerdictBasis& other) {
   if (calls.empty() && noCall.empty()) noCall = other.noCall;
 }
 
+VerdictBasis VerdictBasis::without(const std::string& operation) const {
+  VerdictBasis kept = *this;
+  kept.calls.erase(std::remove_if(kept.calls.begin(), kept.calls.end(),
+                                  [&](const RadioCall& call) { return call.operation == operation; }),
+                   kept.calls.end());
+  return kept;
+}
+
 std::string VerdictBasis::text() const {
   if (calls.empty()) return noCall.empty() ? std::string() : kNoCall + noCall;
   std::string out;

@@ -45,4 +45,14 @@ TEST(VerdictBasisTest, AddingKeepsEachCallOnceInOrderAndCallsOutweighNoCall) {
   EXPECT_TRUE(none.noCall.empty());
 }
 
+TEST(VerdictBasisTest, LeavingAnOperationOutKeepsTheOthersInOrder) {
+  const VerdictBasis read = VerdictBasis::parse(
+      "CF::FileManager open #1; CF::File read #1; CF::File close #1; CF::File read #2; "
+      "CF::File close #2");
+  EXPECT_EQ("CF::FileManager open #1; CF::File read #1; CF::File read #2",
+            read.without("close").text());
+  // Only the operation named, not one it begins or ends.
+  EXPECT_EQ(read.text(), read.without("clos").text());
+}
+
 }  // namespace

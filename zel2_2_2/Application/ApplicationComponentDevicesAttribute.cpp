@@ -220,6 +220,12 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
     if (outcome == PlacedDevice::Outcome::NotPlaced ||
         outcome == PlacedDevice::Outcome::NotRegistered)
       assigned.restsOn(lookup);
+    // The device found is the one the DCDs place under the id, among its manager's registered
+    // devices: what each device answered of itself only led the way to it, and a DCD's close shows
+    // nothing of what it places.
+    if (outcome == PlacedDevice::Outcome::Found)
+      assigned.restsOn(
+          lookup.calls().without("_get_identifier").without("_get_label").without("close"));
     switch (outcome) {
       case PlacedDevice::Outcome::NotPlaced:
         results << CLogMsg::ERR << "No DCD of a DeviceManager registered in the domain places a "

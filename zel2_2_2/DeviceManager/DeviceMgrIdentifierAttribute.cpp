@@ -71,7 +71,8 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     std::string dcdPath = deviceManagerId;
     std::string dcdId;
     XMLUtilsInterface xml;
-    // The identifier is compared with the DCD's id as the radio's file system hands it over.
+    // The identifier is compared with the DCD's id as the radio's file system hands it over; the
+    // file's close shows nothing of the id.
     CommunicationWatch dcdRead;
     if ((deviceManagerId.empty() || deviceManagerId[0] != '/') &&
         (code = locateDcd(deviceManagerId, dcdPath, results)) == 0)
@@ -95,7 +96,8 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
       }
       for (const char* requirement : {"OE0474", "OE0467"})
         CallJudgement::report(results, requirement,
-                              CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dcdRead));
+                              CallJudgement::verdictOf(equal).restsOn(answered).restsOn(
+                                  dcdRead.calls().without("close")));
     }
     // Informational: SCA asks for a DCE UUID, but neither requirement does.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

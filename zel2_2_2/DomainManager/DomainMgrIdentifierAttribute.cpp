@@ -28,7 +28,12 @@ class DomainMgrIdentifierAttribute : public TestDomainManager {
     results << CLogMsg::INF << "Access the identifier attribute from the DomainManager.\n";
     std::string identifier;
     const CommunicationWatch reading;
-    if ((status = domainManager.identifier(identifier, results)) != 0) return status;
+    if ((status = domainManager.identifier(identifier, results)) != 0) {
+      // A refused read fails the attribute; an unanswered one judges nothing.
+      CallJudgement::report(results, "OE0213",
+                            CallJudgement::returnVerdict(status, reading, results));
+      return status;
+    }
     const VerdictBasis answered = reading.calls();
 
     uint32_t verdict = 0;
@@ -44,10 +49,12 @@ class DomainMgrIdentifierAttribute : public TestDomainManager {
               << ") is the same as the identifier in XML (" << dmdIdentifier << ").\n";
       const bool equal = identifier == dmdIdentifier;
       if (!equal) verdict = Codes::kIdentifierMismatch;
-      // The attribute against the DMD's id, read through the domain's FileManager.
+      // The attribute against the DMD's id, read through the domain's FileManager; the file's close
+    // shows nothing of the id.
       CallJudgement::report(
           results, "OE0214",
-          CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dmdReading));
+          CallJudgement::verdictOf(equal).restsOn(answered).restsOn(
+              dmdReading.calls().without("close")));
     }
     // Informational: SCA asks for a DCE UUID, but this test's requirements do not.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

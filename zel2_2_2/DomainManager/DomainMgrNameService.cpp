@@ -43,7 +43,7 @@ class DomainMgrNameService : public TestDomainManager {
     if (status != 0 && resolve.unanswered()) {
       // The naming service did not answer: the binding is neither there nor missing.
       results << CLogMsg::ERR << "The naming service could not be reached; nothing is judged.\n";
-    } else if (status != 0 && foundComponentByComponent(domainManagerName, results)) {
+    } else if (status != 0 && foundComponentByComponent(domainManagerName, resolve, results)) {
       // The DomainManager is bound where it must be: only the naming service's resolve is judged.
     } else if (status != 0) {
       for (const char* requirement : {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"})
@@ -68,7 +68,8 @@ class DomainMgrNameService : public TestDomainManager {
   // the DomainManager the whole name did not: the binding is where it must be and the naming
   // service's resolve of the whole name is at fault, or the look went unanswered and nothing is
   // judged. False when the look finds no DomainManager either.
-  bool foundComponentByComponent(const std::string& domainManagerName, CResultsString& results) {
+  bool foundComponentByComponent(const std::string& domainManagerName,
+                                 const CommunicationWatch& resolve, CResultsString& results) {
     CosNaming::Name name;
     NamingPathHelper(OrbContext() + "/" + domainManagerName).getName(name);
     if (name.length() < 2) return false;
@@ -97,7 +98,9 @@ class DomainMgrNameService : public TestDomainManager {
       return true;
     }
     if (CORBA::is_nil(found)) return false;
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, "OE0746", CLogMsg::FAILED);
+    // The whole name's resolve is judged by the look that found the DomainManager without it.
+    CallJudgement::report(results, "OE0746",
+                          CallJudgement::Verdict::Failed.restsOn(resolve).restsOn(look));
     results << CLogMsg::ERR << "resolve of " << name << " answered no DomainManager, yet "
             << "resolving each of its components in the context the one before it names found "
             << "the DomainManager: it is bound there, and the naming service's resolve of the "
@@ -126,7 +129,7 @@ class DomainMgrNameService : public TestDomainManager {
     const CommunicationWatch dmdReading;
     status = domainManager.findDomainNameInXML(domainName, results);
     VerdictBasis named = resolved_;
-    named.add(dmdReading.calls());
+    named.add(dmdReading.calls().without("close"));
     if (status != 0) {
       // Core reports OE0745 and OE0007 UNTESTED: the DMD that would decide them was not read.
       results << CLogMsg::ERR << "Unable to extract domain Name From DMD file.\n";
@@ -146,12 +149,14 @@ class DomainMgrNameService : public TestDomainManager {
     if ((status = domainContextResolvedAlone(domainManagerName, results)) != 0) return;
     const CommunicationWatch listing;
     status = domainManager.dumpNamingService(results);
-    // A naming service that stopped answering while listed is no tree found wrong, nor right.
-    if (listing.unanswered()) {
-      if (status == 0) status = kCoreSystemException;
-      return;
-    }
-    reportPrimary(results, "OE0007", status, listing.calls());
+    // A naming service that stopped answering while listed is no tree found wrong, nor right. A
+    // bound object that left the ORB's narrowing unanswered is passed over with a line of its own:
+    // the listing shows it bound as no context.
+    if (status != 0 && listing.unanswered()) return;
+    // The tree is judged by what the naming service listed and resolved; the ORB's narrowing of
+    // each binding only tells where to descend, and a binding it could not narrow is passed over
+    // with a line of its own.
+    reportPrimary(results, "OE0007", status, listing.calls().without("_is_a"));
   }
 
   // 0 when the DomainManager's context, resolved alone, resolves the DomainManager's own name to

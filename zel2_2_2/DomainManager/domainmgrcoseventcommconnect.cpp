@@ -105,15 +105,20 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
   CF::DeviceManager_var deviceManager;
   results << CLogMsg::INF
           << "Create a valid DeviceManager and register it with the DomainManager.\n";
-  const CommunicationWatch registering;
   const auto registered =
       status.push(registerKivoTestDeviceManager(deviceManager, true, kValidDcd, 0, results));
   // What the channel and the connections show is what the registration did.
-  registration_ = registering.calls();
+  registration_ = registrationCalls();
   if (registered != 0) {
     results << CLogMsg::ERR
             << "Kivo is Unable to create a FULL Kivo valid DeviceManager and register it with the "
                "DomainManager.\n";
+    // A valid DeviceManager's registration the radio refused made none of the DCD's connections.
+    const CallJudgement::Answer answer = registrationAnswer();
+    if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused)
+      for (const char* requirement : {"OE0228", "OE0229"})
+        CallJudgement::report(results, requirement,
+                              CallJudgement::Verdict::Failed.restsOn(registration_));
   }
 
   bool probeConnected = false;
@@ -171,10 +176,18 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
           << "First unregister an ad hoc connection from KIVO_DEVMGR_EVENTS channel.\n";
-  if (probeConnected && checker.disconnectFromEventChannel(connectionId, kChannel, results) != 0)
-    results
-        << CLogMsg::WRN
-        << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
+  if (probeConnected) {
+    const CommunicationWatch watch;
+    const uint32_t code = checker.disconnectFromEventChannel(connectionId, kChannel, results);
+    if (code != 0) {
+      results
+          << CLogMsg::WRN
+          << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
+      CallJudgement::warnCleanUpFailed(
+          results, "unregisterFromEventChannel of " + connectionId + " from " + kChannel, code,
+          watch);
+    }
+  }
   results << CLogMsg::INF << "Call teardownKivoDeviceManager().\n";
   if (!CORBA::is_nil(deviceManager) || testDeviceManager() != nullptr) {
     if (unregisterKivoTestDeviceManager(deviceManager, results) == 0) {

@@ -112,6 +112,18 @@ void warnPassedOver(CResultsString& results, const std::string& element, const c
   results << level;
 }
 
+void warnCleanUpFailed(CResultsString& results, const std::string& call, uint32_t code,
+                       const CommunicationWatch& watch) {
+  const Answer answer = answerOf(code, watch);
+  if (answer == Answer::Returned || answer == Answer::NotMade) return;
+  const CLogMsg::ELevel level = results.LogLevel();
+  results << CLogMsg::WRN << call
+          << (answer == Answer::Unanswered ? " did not come back with an answer"
+                                           : " was answered with an exception")
+          << ": the radio may still hold what it was to undo.\n"
+          << level;
+}
+
 void report(CResultsString& results, const char* requirement, const Verdict& verdict,
             CLogMsg::EReqType type) {
   if (verdict == Verdict::None) return;

@@ -126,4 +126,10 @@ void warnPassedOver(CResultsString& results, const std::string& element, const c
 void warnPassedOver(CResultsString& results, const std::string& element, const char* read,
                     Answer answer);
 
+// A call of a test's set-up or clean-up, on which no verdict rests: when the radio refused it or
+// left it unanswered, one warning names the call (its operation and what it was made on), as the
+// radio may still hold what the call was to undo. Nothing when it returned or was never made.
+void warnCleanUpFailed(CResultsString& results, const std::string& call, uint32_t code,
+                       const CommunicationWatch& watch);
+
 }  // namespace CallJudgement

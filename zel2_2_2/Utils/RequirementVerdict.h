@@ -36,6 +36,7 @@ class RequirementVerdict {
   // A check made by hand (passed(), failed()) rests on the calls this thread sent since the watch
   // began.
   void restsOn(const CommunicationWatch& watch) { basis_.add(watch.calls()); }
+  void restsOn(const VerdictBasis& calls) { basis_.add(calls); }
   bool isFailed() const { return state_ == kFailed; }
   bool isPassed() const { return state_ == kPassed; }
   CallJudgement::Verdict verdict() const {

@@ -156,10 +156,10 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
           << " are functionally the same.\n";
   if (dtdUtils_.compareDTDElements(path, localPath, radioDeclarations, localDeclarations,
                                    results) != 0) {
-    tally_.recordFailed(kSameDtds, name, run_.calls());
+    tally_.recordFailed(kSameDtds, name, run_.calls().without("close"));
     return kXmlDtdDiffers;
   }
-  tally_.recordPassed(kSameDtds, name, run_.calls());
+  tally_.recordPassed(kSameDtds, name, run_.calls().without("close"));
   return 0;
 }
 
@@ -185,7 +185,7 @@ uint32_t DTDVerification::reportMissingDTDs(CResultsString& results) {
     results << CLogMsg::DBG << "   " << name << "\n";
     // A DTD the radio lacks is one it does not have as the SCA defines it; one among the files
     // whose read went unanswered may well be there.
-    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name, run_.calls());
+    if (!unansweredRead_) tally_.recordFailed(kSameDtds, name, run_.calls().without("close"));
   }
   if (unansweredRead_)
     results << CLogMsg::INF << "No verdict on the DTD's not found: a file of the directory was "

@@ -211,6 +211,7 @@ uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_va
                                                             CResultsString& results) {
   const std::string dcd = dcdPath.empty() ? kDefaultDcdPath : dcdPath;
   registration_ = CallJudgement::Answer::NotMade;
+  registrationCalls_ = VerdictBasis();
   const uint32_t created = createKivoFileSystem(false, results);
   CF::FileSystem_var fileSystem = kivoFileSystem_.getKivoFileSystem();
   uint32_t status = 0;
@@ -264,6 +265,7 @@ uint32_t AppInstallUtilities::registerKivoTestDeviceManager(CF::DeviceManager_va
   status = domainManager_.registerDeviceManager(CF::DeviceManager::_duplicate(deviceManager.in()),
                                                 results);
   registration_ = CallJudgement::answerOf(status, watch);
+  registrationCalls_ = watch.calls();
   return status;
 }
 
@@ -277,6 +279,9 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
   if (unregistered == 0)
     CallJudgement::report(results, "OE0273", CallJudgement::Verdict::Passed.restsOn(watch),
                           CLogMsg::SECONDARY_REQUIREMENT);
+  CallJudgement::warnCleanUpFailed(
+      results, std::string("unregisterDeviceManager of the ") + kTestDeviceManagerLabel,
+      unregistered, watch);
   testDeviceManager_.deactivate();
   const uint32_t cleaned = cleanupKivoFileSystem(false, results);
   return unregistered != 0 ? unregistered : cleaned;

@@ -72,6 +72,9 @@ class AppInstallUtilities {
   // What the radio did with the last registerDeviceManager call of the test device manager
   // (NotMade when the helper stopped before it).
   CallJudgement::Answer registrationAnswer() const { return registration_; }
+  // The calls of that registerDeviceManager: what a check of the registration's effects rests on,
+  // not the lookups that made room for it.
+  const VerdictBasis& registrationCalls() const { return registrationCalls_; }
   // After a registration that did not return: the test device manager unregistered when the
   // domain lists it anyway (a refusal may come after the registration was made), then ended with
   // its file system. 0 when nothing is left registered; the code of the read of deviceManagers or
@@ -119,6 +122,7 @@ class AppInstallUtilities {
   station::Active<Kivo_DeviceMgr_i> testDeviceManager_;
   std::vector<unsigned long> statusList_;
   CallJudgement::Answer registration_ = CallJudgement::Answer::NotMade;
+  VerdictBasis registrationCalls_;
   station::Active<Kivo_FileSystem_i> fileSystemServant_;
   // The radio took the helper's last mount at kMountPoint.
   bool mountTaken_ = false;

@@ -1,8 +1,11 @@
 #include "support/PlacedDevice.h"
 
+#include <string>
 #include <vector>
 
 #include "Core.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/DeviceInterface.h"
@@ -29,7 +32,8 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
     std::string usageName;
     if (const uint32_t read = placement(manager, deviceId, placed, usageName, results)) {
       results << CLogMsg::WRN << "The DCD of DeviceManager " << (i + 1) << " of "
-              << managers->length() << " could not be read: whether it places " << deviceId
+              << managers->length() << " could not be read through its "
+              << "deviceConfigurationProfile and fileSys: whether it places " << deviceId
               << " is not shown.\n";
       if (unread == 0) unread = read;
       continue;
@@ -89,9 +93,15 @@ PlacedDevice::Outcome PlacedDevice::registered(DeviceManagerInterface& manager,
       if (candidate.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0)
         continue;
       std::string answer;
+      const CommunicationWatch watch;
       const uint32_t read = byIdentifier ? candidate.identifier(answer, results)
                                          : candidate.label(answer, results);
       if (read != 0) {
+        CallJudgement::warnPassedOver(results,
+                                      "Registered device " + std::to_string(i + 1) + " of " +
+                                          std::to_string(devices->length()) +
+                                          " of the DeviceManager whose DCD places " + deviceId,
+                                      byIdentifier ? "identifier" : "label", read, watch);
         if (unanswered == 0) unanswered = read;
         continue;
       }

@@ -180,6 +180,9 @@ uint32_t DomainManagerInterface::initializeInterface(CResultsString& results) {
   if (code == 0 || !watch.unanswered())
     CallJudgement::report(results, "OE0215", CallJudgement::verdictOf(code == 0).restsOn(watch),
                           CLogMsg::SECONDARY_REQUIREMENT);
+  else
+    results << CLogMsg::WRN << "The naming service's resolve of the DomainManager's name did not "
+            << "come back with an answer: the DomainManager is not reached.\n";
   return code;
 }
 

@@ -640,11 +640,18 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   if (status == 0) {
     results << CLogMsg::DBG << "Close File: " << fileName << "\n";
     const CommunicationWatch closeWatch;
-    status = file.close(results);
-    // A close that returned shows nothing of the file being closed: only a refusal is judged.
-    if (status != 0) {
+    const uint32_t closed = file.close(results);
+    // A close that returned shows nothing of the file being closed: only a refusal is judged. The
+    // content was read whole before it, so a close that failed still hands it on: a verdict on the
+    // content rests on the calls that fetched it, never on the close.
+    if (closed != 0) {
       results << CLogMsg::INF << "Unable to close: " << fileName << "\n";
-      reportOfRadio("OE0523", returned(status, closeWatch), closeWatch);
+      reportOfRadio("OE0523", returned(closed, closeWatch), closeWatch);
+      if (closeWatch.reachedRadio())
+        results << CLogMsg::WRN << "close() of " << fileName << " after its read "
+                << (closeWatch.unanswered() ? "did not come back with an answer"
+                                            : "was answered with an exception")
+                << "; the file may stay open on the radio.\n";
     }
   } else {
     // Whatever failed after the open, the file is not left open on the radio.
@@ -740,8 +747,14 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
     CosNaming::BindingIterator_var iterator;
     NameServiceList(kBindingsPerCall, bindings.out(), iterator.out());
     complete = drainIterator(iterator.in(), bindings.inout(), results);
-  } catch (...) {
+  } catch (const CORBA::Exception& e) {
     CommunicationWatch::noteRaised();
+    // Silence is no refusal to list: the tree is neither listed nor known unlisted.
+    if (CommunicationWatch::isUnanswered(e)) {
+      results << CLogMsg::ERR << "The naming service's list of its root context did not come "
+              << "back with an answer.\n";
+      return Codes::kNamingListFailed;
+    }
     results << CLogMsg::WRN << "Naming Service does not support list." << endl;
     results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
             << "you will need to find another method to retrieve accurate information from the "
@@ -817,10 +830,15 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       CosNaming::NamingContext_var nextLevelContext;
       try {
         nextLevelContext = CosNaming::NamingContext::_narrow(object.in());
-      } catch (...) {
+      } catch (const CORBA::Exception& e) {
         CommunicationWatch::noteRaised();
         results << CLogMsg::WRN << "Object returned by calling narrow on " << name << " was not a\n"
                 << "CosNaming::NamingContext component \n";
+        // The ORB asked the object itself (is_a) whether it is a naming context.
+        results << CLogMsg::WRN << "The object bound at " << name << " "
+                << (CommunicationWatch::isUnanswered(e) ? "did not answer" : "answered with ")
+                << (CommunicationWatch::isUnanswered(e) ? "" : e._name())
+                << " the ORB's is_a question; it is listed as no naming context.\n";
       }
       if (CORBA::is_nil(nextLevelContext)) {
         results << CLogMsg::DBG << "nextLevelContext is nil.\n";
