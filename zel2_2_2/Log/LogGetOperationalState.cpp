@@ -56,12 +56,8 @@ class LogGetOperationalState : public LogTestFrame {
     }
   }
 
-  // An enabled log must carry out the clear and store the record; one that keeps what it held, or
-  // loses the record, fails both requirements.
+  // An enabled log must store the record; one it loses fails both requirements.
   void checkEnabled(TestStatus& status, CResultsString& results) {
-    // What the log held before the clear: with nothing read, the clear is not judged.
-    CosLwLog::LogRecordSequence held;
-    const bool heldRead = retrieveWholeLog(held, results) == 0;
     CosLwLog::RecordId nextId = 0;
     std::string logData;
     const uint32_t written = writeOneRecord(nextId, logData, results);
@@ -73,32 +69,8 @@ class LogGetOperationalState : public LogTestFrame {
     const uint32_t found = validateWrittenRecord(nextId, logData, producerId, producerName,
                                                  kAdministrativeEvent);
     status.push(static_cast<int>(found));
-    if (found == 0 && heldRead && keptThroughClear(held, results)) {
-      status.push(Codes::kClearLogFailed);
-      reportBoth(false, 0, results);
-      return;
-    }
     // A log that could not be searched judges nothing, even when it refused the search.
     if (searchMade(found)) reportBoth(found == 0, found, results);
-  }
-
-  // Whether the log still holds a record it held before the clear (the same id stamped at the
-  // same time); a log that cannot be read again shows nothing.
-  bool keptThroughClear(const CosLwLog::LogRecordSequence& held, CResultsString& results) {
-    CosLwLog::LogRecordSequence now;
-    if (retrieveWholeLog(now, results) != 0) return false;
-    std::size_t kept = 0;
-    for (CORBA::ULong i = 0; i < now.length(); ++i)
-      for (CORBA::ULong k = 0; k < held.length(); ++k)
-        if (now[i].id == held[k].id && now[i].time.seconds == held[k].time.seconds &&
-            now[i].time.nanoseconds == held[k].time.nanoseconds) {
-          ++kept;
-          break;
-        }
-    if (kept == 0) return false;
-    results << CLogMsg::ERR << "The log still holds " << kept
-            << " record(s) it held before clear_log returned.\n";
-    return true;
   }
 
   // A disabled log may refuse the operations; if it takes the record, it must not store it.

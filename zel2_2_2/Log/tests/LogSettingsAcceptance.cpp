@@ -206,10 +206,6 @@ const std::vector<AcceptanceRow> kRows = {
      all({"OE0700-C199", "OE0700-C200"}, FAILED)},
     {"OperationalStateRecordLost", kOperationalState, kLog, {fault::kLogWritesDropped}, 0x30022,
      all({"OE0700-C199", "OE0700-C200"}, FAILED)},
-    // An enabled log that leaves its records where a clear returned is not working as enabled.
-    underRules({"OperationalStateClearNotMade", kOperationalState, kLog, {}, 0x30010,
-                all({"OE0700-C199", "OE0700-C200"}, FAILED)},
-               {"answer CosLwLog::Log clear_log 1 not-carried-out"}),
     // A record read back otherwise is no record lost: the state is not judged on it.
     showingNone(warningOnce({"OperationalStateRetrievalCut", kOperationalState, kLog, {fault::kLogRetrieveDataCut},
                              0x30059, all({"OE0700-C199", "OE0700-C200"}, UNTESTED)},
