@@ -1,11 +1,14 @@
 #include "XMLUtils/DTDVerification.h"
 
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -15,6 +18,7 @@ namespace {
 
 const char* const kSameDtds = "OE0588";
 const char* const kDtdExtension = "OE0589";
+const char* const kListing = "OE0528";
 
 void banner(const char* phase, CResultsString& results) {
   ZelUtils::printTestBanner(phase, "DTD Verification", "1.1.3", "November 2007", results);
@@ -92,8 +96,15 @@ uint32_t DTDVerification::verifyDTDs(const std::string& dtdDir, CResultsString& 
 
   results << CLogMsg::INF << "Verify files with the \".dtd\" extension.\n";
   uint32_t status = 0;
+  std::set<std::string> seen;
   for (CORBA::ULong i = 0; i < files->length(); ++i) {
-    const uint32_t fileStatus = verifyFile(dtdDir, files[i].name.in(), results);
+    // A directory names each of its files once: the second entry is the listing's fault.
+    if (!seen.insert(files[i].name.in()).second) {
+      listingContradicted(std::string(files[i].name.in()) + " is listed more than once",
+                          VerdictBasis(), results);
+      continue;
+    }
+    const uint32_t fileStatus = verifyFile(dtdDir, files[i], results);
     if (status == 0) status = fileStatus;
   }
 
@@ -105,8 +116,18 @@ uint32_t DTDVerification::verifyDTDs(const std::string& dtdDir, CResultsString& 
   return status;
 }
 
-uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::string& name,
+void DTDVerification::listingContradicted(const std::string& what, const VerdictBasis& shownBy,
+                                          CResultsString& results) {
+  results << CLogMsg::ERR << "The list of the DTD directory is wrong: " << what << ".\n";
+  CallJudgement::report(results, kListing,
+                        CallJudgement::Verdict::Failed.restsOn(listing_).restsOn(shownBy),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+uint32_t DTDVerification::verifyFile(const std::string& dtdDir,
+                                     const CF::FileSystem::FileInformationType& listed,
                                      CResultsString& results) {
+  const std::string name = listed.name.in();
   const std::string path = dtdDir + "/" + name;
   bool hasExtension = false;
   dtdUtils_.hasDTDExtension(path, hasExtension, results);
@@ -126,11 +147,22 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir, const std::strin
   if (const uint32_t read = domainManager_.openFile(path, radioText, CF::FileSystem::_nil(), results)) {
     results << CLogMsg::WRN << "Failure opening and reading " << path
             << ".  This dtd will not be validated against a Kivo DTD.\n";
+    if (read == DomainManagerStatusTable::kFileDoesNotExist && watch.reachedRadio())
+      listingContradicted(name + " is listed, and exists() answers that it is not there",
+                          watch.calls(), results);
     if (!watch.unanswered()) return 0;
     unansweredRead_ = true;
     tally_.recordUntested(kSameDtds, name);
     return read;
   }
+  // The file opened and read as a plain file of that many octets is what its entry must say.
+  if (listed.kind != CF::FileSystem::PLAIN)
+    listingContradicted(name + " is listed as another kind than a plain file, which it opened and "
+                        "read as", watch.calls(), results);
+  else if (listed.size != radioText.size())
+    listingContradicted(name + " is listed with " + std::to_string(listed.size) +
+                            " octets; its read gave " + std::to_string(radioText.size()),
+                        watch.calls(), results);
   results << CLogMsg::INF << "Parse elements and attributes of " << path << ".\n";
   std::vector<DTDDeclaration> radioDeclarations;
   dtdUtils_.parseDTD(radioText, radioDeclarations);

@@ -24,7 +24,12 @@ class DTDVerification : public CBaseTest {
 
  private:
   // One file of the directory: its extension (OE0589) and, for an SCA DTD, its contents (OE0588).
-  uint32_t verifyFile(const std::string& dtdDir, const std::string& name, CResultsString& results);
+  uint32_t verifyFile(const std::string& dtdDir, const CF::FileSystem::FileInformationType& listed,
+                      CResultsString& results);
+  // The listing's own fault, shown by its answer or by what the file's open and read answered:
+  // OE0528 FAILED on the listing and those calls.
+  void listingContradicted(const std::string& what, const VerdictBasis& shownBy,
+                           CResultsString& results);
   // The SCA DTDs no file of the directory was identified as; each fails OE0588.
   uint32_t reportMissingDTDs(CResultsString& results);
 

@@ -1,6 +1,7 @@
 #include "support/AppInstallUtilities.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "wrappers/ApplicationInterface.h"
 #include "wrappers/ApplicationFactoryStatusTable.h"
@@ -40,17 +41,37 @@ uint32_t domainFileManager(DomainManagerInterface& domainManager, FileManagerInt
   return fileManager.initializeInterface(reference.in(), results);
 }
 
+// A mount point the table lists more than once fails OE0760 on the read: whichever client mounted
+// what, one mount point holds one file system.
+void judgeUniqueMountPoints(const CF::FileManager::MountSequence& mounts,
+                            const CommunicationWatch& read, CResultsString& results) {
+  bool unique = true;
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    for (CORBA::ULong j = i + 1; j < mounts.length(); ++j)
+      if (std::strcmp(mounts[i].mountPoint.in(), mounts[j].mountPoint.in()) == 0) {
+        results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists the mount point "
+                << mounts[i].mountPoint.in() << " more than once.\n";
+        unique = false;
+        break;
+      }
+  if (!unique)
+    CallJudgement::report(results, "OE0760", CallJudgement::Verdict::Failed.restsOn(read),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+}
+
 // A mount that returned is looked for in the mount table: the station's file system at its mount
 // point, 0; kMountNotVerified, with an ERR line, when it is not there; getMounts' code, with a WRN
 // line, when the table could not be read, which leaves the mount's own answer to judge.
 uint32_t mountListed(FileManagerInterface& fileManager, CF::FileSystem_ptr mounted,
                      CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch read;
   if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
     results << CLogMsg::WRN << "The mount table could not be read after the mount at "
             << AppInstallUtilities::kMountPoint << " (getMounts): the mount is taken as made.\n";
     return code;
   }
+  judgeUniqueMountPoints(mounts.in(), read, results);
   if (FileManagerInterface::lists(mounts.in(), AppInstallUtilities::kMountPoint, mounted)) return 0;
   results << CLogMsg::ERR << "The mount returned, but the FileManager lists no mount of the Kivo "
           << "FileSystem at " << AppInstallUtilities::kMountPoint << ".\n";

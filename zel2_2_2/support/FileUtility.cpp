@@ -298,7 +298,10 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
   // The wrapper names a nil File or a File not at its start as a failed open; here the open
   // worked, and the nil or the pointer is judged by the requirement it breaks.
   if (code == Codes::kOpenReturnedNoFile && CORBA::is_nil(opened.in())) code = 0;
-  if (code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in())) code = 0;
+  // The wrapper read the pointer of the File just opened: anything but 0 is the answer judged,
+  // whatever a later read says.
+  const bool pointerMoved = code == Codes::kFilePointerNotZero && !CORBA::is_nil(opened.in());
+  if (pointerMoved) code = 0;
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Unable to open file \"" << fileName << "\".\n";
@@ -328,6 +331,13 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
     reportOfRadio(results, "OE0556", CallJudgement::verdictOf(!nil).restsOn(watch), watch);
   if (nil) return Codes::kOpenReturnedNoFile;
 
+  if (pointerMoved) {
+    // The wrapper's ERR line said so.
+    if (report)
+      reportOfRadio(results, "OE0737", CallJudgement::Verdict::Failed.restsOn(watch), watch);
+    closeQuietly(opened.in());
+    return Codes::kFilePointerNotZero;
+  }
   results << CLogMsg::INF << "Check that the File pointer is set to beginning of file.\n";
   bool atStart = false;
   const CommunicationWatch pointerWatch;

@@ -87,6 +87,11 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(withSecondary({"CreateMountNotMade", kCreate, kWithLog, {}, 0x2001D, all(paired(), UNTESTED)},
                              {{"OE0573", FAILED}, {"OE0259", UNTESTED}}),
                {"answer CF::FileManager mount 1 not-carried-out"}),
+    // A mount table that lists a mount point twice is wrong, whoever mounted there; the station's
+    // own mount is in it, and the installation goes on through it.
+    underRules(leavingItRunning(withSecondary({"CreateMountTableRepeated", kCreate, kWithLog, {}, 0, allBut(paired(), {})},
+                                              {{"OE0760", FAILED}, {"OE0573", PASSED}})),
+               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
     // What the creation did to the domain and the pseudo device.
     // The resource factory is then reached through no name: its report cannot be read.
     leavingItRunning({"NamingContextsOutsideDomain", kCreate, kWithLog, {fault::kAppNamingContextsOutsideDomain}, 0x70006,

@@ -65,6 +65,11 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
     // The mounts are only looked through for the one under test: a list that names each twice is
     // not passed for it.
+    // A File just opened whose pointer reads anything but 0 fails the open's pointer, whatever a
+    // later read answers.
+    underRules(withSecondary({"FileNameOpenedPointerMoved", kFileName, kDomainMount, {}, 0x110039, {{"OE0509", UNTESTED}}},
+                             {{"OE0737", FAILED}}),
+               {"answer CF::File _get_filePointer 1 value plus-one"}),
     withSecondary({"FileNameMountsListedTwice", kFileName, kDomainMount, {fault::kMountsListedTwice}, 0, {{"OE0509", PASSED}}},
                   {{"OE0580", UNTESTED}}),
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "AcceptanceTable.h"
 #include "StationAcceptance.h"
 #include "TempDirectory.h"
 
@@ -85,6 +86,12 @@ std::string script(const char* name) {
   return "(" + scripts().file(name) + ", " + testsDirectory() + "/data)";
 }
 
+AcceptanceRow listedWrongly(const char* name, const char* change) {
+  const AcceptanceRow row = {name, kDtds, "(/dtd)", {}, 0, {{"OE0588", PASSED}, {"OE0589", PASSED}}};
+  return acceptance::underRules(acceptance::givingSecondary(row, {{"OE0528", FAILED}}),
+                                {std::string("answer CF::FileManager list 1 value ") + change});
+}
+
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     {"DtdsOfTheRadio", kDtds, "(/dtd)"},
@@ -92,6 +99,13 @@ const std::vector<AcceptanceRow> kRows = {
     {"DtdAltered", kDtds, "(/kivoDtdAltered)", {}, kDtdDiffers, {{"OE0588", FAILED}, {"OE0589", PASSED}}},
     {"DtdMissing", kDtds, "(/kivoDtdMissing)", {}, kScaDtdsMissing, {{"OE0588", FAILED}, {"OE0589", PASSED}}},
     {"DtdExtraFile", kDtds, "(/kivoDtdExtraFile)", {}, kWrongExtension, {{"OE0588", PASSED}, {"OE0589", FAILED}}},
+    // A listing that the files' own open and read contradict, or that names a file twice, fails
+    // the list; the DTDs read are judged as read.
+    listedWrongly("DtdListedTwice", "repeat-entry"),
+    listedWrongly("DtdListedWithOtherEntry", "add-other-entry"),
+    listedWrongly("DtdListedLarger", "plus-one"),
+    listedWrongly("DtdListedSmaller", "minus-one"),
+    listedWrongly("DtdListedAsDirectory", "next-member"),
 };
 // clang-format on
 
