@@ -770,20 +770,16 @@ uint32_t FileUtility::unlessMountAway(const FileSystemInterface& fileSystem,
 
 uint32_t FileUtility::lookFor(FileSystemInterface& fileSystem, const std::string& name,
                               bool& found, CResultsString& results, bool report) {
-  results << CLogMsg::INF << "Look for '" << name << "' by calling exists().\n";
-  found = false;
-  const CommunicationWatch watch;
-  const uint32_t code = fileSystem.exists(name, found, results);
-  if (code != 0)
-    return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
-                  "Call to exists() failed with the name '" + name + "'.\n", results);
-  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
-  results << CLogMsg::INF << "'" << name << (found ? "' is there.\n" : "' is not there.\n");
-  return 0;
+  return look(fileSystem, name, found, results, report, false);
 }
 
 uint32_t FileUtility::lookForDirectory(FileSystemInterface& fileSystem, const std::string& name,
                                        bool& found, CResultsString& results, bool report) {
+  return look(fileSystem, name, found, results, report, true);
+}
+
+uint32_t FileUtility::look(FileSystemInterface& fileSystem, const std::string& name, bool& found,
+                           CResultsString& results, bool report, bool directory) {
   results << CLogMsg::INF << "Look for '" << name << "' by calling exists().\n";
   found = false;
   const CommunicationWatch watch;
@@ -791,7 +787,7 @@ uint32_t FileUtility::lookForDirectory(FileSystemInterface& fileSystem, const st
   if (code != 0)
     return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   "Call to exists() failed with the name '" + name + "'.\n", results);
-  if (found && !existsJudged_ &&
+  if (directory && found && !existsJudged_ &&
       listShows(fileSystem, name, CF::FileSystem::DIRECTORY) == false) {
     existsAnsweredWrongly(name, true, watch.calls(), watch, report, results);
     found = false;

@@ -330,6 +330,9 @@ class FileUtility {
   static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);
 
  private:
+  // lookFor, and lookForDirectory when directory is true.
+  uint32_t look(FileSystemInterface& fileSystem, const std::string& name, bool& found,
+                CResultsString& results, bool report, bool directory);
   std::set<const FileInterface*> closesUnanswered_;
   bool existsJudged_ = false;
   std::set<std::string> removalsUnanswered_;
