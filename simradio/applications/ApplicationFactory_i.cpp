@@ -51,7 +51,9 @@ ApplicationFactory_i::ApplicationFactory_i(const ApplicationContext& context,
       profile_(std::move(profile)),
       adopt_(std::move(adopt)),
       released_(std::move(released)),
-      log_(context.log, profile_->assembly.id, profile_->assembly.name) {}
+      log_(context.log, profile_->assembly.id, profile_->assembly.name) {
+  log_.lowerCaseIdUnder(fault::kFactoryLogProducerIdLowerCase);
+}
 
 PortableServer::POA_ptr ApplicationFactory_i::_default_POA() {
   return PortableServer::POA::_duplicate(context_.poa);

@@ -726,6 +726,7 @@ inline constexpr const char* kReadChangesLastOctet = "readChangesLastOctet";
 inline constexpr const char* kReadChangesFileFirstOctet = "readChangesFileFirstOctet";
 inline constexpr const char* kExistsTrueForRemovedDirectories = "existsTrueForRemovedDirectories";
 inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
+inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProducerIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2287,6 +2288,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kEmptyDirectoriesHidden, FaultGroup::Files,
      "FileSystem::exists answers false for a directory that holds nothing, and list leaves it "
      "out; mkdir and rmdir work"},
+    {fault::kFactoryLogProducerIdLowerCase, FaultGroup::Applications,
+     "an application factory's log records carry its identifier in lower case as producerId"},
 };
 
 }  // namespace simradio

@@ -359,11 +359,10 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     const CommunicationWatch searching;
     const uint32_t search = validateLogRecordOf(outcome.producer, outcome.marker,
                                                 releaseLogKeywords, kAdministrativeEvent);
-    outcome.logStatus.push(search);
     // A log that could not be searched shows nothing of the release.
-    if (searchMade(search))
-      CallJudgement::report(results, "OE0142", judged(0 == search).restsOn(searching));
-    if (0 != outcome.logStatus)
+    outcome.logStatus.push(
+        reportLogSearch(search, "OE0142", judged(true).restsOn(searching).basis(), results));
+    if (0 != outcome.logStatus && !recordUnderOtherProducerId())
       results << CLogMsg::ERR << "Did not find the releaseObject log message.\n";
   }
   if (outcome.odmRegistered && outcome.identified) {

@@ -125,9 +125,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       const CommunicationWatch searching;
       const uint32_t search =
           validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm);
-      logStatus.push(search);
-      if (searchMade(search))
-        CallJudgement::report(results, "OE0143", judged(0 == search).restsOn(searching));
+      logStatus.push(
+          reportLogSearch(search, "OE0143", judged(true).restsOn(searching).basis(), results));
     }
     // A released application has no controller left to put back into its normal mode.
     const uint32_t restored = putBackAssemblyControllerMode(

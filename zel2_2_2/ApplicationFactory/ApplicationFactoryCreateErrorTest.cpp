@@ -65,12 +65,10 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
       if (const char* line = logCheckLine()) results << CLogMsg::INF << line;
       const CommunicationWatch searching;
       const uint32_t search = validateLogRecordOf(producer, marker, {"create"}, kFailureAlarm);
-      logStatus.push(search);
       // A log that could not be searched shows nothing of the refusal.
-      if (searchMade(search))
-        CallJudgement::report(
-            results, "OE0187",
-            CallJudgement::verdictOf(0 == search).restsOn(answer.call).restsOn(searching));
+      const CallJudgement::Verdict basis =
+          CallJudgement::Verdict::Passed.restsOn(answer.call).restsOn(searching);
+      logStatus.push(reportLogSearch(search, "OE0187", basis.basis(), results));
     }
   }
 

@@ -126,12 +126,11 @@ void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& resu
   const uint32_t code =
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
   // A log that could not be searched shows nothing of the creation.
-  if (searchMade(code))
-    CallJudgement::report(
-        results, "OE0186",
-        CallJudgement::verdictOf(code == 0).restsOn(creationCall).restsOn(search));
-  logStatus.push(code);
-  checkFailures.push(code);
+  const uint32_t reported = reportLogSearch(
+      code, "OE0186", CallJudgement::Verdict::Passed.restsOn(creationCall).restsOn(search).basis(),
+      results);
+  logStatus.push(reported);
+  checkFailures.push(reported);
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsString& results) {

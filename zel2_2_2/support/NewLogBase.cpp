@@ -1508,6 +1508,19 @@ uint32_t NewLogBase::validateLogRecordOf(const Producer& producer, CosLwLog::Rec
                                                         producer.name, level, false, 0.0));
 }
 
+uint32_t NewLogBase::reportLogSearch(uint32_t search, const char* requirement,
+                                     const VerdictBasis& basis, CResultsString& results) const {
+  if (noRecordFound(search) && recordUnderOtherProducerId()) {
+    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(basis),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return LogStatusTable::kRecordUnderOtherProducerId;
+  }
+  if (searchMade(search))
+    CallJudgement::report(results, requirement,
+                          CallJudgement::verdictOf(0 == search).restsOn(basis));
+  return search;
+}
+
 uint32_t NewLogBase::unlessRetrievalAlters(uint32_t code) {
   if (code != Codes::kNoMatchingLogRecord) {
     underOtherProducerId_.reset();

@@ -272,6 +272,13 @@ class NewLogBase : public CBaseTest {
   // unlessRetrievalAlters.
   uint32_t validateLogRecordOf(const Producer& producer, CosLwLog::RecordId& startId,
                                const std::vector<std::string>& keywords, CosLwLog::LogLevel level);
+  // Reports a search for the producer's record on `requirement`, resting on `basis`: a record
+  // found under another producerId (recordUnderOtherProducerId, its line written) fails the
+  // producerId instead, a secondary OE0012, and leaves `requirement` unjudged, as that producer's
+  // other records would be judged; a search not made judges nothing. The code to keep comes back:
+  // 0x3005B for the other producerId, else `search`.
+  uint32_t reportLogSearch(uint32_t search, const char* requirement, const VerdictBasis& basis,
+                           CResultsString& results) const;
   // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found
   // with a fault of its own), or the log was searched and held none (0x30022, 0x30021). Any other
   // code is a log that could not be searched, which judges nothing.

@@ -62,6 +62,12 @@ const std::vector<AcceptanceRow> kRows = {
                RadioKind::startedWith(fault::kFactoryIdentifierLowerCase)}),
     thenReset(releaseFailing("ReleaseNamesKept", fault::kAppReleaseKeepsNames, 0xC0011, {"OE0140"})),
     releaseFailing("ReleaseNotLogged", fault::kAppReleaseNotLogged, 0x30022, {"OE0142"}),
+    // The release record there under the identifier in another case: the line names it, the
+    // producerId fails, and whether the release was logged is not shown.
+    withSecondary(warningOnce(releaseFailing("ReleaseProducerIdLowerCase", fault::kAppLogProducerIdLowerCase, 0x3005B,
+                                             {}, {"OE0142"}),
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
     releaseFailing("ReleaseNotAnnounced", fault::kNoObjectRemovedEvent, 0x1E0009, {"OE0144"},
                    {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
     // The registration step connects its consumer to IDM_Channel: the release's announcement is

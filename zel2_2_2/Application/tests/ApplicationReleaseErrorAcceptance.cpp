@@ -64,6 +64,12 @@ const std::vector<AcceptanceRow> kRows = {
                   {{"OE0091", PASSED}, {"OE0096", PASSED}}),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
+    // The FAILURE_ALARM record there under the identifier in another case: the line names it, the
+    // producerId fails, and whether the release was logged is not shown.
+    withSecondary(warningOnce(releasing({"ReleaseErrorProducerIdLowerCase", kReleaseError, kWithLog, {fault::kAppLogProducerIdLowerCase}, 0x3005B,
+                                         {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0149-C006", PASSED}, {"OE0143", UNTESTED}}}),
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
 
     // Application PRODUCER_LOG_LEVEL
     releasing({"LogLevelCompliant", kLogLevel, kLogLevelParams}),

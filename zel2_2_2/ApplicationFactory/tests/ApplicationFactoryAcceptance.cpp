@@ -52,13 +52,22 @@ const std::vector<AcceptanceRow> kRows = {
     {"CreateErrorAsRequestError", kCreateError, kWithLog, {fault::kUnrunnableAsRequestError}, 0x7000C,
      {{"OE0197", FAILED}, {"OE0152", UNTESTED}, {"OE0187", UNTESTED}}},
     {"CreateErrorNotLogged", kCreateError, kWithLog, {fault::kFactoryNotLogged}, 0x30021, {{"OE0197", PASSED}, {"OE0187", FAILED}}},
+    // The record there under the factory's identifier in another case: the producerId fails, and
+    // whether the refusal was logged is not shown.
+    withSecondary(warningOnce({"CreateErrorProducerIdLowerCase", kCreateError, kWithLog, {fault::kFactoryLogProducerIdLowerCase}, 0x3005B,
+                               {{"OE0197", PASSED}, {"OE0152", PASSED}, {"OE0187", UNTESTED}}},
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
     keepingItsFactory({"CreateErrorFactoryLeftListed", kCreateError, kWithLog, {fault::kUninstalledFactoryListed}, 0x40036,
                        {{"OE0197", PASSED}, {"OE0299", FAILED}}}),
     // The factory is found by the SAD it was installed from, whatever its identifier; its records
-    // carry an id that is not its identifier, so none is the factory's.
-    {"CreateErrorFactoryIdNotSadId", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x30021,
-     {{"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0197", PASSED}, {"OE0152", PASSED}, {"OE0187", FAILED},
-      {"OE0299", PASSED}}},
+    // carry an id that is not its identifier: the line names the record, the producerId fails, and
+    // whether the refusal was logged is not shown.
+    withSecondary(warningOnce({"CreateErrorFactoryIdNotSadId", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x3005B,
+                               {{"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0197", PASSED}, {"OE0152", PASSED},
+                                {"OE0187", UNTESTED}, {"OE0299", PASSED}}},
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
     // A factory that answers neither its SAD nor its name is not found; the application is
     // uninstalled all the same.
     {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},

@@ -60,6 +60,11 @@ const std::vector<AcceptanceRow> kRows = {
                 "CF::ApplicationFactory create first raise NO_RESOURCES COMPLETED_NO"}),
     // Records of the domain's other producers are there, none of the factory's.
     failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
+    // The record there under the factory's identifier in another case: the producerId fails, and
+    // whether the creation was logged is not shown.
+    withSecondary(warningOnce(failing("CreateProducerIdLowerCase", fault::kFactoryLogProducerIdLowerCase, 0x3005B, {}, {"OE0186"}),
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
     leavingItRunning({"CreateNotAnnounced", kCreate, kWithLog, {fault::kNoObjectAddedEvent}, 0x1E0009,
                       {{"OE0190", FAILED}, {"OE0185", PASSED}, {"OE0186", PASSED}, {"OE0206", PASSED}}}),
     // The registration step connects its consumer to IDM_Channel: the creation's announcement is
