@@ -151,10 +151,12 @@ const std::vector<AcceptanceRow> kRows = {
 
     // The waveform's factory is found by its SAD, whatever its identifier, and uninstalled by the
     // SAD's id; the creation's event and log record name as producer the SAD's id, not the
-    // factory's identifier: the event came, with a field that did not match, and no record of the
-    // factory's is found (a producerId is compared exactly, in events and log records alike).
-    failing("CreateFactoryIdentifierLowerCase", fault::kFactoryIdentifierLowerCase, 0x1E001A,
-            {"OE0190", "OE0190-C028", "OE0186"}),
+    // factory's identifier: the event came, with a field that did not match, and the record is
+    // there under the other producerId, which fails (a producerId is compared exactly, in events
+    // and log records alike), leaving whether the creation was logged unjudged.
+    withSecondary(failing("CreateFactoryIdentifierLowerCase", fault::kFactoryIdentifierLowerCase, 0x1E001A,
+                          {"OE0190", "OE0190-C028"}, {"OE0186"}),
+                  {{"OE0012", FAILED}}),
 
     // Radios unlike ours: the checks that need the log or the channels are left out.
     leavingItRunning({"CreateNoLogService", kCreate, kWithLog, {}, 0,
