@@ -755,12 +755,10 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
               << "back with an answer.\n";
       return Codes::kNamingListFailed;
     }
-    results << CLogMsg::WRN << "Naming Service does not support list." << endl;
-    results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
-            << "you will need to find another method to retrieve accurate information from the "
-               "Naming Service."
-            << endl;
-    return 0;
+    // A tree whose root refuses to list is no tree that lists completely.
+    results << CLogMsg::ERR << "The naming service's list of its root context was answered with "
+            << e._name() << ".\n";
+    return Codes::kNamingListFailed;
   }
   uint32_t status = listNamingServiceLevel("", CosNaming::Name(), bindings.in(), 0, results);
   if (!complete) {
