@@ -621,8 +621,8 @@ uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool&
                                  "twice.\n";
   } else if (again) {
     LogErrorMessage(code, results);
-    results << CLogMsg::INF << "No verdict on OE0523: the close asked before went unanswered or "
-                               "was refused once it had run, and may have closed the File.\n";
+    results << CLogMsg::INF << "No verdict on OE0523: the close asked before may have run, and "
+                               "closed the File.\n";
     openFlag = false;
     closesUnanswered_.erase(&file);
     return 0;
