@@ -154,7 +154,11 @@ uint32_t COrbSession::initialize(const char* context, char* options, CResultsStr
       } else {
         object = orb->resolve_initial_references("NameService");
       }
-      naming = CosNaming::NamingContext::_narrow(object);
+      // An address names no type, and the calls on the reference are named by the type it is
+      // narrowed to: the most derived one the naming service has, as the service names the calls
+      // it receives.
+      naming = CosNaming::NamingContextExt::_narrow(object);
+      if (CORBA::is_nil(naming)) naming = CosNaming::NamingContext::_narrow(object);
       if (CORBA::is_nil(naming)) {
         fail(kCoreNilNamingContext);
         results << CLogMsg::ERR << "Nil Naming Context reference\n";

@@ -211,6 +211,26 @@ TEST_F(Orb, EachStartUpWatchesTheCallsThatGoOut) {
   }
 }
 
+// The root context's address names no type: its calls are named by the most derived type the
+// naming service has, and counted with those on the contexts it hands out, as the service counts
+// the calls it receives.
+TEST_F(Orb, TheRootContextsCallsCountWithThoseOnTheContextsItHandsOut) {
+  CResultsString results;
+  ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), results), 0u);
+  CosNaming::NamingContext_var created;
+  NameServiceBindNewContext(nameOf("Counted"), created.out());
+  RadioCalls::beginTest();
+  CosNaming::NamingContext_var context =
+      CosNaming::NamingContext::_narrow(CORBA::Object_var(NameServiceResolve(nameOf("Counted"))));
+  ASSERT_FALSE(CORBA::is_nil(context));
+  EXPECT_THROW(CORBA::Object_var(context->resolve(nameOf("Missing"))),
+               CosNaming::NamingContext::NotFound);
+  const std::vector<RadioCall> expected = {{"CosNaming::NamingContextExt", "resolve", 1},
+                                           {"CosNaming::NamingContextExt", "resolve", 2}};
+  EXPECT_EQ(expected, RadioCalls::sentSince(0));
+  NameServiceUnbind(nameOf("Counted"));
+}
+
 TEST_F(Orb, UnreachableNamingServiceFailsAndLeavesNoOrb) {
   CResultsString good;
   ASSERT_EQ(start("DomainA", managerOptions(naming.iiopAddress()), good), 0u);

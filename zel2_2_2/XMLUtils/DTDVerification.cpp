@@ -9,6 +9,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
@@ -19,6 +20,7 @@ namespace {
 const char* const kSameDtds = "OE0588";
 const char* const kDtdExtension = "OE0589";
 const char* const kListing = "OE0528";
+const char* const kFileManagerRead = "OE0210";
 
 void banner(const char* phase, CResultsString& results) {
   ZelUtils::printTestBanner(phase, "DTD Verification", "1.1.3", "November 2007", results);
@@ -67,8 +69,10 @@ uint32_t DTDVerification::initializeFileManager(CResultsString& results) {
     return DomainManagerStatusTable::kNotInitialized;
   }
   CF::FileManager_var fileManager;
+  const CommunicationWatch read;
   if (const uint32_t status = domainManager_.fileMgr(fileManager, results)) {
     results << CLogMsg::ERR << "Unable to get the File Manager\n";
+    CallJudgement::failRefusedStep(results, kFileManagerRead, status, read);
     return status;
   }
   results << CLogMsg::DBG << "Initialize the FileManager Interface\n";
@@ -87,6 +91,7 @@ uint32_t DTDVerification::verifyDTDs(const std::string& dtdDir, CResultsString& 
   const CommunicationWatch listing;
   if (const uint32_t status = fileManager_.list(files.out(), dtdDir + "/*", results)) {
     results << CLogMsg::ERR << "Unable to List files\n";
+    CallJudgement::failRefusedStep(results, kListing, status, listing);
     return status;
   }
   listing_ = listing.calls();

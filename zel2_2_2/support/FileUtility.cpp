@@ -612,15 +612,17 @@ uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool&
   if (code == 0) {
     openFlag = false;
     closesUnanswered_.erase(&file);
-  } else if (watch.unanswered()) {
+  } else if (CallJudgement::mayHaveRun(code, watch)) {
+    // Unanswered, or refused once it had run: the File may be closed already, and a close asked
+    // again may be refused for that alone. closesUnanswered_ holds both kinds.
     closesUnanswered_.insert(&file);
-    if (again)
+    if (again && watch.unanswered())
       results << CLogMsg::WRN << "The File may stay open on the radio: its close went unanswered "
                                  "twice.\n";
   } else if (again) {
     LogErrorMessage(code, results);
-    results << CLogMsg::INF << "No verdict on OE0523: the close asked before went unanswered, "
-                               "and may have closed the File since.\n";
+    results << CLogMsg::INF << "No verdict on OE0523: the close asked before may have run, and "
+                               "closed the File.\n";
     openFlag = false;
     closesUnanswered_.erase(&file);
     return 0;

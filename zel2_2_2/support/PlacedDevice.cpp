@@ -5,6 +5,7 @@
 
 #include "Core.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -17,7 +18,9 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
                                          uint32_t& code, CResultsString& results) {
   code = 0;
   CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch managersRead;
   if (const uint32_t read = domainManager.deviceManagers(managers.out(), results)) {
+    CallJudgement::failRefusedStep(results, "OE0204", read, managersRead);
     results << CLogMsg::WRN << "The DomainManager's deviceManagers could not be read: which of "
             << "the domain's devices " << deviceId << " is, is not shown.\n";
     code = read;
@@ -48,10 +51,17 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
 uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
                             CF::FileSystem_var& fileSystem, CResultsString& results) {
   std::string profile;
-  if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) return read;
+  const CommunicationWatch profileRead;
+  if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) {
+    CallJudgement::failRefusedStep(results, "OE0470", read, profileRead);
+    return read;
+  }
   XMLUtilsInterface xml;
   if (const uint32_t read = xml.getFileNameFromProfile(profile, dcd, results)) return read;
-  return manager.fileSys(fileSystem, results);
+  const CommunicationWatch fileSysRead;
+  const uint32_t read = manager.fileSys(fileSystem, results);
+  CallJudgement::failRefusedStep(results, "OE0469", read, fileSysRead);
+  return read;
 }
 
 uint32_t PlacedDevice::placement(DeviceManagerInterface& manager, const std::string& deviceId,
@@ -79,7 +89,9 @@ PlacedDevice::Outcome PlacedDevice::registered(DeviceManagerInterface& manager,
                                                DeviceInterface& device, uint32_t& code,
                                                CResultsString& results) {
   CF::DeviceSequence_var devices;
+  const CommunicationWatch devicesRead;
   if (const uint32_t read = manager.registeredDevices(devices.out(), results)) {
+    CallJudgement::failRefusedStep(results, "OE0471", read, devicesRead);
     results << CLogMsg::WRN << "The registeredDevices of the DeviceManager whose DCD places "
             << deviceId << " could not be read: whether it is registered is not shown.\n";
     code = read;

@@ -22,7 +22,8 @@ class PlacedDevice {
     Found,          // device holds it
     NotPlaced,      // no registered manager's DCD places it, every DCD read
     NotRegistered,  // a DCD places it; none of its manager's devices is it, every one answered
-    NotShown        // a read was refused or went unanswered: code holds its code, a WRN says so
+    NotShown        // a read was refused or went unanswered: code holds its code, a WRN says so,
+                    // and a managers' attribute the radio refused fails its own requirement
   };
 
   static Outcome find(DomainManagerInterface& domainManager, const std::string& deviceId,

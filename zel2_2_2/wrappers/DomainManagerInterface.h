@@ -196,15 +196,18 @@ class DomainManagerInterface : public PropertySetInterface {
  private:
   // The precaution's lookup and uninstallation of the factory installed under that assembly id.
   void uninstallFactoryOf(const std::string& id, CResultsString& results);
-  // The application finders' walk over the domain's running applications.
+  // The application finders' walk over the domain's running applications. identity is the
+  // attribute read of each entry, named when an entry is passed over.
   uint32_t findRunning(
       const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
+      const char* identity,
       std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
       std::function<bool(const std::string&)> matches, ApplicationInterface& application,
       CResultsString& results, CF::DomainManager::ApplicationSequence* listed = nullptr);
   // The factory finders' walk over the domain's application factories.
   uint32_t findFactory(
       const std::string& lookingFor, const char* initFailure, const char* identityRequirement,
+      const char* identity,
       std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
       std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
       CResultsString& results);

@@ -205,6 +205,7 @@ template <class Wrapper>
 struct Search {
   const char* initFailure;
   const char* identityRequirement;
+  const char* identity;  // the attribute readIdentity reads
   std::function<uint32_t(Wrapper&, std::string&, CResultsString&)> readIdentity;
   std::function<bool(const std::string&)> matches;
   bool foundLine;
@@ -230,7 +231,7 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
     CallJudgement::warnPassedOver(results,
                                   "Entry " + std::to_string(i + 1) + " of " +
                                       std::to_string(elements.length()) + " of the domain's list",
-                                  "identity", status, watch);
+                                  search.identity, status, watch);
     if (status == 0 && search.matches(identity)) {
       CallJudgement::report(results, search.identityRequirement,
                             CallJudgement::Verdict::Passed.restsOn(watch),
@@ -262,7 +263,7 @@ uint32_t DomainManagerInterface::findApplication(const std::string& name,
   return findRunning(
       "Looking for Application with the name '" + name + "' in the Domain Manager\n",
       "The specified Application, '" + name + "' was not found in the DomainManager's sequence.\n",
-      "OE0122",
+      "OE0122", "name",
       [](ApplicationInterface& a, std::string& n, CResultsString& r) { return a.name(n, r); },
       [&name](const std::string& n) { return n == name; }, application, results, listed);
 }
@@ -276,7 +277,7 @@ uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& sof
       "Looking for Application with the Profile " + softwareProfile + "\n",
       "No Application with the Profile " + softwareProfile +
           " was found in the DomainManager's sequence.\n",
-      "OE0121",
+      "OE0121", "profile",
       [](ApplicationInterface& a, std::string& p, CResultsString& r) { return a.profile(p, r); },
       [&wanted, &results](const std::string& p) { return sadOfProfile(p, results) == wanted; },
       application, results);
@@ -284,6 +285,7 @@ uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& sof
 
 uint32_t DomainManagerInterface::findRunning(
     const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
+    const char* identity,
     std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
     std::function<bool(const std::string&)> matches, ApplicationInterface& application,
     CResultsString& results, CF::DomainManager::ApplicationSequence* listed) {
@@ -300,8 +302,8 @@ uint32_t DomainManagerInterface::findRunning(
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << running->length()
           << " Applications\n";
   const Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
-                                               identityRequirement, std::move(read),
-                                               std::move(matches), false};
+                                               identityRequirement, identity,
+                                               std::move(read), std::move(matches), false};
   if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
           running.in(), application, search, results))
     return 0;
@@ -315,7 +317,7 @@ uint32_t DomainManagerInterface::findApplicationFactory(const std::string& name,
                                                         CResultsString& results) {
   return findFactory(
       "Looking for ApplicationFactory with the Name " + name + "\n",
-      "Failed to initialize Application interface\n", "OE0153",
+      "Failed to initialize Application interface\n", "OE0153", "name",
       [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
         return f.name(v, r);
       },
@@ -327,7 +329,7 @@ uint32_t DomainManagerInterface::findApplicationFactoryById(const std::string& i
                                                             CResultsString& results) {
   return findFactory(
       "Looking for ApplicationFactory with the Id " + identifier + "\n",
-      "Failed to initialize ApplicationFactoryInterface\n", "OE0155",
+      "Failed to initialize ApplicationFactoryInterface\n", "OE0155", "identifier",
       [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
         return f.identifier(v, r);
       },
@@ -341,7 +343,7 @@ uint32_t DomainManagerInterface::findApplicationFactoryByProfile(
   const std::string wanted = sadOfProfile(softwareProfile, results);
   return findFactory(
       "Looking for ApplicationFactory with the Profile " + softwareProfile + "\n",
-      "Failed to initialize ApplicationFactoryInterface\n", "OE0154",
+      "Failed to initialize ApplicationFactoryInterface\n", "OE0154", "softwareProfile",
       [](ApplicationFactoryInterface& f, std::string& v, CResultsString& r) {
         return f.softwareProfile(v, r);
       },
@@ -360,6 +362,7 @@ uint32_t DomainManagerInterface::getApplicationFactoryIdentifier(const std::stri
 
 uint32_t DomainManagerInterface::findFactory(
     const std::string& lookingFor, const char* initFailure, const char* identityRequirement,
+    const char* identity,
     std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
     std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
     CResultsString& results) {
@@ -372,7 +375,7 @@ uint32_t DomainManagerInterface::findFactory(
   if (status != 0) return status;
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()
           << " Application Factories.\n";
-  const Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement,
+  const Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement, identity,
                                                       std::move(read), std::move(matches), true};
   if (searchSequence<ApplicationFactoryInterface, CF::DomainManager::ApplicationFactorySequence,
                      CF::ApplicationFactory>(factories.in(), factory, search, results))
@@ -755,12 +758,10 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
               << "back with an answer.\n";
       return Codes::kNamingListFailed;
     }
-    results << CLogMsg::WRN << "Naming Service does not support list." << endl;
-    results << CLogMsg::WRN << "If you have problems locating the DomainManager, "
-            << "you will need to find another method to retrieve accurate information from the "
-               "Naming Service."
-            << endl;
-    return 0;
+    // A tree whose root refuses to list is no tree that lists completely.
+    results << CLogMsg::ERR << "The naming service's list of its root context was answered with "
+            << e._name() << ".\n";
+    return Codes::kNamingListFailed;
   }
   uint32_t status = listNamingServiceLevel("", CosNaming::Name(), bindings.in(), 0, results);
   if (!complete) {

@@ -10,6 +10,7 @@
 #include "MessageCapture.h"
 #include "RadioCalls.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
 
@@ -131,6 +132,27 @@ TEST(CallJudgementTest, ALookupWarnsOfTheReadsItPassesOver) {
       EXPECT_EQ(warnings,
                 std::vector<std::string>{"Entry 2 of 3 is passed over: the radio answered the read "
                                          "of its identifier with an exception."});
+  }
+}
+
+// A step that only leads to the check fails its own requirement when, and only when, the radio
+// answered it with a refusal: never PASSED for a return, never FAILED for silence.
+TEST(CallJudgementTest, ARefusedStepFailsItsOwnRequirementAlone) {
+  using V = MessageCapture::Verdict;
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    MessageCapture capture;
+    {
+      CResultsString results;
+      const CommunicationWatch watch;
+      const uint32_t code = call(row.raise, row.code);
+      failRefusedStep(results, "R1", code, watch);
+    }
+    const std::vector<V> expected =
+        row.ret == Verdict::Failed
+            ? std::vector<V>{{CLogMsg::SECONDARY_REQUIREMENT, "R1", CLogMsg::FAILED}}
+            : std::vector<V>{};
+    EXPECT_EQ(capture.take().verdicts, expected);
   }
 }
 
