@@ -47,11 +47,22 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
 
 uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
                             CF::FileSystem_var& fileSystem, CResultsString& results) {
+  // The callers look for a device among every manager's DCD and go on past one they cannot
+  // read: the read that failed is named here, as no verdict rests on it.
   std::string profile;
-  if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) return read;
+  const CommunicationWatch profileRead;
+  if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) {
+    CallJudgement::warnPassedOver(results, "The DeviceManager's DCD",
+                                  "name (deviceConfigurationProfile)", read, profileRead);
+    return read;
+  }
   XMLUtilsInterface xml;
   if (const uint32_t read = xml.getFileNameFromProfile(profile, dcd, results)) return read;
-  return manager.fileSys(fileSystem, results);
+  const CommunicationWatch fileSysRead;
+  const uint32_t read = manager.fileSys(fileSystem, results);
+  CallJudgement::warnPassedOver(results, "The DeviceManager's DCD", "file system (fileSys)", read,
+                                fileSysRead);
+  return read;
 }
 
 uint32_t PlacedDevice::placement(DeviceManagerInterface& manager, const std::string& deviceId,

@@ -272,9 +272,8 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     if (watch.reachedRadio())
       CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
-    if (read != 0)
-      results << CLogMsg::WRN << "The DeviceManager's registeredServices failed: its services were "
-              << "not searched for " << name << ".\n";
+    CallJudgement::warnPassedOver(results, "The DeviceManager's search for the service " + name,
+                                  "list (registeredServices)", read, watch);
     if (read == 0) {
       results << CLogMsg::DBG << "Found " << services->length() << " Services.\n";
       // Every entry is looked at: of several services under one name, the last one is taken.
@@ -382,8 +381,8 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     uint32_t code = fileManager.initializeInterface(results);
     if (code == 0) code = fileManager.getMounts(mounts.out(), results);
     if (code != 0) {
-      results << CLogMsg::ERR
-              << "The domain's mounts, below which the DCD is looked for, could not be read.\n";
+      results << CLogMsg::ERR << "The domain's mounts (getMounts), below which the DCD is looked "
+              << "for, could not be read.\n";
       return code;
     }
     const bool named = holdsDomainMountPoint(fileName, domainName);
@@ -400,7 +399,13 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
       if (named && fileName.compare(0, point.size() + 1, point + "/") != 0) continue;
       const std::string candidate = named ? fileName : point + fileName;
       bool found = false;
-      if (fileManager.exists(candidate, found, results) != 0 || !found) continue;
+      const CommunicationWatch asked;
+      if (const uint32_t code = fileManager.exists(candidate, found, results)) {
+        CallJudgement::warnPassedOver(results, "The DCD candidate " + candidate,
+                                      "existence (exists)", code, asked);
+        continue;
+      }
+      if (!found) continue;
       std::string id;
       if (xml.getDeviceConfigurationId(candidate, id, results) == 0 && id == dcdId) {
         held.assign(1, {point, candidate});
