@@ -291,7 +291,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     } catch (const CORBA::Exception& raised) {
       CommunicationWatch::noteRaised();
       results << CLogMsg::WRN << "Whether the Device " << label
-              << " aggregates devices is not known: asked, it answered " << raised._name()
+              << " aggregates devices is not known: asked (is_a), it answered " << raised._name()
               << ".\n";
       return CommunicationWatch::isUnanswered(raised) ? kCoreSystemException
                                                       : Codes::kAggregateNotInitialized;
@@ -439,8 +439,10 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     CF::AggregateDevice_var aggregate;
     try {
       aggregate = CF::AggregateDevice::_narrow(of.in());
-    } catch (const CORBA::Exception&) {
+    } catch (const CORBA::Exception& raised) {
       CommunicationWatch::noteRaised();
+      CallJudgement::warnPassedOver(results, "The watch of the Device's members while it is set to "
+                                    "LOCKED", "type (is_a)", CallJudgement::answerOf(raised));
       return nullptr;
     }
     if (CORBA::is_nil(aggregate)) return nullptr;
