@@ -44,8 +44,15 @@ class domainmgrcoseventcommconnect : public TestDomainManager {
   // Reads the reader's events before and after the device manager pushes one through its
   // supplier port, and checks that a KivoTestEvent arrived.
   enum class Reader { Probe, DeviceManager };
-  void verifyEvent(Reader reader, TestStatus& status, CResultsString& results);
+  void verifyEvent(Reader reader, const CommunicationWatch& shown, TestStatus& status,
+                   CResultsString& results);
   std::size_t eventCount(Reader reader, KivoEvent::anySeq_var& events);
+
+  VerdictBasis withShown(const CommunicationWatch& shown) const {
+    VerdictBasis basis = registration_;
+    basis.add(shown.calls());
+    return basis;
+  }
 
   station::Active<KivoEvent_PushConsumer_i> probe_;
   VerdictBasis registration_;
@@ -122,6 +129,9 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
   }
 
   bool probeConnected = false;
+  // The channel's connection and the pushes through it show what the registration made: a verdict
+  // on them rests on them too, so that one of them left unanswered takes it away.
+  const CommunicationWatch shown;
   if (status.top() == 0) {
     results << CLogMsg::DBG << "****************DEV MAN REGISTERED SUCCESSFULLY**********.\n"
             << "The following test will examine whether registerDeviceManager completes "
@@ -143,13 +153,13 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
               << "Kivo was able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was created during the "
                  "registerDeviceManager() call.\n";
-      reportPrimary(results, "OE0229", 0, registration_);
+      reportPrimary(results, "OE0229", 0, withShown(shown));
     } else if (second == Codes::kInvalidEventChannelName) {
       results << CLogMsg::INF
               << "Kivo was NOT able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was NOT created during the "
                  "registerDeviceManager() call.\n";
-      reportPrimary(results, "OE0229", second, registration_);
+      reportPrimary(results, "OE0229", second, withShown(shown));
     }
   }
 
@@ -158,20 +168,20 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
             << "Verify that Kivo Device Manager is connected to KIVO_DEVMGR_EVENTS channel as a "
                "supplier "
             << "by pushing an event through it and ask a consumer to retrieve the event.\n";
-    verifyEvent(Reader::Probe, status, results);
+    verifyEvent(Reader::Probe, shown, status, results);
   }
   if (status.top() == 0) {
     results << CLogMsg::INF
             << "Verify that Kivo Device Manager is connected to KIVO_DEVMGR_EVENTS channel as a "
                "consumer "
             << "by pushing an event through it and ask itself to retrieve the event.\n";
-    verifyEvent(Reader::DeviceManager, status, results);
+    verifyEvent(Reader::DeviceManager, shown, status, results);
   }
   if (status.top() == 0) {
     results << CLogMsg::INF
             << "Overall, registerDeviceManager() seems to complete event channel connections "
                "properly.\n";
-    reportPrimary(results, "OE0228", 0, registration_);
+    reportPrimary(results, "OE0228", 0, withShown(shown));
   }
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
@@ -213,8 +223,8 @@ std::size_t domainmgrcoseventcommconnect::eventCount(Reader reader, KivoEvent::a
   return events->length();
 }
 
-void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status,
-                                               CResultsString& results) {
+void domainmgrcoseventcommconnect::verifyEvent(Reader reader, const CommunicationWatch& shown,
+                                               TestStatus& status, CResultsString& results) {
   const bool probe = reader == Reader::Probe;
   KivoEvent::anySeq_var events;
   const std::size_t before = eventCount(reader, events);
@@ -234,7 +244,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
     // Nothing connected to the supplier port took the event: the connection the check is about
     // is missing. Any other failure of the push leaves the requirement without a verdict.
     if (std::string(unpushed) == "NotConnected") {
-      reportPrimary(results, "OE0228", Codes::kNotConnected, registration_);
+      reportPrimary(results, "OE0228", Codes::kNotConnected, withShown(shown));
     } else {
       results << CLogMsg::ERR << "The push raised " << unpushed << ".\n"
               << "OE0228"
@@ -257,7 +267,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                           "KIVO_DEVMGR_EVENTS channel as a consumer.\n");
     } else {
       results << CLogMsg::ERR << "Could not extract the event correctly.\n";
-      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed), registration_);
+      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed), withShown(shown));
     }
     return;
   }
@@ -266,7 +276,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                       "supplier.\n"
                     : "This suggests Kivo Device Manager was NOT connected to the channel as a "
                       "consumer.\n");
-  reportPrimary(results, "OE0228", status.push(kNoEventReceived), registration_);
+  reportPrimary(results, "OE0228", status.push(kNoEventReceived), withShown(shown));
 }
 
 const TestRegistrar<domainmgrcoseventcommconnect> reg("DomainManager CosEventComm Connect",
