@@ -106,7 +106,8 @@ class DeviceLabelAttribute : public DeviceTestBase {
     for (const ComponentInstantiationInfo& instantiation : instantiations)
       if (instantiation.id == deviceId) {
         usageName = instantiation.usagename;
-        dcdRead_ = dcdRead.calls();
+        // The close after the read shows nothing of the usagename.
+        dcdRead_ = dcdRead.calls().without("close");
         return 0;
       }
     // Without the device's instantiation there is no label to hold it to.
