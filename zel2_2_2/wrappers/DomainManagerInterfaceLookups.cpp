@@ -600,7 +600,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   status = files.open(opened, fileName, true, results);
   if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
   reportOfRadio("OE0552", returned(status, openWatch), openWatch);
-  unread("File (open)", status, openWatch);
+  unread("File (open, and its filePointer)", status, openWatch);
   if (status != 0) return status;
   // exists' true answer holds as far as the open of the same name bears it out.
   const CallJudgement::Verdict existsVerdict =

@@ -357,7 +357,7 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileNamesTheCallThatStoppedTheRead) {
       {"CF::FileManager exists first raise BAD_PARAM COMPLETED_NO",
        "the read of its existence (exists) with an exception"},
       {"CF::FileManager open first raise TRANSIENT COMPLETED_NO",
-       "the read of its File (open) did not come back"},
+       "the read of its File (open, and its filePointer) did not come back"},
       {"CF::File sizeOf first raise TRANSIENT COMPLETED_NO",
        "the read of its size (sizeOf) did not come back"},
       {"CF::File read first raise NO_PERMISSION COMPLETED_NO",
