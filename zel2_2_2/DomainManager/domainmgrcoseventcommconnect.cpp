@@ -12,6 +12,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -48,6 +49,15 @@ class domainmgrcoseventcommconnect : public TestDomainManager {
                    CResultsString& results);
   std::size_t eventCount(Reader reader, KivoEvent::anySeq_var& events);
 
+  // Whether the DomainManager itself answered the consumer's registration with an exception
+  // (not the naming service the registration's look-up asked first).
+  static bool registrationRefused(uint32_t code, const CommunicationWatch& watch) {
+    const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
+    const VerdictBasis calls = watch.calls();
+    return (answer == CallJudgement::Answer::Raised ||
+            answer == CallJudgement::Answer::ValueRefused) &&
+           !calls.calls.empty() && calls.calls.back().operation == "registerWithEventChannel";
+  }
   VerdictBasis withShown(const CommunicationWatch& shown) const {
     VerdictBasis basis = registration_;
     basis.add(shown.calls());
@@ -137,6 +147,7 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
             << "The following test will examine whether registerDeviceManager completes "
             << "event channel connections as decribed in the DCD.\n";
     results << CLogMsg::INF << "Verify that the KIVO_DEVMGR_EVENTS channel has been created.\n";
+    const CommunicationWatch connecting;
     uint32_t second = checker.connectToEventChannel(probe_.get(), probeReference, connectionId,
                                                     kChannel, results);
     if (second == Codes::kAlreadyConnected) {
@@ -159,6 +170,12 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
               << "Kivo was NOT able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was NOT created during the "
                  "registerDeviceManager() call.\n";
+      reportPrimary(results, "OE0229", second, withShown(shown));
+    } else if (registrationRefused(second, connecting)) {
+      // A channel the registration made takes a consumer; any other exception the DomainManager
+      // answers the consumer's registration with shows no channel to take it.
+      results << CLogMsg::ERR << "The DomainManager answered the registration of a push consumer "
+              << "with the KIVO_DEVMGR_EVENTS channel with an exception.\n";
       reportPrimary(results, "OE0229", second, withShown(shown));
     }
   }
@@ -229,21 +246,29 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, const Communicatio
   KivoEvent::anySeq_var events;
   const std::size_t before = eventCount(reader, events);
   const char* unpushed = nullptr;
+  CallJudgement::Answer answer = CallJudgement::Answer::Returned;
   try {
     testDeviceManager()->pushEvent();
   } catch (const CF::DomainManager::NotConnected&) {
     unpushed = "NotConnected";
   } catch (const CORBA::Exception& e) {
     unpushed = e._name();
+    answer = CallJudgement::answerOf(e);
   }
   if (unpushed != nullptr) {
     status.push(Codes::kNotConnected);
     results << CLogMsg::ERR
             << "Kivo Device Manager was unable to push an event to the KIVO_DEVMGR_EVENTS "
                "channel.\n";
-    // Nothing connected to the supplier port took the event: the connection the check is about
-    // is missing. Any other failure of the push leaves the requirement without a verdict.
+    // Nothing connected to the supplier port took the event, or the channel's proxy the
+    // DomainManager connected it to refused it: the connection the check is about carries no
+    // event. A push left unanswered leaves the requirement without a verdict.
     if (std::string(unpushed) == "NotConnected") {
+      reportPrimary(results, "OE0228", Codes::kNotConnected, withShown(shown));
+    } else if (answer == CallJudgement::Answer::Raised ||
+               answer == CallJudgement::Answer::ValueRefused) {
+      results << CLogMsg::ERR << "The KIVO_DEVMGR_EVENTS channel answered the push with "
+              << unpushed << ".\n";
       reportPrimary(results, "OE0228", Codes::kNotConnected, withShown(shown));
     } else {
       results << CLogMsg::ERR << "The push raised " << unpushed << ".\n"
