@@ -340,8 +340,12 @@ uint32_t DeviceManagerInterface::locateOwnDcd(std::string& path, std::string& mo
     bool matched = false;
     const uint32_t located = locateDcd(id, path, mountPoint, results, &matched);
     if (located == 0 && matched) {
+      // The id is compared with the DCD's content as its reads fetched it; the mounts looked
+      // through and the files asked for on the way only led to it.
+      const VerdictBasis fetched =
+          dcdWatch.calls().without("getMounts").without("exists").without("close");
       CallJudgement::report(results, "OE0467",
-                            CallJudgement::Verdict::Passed.restsOn(watch).restsOn(dcdWatch),
+                            CallJudgement::Verdict::Passed.restsOn(watch).restsOn(fetched),
                             CLogMsg::SECONDARY_REQUIREMENT);
     } else if (located == 0) {
       results << CLogMsg::WRN << "The DeviceManager's identifier " << id << " is not the id of "
