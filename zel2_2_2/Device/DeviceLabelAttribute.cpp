@@ -1,6 +1,7 @@
 // A device's label is the usagename its device manager's DCD gives the device's
 // componentinstantiation; a device the DCD does not instantiate as a device is not judged.
 #include "Core.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
 #include "support/PlacedDevice.h"
@@ -92,7 +93,14 @@ class DeviceLabelAttribute : public DeviceTestBase {
     CF::FileSystem_var fileSystem;
     const CommunicationWatch watch;
     const uint32_t read = deviceManager.fileSys(fileSystem, results);
-    CallJudgement::report(results, "OE0469", CallJudgement::returnVerdict(read, watch, results),
+    // A nil file system, which the read answered, is none the DCD can be read from: it fails the
+    // attribute, not the label.
+    const bool nil = read == DeviceManagerStatusTable::kFileSysNil;
+    if (nil)
+      results << CLogMsg::ERR << "The DeviceManager's fileSys attribute is a nil FileSystem.\n";
+    CallJudgement::report(results, "OE0469",
+                          nil ? CallJudgement::Verdict::Failed.restsOn(watch)
+                              : CallJudgement::returnVerdict(read, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) return read;
     std::vector<ComponentInstantiationInfo> instantiations;
