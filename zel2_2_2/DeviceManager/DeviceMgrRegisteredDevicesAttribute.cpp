@@ -95,8 +95,9 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
     }
     uint32_t unreadable = 0;
     unsigned dead = 0;
-    // The DCD's read and the list's; each entry's identifier read joins them where it is judged.
-    VerdictBasis basis = compared.calls().without("close");
+    // The DCD's read and the list's; each entry's identifier read joins them where it is judged
+    // (not those the list's trace makes to name its entries).
+    VerdictBasis basis = compared.calls().without("close").without("_get_identifier");
     std::vector<VerdictBasis> reads;
     const CommunicationWatch identifying;
     const std::vector<std::string> identifiers =
