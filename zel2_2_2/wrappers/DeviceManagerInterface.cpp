@@ -336,6 +336,7 @@ uint32_t DeviceManagerInterface::locateOwnDcd(std::string& path, std::string& mo
                             CLogMsg::SECONDARY_REQUIREMENT);
       return read;
     }
+    const VerdictBasis identified = watch.calls();
     const CommunicationWatch dcdWatch;
     bool matched = false;
     const uint32_t located = locateDcd(id, path, mountPoint, results, &matched);
@@ -345,7 +346,7 @@ uint32_t DeviceManagerInterface::locateOwnDcd(std::string& path, std::string& mo
       const VerdictBasis fetched =
           dcdWatch.calls().without("getMounts").without("exists").without("close");
       CallJudgement::report(results, "OE0467",
-                            CallJudgement::Verdict::Passed.restsOn(watch).restsOn(fetched),
+                            CallJudgement::Verdict::Passed.restsOn(identified).restsOn(fetched),
                             CLogMsg::SECONDARY_REQUIREMENT);
     } else if (located == 0) {
       results << CLogMsg::WRN << "The DeviceManager's identifier " << id << " is not the id of "
