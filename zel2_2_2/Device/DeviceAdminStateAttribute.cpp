@@ -446,8 +446,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
       aggregate = CF::AggregateDevice::_narrow(of.in());
     } catch (const CORBA::Exception& raised) {
       CommunicationWatch::noteRaised();
-      CallJudgement::warnPassedOver(results, "The watch of the Device's members while it is set to "
-                                    "LOCKED", "type (is_a)", CallJudgement::answerOf(raised));
+      CallJudgement::warnPassedOver(results,
+                                    "The watch of the Device's members while it is set to LOCKED",
+                                    "type (is_a)", CallJudgement::answerOf(raised));
       return nullptr;
     }
     ownAggregate_ = CF::AggregateDevice::_duplicate(aggregate.in());

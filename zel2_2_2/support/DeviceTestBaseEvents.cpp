@@ -73,10 +73,10 @@ void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
       domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
   if (undone != 0) {
     warnRegistrationLeft(results, kIdmChannel, kIdmRegistrationId);
-    CallJudgement::warnCleanUpFailed(results,
-                                     std::string("unregisterFromEventChannel of ") +
-                                         kIdmRegistrationId + " from " + kIdmChannel,
-                                     undone, watch);
+    CallJudgement::warnCleanUpFailed(
+        results,
+        std::string("unregisterFromEventChannel of ") + kIdmRegistrationId + " from " + kIdmChannel,
+        undone, watch);
   }
   idmRegistered_ = false;
 }
