@@ -3,6 +3,7 @@
 #include "Core.h"
 #include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/DeviceStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "support/DeviceTestBase.h"
 #include "support/PlacedDevice.h"
 #include "wrappers/DeviceInterface.h"
@@ -98,19 +99,30 @@ class DeviceLabelAttribute : public DeviceTestBase {
     const bool nil = read == DeviceManagerStatusTable::kFileSysNil;
     if (nil)
       results << CLogMsg::ERR << "The DeviceManager's fileSys attribute is a nil FileSystem.\n";
-    CallJudgement::report(results, "OE0469",
-                          nil ? CallJudgement::Verdict::Failed.restsOn(watch)
-                              : CallJudgement::returnVerdict(read, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    if (read != 0) return read;
+    const CallJudgement::Verdict fileSysVerdict =
+        nil ? CallJudgement::Verdict::Failed.restsOn(watch)
+            : CallJudgement::returnVerdict(read, watch, results);
+    if (read != 0) {
+      CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
+      return read;
+    }
     std::vector<ComponentInstantiationInfo> instantiations;
     const CommunicationWatch dcdRead;
     if (const uint32_t status = xml.getDCDDeviceComponentInstantiationInfo(
             dcd, instantiations, fileSystem.in(), results)) {
+      // A file system that does not hold the DCD its manager's profile names shows one of the
+      // two answers wrong, and neither which.
+      if (status == DomainManagerStatusTable::kFileDoesNotExist)
+        results << CLogMsg::WRN << "The DCD " << dcd << ", which the DeviceManager's "
+                << "deviceConfigurationProfile names, is not on the file system its fileSys "
+                << "answered: the fileSys gets no verdict from it.\n";
+      else
+        CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
       results << CLogMsg::ERR
               << "An error occurred while getting the deviceConfigurationProfile.\n";
       return status;
     }
+    CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
     for (const ComponentInstantiationInfo& instantiation : instantiations)
       if (instantiation.id == deviceId) {
         usageName = instantiation.usagename;
