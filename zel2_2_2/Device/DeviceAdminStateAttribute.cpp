@@ -287,11 +287,16 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     const CF::Device_var of = parent.getDevice();
     CF::AggregateDevice_var aggregate;
     try {
-      aggregate = CF::AggregateDevice::_narrow(of.in());
+      // The device under test was asked already, before it was set to LOCKED: its type does not
+      // change with its state.
+      if (aggregateLevel == 0 && typeKnown_)
+        aggregate = CF::AggregateDevice::_duplicate(ownAggregate_.in());
+      else
+        aggregate = CF::AggregateDevice::_narrow(of.in());
     } catch (const CORBA::Exception& raised) {
       CommunicationWatch::noteRaised();
       results << CLogMsg::WRN << "Whether the Device " << label
-              << " aggregates devices is not known: asked, it answered " << raised._name()
+              << " aggregates devices is not known: asked (is_a), it answered " << raised._name()
               << ".\n";
       return CommunicationWatch::isUnanswered(raised) ? kCoreSystemException
                                                       : Codes::kAggregateNotInitialized;
@@ -439,10 +444,15 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     CF::AggregateDevice_var aggregate;
     try {
       aggregate = CF::AggregateDevice::_narrow(of.in());
-    } catch (const CORBA::Exception&) {
+    } catch (const CORBA::Exception& raised) {
       CommunicationWatch::noteRaised();
+      CallJudgement::warnPassedOver(results,
+                                    "The watch of the Device's members while it is set to LOCKED",
+                                    "type (is_a)", CallJudgement::answerOf(raised));
       return nullptr;
     }
+    ownAggregate_ = CF::AggregateDevice::_duplicate(aggregate.in());
+    typeKnown_ = true;
     if (CORBA::is_nil(aggregate)) return nullptr;
     AggregateDeviceInterface aggregateInterface;
     CF::DeviceSequence_var listed;
@@ -686,6 +696,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   std::unique_ptr<AggregateLockWatch> lockWatch_;
   // The members the device's DCD places, whether its aggregate lists them or not.
   std::vector<CF::Device_var> dcdMembers_;
+  // Whether the device under test is an AggregateDevice, once it answered.
+  CF::AggregateDevice_var ownAggregate_;
+  bool typeKnown_ = false;
   int aggregateLevel = 0;
   unsigned long delaySeconds = kDefaultDelaySeconds;
 };

@@ -1,7 +1,9 @@
 // A device's label is the usagename its device manager's DCD gives the device's
 // componentinstantiation; a device the DCD does not instantiate as a device is not judged.
 #include "Core.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/DeviceStatusTable.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "support/DeviceTestBase.h"
 #include "support/PlacedDevice.h"
 #include "wrappers/DeviceInterface.h"
@@ -92,21 +94,40 @@ class DeviceLabelAttribute : public DeviceTestBase {
     CF::FileSystem_var fileSystem;
     const CommunicationWatch watch;
     const uint32_t read = deviceManager.fileSys(fileSystem, results);
-    CallJudgement::report(results, "OE0469", CallJudgement::returnVerdict(read, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    if (read != 0) return read;
+    // A nil file system, which the read answered, is none the DCD can be read from: it fails the
+    // attribute, not the label.
+    const bool nil = read == DeviceManagerStatusTable::kFileSysNil;
+    if (nil)
+      results << CLogMsg::ERR << "The DeviceManager's fileSys attribute is a nil FileSystem.\n";
+    const CallJudgement::Verdict fileSysVerdict =
+        nil ? CallJudgement::Verdict::Failed.restsOn(watch)
+            : CallJudgement::returnVerdict(read, watch, results);
+    if (read != 0) {
+      CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
+      return read;
+    }
     std::vector<ComponentInstantiationInfo> instantiations;
     const CommunicationWatch dcdRead;
     if (const uint32_t status = xml.getDCDDeviceComponentInstantiationInfo(
             dcd, instantiations, fileSystem.in(), results)) {
+      // A file system that does not hold the DCD its manager's profile names shows one of the
+      // two answers wrong, and neither which.
+      if (status == DomainManagerStatusTable::kFileDoesNotExist)
+        results << CLogMsg::WRN << "The DCD " << dcd << ", which the DeviceManager's "
+                << "deviceConfigurationProfile names, is not on the file system its fileSys "
+                << "answered: the fileSys gets no verdict from it.\n";
+      else
+        CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
       results << CLogMsg::ERR
               << "An error occurred while getting the deviceConfigurationProfile.\n";
       return status;
     }
+    CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
     for (const ComponentInstantiationInfo& instantiation : instantiations)
       if (instantiation.id == deviceId) {
         usageName = instantiation.usagename;
-        dcdRead_ = dcdRead.calls();
+        // The close after the read shows nothing of the usagename.
+        dcdRead_ = dcdRead.calls().without("close");
         return 0;
       }
     // Without the device's instantiation there is no label to hold it to.

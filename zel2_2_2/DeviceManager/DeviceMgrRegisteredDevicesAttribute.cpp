@@ -1,6 +1,7 @@
 // Every device the device manager's DCD instantiates is among its registeredDevices, each listed
 // once and none nil; empty or repeated identifiers and identifiers that are no UUID are written,
 // not judged.
+#include <set>
 #include <vector>
 
 #include "Core.h"
@@ -87,15 +88,20 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "There are no Devices registered with this DeviceManager, but there are Devices "
                  "listed in the DCD.\n";
-      CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(compared));
-      CallJudgement::report(results, "OE0471", CallJudgement::Verdict::Failed.restsOn(compared));
+      const VerdictBasis listed = compared.calls().without("close");
+      CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(listed));
+      CallJudgement::report(results, "OE0471", CallJudgement::Verdict::Failed.restsOn(listed));
       return Codes::kRegisteredDevicesEmpty;
     }
     uint32_t unreadable = 0;
     unsigned dead = 0;
+    // The DCD's read and the list's; each entry's identifier read joins them where it is judged
+    // (not those the list's trace makes to name its entries).
+    VerdictBasis basis = compared.calls().without("close").without("_get_identifier");
+    std::vector<VerdictBasis> reads;
     const CommunicationWatch identifying;
     const std::vector<std::string> identifiers =
-        readIdentifiers(devices.in(), unreadable, dead, results);
+        readIdentifiers(devices.in(), unreadable, dead, reads, results);
     // Devices that could not tell because the radio stopped answering judge nothing.
     if (unreadable != 0 && identifying.unanswered()) return unreadable;
     checkIdentifiers(identifiers, results);
@@ -106,7 +112,8 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR << "The registeredDevices attribute lists " << dead
               << " nil Device entries or Device objects that do not exist.\n";
     const std::size_t twice = listedTwice(devices.in(), identifiers, results);
-    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results, compared.calls(),
+    judgedReads(identifiers, dcdIds.in(), reads, basis);
+    code = matchWithDcd(identifiers, dcdIds.in(), kPlaceholder, kMatch, results, basis,
                         dead == 0 && twice == 0);
     if (code == 0 && dead != 0) code = Codes::kDeadDeviceListed;
     if (code == 0 && twice != 0) code = Codes::kDeviceListedTwice;
@@ -134,10 +141,29 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
     return twice;
   }
 
+  // The identifier reads the match judges: those that answered an id of the DCD, and those of
+  // entries that are no device. A device the DCD does not instantiate may be registered with its
+  // identifier of its own, which nothing holds it to; but when a DCD device is missing, any
+  // identifier may be the one that hid it, and every read is judged.
+  static void judgedReads(const std::vector<std::string>& identifiers,
+                          const CF::StringSequence& dcdIds, const std::vector<VerdictBasis>& reads,
+                          VerdictBasis& basis) {
+    std::set<std::string> inDcd;
+    for (CORBA::ULong i = 0; i < dcdIds.length(); ++i) inDcd.insert(dcdIds[i].in());
+    std::set<std::string> found;
+    for (const std::string& identifier : identifiers)
+      if (inDcd.count(identifier)) found.insert(identifier);
+    const bool everyDcdDevice = found.size() == inDcd.size();
+    for (std::size_t k = 0; k < identifiers.size() && k < reads.size(); ++k)
+      if (!everyDcdDevice || identifiers[k] == kPlaceholder || inDcd.count(identifiers[k]))
+        basis.add(reads[k]);
+  }
+
   // Each device's identifier, the placeholder for a nil device or one that cannot tell; the code
-  // of the last that could not.
+  // of the last that could not. `reads` gets the calls of each entry's read.
   std::vector<std::string> readIdentifiers(const CF::DeviceSequence& devices, uint32_t& unreadable,
-                                           unsigned& dead, CResultsString& results) {
+                                           unsigned& dead, std::vector<VerdictBasis>& reads,
+                                           CResultsString& results) {
     results << CLogMsg::INF
             << "Verify the Device objects aren't nil and retrieve the identifiers.\n";
     std::vector<std::string> identifiers;
@@ -145,6 +171,7 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       // A nil entry is no device at all, as much as one whose object does not exist.
       if (CORBA::is_nil(devices[i])) {
         identifiers.push_back(kPlaceholder);
+        reads.emplace_back();
         results << CLogMsg::ERR << "Device object at zero-based position " << i
                 << " in the sequence is nil\n";
         ++dead;
@@ -154,7 +181,9 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       device.initializeInterface(CF::Device::_duplicate(devices[i]), results);
       std::string identifier;
       const CommunicationWatch watch;
-      if (const uint32_t code = device.identifier(identifier, results)) {
+      const uint32_t code = device.identifier(identifier, results);
+      reads.push_back(watch.calls());
+      if (code != 0) {
         identifiers.push_back(kPlaceholder);
         results << CLogMsg::ERR << "Could not retrieve identifier of Device at zero-based position "
                 << i << "in the sequence.\n";

@@ -12,6 +12,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "Kivo.hh"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -44,8 +45,24 @@ class domainmgrcoseventcommconnect : public TestDomainManager {
   // Reads the reader's events before and after the device manager pushes one through its
   // supplier port, and checks that a KivoTestEvent arrived.
   enum class Reader { Probe, DeviceManager };
-  void verifyEvent(Reader reader, TestStatus& status, CResultsString& results);
+  void verifyEvent(Reader reader, const CommunicationWatch& shown, TestStatus& status,
+                   CResultsString& results);
   std::size_t eventCount(Reader reader, KivoEvent::anySeq_var& events);
+
+  // Whether the DomainManager itself answered the consumer's registration with an exception
+  // (not the naming service the registration's look-up asked first).
+  static bool registrationRefused(uint32_t code, const CommunicationWatch& watch) {
+    const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
+    const VerdictBasis calls = watch.calls();
+    return (answer == CallJudgement::Answer::Raised ||
+            answer == CallJudgement::Answer::ValueRefused) &&
+           !calls.calls.empty() && calls.calls.back().operation == "registerWithEventChannel";
+  }
+  VerdictBasis withShown(const CommunicationWatch& shown) const {
+    VerdictBasis basis = registration_;
+    basis.add(shown.calls());
+    return basis;
+  }
 
   station::Active<KivoEvent_PushConsumer_i> probe_;
   VerdictBasis registration_;
@@ -122,11 +139,15 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
   }
 
   bool probeConnected = false;
+  // The channel's connection and the pushes through it show what the registration made: a verdict
+  // on them rests on them too, so that one of them left unanswered takes it away.
+  const CommunicationWatch shown;
   if (status.top() == 0) {
     results << CLogMsg::DBG << "****************DEV MAN REGISTERED SUCCESSFULLY**********.\n"
             << "The following test will examine whether registerDeviceManager completes "
             << "event channel connections as decribed in the DCD.\n";
     results << CLogMsg::INF << "Verify that the KIVO_DEVMGR_EVENTS channel has been created.\n";
+    const CommunicationWatch connecting;
     uint32_t second = checker.connectToEventChannel(probe_.get(), probeReference, connectionId,
                                                     kChannel, results);
     if (second == Codes::kAlreadyConnected) {
@@ -143,13 +164,19 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
               << "Kivo was able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was created during the "
                  "registerDeviceManager() call.\n";
-      reportPrimary(results, "OE0229", 0, registration_);
+      reportPrimary(results, "OE0229", 0, withShown(shown));
     } else if (second == Codes::kInvalidEventChannelName) {
       results << CLogMsg::INF
               << "Kivo was NOT able to connect a push consumer to the KIVO_DEVMGR_EVENTS channel.\n"
               << "This suggests that the event channel was NOT created during the "
                  "registerDeviceManager() call.\n";
-      reportPrimary(results, "OE0229", second, registration_);
+      reportPrimary(results, "OE0229", second, withShown(shown));
+    } else if (registrationRefused(second, connecting)) {
+      // A channel the registration made takes a consumer; any other exception the DomainManager
+      // answers the consumer's registration with shows no channel to take it.
+      results << CLogMsg::ERR << "The DomainManager answered the registration of a push consumer "
+              << "with the KIVO_DEVMGR_EVENTS channel with an exception.\n";
+      reportPrimary(results, "OE0229", second, withShown(shown));
     }
   }
 
@@ -158,20 +185,20 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
             << "Verify that Kivo Device Manager is connected to KIVO_DEVMGR_EVENTS channel as a "
                "supplier "
             << "by pushing an event through it and ask a consumer to retrieve the event.\n";
-    verifyEvent(Reader::Probe, status, results);
+    verifyEvent(Reader::Probe, shown, status, results);
   }
   if (status.top() == 0) {
     results << CLogMsg::INF
             << "Verify that Kivo Device Manager is connected to KIVO_DEVMGR_EVENTS channel as a "
                "consumer "
             << "by pushing an event through it and ask itself to retrieve the event.\n";
-    verifyEvent(Reader::DeviceManager, status, results);
+    verifyEvent(Reader::DeviceManager, shown, status, results);
   }
   if (status.top() == 0) {
     results << CLogMsg::INF
             << "Overall, registerDeviceManager() seems to complete event channel connections "
                "properly.\n";
-    reportPrimary(results, "OE0228", 0, registration_);
+    reportPrimary(results, "OE0228", 0, withShown(shown));
   }
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
@@ -213,28 +240,36 @@ std::size_t domainmgrcoseventcommconnect::eventCount(Reader reader, KivoEvent::a
   return events->length();
 }
 
-void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status,
-                                               CResultsString& results) {
+void domainmgrcoseventcommconnect::verifyEvent(Reader reader, const CommunicationWatch& shown,
+                                               TestStatus& status, CResultsString& results) {
   const bool probe = reader == Reader::Probe;
   KivoEvent::anySeq_var events;
   const std::size_t before = eventCount(reader, events);
   const char* unpushed = nullptr;
+  CallJudgement::Answer answer = CallJudgement::Answer::Returned;
   try {
     testDeviceManager()->pushEvent();
   } catch (const CF::DomainManager::NotConnected&) {
     unpushed = "NotConnected";
   } catch (const CORBA::Exception& e) {
     unpushed = e._name();
+    answer = CallJudgement::answerOf(e);
   }
   if (unpushed != nullptr) {
     status.push(Codes::kNotConnected);
     results << CLogMsg::ERR
             << "Kivo Device Manager was unable to push an event to the KIVO_DEVMGR_EVENTS "
                "channel.\n";
-    // Nothing connected to the supplier port took the event: the connection the check is about
-    // is missing. Any other failure of the push leaves the requirement without a verdict.
+    // Nothing connected to the supplier port took the event, or the channel's proxy the
+    // DomainManager connected it to refused it: the connection the check is about carries no
+    // event. A push left unanswered leaves the requirement without a verdict.
     if (std::string(unpushed) == "NotConnected") {
-      reportPrimary(results, "OE0228", Codes::kNotConnected, registration_);
+      reportPrimary(results, "OE0228", Codes::kNotConnected, withShown(shown));
+    } else if (answer == CallJudgement::Answer::Raised ||
+               answer == CallJudgement::Answer::ValueRefused) {
+      results << CLogMsg::ERR << "The KIVO_DEVMGR_EVENTS channel answered the push with "
+              << unpushed << ".\n";
+      reportPrimary(results, "OE0228", Codes::kNotConnected, withShown(shown));
     } else {
       results << CLogMsg::ERR << "The push raised " << unpushed << ".\n"
               << "OE0228"
@@ -257,7 +292,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                           "KIVO_DEVMGR_EVENTS channel as a consumer.\n");
     } else {
       results << CLogMsg::ERR << "Could not extract the event correctly.\n";
-      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed), registration_);
+      reportPrimary(results, "OE0228", status.push(Codes::kAnyExtractionFailed), withShown(shown));
     }
     return;
   }
@@ -266,7 +301,7 @@ void domainmgrcoseventcommconnect::verifyEvent(Reader reader, TestStatus& status
                       "supplier.\n"
                     : "This suggests Kivo Device Manager was NOT connected to the channel as a "
                       "consumer.\n");
-  reportPrimary(results, "OE0228", status.push(kNoEventReceived), registration_);
+  reportPrimary(results, "OE0228", status.push(kNoEventReceived), withShown(shown));
 }
 
 const TestRegistrar<domainmgrcoseventcommconnect> reg("DomainManager CosEventComm Connect",

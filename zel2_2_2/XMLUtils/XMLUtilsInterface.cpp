@@ -54,6 +54,11 @@ uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
     results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";
     return status;
   }
+  // The queries below refuse text that is no XML without a word for the operator; a profile the
+  // radio's read handed over so is its read's to answer for, whatever the file holds.
+  if (!isXmlText(contents))
+    results << CLogMsg::WRN << "What the read of " << input << " answered is no XML document: "
+            << "the station cannot look into it.\n";
   xml.swap(contents);
   return 0;
 }

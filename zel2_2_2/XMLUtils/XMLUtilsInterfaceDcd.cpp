@@ -134,8 +134,6 @@ uint32_t XMLUtilsInterface::getDeviceComponentInstantiationIds(const std::string
           classifyComponentFiles(dcd, CF::FileSystem::_nil(), ComponentKind::DEVICE,
                                  WalkStyle::TELL_CONTINUE, devices, nullptr, results))
     return status;
-  std::string xml;
-  if (const uint32_t status = readXML(dcd, xml, results)) return status;
   results << CLogMsg::DBG
           << "Get the list of componenentinstantiationids and componenentfile refids.\n";
   CF::Properties pairs;

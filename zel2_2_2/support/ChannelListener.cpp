@@ -49,11 +49,13 @@ uint32_t ChannelListener::connect(const DomainManagerInterface& domainManager,
 void ChannelListener::disconnect(CResultsString& results) {
   if (CORBA::is_nil(proxy_)) return;
   CosEventChannelAdmin::ProxyPushSupplier_var proxy = proxy_._retn();
+  const CommunicationWatch watch;
   try {
     proxy->disconnect_push_supplier();
   } catch (...) {
-    ExceptionLadder::handleCurrentException(results);
-    results << CLogMsg::WRN << "The station's own consumer may stay connected to " << channel_
-            << ": disconnect_push_supplier was refused or went unanswered.\n";
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    CallJudgement::warnCleanUpFailed(
+        results, "disconnect_push_supplier of the station's own consumer from " + channel_, code,
+        watch);
   }
 }

@@ -334,15 +334,21 @@ bool DeviceTestBase::confirmAdminStatePutBack(CF::Device::AdminType saved, uint3
   }
   // A device on its way to LOCKED passes through SHUTTING_DOWN first.
   const CF::Device_var of = device.getDevice();
+  std::string raisedName;
   if (!CORBA::is_nil(of))
     Wait::until(kPutBackSettling, [&] {
       try {
         return of->adminState() == saved;
-      } catch (const CORBA::Exception&) {
+      } catch (const CORBA::Exception& raised) {
         CommunicationWatch::noteRaised();
+        raisedName = raised._name();
         return true;
       }
     });
+  if (!raisedName.empty())
+    results << CLogMsg::WRN << "A look at the Device's adminState while it went back to "
+            << adminStateName(saved) << " was answered with " << raisedName
+            << "; the read after it tells.\n";
   CF::Device::AdminType now = saved;
   const uint32_t read = device.adminState(now, results);
   if (read == 0 && now == saved) return true;

@@ -5,6 +5,7 @@
 #include "support/DeviceTestBase.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "support/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -28,13 +29,19 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
             << (attempt == 0 ? "Unregister with the IDM event channel just in case we are still "
                                "registered.\n"
                              : "Unregister with the IDM event channel.\n");
+    const CommunicationWatch unregistering;
     const uint32_t undone =
         domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
     // NotConnected is the answer when nothing was left; any other failure leaves it unknown.
-    if (undone != 0 && undone != DomainManagerStatusTable::kNotConnected)
+    if (undone != 0 && undone != DomainManagerStatusTable::kNotConnected) {
       results << CLogMsg::WRN << "Whether a registration as " << kIdmRegistrationId << " with the "
               << kIdmChannel << " is left from an earlier run is not known: its unregistration "
               << "failed.\n";
+      CallJudgement::warnCleanUpFailed(results,
+                                       std::string("unregisterFromEventChannel of ") +
+                                           kIdmRegistrationId + " from " + kIdmChannel,
+                                       undone, unregistering);
+    }
     PiloCommon::instance()->sleep(delaySeconds * 1000);
     results << CLogMsg::DBG << "Register with the IDM event channel.\n";
     const CommunicationWatch registering;
@@ -46,7 +53,7 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
       // The radio took the registration only when asked again: the operator learns it.
       if (attempt > 0)
         results << CLogMsg::WRN << "The " << kIdmChannel
-                << " took the station's consumer only at the second registration.\n";
+                << " took the station's consumer only at the second registerWithEventChannel.\n";
       const uint32_t listening = idmListened_.listen(idmConsumer(), domainManager, results);
       if (listening != 0) unregisterFromIdmChannel(results);
       return listening;
@@ -61,8 +68,16 @@ void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
   idmListened_.stopListening(results);
   if (!idmRegistered_) return;
   results << CLogMsg::DBG << "Unregister with the IDM event channel.\n";
-  if (domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results) != 0)
+  const CommunicationWatch watch;
+  const uint32_t undone =
+      domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
+  if (undone != 0) {
     warnRegistrationLeft(results, kIdmChannel, kIdmRegistrationId);
+    CallJudgement::warnCleanUpFailed(
+        results,
+        std::string("unregisterFromEventChannel of ") + kIdmRegistrationId + " from " + kIdmChannel,
+        undone, watch);
+  }
   idmRegistered_ = false;
 }
 

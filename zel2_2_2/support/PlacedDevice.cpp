@@ -50,10 +50,14 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
 
 uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
                             CF::FileSystem_var& fileSystem, CResultsString& results) {
+  // The callers look for a device among every manager's DCD and go on past one they cannot
+  // read: the read that failed is named here, as no verdict rests on it.
   std::string profile;
   const CommunicationWatch profileRead;
   if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) {
     CallJudgement::failRefusedStep(results, "OE0470", read, profileRead);
+    CallJudgement::warnPassedOver(results, "The DeviceManager's DCD",
+                                  "name (deviceConfigurationProfile)", read, profileRead);
     return read;
   }
   XMLUtilsInterface xml;
@@ -61,6 +65,8 @@ uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
   const CommunicationWatch fileSysRead;
   const uint32_t read = manager.fileSys(fileSystem, results);
   CallJudgement::failRefusedStep(results, "OE0469", read, fileSysRead);
+  CallJudgement::warnPassedOver(results, "The DeviceManager's DCD", "file system (fileSys)", read,
+                                fileSysRead);
   return read;
 }
 

@@ -272,9 +272,8 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     if (watch.reachedRadio())
       CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
-    if (read != 0)
-      results << CLogMsg::WRN << "The DeviceManager's registeredServices failed: its services were "
-              << "not searched for " << name << ".\n";
+    CallJudgement::warnPassedOver(results, "The DeviceManager's search for the service " + name,
+                                  "list (registeredServices)", read, watch);
     if (read == 0) {
       results << CLogMsg::DBG << "Found " << services->length() << " Services.\n";
       // Every entry is looked at: of several services under one name, the last one is taken.
@@ -337,12 +336,17 @@ uint32_t DeviceManagerInterface::locateOwnDcd(std::string& path, std::string& mo
                             CLogMsg::SECONDARY_REQUIREMENT);
       return read;
     }
+    const VerdictBasis identified = watch.calls();
     const CommunicationWatch dcdWatch;
     bool matched = false;
     const uint32_t located = locateDcd(id, path, mountPoint, results, &matched);
     if (located == 0 && matched) {
+      // The id is compared with the DCD's content as its reads fetched it; the mounts looked
+      // through and the files asked for on the way only led to it.
+      const VerdictBasis fetched =
+          dcdWatch.calls().without("getMounts").without("exists").without("close");
       CallJudgement::report(results, "OE0467",
-                            CallJudgement::Verdict::Passed.restsOn(watch).restsOn(dcdWatch),
+                            CallJudgement::Verdict::Passed.restsOn(identified).restsOn(fetched),
                             CLogMsg::SECONDARY_REQUIREMENT);
     } else if (located == 0) {
       results << CLogMsg::WRN << "The DeviceManager's identifier " << id << " is not the id of "
@@ -382,8 +386,8 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     uint32_t code = fileManager.initializeInterface(results);
     if (code == 0) code = fileManager.getMounts(mounts.out(), results);
     if (code != 0) {
-      results << CLogMsg::ERR
-              << "The domain's mounts, below which the DCD is looked for, could not be read.\n";
+      results << CLogMsg::ERR << "The domain's mounts (getMounts), below which the DCD is looked "
+              << "for, could not be read.\n";
       return code;
     }
     const bool named = holdsDomainMountPoint(fileName, domainName);
@@ -400,7 +404,13 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
       if (named && fileName.compare(0, point.size() + 1, point + "/") != 0) continue;
       const std::string candidate = named ? fileName : point + fileName;
       bool found = false;
-      if (fileManager.exists(candidate, found, results) != 0 || !found) continue;
+      const CommunicationWatch asked;
+      if (const uint32_t code = fileManager.exists(candidate, found, results)) {
+        CallJudgement::warnPassedOver(results, "The DCD candidate " + candidate,
+                                      "existence (exists)", code, asked);
+        continue;
+      }
+      if (!found) continue;
       std::string id;
       if (xml.getDeviceConfigurationId(candidate, id, results) == 0 && id == dcdId) {
         held.assign(1, {point, candidate});

@@ -548,6 +548,14 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
                                        const CommunicationWatch& watch) {
     if (watch.reachedRadio()) report(requirement, verdict);
   };
+  // Many callers pass over a file they could not read without a word of their own (one DCD
+  // among a domain's mounts, a device manager's DCD while looking for a device): the call that
+  // stopped the read is named here, for them all.
+  const auto unread = [&results, &fileName](const char* what, uint32_t status,
+                                            const CommunicationWatch& watch) {
+    if (watch.reachedRadio())
+      CallJudgement::warnPassedOver(results, "The file " + fileName, what, status, watch);
+  };
 
   FileSystemInterface files;
   uint32_t status = 0;
@@ -562,6 +570,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     const CommunicationWatch readWatch;
     status = fileMgr(fileManager, results);
     reportFileMgr(status, fileManager, readWatch, results);
+    unread("FileManager (the DomainManager's fileMgr)", status, readWatch);
     if (status != 0) return status;
     results << CLogMsg::DBG << "Initialize the FileManager Interface\n";
     if ((status = files.initializeInterface(CF::FileSystem::_duplicate(fileManager.in()),
@@ -576,6 +585,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   const CommunicationWatch existsWatch;
   if ((status = files.exists(fileName, found, results)) != 0) {
     reportOfRadio("OE0538", returned(status, existsWatch), existsWatch);
+    unread("existence (exists)", status, existsWatch);
     return status;
   }
   if (!found) {
@@ -593,6 +603,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   status = files.open(opened, fileName, true, results);
   if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
   reportOfRadio("OE0552", returned(status, openWatch), openWatch);
+  unread("File (open, and its filePointer)", status, openWatch);
   if (status != 0) return status;
   // exists' true answer holds as far as the open of the same name bears it out.
   const CallJudgement::Verdict existsVerdict =
@@ -611,6 +622,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     status = file.sizeOf(size, results);
     if (status != 0) results << CLogMsg::INF << "Unable to perform sizeOf on: " << fileName << "\n";
     if (status != 0) reportOfRadio("OE0520", returned(status, sizeWatch), sizeWatch);
+    unread("size (sizeOf)", status, sizeWatch);
   }
   if (status == 0) {
     results << CLogMsg::DBG << "Read File: " << fileName << "\n";
@@ -623,6 +635,7 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
     if (status != 0) {
       results << CLogMsg::INF << "Unable to perform read on: " << fileName << "\n";
       reportOfRadio("OE0511", returned(status, readWatch), readWatch);
+      unread("content (read)", status, readWatch);
     } else if (data->length() == size) {
       // Each answer is judged by the other: the size the read bore out, the octets the size
       // promised.

@@ -230,6 +230,9 @@ std::vector<AcceptanceRow> rows() {
      all(kAdminStatePairs, UNTESTED), RadioKind::withShortCallTimeout()},
     {"LabelLate", kLabel, gpp(), {fault::kDeviceLabelLate}, 0x6000F, {{"OE0403", UNTESTED}},
      RadioKind::withShortCallTimeout()},
+    // A nil fileSys, through which no DCD can be read, fails the attribute, not the label.
+    withSecondary({"LabelFileSysNil", kLabel, gpp(), {fault::kDeviceManagerFileSysNil}, 0x50011,
+                   {{"OE0403", UNTESTED}}}, {{"OE0469", FAILED}}),
   };
   // clang-format on
   std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);

@@ -408,7 +408,8 @@ TEST_F(DeviceManagerInterfaceTest, PathLookupsReturnTheCodeOfTheStepThatFailed) 
   EXPECT_NE(noMounts, 0u);
   MessageCapture::Messages messages = capture.take();
   EXPECT_EQ(textsAt(messages.lines, CLogMsg::ERR).back(),
-            "The domain's mounts, below which the DCD is looked for, could not be read.");
+            "The domain's mounts (getMounts), below which the DCD is looked for, could not be "
+            "read.");
   // The profile's read passed; the identifier, with no DCD found to hold it to, has no verdict.
   // What the search for the domain's FileManager reports after it is its own.
   const std::vector<Verdict> readsPassed = {

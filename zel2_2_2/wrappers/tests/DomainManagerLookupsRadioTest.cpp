@@ -340,6 +340,46 @@ TEST_F(DomainManagerLookupsRadioTest, OpenFileReadsWholeFilesAndRefusesWhatIsNot
   fileManager->remove(text.c_str());
 }
 
+// A caller may go on past a file it could not read: the call that stopped the read is named.
+TEST_F(DomainManagerLookupsRadioTest, OpenFileNamesTheCallThatStoppedTheRead) {
+  CResultsString results;
+  CF::FileManager_var fileManager;
+  ASSERT_EQ(domainManager.fileMgr(fileManager, results), 0u);
+  const std::string text = "/lookups_stopped_" + std::to_string(::getpid());
+  CF::File_var file = fileManager->create(text.c_str());
+  file->close();
+  const struct {
+    const char* rule;
+    std::string line;
+  } rows[] = {
+      {"CF::DomainManager _get_fileMgr first raise TRANSIENT COMPLETED_NO",
+       "the read of its FileManager (the DomainManager's fileMgr) did not come back"},
+      {"CF::FileManager exists first raise BAD_PARAM COMPLETED_NO",
+       "the read of its existence (exists) with an exception"},
+      {"CF::FileManager open first raise TRANSIENT COMPLETED_NO",
+       "the read of its File (open, and its filePointer) did not come back"},
+      {"CF::File sizeOf first raise TRANSIENT COMPLETED_NO",
+       "the read of its size (sizeOf) did not come back"},
+      {"CF::File read first raise NO_PERMISSION COMPLETED_NO",
+       "the read of its content (read) with an exception"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.rule);
+    harness.radio().addRule(row.rule);
+    MessageCapture capture;
+    std::string contents;
+    EXPECT_NE(domainManager.openFile(text, contents, CF::FileSystem::_nil(), results), 0u);
+    EXPECT_EQ(contents, "");
+    const auto lines = capture.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const MessageCapture::Line& line) {
+      return line.level == CLogMsg::WRN && line.text.find("The file " + text) == 0 &&
+             line.text.find(row.line) != std::string::npos;
+    })) << row.line;
+    harness.radio().clearRules();
+  }
+  fileManager->remove(text.c_str());
+}
+
 TEST_F(DomainManagerLookupsRadioTest, FileSystemsByMountPoint) {
   CResultsString results;
   CF::FileSystem_var fileSystem;
