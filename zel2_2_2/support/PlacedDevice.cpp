@@ -51,7 +51,8 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
 uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
                             CF::FileSystem_var& fileSystem, CResultsString& results) {
   // The callers look for a device among every manager's DCD and go on past one they cannot
-  // read: the read that failed is named here, as no verdict rests on it.
+  // read: the read that failed is named here, and a refused one fails its own attribute, as the
+  // lookup's verdicts do not rest on it.
   std::string profile;
   const CommunicationWatch profileRead;
   if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) {
