@@ -726,6 +726,8 @@ inline constexpr const char* kReadChangesLastOctet = "readChangesLastOctet";
 inline constexpr const char* kReadChangesFileFirstOctet = "readChangesFileFirstOctet";
 inline constexpr const char* kExistsTrueForRemovedDirectories = "existsTrueForRemovedDirectories";
 inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
+inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
+inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2287,6 +2289,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kEmptyDirectoriesHidden, FaultGroup::Files,
      "FileSystem::exists answers false for a directory that holds nothing, and list leaves it "
      "out; mkdir and rmdir work"},
+    {fault::kWfUnknownPropertiesNamesKnown, FaultGroup::Waveform,
+     "the ResourceWaveform's components' query of an id they do not know raises "
+     "UnknownProperties naming one of their own properties, not the id asked"},
+    {fault::kAppInvalidListRenamed, FaultGroup::Applications,
+     "Application::configure passes on the assembly controller's InvalidConfiguration with each "
+     "refused id renamed APP_<id>, its message kept"},
 };
 
 }  // namespace simradio
