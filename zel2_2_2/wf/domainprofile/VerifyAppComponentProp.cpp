@@ -2,8 +2,8 @@
 // properties of the component's SPD property file: a zero-length query returns every one of them
 // (simplesequences included), a query of some of their ids returns those ids, a query of their ids
 // returns the values the application's SAD gives that component, else the PRF's, and a query of an
-// id the component does not have raises UnknownProperties naming that id. Each requirement is judged
-// on its own query alone.
+// id the component does not have raises UnknownProperties naming that id. Each requirement is
+// judged on its own query alone.
 #include <map>
 #include <vector>
 
