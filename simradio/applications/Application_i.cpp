@@ -272,6 +272,17 @@ void Application_i::configure(const CF::Properties& configProperties) {
     }
     return;
   }
+  if (Faults::on(fault::kAppInvalidListRenamed)) {
+    try {
+      c->configure(configProperties);
+    } catch (const CF::PropertySet::InvalidConfiguration& e) {
+      CF::Properties renamed = e.invalidProperties;
+      for (CORBA::ULong i = 0; i < renamed.length(); ++i)
+        renamed[i].id = ("APP_" + std::string(renamed[i].id.in())).c_str();
+      throw CF::PropertySet::InvalidConfiguration(e.msg, renamed);
+    }
+    return;
+  }
   passOn([&] { c->configure(configProperties); });
 }
 

@@ -727,6 +727,8 @@ inline constexpr const char* kReadChangesFileFirstOctet = "readChangesFileFirstO
 inline constexpr const char* kExistsTrueForRemovedDirectories = "existsTrueForRemovedDirectories";
 inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProducerIdLowerCase";
+inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
+inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2290,6 +2292,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "out; mkdir and rmdir work"},
     {fault::kFactoryLogProducerIdLowerCase, FaultGroup::Applications,
      "an application factory's log records carry its identifier in lower case as producerId"},
+    {fault::kWfUnknownPropertiesNamesKnown, FaultGroup::Waveform,
+     "the ResourceWaveform's components' query of an id they do not know raises "
+     "UnknownProperties naming one of their own properties, not the id asked"},
+    {fault::kAppInvalidListRenamed, FaultGroup::Applications,
+     "Application::configure passes on the assembly controller's InvalidConfiguration with each "
+     "refused id renamed APP_<id>, its message kept"},
 };
 
 }  // namespace simradio

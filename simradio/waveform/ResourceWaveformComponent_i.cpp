@@ -125,7 +125,16 @@ void ResourceWaveformComponent_i::query(CF::Properties& configProperties) {
         append(known, configProperties[i]);
     configProperties = known;
   } else {
-    store_.query(configProperties);
+    try {
+      store_.query(configProperties);
+    } catch (const CF::UnknownProperties& e) {
+      if (!Faults::on(fault::kWfUnknownPropertiesNamesKnown)) throw;
+      const CF::Properties own = store_.readAll();
+      CF::Properties named;
+      for (CORBA::ULong i = 0; i < e.invalidProperties.length() && i < own.length(); ++i)
+        append(named, own[i]);
+      throw CF::UnknownProperties(named);
+    }
     const CORBA::ULong count = configProperties.length();
     if (count > 1 && Faults::on(fault::kWfPropertyQueryRepeatsFirst))
       configProperties[count - 1] = configProperties[0];

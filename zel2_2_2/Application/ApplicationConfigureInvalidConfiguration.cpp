@@ -1,5 +1,5 @@
 // configure of a property the assembly controller does not know comes back from the application
-// as the controller's InvalidConfiguration, with its message.
+// as the controller's InvalidConfiguration, naming that property alone, with its message.
 #include "Application/ApplicationExceptionTest.h"
 #include "support/PseudoWaveform.h"
 #include "Core.h"
@@ -24,8 +24,12 @@ class ApplicationConfigureInvalidConfiguration : public ApplicationExceptionTest
     CF::Properties properties;
     properties.length(1);
     properties[0].id = pw::kInvalidProperty;
-    CF::Properties invalid;
-    return application.configure(properties, invalid, message_, results);
+    return application.configure(properties, invalid_, message_, results);
+  }
+
+  // The controller refuses the unknown property alone: the exception passed on names it alone.
+  uint32_t passedOnUnchanged(CResultsString& results) override {
+    return passedOnNamingOnly(invalid_, pw::kInvalidProperty, "InvalidConfiguration", results);
   }
 
   uint32_t raised(CResultsString& results) override {
@@ -82,6 +86,7 @@ class ApplicationConfigureInvalidConfiguration : public ApplicationExceptionTest
   }
 
  private:
+  CF::Properties invalid_;
   std::string message_;
 };
 

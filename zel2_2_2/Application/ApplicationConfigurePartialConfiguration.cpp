@@ -30,12 +30,7 @@ class ApplicationConfigurePartialConfiguration : public ApplicationExceptionTest
 
   // The controller refuses the unknown property alone: the exception passed on names it alone.
   uint32_t passedOnUnchanged(CResultsString& results) override {
-    results << CLogMsg::INF << "Verify the invalidProperties returned are correct.\n";
-    if (namesOnly(invalid_, pw::kInvalidProperty, results)) return 0;
-    results << CLogMsg::ERR << "The PartialConfiguration the Application passed on does not name "
-            << pw::kInvalidProperty
-            << " alone, as the assembly controller's does: it is not the controller's exception.\n";
-    return PropertySetStatusTable::kInvalidPropertiesWrong;
+    return passedOnNamingOnly(invalid_, pw::kInvalidProperty, "PartialConfiguration", results);
   }
 
   void findFailed(CResultsString& results) override {

@@ -1,6 +1,7 @@
 #include "Application/ApplicationExceptionTest.h"
 
 #include "wrappers/ApplicationStatusTable.h"
+#include "wrappers/PropertySetStatusTable.h"
 #include "support/PseudoWaveform.h"
 #include "Core.h"
 #include "PiloCommon.h"
@@ -51,7 +52,9 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
     CallJudgement::report(
         results, member_.verdictRequirement,
         CallJudgement::verdictOf(unchanged == 0).restsOn(callMade).restsOn(compared));
-    result = unchanged != 0 ? unchanged : raised(results);
+    // What else it carries is an answer of its own, judged whatever the list.
+    const uint32_t carried = raised(results);
+    result = unchanged != 0 ? unchanged : carried;
   } else if (noAnswer(status, watch)) {
     // The radio did not answer: nothing of the application's to judge.
     LogErrorMessage(status, results);
@@ -121,4 +124,15 @@ bool ApplicationExceptionTest::namesOnly(const CF::Properties& invalid, const ch
   results << CLogMsg::DBG << "Expect invalidProperties id: " << id << "\n"
           << "Received invalidProperties id: " << invalid[0].id.in() << "\n";
   return false;
+}
+
+uint32_t ApplicationExceptionTest::passedOnNamingOnly(const CF::Properties& invalid,
+                                                      const char* id, const char* exception,
+                                                      CResultsString& results) {
+  results << CLogMsg::INF << "Verify the invalidProperties returned are correct.\n";
+  if (namesOnly(invalid, id, results)) return 0;
+  results << CLogMsg::ERR << "The " << exception << " the Application passed on does not name "
+          << id
+          << " alone, as the assembly controller's does: it is not the controller's exception.\n";
+  return PropertySetStatusTable::kInvalidPropertiesWrong;
 }

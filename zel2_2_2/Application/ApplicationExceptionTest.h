@@ -52,6 +52,10 @@ class ApplicationExceptionTest : public ApplicationBase {
   // Whether an exception's invalid properties name exactly the one property sent; when not, the
   // count or the id found is written at DBG.
   static bool namesOnly(const CF::Properties& invalid, const char* id, CResultsString& results);
+  // The configure refusals passed on: the list must name the unknown id alone, as the
+  // controller's does; otherwise an ERR line and 0xB0031.
+  static uint32_t passedOnNamingOnly(const CF::Properties& invalid, const char* id,
+                                     const char* exception, CResultsString& results);
   // What StartError and StopError carry: OE0128 PASSED (the controller's exception came through),
   // and the error number CF_EXDEV (errorNumberRequirement); 0 or 0xC0035.
   uint32_t judgeErrorNumber(CF::ErrorNumberType received, const char* errorNumberRequirement,

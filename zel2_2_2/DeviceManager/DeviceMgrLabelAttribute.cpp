@@ -81,7 +81,7 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "The DeviceManager's label attribute matches the name from the DCD.\n";
     else
       results << CLogMsg::ERR
-              << "The DeviceManager's label attribute did not matche the name from the DCD.\n"
+              << "The DeviceManager's label attribute did not match the name from the DCD.\n"
               << "The label answered is " << label << "; the DCD " << dcdPath << " names "
               << dcdName << ".\n";
     for (const char* requirement : {"OE0474", "OE0468"})

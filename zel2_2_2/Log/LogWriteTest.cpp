@@ -216,6 +216,9 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
   std::vector<bool> found(expected.size(), false);
   uint32_t status = 0;
   CORBA::ULongLong matched = 0;
+  // The place among the set's records of the next record retrieved; records of other producers
+  // take none.
+  std::size_t place = 0;
   for (CORBA::ULong i = 0; i < records->length() && matched < setWritten.written; ++i) {
     const CosLwLog::LogRecord& record = records[i];
     results << CLogMsg::DBG << record << "\n";
@@ -223,9 +226,13 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
     while (at < expected.size() &&
            (found[at] || std::string(expected[at].logData.in()) != record.info.logData.in()))
       ++at;
-    // Compared with the record of the same text, else with the first one still missing.
+    // Compared with the record of the same text, else with the one written at its place, else
+    // (that one already found) with the first one still missing.
     if (at == expected.size())
-      at = static_cast<std::size_t>(std::find(found.begin(), found.end(), false) - found.begin());
+      at = place < expected.size() && !found[place]
+               ? place
+               : static_cast<std::size_t>(std::find(found.begin(), found.end(), false) -
+                                          found.begin());
     const CosLwLog::ProducerLogRecord& wanted = expected[at];
     const bool sameId = std::string(wanted.producerId.in()) == record.info.producerId.in();
     const bool sameName = std::string(wanted.producerName.in()) == record.info.producerName.in();
@@ -241,6 +248,7 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
                (!sameId && !sameName && !sameLevel && !sameData)) {
       results << CLogMsg::DBG << "Record is a non-match, ignore it "
               << "as possibly from outside source.\n";
+      continue;
     } else if (const long number = testRecordNumber(record.info.logData.in());
                number >= 0 && !sameData && isWholeTestRecord(record.info.logData.in(), number) &&
                static_cast<CORBA::ULongLong>(number) != testRecordCount + 1 + at) {
@@ -266,6 +274,7 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
       fail(0);
       status = variant.incorrectCode;
     }
+    ++place;
   }
   if (status == 0 && matched < setWritten.written) {
     // Records of other producers only: the set's own never landed.

@@ -51,6 +51,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"InvalidConfigurationSwallowed", kInvalidConfiguration, "", {kSwallowed}, 0x1F0008, {{"OE0128", FAILED}, {"C009", UNTESTED}}},
     {"InvalidConfigurationNoMessage", kInvalidConfiguration, "", {fault::kPwInvalidConfigurationNoMessage}, 0x1F000B,
      {{"OE0128", PASSED}, {"C009", FAILED}}},
+    // A list of ids never sent is no list the controller gave; the message it kept is judged all the same.
+    {"InvalidConfigurationListRenamed", kInvalidConfiguration, "", {fault::kAppInvalidListRenamed}, 0xB0031,
+     {{"OE0128", FAILED}, {"C009", PASSED}}},
     {"PartialConfigurationCompliant", kPartialConfiguration, ""},
     {"PartialConfigurationAsInvalid", kPartialConfiguration, "", {fault::kPwPartialAsInvalid}, 0x1F0008, {{"OE0128", FAILED}}},
     // The controller's exception passed on with a list of the application's own: not the

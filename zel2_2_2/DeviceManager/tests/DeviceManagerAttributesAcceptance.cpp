@@ -68,7 +68,8 @@ std::vector<AcceptanceRow> rows() {
           {"CF::DeviceManager _get_label every raise BAD_OPERATION COMPLETED_NO"}),
     // The DCD is found without the label under test: by the identifier and the profile, below the
     // domain's mount points.
-    {"LabelOtherManager", kLabel, kPseudo, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
+    warningOnce({"LabelOtherManager", kLabel, kPseudo, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
+                {"The DeviceManager's label attribute did not match the name from the DCD."}),
     {"LabelOtherManagerOnFileManager", kLabel, kExec, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
     // The usual opening: a device manager the domain does not know is no verdict.
     {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},

@@ -49,10 +49,12 @@ std::vector<AcceptanceRow> rows() {
       {"WriteRecordsReordered", kWriteRecords, kLog, {fault::kLogWriteRecordsReordered}, 0x30048,
        byPlace(kRequirements, {4}, {0})},
       // Records read back short of their last character: each line names the retrieval and its
-      // answer, none a record of another set.
+      // answer, none a record of another set, and each record is compared with the one written at
+      // its place, not with the first of the set.
       showingNone({"WriteRecordsRetrievalCut", kWriteRecords, kLog, {fault::kLogRetrieveDataCut}, 0x30042,
                    byPlace(kRequirements, {0})},
-                  {"a record of another set"}),
+                  {"a record of another set", "Producer #02 expecting Kivo Test Producer #01",
+                   "Producer #03 expecting Kivo Test Producer #01"}),
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
       {"WriteRecordsOtherProducerLongDelay", kWriteRecords, "(Log, Empty Param, Empty Param, Empty Param, 100, 0)", {}, 0,
        all(kRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},

@@ -2,8 +2,8 @@
 // properties of the component's SPD property file: a zero-length query returns every one of them
 // (simplesequences included), a query of some of their ids returns those ids, a query of their ids
 // returns the values the application's SAD gives that component, else the PRF's, and a query of an
-// id the component does not have raises UnknownProperties. Each requirement is judged on its own
-// query alone.
+// id the component does not have raises UnknownProperties naming that id. Each requirement is
+// judged on its own query alone.
 #include <map>
 #include <vector>
 
@@ -357,12 +357,17 @@ class VerifyAppComponentProp : public CBaseTest {
     CF::Properties invalid;
     invalid.length(1);
     invalid[0].id = static_cast<const char*>(invalidPropertyName);
+    CF::Properties unknown;
     const bool raised =
-        resource.query(invalid, results) == PropertySetStatusTable::kUnknownProperties;
+        resource.query(invalid, unknown, results) == PropertySetStatusTable::kUnknownProperties;
     if (raised)
       results << CLogMsg::INF << "UnknownProperties exception expected."
               << "\n";
-    judge(outcomes[3], raised, watch);
+    // A refusal that names another id refuses another query, not the one asked.
+    const bool namesAsked =
+        raised && PropertySetInterface::namesRefused(unknown, {invalidPropertyName},
+                                                     "UnknownProperties", results);
+    judge(outcomes[3], namesAsked, watch);
   }
 
   void markAllUntested(const std::string& note) {

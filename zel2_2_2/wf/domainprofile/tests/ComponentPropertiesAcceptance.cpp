@@ -54,6 +54,9 @@ const std::vector<AcceptanceRow> kFaults = {
                {{"AP0097", FAILED}}),
     passingBut("QueryUnknownIgnored", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyUnknownIgnored}, 0x8000008A,
                {{"AP0098", FAILED}}),
+    // The refusal must name the id asked: one naming a property the component has refuses another.
+    passingBut("QueryUnknownNamesKnown", kPairs, {kQuery, kQueryParams}, {fault::kWfUnknownPropertiesNamesKnown}, 0x8000008A,
+               {{"AP0098", FAILED}}),
     {"QueryOneParameter", kQuery, "(ResourceWaveform)", {}, 0x10009, allPaired(kPairs, kQuery, UNTESTED)},
     {"QueryBlankInvalidId", kQuery, "(ResourceWaveform, Empty Param)", {}, 0x80000402, allPaired(kPairs, kQuery, UNTESTED)},
     {"QueryExtraParameter", kQuery, "(ResourceWaveform, KIVO_INVALID_PROPERTY, extra)", {}, 0x80000403,
