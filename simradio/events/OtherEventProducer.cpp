@@ -50,7 +50,9 @@ std::vector<CORBA::Any> OtherEventProducer::twinsOf(const CORBA::Any& own) {
   const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
   const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
   const StandardEvent::StateChangeEventType* change = nullptr;
+  // Room for both ahead: an Any holding a struct is copied by marshalling it, which needs an ORB.
   std::vector<CORBA::Any> twins;
+  twins.reserve(2);
   if (own >>= added) {
     StandardEvent::DomainManagementObjectAddedEventType other = *added;
     other.producerId = kProducerId;
