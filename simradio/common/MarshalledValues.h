@@ -21,8 +21,10 @@ class MarshalledValues {
   bool operator!=(const MarshalledValues& other) const { return !(*this == other); }
 
  private:
-  // A memory stream holds part of its buffer inside itself: it never moves.
-  std::shared_ptr<cdrMemoryStream> stream_ = std::make_shared<cdrMemoryStream>();
+  // A memory stream holds part of its buffer inside itself: it never moves. Its memory is
+  // cleared, as the octets that align a value are skipped, not written: left as the heap held
+  // them, two equal answers would compare equal only by chance.
+  std::shared_ptr<cdrMemoryStream> stream_ = std::make_shared<cdrMemoryStream>(0, true);
 };
 
 }  // namespace simradio

@@ -40,7 +40,8 @@ inline constexpr VariationInfo kVariationTable[] = {
     {variation::kOtherEventProducers, false,
      "other producers push ObjectAdded, ObjectRemoved and StateChange events in turn on every "
      "domain channel (ODM_Channel, IDM_Channel) every 0.3 s, and another node's event of the "
-     "same type just ahead of each of the radio's own (a state change the other way round)"},
+     "same type just ahead of each of the radio's own (ahead of a state change two: the change "
+     "the other way round, then the same change)"},
     {variation::kReversedSequences, false,
      "every sequence the radio answers a client (lists, mounts, registered devices and services, "
      "device managers, applications and their factories, the answer to a query of every "

@@ -30,9 +30,8 @@ CosEventChannelAdmin::ProxyPushConsumer_ptr EventPublisher::connection() {
 }
 
 bool EventPublisher::push(const CORBA::Any& event) {
-  CORBA::Any twin;
-  if (Variations::on(variation::kOtherEventProducers) && OtherEventProducer::twinOf(event, twin))
-    pushAlone(twin);
+  if (Variations::on(variation::kOtherEventProducers))
+    for (const CORBA::Any& twin : OtherEventProducer::twinsOf(event)) pushAlone(twin);
   return pushAlone(event);
 }
 

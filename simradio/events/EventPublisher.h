@@ -15,8 +15,8 @@ class EventPublisher {
   ~EventPublisher();
 
   // False when the event was dropped. Under the otherEventProducers variation another node's
-  // event of the same type goes just ahead of it (OtherEventProducer::twinOf), so that a busy
-  // domain's event falls inside every wait for one of the radio's own.
+  // events of the same type go just ahead of it (OtherEventProducer::twinsOf), so that a busy
+  // domain's event falls inside every wait for one of the radio's own, at any pace of the waits.
   bool push(const CORBA::Any& event);
   // Without a twin ahead: the other producers' own events.
   bool pushAlone(const CORBA::Any& event);

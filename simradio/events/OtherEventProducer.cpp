@@ -46,34 +46,37 @@ void OtherEventProducer::step(unsigned long n) {
     if (channel) channel->pushAlone(event);
 }
 
-bool OtherEventProducer::twinOf(const CORBA::Any& own, CORBA::Any& twin) {
+std::vector<CORBA::Any> OtherEventProducer::twinsOf(const CORBA::Any& own) {
   const StandardEvent::DomainManagementObjectAddedEventType* added = nullptr;
   const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
   const StandardEvent::StateChangeEventType* change = nullptr;
+  // Room for both ahead: an Any holding a struct is copied by marshalling it, which needs an ORB.
+  std::vector<CORBA::Any> twins;
+  twins.reserve(2);
   if (own >>= added) {
     StandardEvent::DomainManagementObjectAddedEventType other = *added;
     other.producerId = kProducerId;
     other.sourceId = kSourceId;
     other.sourceName = kSourceName;
     other.sourceIOR = CORBA::Object::_nil();
-    twin <<= other;
+    twins.emplace_back() <<= other;
   } else if (own >>= removed) {
     StandardEvent::DomainManagementObjectRemovedEventType other = *removed;
     other.producerId = kProducerId;
     other.sourceId = kSourceId;
     other.sourceName = kSourceName;
-    twin <<= other;
+    twins.emplace_back() <<= other;
   } else if (own >>= change) {
-    StandardEvent::StateChangeEventType other = *change;
-    other.producerId = kSourceId;
-    other.sourceId = kSourceId;
-    other.stateChangeFrom = change->stateChangeTo;
-    other.stateChangeTo = change->stateChangeFrom;
-    twin <<= other;
-  } else {
-    return false;
+    StandardEvent::StateChangeEventType same = *change;
+    same.producerId = kSourceId;
+    same.sourceId = kSourceId;
+    StandardEvent::StateChangeEventType reversed = same;
+    reversed.stateChangeFrom = change->stateChangeTo;
+    reversed.stateChangeTo = change->stateChangeFrom;
+    twins.emplace_back() <<= reversed;
+    twins.emplace_back() <<= same;
   }
-  return true;
+  return twins;
 }
 
 }  // namespace simradio

@@ -22,10 +22,11 @@ class OtherEventProducer {
   explicit OtherEventProducer(std::vector<std::shared_ptr<EventPublisher>> channels,
                               std::chrono::milliseconds period = kPeriod);
 
-  // The event another node's device would send beside one of the radio's own: the same type and
-  // category under this producer's ids, a state change the other way round. False for an event
-  // of another type.
-  static bool twinOf(const CORBA::Any& own, CORBA::Any& twin);
+  // The events another node's device would send beside one of the radio's own, in the order they
+  // go ahead of it: the same type and category under this producer's ids; of a state change two,
+  // the other way round and then the very same change, so that a wait blind to the producer meets
+  // an event with the awaited states before the radio's own. Empty for an event of another type.
+  static std::vector<CORBA::Any> twinsOf(const CORBA::Any& own);
 
  private:
   void step(unsigned long n);

@@ -552,5 +552,24 @@ TEST(OldAnswersTest, WhatIsKeptStaysBounded) {
   OldAnswers::clear();
 }
 
+// A value aligned after an odd length (a string, an octet) leaves octets between them unwritten;
+// whatever the heap held there before must not make two equal answers differ (an old answer would
+// act by chance).
+TEST(OldAnswersTest, EqualValuesCompareEqualWhateverTheMemoryHeldBefore) {
+  const auto values = [](CORBA::Octet before) {
+    {
+      simradio::MarshalledValues scrap;
+      for (int i = 0; i < 4096; ++i) scrap.writer().marshalOctet(before);
+    }
+    simradio::MarshalledValues values;
+    for (int i = 0; i < 200; ++i) {
+      values.writer().marshalOctet(CORBA::Octet(1));
+      CORBA::ULong(7) >>= values.writer();
+    }
+    return values;
+  };
+  EXPECT_TRUE(values(0x11) == values(0x22));
+}
+
 }  // namespace
 }  // namespace radiotest

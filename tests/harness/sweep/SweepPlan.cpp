@@ -77,12 +77,13 @@ std::vector<SweepPlan::RuleRun> SweepPlan::of(const std::vector<SweepRun::Call>&
       add(SweepRun::Kind::Refused, std::to_string(others[k]), before(turn + 2 + k));
     }
     // The slice leaves the middle calls to the whole sweep: a pair called often would outweigh it.
+    // Each middle call meets both kinds: a refusal mishandled on the third call alone would go
+    // unseen by a sweep that only ever silences it. The refusal goes round the forms before and
+    // after running.
     for (unsigned long nth = 3; !endsOnly && nth < call.count; ++nth) {
-      if (nth % 2 == 1)
-        add(SweepRun::Kind::Unanswered, std::to_string(nth), unanswered(turn + nth));
-      else
-        add(SweepRun::Kind::Refused, std::to_string(nth),
-            nth % 4 == 0 ? before(turn + nth) : afterRunning(turn + nth));
+      add(SweepRun::Kind::Unanswered, std::to_string(nth), unanswered(turn + nth));
+      add(SweepRun::Kind::Refused, std::to_string(nth),
+          nth % 2 == 0 ? before(turn + nth) : afterRunning(turn + nth));
     }
   }
   return runs;

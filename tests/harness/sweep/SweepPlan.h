@@ -9,8 +9,8 @@
 //  - for an operation called more than once, its last call, which a test reaches only when the
 //    calls before it were answered; for one called more than twice, its second call too, the step
 //    of a test that probes first: each left unanswered and refused;
-//  - for one called more than three times, each call between its second and its last, once,
-//    left unanswered and refused in turn.
+//  - for one called more than three times, each call between its second and its last: left
+//    unanswered and refused, the refusal before or after running in turn.
 // Where one form stands for several the forms go round, so that the sweep as a whole meets each:
 // unanswered as TRANSIENT, COMM_FAILURE, or the answer held past the station's call time-out.
 #include <string>

@@ -494,15 +494,29 @@ TEST(CallSweepTest, EveryPairMeetsEachFormOnItsFirstCallAndEachOfItsCallsOnce) {
     EXPECT_EQ(4u, every.size()) << call.operation;
     EXPECT_TRUE(every.count("raise OBJECT_NOT_EXIST COMPLETED_NO")) << call.operation;
     EXPECT_TRUE(every.count("disallowed-value")) << call.operation;
-    // Each call after the first, once at least, both kinds on the second and the last.
-    for (unsigned long nth = 2; nth <= call.count; ++nth)
-      EXPECT_FALSE(forms[call.operation + " " + std::to_string(nth)].empty())
+    // Each call after the first both left unanswered and refused.
+    for (unsigned long nth = 2; nth <= call.count; ++nth) {
+      std::set<int> kinds;
+      for (const auto& run : runs)
+        if (run.operation == call.operation && run.which == std::to_string(nth))
+          kinds.insert(static_cast<int>(run.kind));
+      EXPECT_EQ((std::set<int>{static_cast<int>(SweepRun::Kind::Unanswered),
+                               static_cast<int>(SweepRun::Kind::Refused)}),
+                kinds)
           << call.operation << " " << nth;
+    }
     EXPECT_TRUE(forms[call.operation + " " + std::to_string(call.count + 1)].empty());
   }
   EXPECT_EQ(2u, forms["exists 2"].size());
   EXPECT_EQ(2u, forms["exists 6"].size());
   EXPECT_EQ(2u, forms["read 3"].size());
+  // The middle calls' refusals go round the forms before and after running.
+  std::set<std::string> middleRefusals;
+  for (const auto& run : runs)
+    if (run.kind == SweepRun::Kind::Refused && run.operation == "exists" &&
+        (run.which == "3" || run.which == "4" || run.which == "5"))
+      middleRefusals.insert(run.action.substr(run.action.rfind(' ') + 1));
+  EXPECT_EQ((std::set<std::string>{"COMPLETED_NO", "COMPLETED_YES"}), middleRefusals);
   // The forms of silence go round, so that one pair's first, every and last calls meet others.
   std::set<std::string> unanswered;
   for (const auto& run : runs)
