@@ -1,5 +1,7 @@
 #include "common/AnswerValues.h"
 
+#include <utility>
+
 namespace simradio {
 
 namespace {
@@ -16,6 +18,12 @@ AnswerValues AnswerValues::ofResults(const MarshalledValues& results, const Oper
   AnswerValues answer;
   cdrMemoryStream reader = results.reader();
   for (CORBA::TypeCode_ptr result : type.results) answer.values_.push_back(read(result, reader));
+  return answer;
+}
+
+AnswerValues AnswerValues::ofValues(std::vector<CORBA::Any> values) {
+  AnswerValues answer;
+  answer.values_ = std::move(values);
   return answer;
 }
 

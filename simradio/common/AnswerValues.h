@@ -15,6 +15,7 @@ namespace simradio {
 class AnswerValues {
  public:
   static AnswerValues ofResults(const MarshalledValues& results, const OperationType& type);
+  static AnswerValues ofValues(std::vector<CORBA::Any> values);
   static AnswerValues ofException(const CORBA::UserException& raised, const ExceptionType& type);
 
   // The user exception the answer is, or nullptr for results.

@@ -29,6 +29,8 @@ thread_local bool clientCall = false;
 // Whether the request this thread is about to serve came from one of the radio's own processes:
 // the ORB reads a request and serves it on one thread.
 thread_local bool fromOwnProcess = false;
+// The radio's own calls under way on this thread (CallInterceptor::OwnCall).
+thread_local unsigned ownCalls = 0;
 
 // Marks the thread as running a client's call, or the radio's own, for as long as it lives.
 class Serving {
@@ -135,7 +137,7 @@ CORBA::Boolean received(_OMNI_NS(omniInterceptors)::serverReceiveRequest_T::info
 }
 
 void intercept(omniCallDescriptor* call, omniServant* servant) {
-  const bool client = call->is_upcall() && !fromOwnProcess;
+  const bool client = call->is_upcall() && !fromOwnProcess && ownCalls == 0;
   const Serving serving(client);
   if (!client) {
     call->interceptedCall(servant);
@@ -192,6 +194,10 @@ void intercept(omniCallDescriptor* call, omniServant* servant) {
 }  // namespace
 
 bool CallInterceptor::servingClient() { return clientCall; }
+
+CallInterceptor::OwnCall::OwnCall() { ++ownCalls; }
+
+CallInterceptor::OwnCall::~OwnCall() { --ownCalls; }
 
 void CallInterceptor::setLateAnswerMs(unsigned milliseconds) { lateAnswerMs = milliseconds; }
 

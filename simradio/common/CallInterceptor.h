@@ -22,6 +22,16 @@ class CallInterceptor {
   // True on a thread while it runs a client's call, false in the calls the radio makes to its
   // own servants meanwhile and in those from its own processes.
   static bool servingClient();
+  // While it lives, the calls this thread makes on the radio's objects are the radio's own, even
+  // where the ORB serves them as it serves a client's: an answer change reading another object's
+  // answer to give it in place of the called one's.
+  class OwnCall {
+   public:
+    OwnCall();
+    ~OwnCall();
+    OwnCall(const OwnCall&) = delete;
+    OwnCall& operator=(const OwnCall&) = delete;
+  };
   // Under the variation lateAnswers every answer to a client comes this late, unless the radio
   // was started with another delay (a table's slow radio that must not take minutes).
   static constexpr unsigned kLateAnswerMs = 300;

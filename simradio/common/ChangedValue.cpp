@@ -10,6 +10,7 @@
 
 #include <omniORB4/dynAny.h>
 
+#include "common/CallInterceptor.h"
 #include "common/ServedCall.h"
 #include "common/ServedObjects.h"
 
@@ -38,7 +39,13 @@ constexpr Word kWords[] = {
     {Change::OtherReference, "other-reference"},
     {Change::Nil, "nil"},
     {Change::ExceptionOtherId, "exception-other-id"},
+    {Change::NeighbourString, "neighbour-string"},
+    {Change::NeighbourEntry, "neighbour-entry"},
 };
+
+// The neighbours a read asks, nearest first, before neighbour-string gives up: enough to pass
+// over those that answer the same string.
+constexpr std::size_t kNeighbours = 8;
 
 CORBA::TCKind kindOf(DA::DynAny_ptr node) {
   CORBA::TypeCode_var type = node->type();
@@ -71,6 +78,15 @@ bool holdsOthers(CORBA::TCKind kind) {
   return hasMembers(kind) || kind == CORBA::tk_sequence || kind == CORBA::tk_array;
 }
 
+// A sequence whose entries are object references or strings: a list of identities.
+bool isIdentityList(CORBA::TypeCode_ptr type) {
+  CORBA::TypeCode_var t = unaliased(type);
+  if (t->kind() != CORBA::tk_sequence) return false;
+  CORBA::TypeCode_var content = t->content_type();
+  CORBA::TypeCode_var c = unaliased(content);
+  return c->kind() == CORBA::tk_objref || c->kind() == CORBA::tk_string;
+}
+
 // Whether a value of the type can hold one the change acts on. Recursive types are followed a
 // few levels deep: deeper, they hold nothing new.
 bool mayHold(CORBA::TypeCode_ptr type, Change change, int depth = 0) {
@@ -95,7 +111,11 @@ bool mayHold(CORBA::TypeCode_ptr type, Change change, int depth = 0) {
       if (kind == CORBA::tk_boolean) return true;
       break;
     case Change::OtherString:
+    case Change::NeighbourString:
       if (kind == CORBA::tk_string) return true;
+      break;
+    case Change::NeighbourEntry:
+      if (isIdentityList(t)) return true;
       break;
     case Change::OtherReference:
     case Change::Nil:
@@ -282,6 +302,20 @@ bool addOtherEntry(DA::DynAny_ptr ours, DA::DynAny_ptr theirs) {
   return false;
 }
 
+bool neighbourEntry(DA::DynAny_ptr node) {
+  CORBA::TypeCode_var type = node->type();
+  if (!isIdentityList(type)) return false;
+  DA::DynSequence_var sequence = DA::DynSequence::_narrow(node);
+  DA::AnySeq_var entries = sequence->get_elements();
+  for (CORBA::ULong i = 0; i + 1 < entries->length(); ++i) {
+    if (octetsOf(entries[i]) == octetsOf(entries[i + 1])) continue;
+    entries[i] = entries[i + 1];
+    sequence->set_elements(entries.in());
+    return true;
+  }
+  return false;
+}
+
 bool nextMember(DA::DynAny_ptr node) {
   if (kindOf(node) != CORBA::tk_enum) return false;
   CORBA::TypeCode_var type = node->type();
@@ -352,6 +386,23 @@ AnswerValues answerOf(ServedCall& call, omniServant* servant) {
   return AnswerValues::ofResults(call.results(), *call.type());
 }
 
+bool isAttributeRead(const char* operation) { return std::strncmp(operation, "_get_", 5) == 0; }
+
+// The answer of another object to the same attribute's read, asked as the radio's own call; none
+// when it raised.
+std::optional<AnswerValues> readOn(CORBA::Object_ptr other, const OperationType& type) {
+  try {
+    const CallInterceptor::OwnCall own;
+    CORBA::Request_var request = other->_request(type.name);
+    request->set_return_type(type.results.front());
+    request->invoke();
+    if (request->env()->exception() != nullptr) return std::nullopt;
+    return AnswerValues::ofValues({request->return_value()});
+  } catch (const CORBA::Exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 const char* ChangedValue::word(Change change) {
@@ -376,6 +427,10 @@ std::string ChangedValue::words() {
 }
 
 bool ChangedValue::mayApply(Change change, const OperationType& type) {
+  // A neighbour is asked the read alone: an operation's arguments may mean another thing to it.
+  if (change == Change::NeighbourString &&
+      (!isAttributeRead(type.name) || type.results.size() != 1))
+    return false;
   if (change != Change::ExceptionOtherId)
     for (CORBA::TypeCode_ptr result : type.results)
       if (mayHold(result, change)) return true;
@@ -390,7 +445,8 @@ bool ChangedValue::apply(AnswerValues& ours, const AnswerValues* theirs) const {
     if (theirs == nullptr || theirs->exception() != ours.exception()) return false;
     const AtBoth at = [this](DA::DynAny_ptr o, DA::DynAny_ptr t) {
       if (change_ == Change::AddOtherEntry) return addOtherEntry(o, t);
-      if (change_ == Change::OtherString) return otherString(o, t);
+      if (change_ == Change::OtherString || change_ == Change::NeighbourString)
+        return otherString(o, t);
       return otherReference(o, t);
     };
     for (std::size_t i = 0; i < ours.values().size(); ++i) {
@@ -423,6 +479,8 @@ bool ChangedValue::apply(AnswerValues& ours, const AnswerValues* theirs) const {
         return nil(node);
       case Change::ExceptionOtherId:
         return otherId(node);
+      case Change::NeighbourEntry:
+        return neighbourEntry(node);
       default:
         return false;
     }
@@ -437,7 +495,28 @@ bool ChangedValue::apply(AnswerValues& ours, const AnswerValues* theirs) const {
   return false;
 }
 
+void ChangedValue::carryOutFromNeighbour(ServedCall& call) const {
+  // A read changes nothing: the called object answers first, its neighbours after it.
+  call.run();
+  AnswerValues ours = AnswerValues::ofResults(call.results(), *call.type());
+  const OperationType& type = *call.type();
+  const auto answersAlike = [&type](omniServant* other) {
+    const OperationType* theirs = OperationTypes::of(other, type.name);
+    return theirs != nullptr && theirs->results.size() == 1 &&
+           theirs->results.front()->equivalent(type.results.front());
+  };
+  for (const ServedObjects::Reachable& neighbour :
+       ServedObjects::nearest(call.servant(), answersAlike, kNeighbours)) {
+    const std::optional<AnswerValues> theirs = readOn(neighbour.reference, type);
+    if (!theirs || !apply(ours, &*theirs)) continue;
+    call.answer(ours.marshalled());
+    call.markActed();
+    return;
+  }
+}
+
 void ChangedValue::carryOut(ServedCall& call) const {
+  if (change_ == Change::NeighbourString) return carryOutFromNeighbour(call);
   std::optional<AnswerValues> theirs;
   if (needsAnotherAnswer()) {
     const ServedObjects::Held other = ServedObjects::another(call.servant());

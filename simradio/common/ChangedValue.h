@@ -15,8 +15,16 @@
 //   nil                 an object reference is nil
 //   exception-other-id  in a user exception, a member `id` (a property's, a name component's)
 //                       names another id: the id with "_other" after it
+//   neighbour-string    an attribute's string takes the value of the string at the same place of
+//                       the same attribute's answer of a neighbour, where the two differ: the
+//                       object nearest the called one that answers an attribute of that name, of
+//                       any interface (a fellow device's label, a device manager's identifier)
+//   neighbour-entry     in a sequence of object references or strings, an entry takes the value
+//                       of the next, where the two differ: one entry of the list twice, another
+//                       gone
 // Another object's answer comes from another object of the called object's most derived interface
-// (common/ServedObjects.h), which carries the same call out first. A change that finds nothing to
+// (common/ServedObjects.h), which carries the same call out first; a neighbour's, from the objects
+// nearest the called one, read after it, until one differs. A change that finds nothing to
 // act on leaves the answer as the operation gave it.
 #include <string>
 
@@ -41,6 +49,8 @@ class ChangedValue {
     OtherReference,
     Nil,
     ExceptionOtherId,
+    NeighbourString,
+    NeighbourEntry,
   };
 
   // The change's word, and back; false for a word that names none.
@@ -61,10 +71,13 @@ class ChangedValue {
 
   bool needsAnotherAnswer() const {
     return change_ == Change::AddOtherEntry || change_ == Change::OtherString ||
-           change_ == Change::OtherReference;
+           change_ == Change::OtherReference || change_ == Change::NeighbourString;
   }
 
  private:
+  // neighbour-string's carrying out: the call runs, then its neighbours answer the same read.
+  void carryOutFromNeighbour(ServedCall& call) const;
+
   Change change_;
 };
 

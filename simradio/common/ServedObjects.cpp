@@ -1,6 +1,8 @@
 #include "common/ServedObjects.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 namespace simradio {
 
@@ -69,6 +71,49 @@ ServedObjects::Held ServedObjects::another(omniServant* servant) {
     ++it;
   }
   return Held();
+}
+
+std::vector<ServedObjects::Reachable> ServedObjects::nearest(
+    omniServant* servant, const std::function<bool(omniServant*)>& takes, std::size_t most) {
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::vector<Reachable> out;
+  std::lock_guard<std::mutex> guard(lock());
+  auto& all = served();
+  std::size_t self = kNone;
+  // The live objects' places in the list, and of those `takes` holds true of, each one's.
+  std::vector<std::pair<std::size_t, Held>> taken;
+  for (std::size_t place = 0; place < all.size();) {
+    Held held = servantOf(all[place]);
+    if (!held) {
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(place));
+      continue;
+    }
+    if (held.get() == servant)
+      self = place;
+    else if (takes(held.get()))
+      taken.emplace_back(place, std::move(held));
+    ++place;
+  }
+  if (self == kNone) return out;
+  const auto distance = [self](std::size_t at) {
+    // The one before at the same distance comes first: twice the distance, one more after.
+    return at < self ? 2 * (self - at) : 2 * (at - self) + 1;
+  };
+  std::vector<std::size_t> order(taken.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return distance(taken[a].first) < distance(taken[b].first);
+  });
+  for (const std::size_t i : order) {
+    if (out.size() == most) break;
+    const Served& other = all[taken[i].first];
+    try {
+      CORBA::Object_var reference = other.poa->id_to_reference(other.id);
+      out.push_back({std::move(taken[i].second), reference});
+    } catch (const CORBA::Exception&) {  // ended meanwhile: no answer to take from it
+    }
+  }
+  return out;
 }
 
 }  // namespace simradio

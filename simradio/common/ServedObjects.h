@@ -3,6 +3,7 @@
 // change (common/AnswerChange.h) finds another object of a called object's interface. The radio's
 // servants are activated through serve(), which is sca::activate (idl/ServantLifetime.h) with the
 // object noted here; an object that has ended is forgotten when next met.
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -41,6 +42,20 @@ class ServedObjects {
   // The servant of another active object whose servant has the same most derived interface as
   // `servant`: the one served longest. None when there is no other.
   static Held another(omniServant* servant);
+
+  // Another active object, whatever its interface: its servant, held, and a reference to it that
+  // a call can be made on.
+  struct Reachable {
+    Held servant;
+    CORBA::Object_var reference;
+  };
+  // The other active objects whose servants `takes` holds true of, nearest `servant` in the order
+  // the radio served them (a device next to its fellows of one device manager), the one served
+  // before it first at the same distance; at most `most`. None when `servant` is none of those
+  // served.
+  static std::vector<Reachable> nearest(omniServant* servant,
+                                        const std::function<bool(omniServant*)>& takes,
+                                        std::size_t most);
 
  private:
   struct Served {

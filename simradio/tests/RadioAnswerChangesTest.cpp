@@ -114,13 +114,19 @@ class RadioAnswerChangesTest : public RadioTest {
   void check(const Case& c) {
     SCOPED_TRACE(c.line);
     radio().reset();
+    radio().clearRecord();
     const Answers plain = c.calls();
+    const std::size_t plainCalls = radio().received().size();
     radio().reset();
     radio().addAnswer(c.line);
     radio().clearRecord();
     const Answers changed = c.calls();
     const auto received = radio().received();
     c.expect(plain, changed);
+    // A neighbour's read is the radio's own doing, no client's call. (Other changes may make the
+    // client call more or less: a list with an entry more holds one more device to ask.)
+    if (std::string(c.line).find("neighbour-string") != std::string::npos)
+      EXPECT_EQ(plainCalls, received.size());
 
     // The record marks the selected call of the line's operation, and only it. The cases call
     // objects whose most derived interface is the line's, and no others of a derived one.
@@ -461,6 +467,48 @@ TEST_F(RadioAnswerChangesTest, AValueChangeChangesTheFirstValueOfItsKindInTheAns
          EXPECT_EQ(Answers{"false"}, plain);
          EXPECT_EQ(Answers{"true"}, changed);
        }},
+      // A fellow device's identifier: the one served next to it in the same list.
+      {"CF::Device _get_identifier every value neighbour-string",
+       [] {
+         CF::DeviceManager_var basic = manager("BasicDevMgr");
+         CF::DeviceSequence_var devices = basic->registeredDevices();
+         Answers identifiers;
+         for (CORBA::ULong i = 0; i < devices->length(); ++i)
+           identifiers.push_back(CORBA::String_var(devices[i]->identifier()).in());
+         return identifiers;
+       },
+       [](const Answers& plain, const Answers& changed) {
+         ASSERT_EQ(2u, plain.size());
+         ASSERT_EQ(2u, changed.size());
+         EXPECT_NE(plain[0], changed[0]);
+         EXPECT_EQ(plain[0], changed[1]);
+       }},
+      // No other DomainManager: an object of another interface answers an identifier.
+      {"CF::DomainManager _get_identifier first value neighbour-string",
+       [] {
+         CF::DomainManager_var dm = domainManager();
+         CF::DomainManager::DeviceManagerSequence_var managers = dm->deviceManagers();
+         Answers answers{CORBA::String_var(dm->identifier()).in()};
+         for (CORBA::ULong i = 0; i < managers->length(); ++i)
+           answers.push_back(CORBA::String_var(managers[i]->identifier()).in());
+         return answers;
+       },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_NE(plain[0], changed[0]);
+         EXPECT_FALSE(changed[0].empty());
+         EXPECT_EQ(Answers(plain.begin() + 1, plain.end()),
+                   Answers(changed.begin() + 1, changed.end()));
+       }},
+      {"CF::DeviceManager _get_registeredDevices first value neighbour-entry",
+       [] {
+         CF::DeviceManager_var basic = manager("BasicDevMgr");
+         CF::DeviceSequence_var devices = basic->registeredDevices();
+         return Answers{labels(devices.in())};
+       },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_EQ(Answers{"Antenna FPGA"}, plain);
+         EXPECT_EQ(Answers{"FPGA FPGA"}, changed);
+       }},
       {"CF::FileSystem query first value exception-other-id",
        [] {
          CF::FileSystem_var fs = dataFileSystem();
@@ -509,6 +557,11 @@ TEST(AnswerLineTest, ALineIsReadIntoItsChangeOrRefusedWithWhy) {
       {"CF::Device _get_label first value", std::nullopt},
       {"CF::Device _get_label first value upside-down", std::nullopt},
       // Changes the operation's types leave nothing to act on.
+      {"CF::DomainManager _get_identifier first value neighbour-string",
+       "CF::DomainManager _get_identifier first value neighbour-string"},
+      // A neighbour is asked reads alone; octets are no identities.
+      {"CF::FileSystem list first value neighbour-string", std::nullopt},
+      {"CF::File read first value neighbour-entry", std::nullopt},
       {"CF::Device _get_label first value next-member", std::nullopt},
       {"CF::File sizeOf first value drop-entry", std::nullopt},
       {"CF::Device _get_label first value exception-other-id", std::nullopt},

@@ -82,10 +82,22 @@ class DeviceIdentifierAttribute : public DeviceTestBase {
       CallJudgement::report(results, "OE0101", CallJudgement::returnVerdict(status, read, results));
       return status;
     }
-    if (answered == deviceId) {
+    CF::Device_var object = placed.getDevice();
+    if (answered == deviceId && !searchedIn(object.in())) {
       CallJudgement::report(results, "OE0101",
                             CallJudgement::Verdict::Passed.restsOn(read.calls()));
       return 0;
+    }
+    if (answered == deviceId) {
+      // The search read this very object's identifier and got another: of its two answers one is
+      // not its identifier, and the search's is the one the DCD's id does not back.
+      results << CLogMsg::ERR << "The Device " << deviceId << " its DeviceManager's DCD places "
+              << "answered another identifier when the search of its DeviceManager's "
+              << "registeredDevices read it.\n";
+      VerdictBasis both = search.calls();
+      both.add(read.calls());
+      CallJudgement::report(results, "OE0101", CallJudgement::Verdict::Failed.restsOn(both));
+      return DeviceStatusTable::kNotFound;
     }
     results << CLogMsg::ERR << "The Device " << deviceId << " its DeviceManager's DCD places "
             << "answered " << answered << " as its identifier.\n";

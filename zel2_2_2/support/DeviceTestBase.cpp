@@ -54,7 +54,14 @@ uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::strin
       return status;
     results << CLogMsg::DBG
             << "Use the generic findDevice utility to obtain the Device object under test.\n";
-    status = deviceManager.findDevice(deviceId, device, results);
+    // The devices searched are kept: a device found later as the domain knows it may be one of
+    // them, that answered the search another identifier.
+    CF::DeviceSequence_var devices;
+    status = deviceManager.registeredDevices(devices.out(), results);
+    if (status == 0) {
+      searched_ = devices.in();
+      status = findDeviceById(searched_, deviceId, device, results);
+    }
   }
   if (status != 0) return status;
   deviceFound_ = true;
@@ -81,6 +88,13 @@ uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::strin
       executableDevice.initializeInterface(executable._retn(), results);
   });
   return 0;
+}
+
+bool DeviceTestBase::searchedIn(CF::Device_ptr candidate) const {
+  if (CORBA::is_nil(candidate)) return false;
+  for (CORBA::ULong i = 0; i < searched_.length(); ++i)
+    if (!CORBA::is_nil(searched_[i]) && candidate->_is_equivalent(searched_[i])) return true;
+  return false;
 }
 
 uint32_t DeviceTestBase::getPRFPathName(std::string& prfPath, CResultsString& results) {

@@ -10,7 +10,7 @@ const std::vector<std::string>& AnswerPlan::valueChanges() {
   static const std::vector<std::string> changes = {
       "drop-entry",   "repeat-entry", "add-other-entry", "plus-one",        "minus-one",
       "next-member",  "negated",      "other-string",    "other-reference", "nil",
-      "exception-other-id"};
+      "exception-other-id", "neighbour-string", "neighbour-entry"};
   return changes;
 }
 

@@ -171,6 +171,10 @@ std::vector<AcceptanceRow> rows() {
     {"IdentifierAnyManager", kIdentifier, params({"Empty Param", kGpp})},
     {"IdentifierIsLabel", kIdentifier, gpp(), {fault::kDeviceIdentifierIsLabel}, 0x60006, {{"OE0101", FAILED}}},
     {"IdentifierGppOther", kIdentifier, gpp(), {fault::kGppIdentifierOtherToClients}, 0x60006, {{"OE0101", FAILED}}},
+    // The device answers the search with a neighbour's identifier and its own when found through
+    // its DCD: one object that answered two identifiers fails, on the read that answered the other.
+    underRules({"IdentifierNeighbourOnce", kIdentifier, gpp(), {}, 0x60006, {{"OE0101", FAILED}}},
+               {"answer CF::ExecutableDevice _get_identifier 2 value neighbour-string"}),
     // The device is missing from its manager's list, not answering another identifier: the list
     // is not the identifier's to fail.
     warningOnce({"IdentifierLeftOutOfList", kIdentifier, gpp(), {fault::kDevMgrDevicesOmitLast}, 0x60006, {{"OE0101", UNTESTED}}},
