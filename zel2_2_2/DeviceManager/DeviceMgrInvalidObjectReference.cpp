@@ -2,6 +2,7 @@
 
 #include "Core.h"
 #include "wrappers/DeviceManagerStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestStatus.h"
 #include "idl/Kivo_Device_i.h"
@@ -128,9 +129,18 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
   results << CLogMsg::INF << kRaised;
   if (!checkLog) return code;
   const uint32_t found = validateLogRecordGeneric(mark, member_.logKeywords, kFailureAlarm);
-  stepStatus.push(found);
   // The refused call that should write the record, and the log's reads that look for it.
   logged.restsOn(watch);
+  // The alarm is there under another producerId (the search's line names it): the producerId
+  // fails, and whether the refusal was logged is left unjudged.
+  if (noRecordFound(found) && recordUnderOtherProducerId()) {
+    stepStatus.push(LogStatusTable::kRecordUnderOtherProducerId);
+    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    logged.unanswered();
+    return code;
+  }
+  stepStatus.push(found);
   if (found == 0)
     logged.passed();
   else if (searchMade(found))

@@ -46,10 +46,10 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
     }
     if (refused == 0 && log.present && 0 == logStatus) {
       results << CLogMsg::INF << member_.logLine;
-      reportLogSearch(results, member_.logRequirement,
-                      logStatus.push(validateDomainManagerLogRecord(nextRecord, member_.logKeywords,
-                                                                    kFailureAlarm)),
-                      watch.calls());
+      logStatus.push(reportLogSearch(
+          results, member_.logRequirement,
+          validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm),
+          watch.calls()));
     }
   }
   status += logStatus;

@@ -41,9 +41,9 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
     reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()), read.calls());
     if (checkLog) {
       results << CLogMsg::INF << "Verifying an ADMINISTRATIVE_EVENT was logged.\n";
-      reportLogSearch(results, "OE0211",
-                      logStatus.push(validateDomainManagerLogRecord(nextRecord, "fileMgr")),
-                      read.calls());
+      logStatus.push(reportLogSearch(results, "OE0211",
+                                     validateDomainManagerLogRecord(nextRecord, "fileMgr"),
+                                     read.calls()));
     }
     // The mounts are judged only on a file manager that was read.
     if (0 == status) {

@@ -124,14 +124,14 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
                   << "\n"
                   << "Verify a FAILURE_ALARM was logged.\n";
           CosLwLog::RecordId mark = nextRecordId;
-          L.push(validateLogRecordForInvalidFileName(*fileCase, mark, results));
+          L.push(keptLogSearch(validateLogRecordForInvalidFileName(*fileCase, mark, results)));
           logReads.add(lastLogSearch_);
           results << CLogMsg::INF << "\n"
                   << "OE0261"
                   << "\n"
                   << "Verify a generic FAILURE_ALARM was logged.\n";
           mark = nextRecordId;
-          G.push(validateDomainManagerLogRecord(mark, "invalid file", kFailureAlarm));
+          G.push(keptLogSearch(validateDomainManagerLogRecord(mark, "invalid file", kFailureAlarm)));
           logReads.add(lastLogSearch_);
           logChecked = true;
         }
@@ -162,6 +162,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
       // The refusals that should have been logged, and the log's reads.
       if (logChecked) {
         lastLogSearch_ = logReads;
+        if (!reportOtherProducerId(results, static_cast<uint32_t>(L.top()), refusals))
+          reportOtherProducerId(results, static_cast<uint32_t>(G.top()), refusals);
         reportLogSearch(results, "OE0270", L.top(), refusals);
         reportLogSearch(results, "OE0261", G.top(), refusals);
       }
@@ -233,9 +235,9 @@ uint32_t DomainMgrInstallAppInvalidFileName::validateLogRecordForInvalidFileName
   std::string identifier;
   const CommunicationWatch searching;
   if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
-  const uint32_t code = validateLogRecordGeneric(
+  const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
       nextRecordId, std::vector<std::string>{"installApplication::invalid file is ", name},
-      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0);
+      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0));
   lastLogSearch_ = searching.calls();
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;

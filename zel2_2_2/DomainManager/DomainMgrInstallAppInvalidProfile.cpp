@@ -91,10 +91,10 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
       if (code == 0 && logChecks && L.top() == 0) {
         results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
         CosLwLog::RecordId mark = nextRecordId;
-        L.push(validateLogRecordForInvalidProfile(*fileCase, mark, results));
+        L.push(keptLogSearch(validateLogRecordForInvalidProfile(*fileCase, mark, results)));
         logReads.add(lastLogSearch_);
         mark = nextRecordId;
-        G.push(validateDomainManagerLogRecord(mark, "invalid Profile", kFailureAlarm));
+        G.push(keptLogSearch(validateDomainManagerLogRecord(mark, "invalid Profile", kFailureAlarm)));
         logReads.add(lastLogSearch_);
         logChecked = true;
       }
@@ -109,6 +109,8 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     // installation raised InvalidProfile.
     if (logChecked) {
       lastLogSearch_ = logReads;
+      if (!reportOtherProducerId(results, static_cast<uint32_t>(L.top()), installations))
+        reportOtherProducerId(results, static_cast<uint32_t>(G.top()), installations);
       reportLogSearch(results, "OE0272", L.top(), installations);
       reportLogSearch(results, "OE0272-C058", L.top(), installations);
       reportLogSearch(results, "OE0261", G.top(), installations);
@@ -162,10 +164,10 @@ uint32_t DomainMgrInstallAppInvalidProfile::validateLogRecordForInvalidProfile(
   std::string identifier;
   const CommunicationWatch searching;
   if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
-  const uint32_t code = validateLogRecordGeneric(
+  const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
       nextRecordId,
       std::vector<std::string>{"installApplication::invalid Profile is", profile, element},
-      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0);
+      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0));
   lastLogSearch_ = searching.calls();
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;

@@ -115,11 +115,11 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
                 << "OE0261"
                 << "\n"
                 << "Verify a FAILURE_ALARM was logged.\n";
-        reportLogSearch(
+        L.push(reportLogSearch(
             results, "OE0261",
-            L.push(validateDomainManagerLogRecord(
-                nextRecordId, "installApplication| install Application", kFailureAlarm)),
-            secondInstallation.calls());
+            validateDomainManagerLogRecord(nextRecordId, "installApplication| install Application",
+                                           kFailureAlarm),
+            secondInstallation.calls()));
       }
     }
   }

@@ -203,13 +203,13 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         const uint32_t code = validateDomainManagerLogRecord(
             nextRecordId, "installApplication|install application|successfully Installed",
             kAdministrativeEvent);
-        if (code != 0)
+        if (code != 0 && !recordUnderOtherProducerId())
           results << CLogMsg::ERR
                   << "Failed to find log records containing any one of the following key words: \n"
                   << "'installApplication'\n"
                   << "'install application'\n"
                   << "'successfully Installed'\n";
-        reportLogSearch(results, "OE0260", L.push(code), installation);
+        L.push(reportLogSearch(results, "OE0260", code, installation));
       }
       results << CLogMsg::INF << "OE0259"
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
@@ -263,14 +263,14 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         const uint32_t logged = validateDomainManagerLogRecord(
             nextRecordId, "uninstallApplication|uninstall application|ValidApplication|uninstall",
             kAdministrativeEvent);
-        if (logged != 0)
+        if (logged != 0 && !recordUnderOtherProducerId())
           results << CLogMsg::ERR
                   << "Failed to find log records containing any one of the following key words: \n"
                   << "'uninstallApplication'\n"
                   << "'uninstall application'\n"
                   << "'ValidApplicationd'\n"
                   << "'uninstall'\n";
-        reportLogSearch(results, "OE0300", L.push(logged), uninstallation.calls());
+        L.push(reportLogSearch(results, "OE0300", logged, uninstallation.calls()));
       }
       results << CLogMsg::INF << "\n"
               << "OE0299"

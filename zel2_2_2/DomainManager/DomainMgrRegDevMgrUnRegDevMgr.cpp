@@ -217,8 +217,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
     step(results, "6/7");
     if (logReady) {
       results << CLogMsg::INF << "Testing the Log option of the SDR/Orm UUT.\n";
-      reportLogSearch(results, "OE0277", verifyAdministrativeLogRecord(results), unregistration_);
-      if (first == 0) first = unregistrationLogged_;
+      const uint32_t logged = reportLogSearch(results, "OE0277",
+                                              verifyAdministrativeLogRecord(results), unregistration_);
+      if (first == 0) first = logged;
     } else {
       results << CLogMsg::INF << "A Log Service is not available on this SDR/Orm UUT.\n";
     }

@@ -82,13 +82,15 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
         if (refusal.verdict == CallJudgement::Verdict::Passed && log.present && 0 == logStatus) {
           results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
           const uint32_t searched = logStatus.push(
-              validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm));
-          if (searchMade(searched))
+              keptLogSearch(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)));
+          if (searchMade(searched)) {
             logged.add(CallJudgement::verdictOf(searched == 0)
                            .restsOn(refusal.verdict.basis())
                            .restsOn(lastLogSearch_));
-          else
+          } else {
+            reportOtherProducerId(results, searched, refusal.verdict.basis());
             logged.unanswered();
+          }
         }
         status.push(refusal.code);
       }

@@ -67,10 +67,9 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
                 << "OE0233"
                 << "\n"
                 << "Verify a FAILURE_ALARM was logged.\n";
-        reportLogSearch(
-            results, "OE0233",
-            logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)),
-            watch.calls());
+        logStatus.push(reportLogSearch(
+            results, "OE0233", validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm),
+            watch.calls()));
       }
     }
     unregisterKivoTestDeviceManager(manager, results);

@@ -346,10 +346,10 @@ void DomainMgrRegisterDeviceUnregisterDevice::registerTheDevice(const LogService
             << "OE0244"
             << "\n"
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    reportLogSearch(results, "OE0244",
-                    registerLogStatus.push(validateDomainManagerLogRecord(mark, registerKeywords,
-                                                                          kAdministrativeEvent)),
-                    lastRegistration_);
+    registerLogStatus.push(reportLogSearch(
+        results, "OE0244",
+        validateDomainManagerLogRecord(mark, registerKeywords, kAdministrativeEvent),
+        lastRegistration_));
   } else {
     recordUntested(log, "OE0244", results);
   }
@@ -503,10 +503,10 @@ void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServi
             << "OE0289"
             << "\n"
             << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    reportLogSearch(results, "OE0289",
-                    unregisterLogStatus.push(validateDomainManagerLogRecord(
-                        mark, unregisterKeywords, kAdministrativeEvent)),
-                    unregistration_);
+    unregisterLogStatus.push(reportLogSearch(
+        results, "OE0289",
+        validateDomainManagerLogRecord(mark, unregisterKeywords, kAdministrativeEvent),
+        unregistration_));
   } else {
     recordUntested(log, "OE0289", results);
   }
@@ -712,8 +712,8 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevNonExistObject(bool logR
   }
   const VerdictBasis replaced = lastRegistration_;
   reportHeld(results, "OE0717", added, replaced);
-  const uint32_t adminCode = checks.push(adminEventLogged(logReady, mark, "OE0718", results));
-  if (logReady) reportLogSearch(results, "OE0718", adminCode, replaced);
+  const uint32_t adminCode = adminEventLogged(logReady, mark, "OE0718", results);
+  checks.push(logReady ? reportLogSearch(results, "OE0718", adminCode, replaced) : adminCode);
   results << CLogMsg::INF << "Unregistering the device...\n";
   status = domainManager.unregisterDevice(CF::Device::_duplicate(secondReference.in()), results);
   if (status != 0)

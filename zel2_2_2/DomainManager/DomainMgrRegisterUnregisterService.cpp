@@ -286,10 +286,9 @@ void DomainMgrRegisterUnregisterService::checkRecord(const char* requirement,
   header(results, requirement);
   if (logPresent_ && 0 == logStatus) {
     results << CLogMsg::INF << "Verify an ADMINISTRATIVE_EVENT was logged.\n";
-    reportLogSearch(
-        results, requirement,
-        logStatus.push(validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent)),
-        lastChange_);
+    logStatus.push(reportLogSearch(
+        results, requirement, validateDomainManagerLogRecord(mark, keywords, kAdministrativeEvent),
+        lastChange_));
   } else if (!logPresent_) {
     results << CLogMsg::INF << "Requirement can't be verified since no log service is present.\n";
   } else {
@@ -547,13 +546,14 @@ void DomainMgrRegisterUnregisterService::pendingConnection(CResultsString& resul
     results << CLogMsg::INF << "Verify an ADMINISTRATIVE_EVENT was logged due to a "
             << "successful service registration.\n";
     CosLwLog::RecordId from = mark;
-    const uint32_t registered = logStatus.push(
-        validateDomainManagerLogRecord(from, registerKeywords, kAdministrativeEvent));
-    reportLogSearch(results, "OE0725", registered, lastChange_);
+    logStatus.push(reportLogSearch(
+        results, "OE0725",
+        validateDomainManagerLogRecord(from, registerKeywords, kAdministrativeEvent), lastChange_));
     from = mark;
-    const uint32_t replaced = logStatus.push(
-        validateDomainManagerLogRecord(from, nonexistentKeywords, kAdministrativeEvent));
-    reportLogSearch(results, "OE0726", replaced, lastChange_);
+    logStatus.push(reportLogSearch(
+        results, "OE0726",
+        validateDomainManagerLogRecord(from, nonexistentKeywords, kAdministrativeEvent),
+        lastChange_));
   } else if (!logPresent_) {
     results << CLogMsg::INF << "OE0725"
             << " and "

@@ -51,10 +51,9 @@ class DomainMgrUninstallAppInvalidIdentifier : public TestDomainManager {
     }
     if (0 == main && log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
-      reportLogSearch(
-          results, "OE0301",
-          logStatus.push(validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm)),
-          refused);
+      logStatus.push(reportLogSearch(
+          results, "OE0301", validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm),
+          refused));
     }
     main += logStatus;
     return static_cast<uint32_t>(main.top());

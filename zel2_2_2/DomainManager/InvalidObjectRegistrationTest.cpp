@@ -79,12 +79,14 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
     if (log.present && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
       const uint32_t searched = logStatus.push(
-          validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm));
+          keptLogSearch(validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm)));
       logSearched = true;
-      if (searchMade(searched))
+      if (searchMade(searched)) {
         logged.add(CallJudgement::verdictOf(searched == 0).restsOn(watch).restsOn(lastLogSearch_));
-      else
+      } else {
+        reportOtherProducerId(results, searched, watch.calls());
         logged.unanswered();
+      }
     }
   };
 

@@ -37,10 +37,10 @@ uint32_t NilReferenceTest::body(const LogServiceParameters& log, CResultsString&
                           member_.emptyMessageWarning);
     if (log.present && 0 == logStatus) {
       results << CLogMsg::INF << member_.logAnnouncement;
-      reportLogSearch(results, member_.logRequirement,
-                      logStatus.push(validateDomainManagerLogRecord(nextRecord, member_.logKeywords,
-                                                                    kFailureAlarm)),
-                      watch.calls());
+      logStatus.push(reportLogSearch(
+          results, member_.logRequirement,
+          validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm),
+          watch.calls()));
     }
   }
   stepStatus.push(refused);

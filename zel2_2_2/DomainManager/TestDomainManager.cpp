@@ -5,6 +5,7 @@
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/LogStatusTable.h"
 #include "PiloCommon.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/CommunicationWatch.h"
@@ -122,9 +123,9 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
   reportPrimary(results, access.attributeRequirement, static_cast<uint32_t>(status.top()), read);
   if (0 == status && checkLog) {
     results << CLogMsg::INF << "Verify that an ADMINISTRATIVE_EVENT was logged.\n";
-    reportLogSearch(results, access.logRequirement,
-                    logStatus.push(validateDomainManagerLogRecord(nextRecord, access.logKeyword)),
-                    read);
+    logStatus.push(reportLogSearch(results, access.logRequirement,
+                                   validateDomainManagerLogRecord(nextRecord, access.logKeyword),
+                                   read));
   }
   if (access.describe) access.describe(results);
   status += logStatus;
@@ -296,19 +297,32 @@ uint32_t TestDomainManager::verifyApplicationServiceName(ApplicationInterface& a
              : DomainManagerStatusTable::kServiceConnectionWrong;
 }
 
-void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
-                                        uint32_t code) const {
-  reportLogSearch(results, requirement, code, VerdictBasis());
+uint32_t TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
+                                            uint32_t code) const {
+  return reportLogSearch(results, requirement, code, VerdictBasis());
 }
 
-void TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
-                                        uint32_t code, const VerdictBasis& provoked) const {
-  if (searchMade(code))
-    reportPrimary(results, requirement, code, [&] {
-      VerdictBasis basis = provoked;
-      basis.add(lastLogSearch_);
-      return basis;
-    }());
+uint32_t TestDomainManager::reportLogSearch(CResultsString& results, const char* requirement,
+                                            uint32_t code, const VerdictBasis& provoked) const {
+  VerdictBasis basis = provoked;
+  basis.add(lastLogSearch_);
+  return NewLogBase::reportLogSearch(code, requirement, basis, results);
+}
+
+uint32_t TestDomainManager::keptLogSearch(uint32_t code) const {
+  return noRecordFound(code) && recordUnderOtherProducerId()
+             ? LogStatusTable::kRecordUnderOtherProducerId
+             : code;
+}
+
+bool TestDomainManager::reportOtherProducerId(CResultsString& results, uint32_t kept,
+                                              const VerdictBasis& provoked) const {
+  if (kept != LogStatusTable::kRecordUnderOtherProducerId) return false;
+  VerdictBasis basis = provoked;
+  basis.add(lastLogSearch_);
+  CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(basis),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return true;
 }
 
 void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,

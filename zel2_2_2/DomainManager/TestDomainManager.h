@@ -163,12 +163,21 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                                     CResultsString& results, const char* emptyWarning = nullptr);
   // The verdict of a log requirement on a search's code: PASSED on 0, FAILED when the search
   // looked through the log and found no fitting record; none when the log could not be searched.
-  // It rests on the log's reads of the last search.
-  void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code) const;
+  // A record of the domain manager found under another producerId fails the producerId instead
+  // (secondary OE0012) and leaves the requirement unjudged. It rests on the log's reads of the
+  // last search. The code to keep comes back: 0x3005B for the other producerId, else code.
+  uint32_t reportLogSearch(CResultsString& results, const char* requirement, uint32_t code) const;
   // The same, resting on the calls that provoked the record and the log's reads of the last
   // search.
-  void reportLogSearch(CResultsString& results, const char* requirement, uint32_t code,
-                       const VerdictBasis& provoked) const;
+  uint32_t reportLogSearch(CResultsString& results, const char* requirement, uint32_t code,
+                           const VerdictBasis& provoked) const;
+  // For a search whose requirement is judged later, with others: the code to keep, 0x3005B when
+  // the search met the domain manager's record under another producerId, else code.
+  uint32_t keptLogSearch(uint32_t code) const;
+  // Fails the producerId (secondary OE0012) when a kept code is 0x3005B, resting on the calls
+  // that provoked the records and the log's reads of the last search; true then.
+  bool reportOtherProducerId(CResultsString& results, uint32_t kept,
+                             const VerdictBasis& provoked) const;
   // A primary verdict on a check that ran: PASSED when its code is 0, FAILED otherwise.
   static void reportPrimary(CResultsString& results, const char* requirement, uint32_t code);
   static void reportPrimary(CResultsString& results, const char* requirement, uint32_t code,

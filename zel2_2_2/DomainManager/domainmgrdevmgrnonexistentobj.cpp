@@ -360,17 +360,19 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
       results << CLogMsg::INF
               << "Due to the absence of a LOG capability, Kivo is unable to validate OE0714.\n";
     } else if (marked) {
-      logStatus.push(logged);
-      if (logged == 0) {
+      const uint32_t kept =
+          reportLogSearch(results, "OE0714", logged, registeringSecond.calls());
+      logStatus.push(kept);
+      if (kept == 0) {
         results << CLogMsg::INF
                 << "Kivo validated that an ADMINSTRATIVE EVENT Log msg was generated.\n";
       } else {
-        results << CLogMsg::ERR
-                << "Kivo was unable to validate if an ADMINSTRATIVE EVENT Log msg was "
-                   "generated.\n";
-        status = logged;
+        if (!recordUnderOtherProducerId())
+          results << CLogMsg::ERR
+                  << "Kivo was unable to validate if an ADMINSTRATIVE EVENT Log msg was "
+                     "generated.\n";
+        status = kept;
       }
-      reportLogSearch(results, "OE0714", logged, registeringSecond.calls());
     } else {
       // The log check could not be made: its precondition's code, and no verdict.
       results << CLogMsg::ERR << "The Log Service could not be prepared; "

@@ -139,6 +139,12 @@ std::vector<AcceptanceRow> rows() {
     {"RegisterDeviceWithoutLog", kRegisterDevice, notLogged, {}, 0, {{"OE0488", PASSED}, {"OE0487", UNTESTED}}},
     {"RegisterDeviceNilAccepted", kRegisterDevice, logged, {fault::kDevMgrNilAccepted}, 0x5002D, {{"OE0488", FAILED}, {"OE0487", UNTESTED}}},
     {"RegisterDeviceNotLogged", kRegisterDevice, logged, {fault::kDevMgrNoFailureAlarmRecords}, 0x30022, {{"OE0488", PASSED}, {"OE0487", FAILED}}},
+    // The alarm there under the identifier in another case: the line names it, the producerId
+    // fails, and whether the refusal was logged is not shown.
+    withSecondary(warningOnce({"RegisterDeviceProducerIdLowerCase", kRegisterDevice, logged, {fault::kDevMgrLogProducerIdLowerCase}, 0x3005B,
+                               {{"OE0488", PASSED}, {"OE0487", UNTESTED}}},
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
     {"RegisterServiceCompliant", kRegisterService, logged},
     {"RegisterServiceNilAccepted", kRegisterService, logged, {fault::kDevMgrNilAccepted}, 0x5002D, {{"OE0496", FAILED}, {"OE0495", UNTESTED}}},
     {"RegisterServiceNotLogged", kRegisterService, logged, {fault::kDevMgrNoFailureAlarmRecords}, 0x30022, {{"OE0496", PASSED}, {"OE0495", FAILED}}},

@@ -77,6 +77,11 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0271", FAILED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
     {"ProfileNoFailureAlarm", kProfile, kLogFromDmd, {fault::kDmNoFailureAlarmRecords}, 0x30022,
      {{"OE0271", PASSED}, {"OE0272", FAILED}, {"OE0272-C058", FAILED}, {"OE0261", FAILED}}},
+    // The alarms there under the identifier in another case: the lines name them, the producerId
+    // fails, and whether the refusals were logged is not shown.
+    withSecondary({"ProfileProducerIdLowerCase", kProfile, kLogFromDmd, {fault::kDmLogProducerIdLowerCase}, 0x3005B,
+                   {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
+                  {{"OE0012", FAILED}}),
     {"ProfileWithoutLogParameter", kProfile, kWithoutLog, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 
@@ -138,6 +143,11 @@ const std::vector<AcceptanceRow> kRows = {
             {"applicationFactory="}),
     {"InstallNoAdministrativeRecords", kInstall, kLogFromDmd, {fault::kDmNoAdministrativeEventRecords}, 0x30022,
      {{"OE0259", PASSED}, {"OE0260", FAILED}, {"OE0300", FAILED}, {"OE0299", PASSED}}},
+    // The records there under the identifier in another case: the producerId fails, and whether
+    // the installation and the uninstallation were logged is not shown.
+    withSecondary({"InstallProducerIdLowerCase", kInstall, kLogFromDmd, {fault::kDmLogProducerIdLowerCase}, 0x3005B,
+                   allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
+                  {{"OE0012", FAILED}}),
     // A next record id the log's records do not bear out is the log's fault: the install and
     // uninstall records are not judged, and the run's status says why.
     {"InstallLogIdFromTimeOneHigh", kInstall, kLogFromDmd, {fault::kLogIdFromTimeOneHigh}, 0x30058,

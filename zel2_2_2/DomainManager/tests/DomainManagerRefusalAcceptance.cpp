@@ -99,6 +99,12 @@ std::vector<AcceptanceRow> rows() {
     // A domain manager that logs no FAILURE_ALARM fails the log requirement alone.
     rows.push_back(passingBut("NotLogged" + n, kPairs, call, {fault::kDmNoFailureAlarmRecords},
                               0x30022, {{logRequirement, FAILED}}));
+    // The alarm there under the identifier in another case fails the producerId, and leaves
+    // whether the refusal was logged unjudged.
+    rows.push_back(withSecondary(passingBut("ProducerIdLowerCase" + n, kPairs, call,
+                                            {fault::kDmLogProducerIdLowerCase}, 0x3005B,
+                                            {{logRequirement, UNTESTED}}),
+                                 {{"OE0012", FAILED}}));
     // A log whose search goes unanswered judges no log requirement; the refusal still is.
     rows.push_back(passingBut("LogSearchUnanswered" + n, kPairs, call,
                               {fault::kLogRetrieveCommFailure}, 0x10007,

@@ -83,6 +83,12 @@ const std::vector<AcceptanceRow> kRows = {
                                                {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})}),
     keepingDcdChannel({"RegisterNoAdministrativeRecord", kRegister, "()", {fault::kDmNoAdministrativeEventRecords}, 0x30022,
                        allBut(kRegisterPairs, {{"OE0277", FAILED}})}),
+    // The record there under the identifier in another case: the line names it, the producerId
+    // fails, and whether the unregistration was logged is not shown.
+    withSecondary(warningOnce(keepingDcdChannel({"RegisterProducerIdLowerCase", kRegister, "()", {fault::kDmLogProducerIdLowerCase}, 0x3005B,
+                                                 allBut(kRegisterPairs, {{"OE0277", UNTESTED}})}),
+                              {"came with the producerId"}),
+                  {{"OE0012", FAILED}}),
     // The checks after the unregistration call the domain manager, which logs them: the record
     // of the unregistration is looked for before they run.
     keepingDcdChannel({"RegisterUnregistrationNotLogged", kRegister, "()", {fault::kUnregisteredManagerNotLogged}, 0x30022,
