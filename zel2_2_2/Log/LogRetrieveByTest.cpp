@@ -94,7 +94,7 @@ uint32_t LogRetrieveByTest::performTests(CResultsString& results) {
   if (const uint32_t status = executeNextRecordTest(results)) return status;
   if (const uint32_t status = executeInvalidIdTest(results)) return status;
   // The empty log decides the entry the invalid id shares with it.
-  requirementResults[5] = 0;
+  undecide(5);
   return executeEmptyLogTest(results);
 }
 
