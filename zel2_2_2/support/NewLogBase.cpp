@@ -512,9 +512,13 @@ void NewLogBase::resetLogToPretestConditions() {
               << "Restore max size and current max size are the same.  No changes needed.\n";
     } else {
       // A log that now holds more than the old maximum keeps the larger one.
+      // A size that cannot be read does not keep the old maximum from being put back.
       CORBA::ULongLong current = 0;
-      const bool holdsMore =
-          logAdmin.getCurrentSize(current, results) == 0 && current > savedMaxSize;
+      const CommunicationWatch sizeRead;
+      const uint32_t sized = logAdmin.getCurrentSize(current, results);
+      CallJudgement::warnPassedOver(results, "The log's current size", "get_current_size", sized,
+                                    sizeRead);
+      const bool holdsMore = sized == 0 && current > savedMaxSize;
       if (!holdsMore) {
         if (const uint32_t set = logAdmin.setMaxSize(savedMaxSize, results))
           warn(set, "Log setMaxSize failed during cleanup.\n");
