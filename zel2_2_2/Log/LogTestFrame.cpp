@@ -145,20 +145,28 @@ void LogTestFrame::reportOnCheck(const char* requirement, CLogMsg::EReqStatus ve
 
 void LogTestFrame::reportJudged(const char* requirement, const CallJudgement::Verdict& verdict,
                                 CResultsString& results, CLogMsg::EReqType type) {
-  if (verdict == CallJudgement::Verdict::Failed) failedOn_.add(verdict.basis());
+  judgedOn_.add(verdict.basis());
   CallJudgement::report(results, requirement, verdict, type);
 }
 
 void LogTestFrame::judgeStoppingRefusal(uint32_t status, CResultsString& results) {
   if (status == 0 || !logAnswered(status)) return;
-  // What was only read to be shown is not where the check stopped.
-  const VerdictBasis checked = checkCalls();
-  if (checked.calls.empty()) return;
-  const RadioCall& last = checked.calls.back();
+  // What was only read to be shown, or looked at in a wait, is no call of the check's; a call
+  // some verdict rests on was judged there (an allowed refusal passed).
+  VerdictBasis checks = earlierChecks_;
+  checks.add(checkCalls());
+  const std::vector<RadioCall> checked = checks.calls;
   const std::vector<RadioCall> refused = RefusedCalls::since(refusedFrom_).calls;
-  if (std::find(refused.begin(), refused.end(), last) == refused.end()) return;
-  if (std::find(failedOn_.calls.begin(), failedOn_.calls.end(), last) != failedOn_.calls.end())
-    return;
+  const auto judged = [&](const RadioCall& call) {
+    return std::find(judgedOn_.calls.begin(), judgedOn_.calls.end(), call) !=
+           judgedOn_.calls.end();
+  };
+  const auto stopping =
+      std::find_if(checked.rbegin(), checked.rend(), [&](const RadioCall& call) {
+        return std::find(refused.begin(), refused.end(), call) != refused.end();
+      });
+  if (stopping == checked.rend() || judged(*stopping)) return;
+  const RadioCall last = *stopping;
   const char* const requirement = requirementOf(last.operation);
   if (requirement == nullptr) return;
   results << CLogMsg::ERR << "The log refused " << last.operation << ", on which the test's "

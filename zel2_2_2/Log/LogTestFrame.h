@@ -112,10 +112,11 @@ class LogTestFrame : public NewLogBase {
   // The run begins: its refusals are watched from now on.
   void beginRun() {
     refusedFrom_ = RefusedCalls::mark();
-    failedOn_ = VerdictBasis();
+    judgedOn_ = VerdictBasis();
+    earlierChecks_ = VerdictBasis();
   }
-  // The checks ended with status: when the radio refused the last call of the check and no
-  // verdict FAILED on that call, a secondary FAILED of the refused operation's requirement.
+  // The checks ended with status, not judged whole: the last call of the checks the radio refused,
+  // when no verdict rests on it, gets a secondary FAILED of its operation's requirement.
   void judgeStoppingRefusal(uint32_t status, CResultsString& results);
   // The requirement of a log operation, by its name on the wire; nullptr for one of no log
   // requirement.
@@ -125,6 +126,7 @@ class LogTestFrame : public NewLogBase {
   // until the next check begins. The body begins one, and so does a log found and made ready,
   // so that the finding judges nothing.
   void beginCheck() {
+    earlierChecks_.add(checkCalls());
     check_ = CommunicationWatch();
     ended_.reset();
     clearNotJudged();
@@ -139,6 +141,7 @@ class LogTestFrame : public NewLogBase {
   CommunicationWatch check_;
   std::optional<VerdictBasis> ended_;
   std::size_t refusedFrom_ = 0;
-  // The calls the verdicts FAILED so far rest on.
-  VerdictBasis failedOn_;
+  // The calls the verdicts given so far rest on, and the calls of the checks before this one.
+  VerdictBasis judgedOn_;
+  VerdictBasis earlierChecks_;
 };

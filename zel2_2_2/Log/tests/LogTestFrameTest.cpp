@@ -93,15 +93,16 @@ TEST(LogTestFrameTest, ACheckThatStoppedAtARefusedSupportingCallFailsThatOperati
     const char* name;
     bool markRefused;
     bool countAfter;       // a count the log answered follows the mark
-    bool checkFailed;      // the check failed on its calls before it stopped
+    const char* judged;    // a verdict the check gave on its calls before it stopped
     uint32_t status;
     bool secondary;
   } rows[] = {
-      {"stopped at the refused mark", true, false, false, 0x30009, true},
-      {"the check failed on it already", true, false, true, 0x30009, false},
-      {"a later call answered", true, true, false, 0x30009, false},
-      {"the test ended well", true, false, false, 0, false},
-      {"nothing refused", false, false, false, 0x30009, false},
+      {"stopped at the refused mark", true, false, nullptr, 0x30009, true},
+      {"a read answered after it", true, true, nullptr, 0x30009, true},
+      {"the check failed on it already", true, false, "failed", 0x30009, false},
+      {"an allowed refusal passed", true, false, "passed", 0x30009, false},
+      {"the test ended well", true, false, nullptr, 0, false},
+      {"nothing refused", false, false, nullptr, 0x30009, false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -116,7 +117,8 @@ TEST(LogTestFrameTest, ACheckThatStoppedAtARefusedSupportingCallFailsThatOperati
       logCall("write_record", false);
       logCall("get_record_id_from_time", row.markRefused);
       if (row.countAfter) logCall("get_n_records", false);
-      if (row.checkFailed) test.reportCheck("OE0700-C231", false, row.status, results);
+      if (row.judged)
+        test.reportCheck("OE0700-C231", std::string(row.judged) == "passed", row.status, results);
       test.judgeStoppingRefusal(row.status, results);
     }
     std::vector<MessageCapture::Verdict> secondaries;
