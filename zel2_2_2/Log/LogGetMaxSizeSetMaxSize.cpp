@@ -49,14 +49,14 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     limitChecks_.reset();
     if (status == 0) {
       status = setupLogInterface(parameters, results);
-      // A log that could not be made ready is measured by no check.
+      // A log that could not be made ready, or no longer answers, is measured by no check.
       const bool ready = status == 0;
       if (status == 0) status = getMaxSizeSetMaxSize(results);
       if (status == 0) status = smallMaxSizeTest(results);
       if (status == 0) status = zeroMaxSizeTest(results);
       if (status == 0)
         getCurrentSizeVerified_ = true;
-      else if (ready && consumerReady && producerReady) {
+      else if (ready && consumerReady && producerReady && logAnswered(status)) {
         // A failed limit test may leave a maximum too small for a record: each size is measured
         // under the log's own.
         putBackMaxSize(results);
@@ -503,7 +503,11 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
                      CallJudgement::verdictOf(verdict == CLogMsg::PASSED).restsOn(basis), results);
     };
     report("OE0700-C182", getMaxSizeFailed_, false, limits);
-    report("OE0700-C183", getCurrentSizeFailed_, getCurrentSizeVerified_, sizes);
+    // A size read the limit tests saw fail rests on their calls.
+    VerdictBasis sizeFailed = limits;
+    sizeFailed.add(sizes);
+    report("OE0700-C183", getCurrentSizeFailed_, getCurrentSizeVerified_,
+           getCurrentSizeFailed_ ? sizeFailed : sizes);
     report("OE0700-C185", setMaxSizeFailed_, false, limits);
   }
 
