@@ -46,6 +46,8 @@ bool keptInTest();
 std::size_t sentInTest();
 // The calls this thread sent since the mark, in order.
 std::vector<RadioCall> sentSince(std::size_t mark);
+// The call this thread sent last in the test; nullopt when it sent none.
+std::optional<RadioCall> lastSent();
 // Counts a call as the interceptor does: its target's repository id and its operation.
 void noteSent(const char* repositoryId, const char* operation);
 

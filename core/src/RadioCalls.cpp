@@ -176,6 +176,15 @@ std::vector<RadioCall> sentSince(std::size_t mark) {
   return out;
 }
 
+std::optional<RadioCall> lastSent() {
+  TestCalls& calls = testCalls();
+  const std::thread::id self = std::this_thread::get_id();
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  for (auto sent = calls.sent.rbegin(); sent != calls.sent.rend(); ++sent)
+    if (sent->thread == self) return sent->call;
+  return std::nullopt;
+}
+
 void noteSent(const char* repositoryId, const char* operation) {
   TestCalls& calls = testCalls();
   RadioCall call{scopedName(repositoryId), operation != nullptr ? operation : "", 0};

@@ -92,8 +92,10 @@ class LogClearLog : public LogTestFrame {
 
     results << CLogMsg::INF << "Retrieve the Log Service's storage size.\n";
     CORBA::ULongLong sizeAfter = 0;
-    if (getMaxSize(sizeAfter, results) != 0) {
+    if (const uint32_t read = getMaxSize(sizeAfter, results)) {
       status.push(Codes::kMaxSizeFailed);
+      // The size a clear must leave is judged on this read.
+      reportCheck("OE0700-C236", false, read, results);
       return;
     }
     results << CLogMsg::DBG << "Storage size is " << sizeAfter << "\n";
@@ -107,8 +109,9 @@ class LogClearLog : public LogTestFrame {
 
     results << CLogMsg::INF << "Retrieve the Log Service availability status\n";
     CosLwLog::AvailabilityStatus availability;
-    if (getAvailabilityStatus(availability, results) != 0) {
+    if (const uint32_t read = getAvailabilityStatus(availability, results)) {
       status.push(Codes::kAvailabilityStatusFailed);
+      reportCheck("OE0700-C237", false, read, results);
       return;
     }
     results << CLogMsg::DBG << "Available Log Service status " << availability << endl;

@@ -32,7 +32,10 @@ class LogDestroy : public LogTestFrame {
       LogErrorMessage(Codes::kDestructiveTestNotEnabled, results);
       status = Codes::kDestructiveTestNotEnabled;
     } else {
+      beginRun();
+      beginCheck();
       status = destroy(parameters, results);
+      judgeStoppingRefusal(status, results);
     }
     ZelUtils::printTestBanner("End", kBanner.name, kBanner.version, kBanner.date, results);
     return status;

@@ -44,22 +44,31 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     ZelUtils::printTestBanner("Start", kBanner.name, kBanner.version, kBanner.date, results);
     LogParameters parameters;
     uint32_t status = readLogParameters(params, kLines, parameters, results);
+    beginRun();
+    beginCheck();
+    limitChecks_.reset();
     if (status == 0) {
       status = setupLogInterface(parameters, results);
+      // A log that could not be made ready, or no longer answers, is measured by no check.
+      const bool ready = status == 0;
       if (status == 0) status = getMaxSizeSetMaxSize(results);
       if (status == 0) status = smallMaxSizeTest(results);
       if (status == 0) status = zeroMaxSizeTest(results);
       if (status == 0)
         getCurrentSizeVerified_ = true;
-      else if (consumerReady && producerReady) {
+      else if (ready && consumerReady && producerReady && logAnswered(status)) {
         // A failed limit test may leave a maximum too small for a record: each size is measured
         // under the log's own.
         putBackMaxSize(results);
+        // The size is judged on its own reads, not on those of the limit test that failed.
+        limitChecks_ = checkCalls();
+        beginCheck();
         testGetCurrentSize(results);
       }
       restoreLog();
     }
     reportTestResult(status, results);
+    judgeStoppingRefusal(status, results);
     ZelUtils::printTestBanner("End", kBanner.name, kBanner.version, kBanner.date, results);
     return status;
   }
@@ -479,17 +488,31 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     results << CLogMsg::INF << "\nTest Result:\n";
     const TraceScope trace("LogGetMaxSizeSetMaxSize::reportTestResult", __FILE__, __LINE__,
                            results);
-    const auto report = [&](const char* requirement, bool failed, bool passed) {
+    const VerdictBasis sizes = checkCalls();
+    const VerdictBasis limits = limitChecks_ ? *limitChecks_ : sizes;
+    const auto report = [&](const char* requirement, bool failed, bool passed,
+                            const VerdictBasis& basis) {
       const CLogMsg::EReqStatus verdict = status == 0 ? CLogMsg::PASSED
                                           : failed    ? CLogMsg::FAILED
                                           : passed    ? CLogMsg::PASSED
                                                       : CLogMsg::UNTESTED;
-      reportOnCheck(requirement, verdict, results);
+      if (verdict == CLogMsg::UNTESTED)
+        reportOnCheck(requirement, verdict, results);
+      else
+        reportJudged(requirement,
+                     CallJudgement::verdictOf(verdict == CLogMsg::PASSED).restsOn(basis), results);
     };
-    report("OE0700-C182", getMaxSizeFailed_, false);
-    report("OE0700-C183", getCurrentSizeFailed_, getCurrentSizeVerified_);
-    report("OE0700-C185", setMaxSizeFailed_, false);
+    report("OE0700-C182", getMaxSizeFailed_, false, limits);
+    // A size read the limit tests saw fail rests on their calls.
+    VerdictBasis sizeFailed = limits;
+    sizeFailed.add(sizes);
+    report("OE0700-C183", getCurrentSizeFailed_, getCurrentSizeVerified_,
+           getCurrentSizeFailed_ ? sizeFailed : sizes);
+    report("OE0700-C185", setMaxSizeFailed_, false, limits);
   }
+
+  // The calls of the limit tests, when the size was then judged on its own.
+  std::optional<VerdictBasis> limitChecks_;
 
   // A flag of a failed operation is set only when the log answered: a communication failure
   // judges nothing.

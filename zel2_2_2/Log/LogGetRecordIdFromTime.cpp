@@ -57,8 +57,7 @@ class LogGetRecordIdFromTime : public LogTestFrame {
       if (marked == Codes::kNextRecordIdNotBorneOut)
         reportOnCheck("OE0700-C201", CLogMsg::FAILED, results);
       else if (marked != 0 && CallJudgement::answered(marked, watch))
-        CallJudgement::report(results, "OE0700-C201",
-                              CallJudgement::returnVerdict(marked, watch, results));
+        reportJudged("OE0700-C201", CallJudgement::returnVerdict(marked, watch, results), results);
       if (status.push(static_cast<int>(marked))) return;
     }
     CosLwLog::LogRecordSequence_var records;

@@ -94,7 +94,7 @@ uint32_t LogRetrieveByTest::performTests(CResultsString& results) {
   if (const uint32_t status = executeNextRecordTest(results)) return status;
   if (const uint32_t status = executeInvalidIdTest(results)) return status;
   // The empty log decides the entry the invalid id shares with it.
-  requirementResults[5] = 0;
+  undecide(5);
   return executeEmptyLogTest(results);
 }
 
@@ -292,7 +292,10 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
         ++repeats;
         return 0;
       }
-      results << CLogMsg::WRN << "Retrieval test will NOT be repeated.\n";
+      // The end moved under every attempt: no answer could be held to it.
+      results << CLogMsg::ERR << "Other producers wrote into the log during each retrieval; "
+              << "its currentId cannot be judged.\n";
+      return Codes::kTestSetUpFailed;
     }
     fail(3);
   }
@@ -499,8 +502,12 @@ uint32_t LogRetrieveByTest::executeNextRecordTest(CResultsString& results) {
       return called;
     // Another producer's record may have taken the id meanwhile: it is no longer the next one.
     CosLwLog::RecordId next = passed;
-    if (currentId != passed && nextRecordId(next, results) == 0 && next != passed &&
-        attempt < kAttempts) {
+    if (currentId != passed && nextRecordId(next, results) == 0 && next != passed) {
+      if (attempt == kAttempts) {
+        results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kAttempts
+                << " attempts; the retrieval from the next record's id is not judged.\n";
+        return Codes::kTestSetUpFailed;
+      }
       results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
       continue;
     }

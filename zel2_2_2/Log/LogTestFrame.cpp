@@ -1,5 +1,8 @@
 #include "Log/LogTestFrame.h"
 
+#include <algorithm>
+#include <map>
+
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "Utils/CallJudgement.h"
@@ -76,8 +79,10 @@ uint32_t LogTestFrame::runBody(const char* operation, char* params, CResultsStri
     ZelUtils::printTestBanner("Start", banner->name, banner->version, banner->date, results);
   LogParameters parameters;
   uint32_t status = readLogParameters(params, lines, parameters, results);
+  beginRun();
   beginCheck();
   if (status == 0) status = body(parameters);
+  judgeStoppingRefusal(status, results);
   if (banner)
     ZelUtils::printTestBanner("End", banner->name, banner->version, banner->date, results);
   return status;
@@ -112,8 +117,7 @@ bool LogTestFrame::reportCheck(const char* requirement, bool passed, uint32_t st
             << " cannot be judged.\n";
     return false;
   }
-  CallJudgement::report(results, requirement,
-                        CallJudgement::verdictOf(passed).restsOn(checkCalls()));
+  reportJudged(requirement, CallJudgement::verdictOf(passed).restsOn(checkCalls()), results);
   return true;
 }
 
@@ -134,7 +138,67 @@ void LogTestFrame::reportOnCheck(const char* requirement, CLogMsg::EReqStatus ve
     results.ReportReq(type, requirement, verdict);
     return;
   }
-  CallJudgement::report(results, requirement,
-                        CallJudgement::verdictOf(verdict == CLogMsg::PASSED).restsOn(checkCalls()),
-                        type);
+  reportJudged(requirement,
+               CallJudgement::verdictOf(verdict == CLogMsg::PASSED).restsOn(checkCalls()), results,
+               type);
+}
+
+void LogTestFrame::reportJudged(const char* requirement, const CallJudgement::Verdict& verdict,
+                                CResultsString& results, CLogMsg::EReqType type) {
+  judgedOn_.add(verdict.basis());
+  CallJudgement::report(results, requirement, verdict, type);
+}
+
+void LogTestFrame::judgeStoppingRefusal(uint32_t status, CResultsString& results) {
+  if (status == 0 || !logAnswered(status)) return;
+  // What was only read to be shown, or looked at in a wait, is no call of the check's; a call
+  // some verdict rests on was judged there (an allowed refusal passed).
+  VerdictBasis checks = earlierChecks_;
+  checks.add(checkCalls());
+  const std::vector<RadioCall> checked = checks.calls;
+  const std::vector<RadioCall> refused = RefusedCalls::since(refusedFrom_).calls;
+  const auto judged = [&](const RadioCall& call) {
+    return std::find(judgedOn_.calls.begin(), judgedOn_.calls.end(), call) !=
+           judgedOn_.calls.end();
+  };
+  const auto stopping =
+      std::find_if(checked.rbegin(), checked.rend(), [&](const RadioCall& call) {
+        return std::find(refused.begin(), refused.end(), call) != refused.end();
+      });
+  if (stopping == checked.rend() || judged(*stopping)) return;
+  const RadioCall last = *stopping;
+  const char* const requirement = requirementOf(last.operation);
+  if (requirement == nullptr) return;
+  results << CLogMsg::ERR << "The log refused " << last.operation << ", on which the test's "
+          << "checks rest: " << requirement << " fails, the checks left get no verdict.\n";
+  VerdictBasis basis;
+  basis.add(last);
+  reportJudged(requirement, CallJudgement::Verdict::Failed.restsOn(basis), results,
+               CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+const char* LogTestFrame::requirementOf(const std::string& operation) {
+  static const std::map<std::string, const char*> kRequirements = {
+      {"get_max_size", "OE0700-C182"},
+      {"get_current_size", "OE0700-C183"},
+      {"set_max_size", "OE0700-C185"},
+      {"get_n_records", "OE0700-C186"},
+      {"get_log_full_action", "OE0700-C187"},
+      {"set_log_full_action", "OE0700-C189"},
+      {"get_availability_status", "OE0700-C192"},
+      {"get_administrative_state", "OE0700-C193"},
+      {"set_administrative_state", "OE0700-C195"},
+      {"get_operational_state", "OE0700-C199"},
+      {"get_record_id_from_time", "OE0700-C201"},
+      {"retrieve_records", "OE0700-C203"},
+      {"retrieve_records_by_level", "OE0700-C208"},
+      {"retrieve_records_by_producer_id", "OE0700-C214"},
+      {"retrieve_records_by_producer_name", "OE0700-C220"},
+      {"write_records", "OE0700-C226"},
+      {"write_record", "OE0700-C231"},
+      {"clear_log", "OE0700-C236"},
+      {"destroy", "OE0700-C238"},
+  };
+  const auto found = kRequirements.find(operation);
+  return found == kRequirements.end() ? nullptr : found->second;
 }

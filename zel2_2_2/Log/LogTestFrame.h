@@ -3,12 +3,15 @@
 // LogProducer and LogConsumer service names and the delay), the frame of a RunTest that reads them
 // and calls the test's body between its banners, and the finding and preparing of the log that
 // opens most bodies. Each test gives its own texts; the frame gives the order.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "support/NewLogBase.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/RefusedCalls.h"
 
 class TestStatus;
 
@@ -88,11 +91,42 @@ class LogTestFrame : public NewLogBase {
   // A verdict given as it is, on the calls of the check under way.
   void reportOnCheck(const char* requirement, CLogMsg::EReqStatus verdict, CResultsString& results,
                      CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT);
+  // A verdict judged on calls of its own.
+  void reportJudged(const char* requirement, const CallJudgement::Verdict& verdict,
+                    CResultsString& results,
+                    CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT);
+
+  // What a refused call judges, in every log test:
+  //  - a call whose answer a check compares (the operation under test, or a read of what it
+  //    changed) fails that check, on the calls of the check (reportCheck, fail);
+  //  - a call that only supports a check (the set-up's clear and room, a mark or count taken
+  //    before the operation under test, a record read back to find the next id, a look of a
+  //    wait) judges nothing of the check: the checks its refusal kept from being made get no
+  //    verdict, and the requirement of the refused operation itself gets a secondary FAILED
+  //    resting on that call alone (judgeStoppingRefusal, once the checks are over);
+  //  - a call the check tolerates failing (a count beside a record id, a look of a wait that the
+  //    search's own call then judges) is taken out of the check's basis, and its failure named
+  //    in a WRN (CallJudgement::warnPassedOver).
+  // A call left unanswered judges nothing: the test keeps its status.
+  //
+  // The run begins: its refusals are watched from now on.
+  void beginRun() {
+    refusedFrom_ = RefusedCalls::mark();
+    judgedOn_ = VerdictBasis();
+    earlierChecks_ = VerdictBasis();
+  }
+  // The checks ended with status, not judged whole: the last call of the checks the radio refused,
+  // when no verdict rests on it, gets a secondary FAILED of its operation's requirement.
+  void judgeStoppingRefusal(uint32_t status, CResultsString& results);
+  // The requirement of a log operation, by its name on the wire; nullptr for one of no log
+  // requirement.
+  static const char* requirementOf(const std::string& operation);
 
   // A check begins: the verdicts given from now on rest on the calls the test sends from now on,
   // until the next check begins. The body begins one, and so does a log found and made ready,
   // so that the finding judges nothing.
   void beginCheck() {
+    earlierChecks_.add(checkCalls());
     check_ = CommunicationWatch();
     ended_.reset();
     clearNotJudged();
@@ -106,4 +140,8 @@ class LogTestFrame : public NewLogBase {
  private:
   CommunicationWatch check_;
   std::optional<VerdictBasis> ended_;
+  std::size_t refusedFrom_ = 0;
+  // The calls the verdicts given so far rest on, and the calls of the checks before this one.
+  VerdictBasis judgedOn_;
+  VerdictBasis earlierChecks_;
 };

@@ -131,7 +131,8 @@ uint32_t LogWriteTest::performTests(CResultsString& results) {
   return 0;
 }
 
-uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsString& results) {
+uint32_t LogWriteTest::writeTestSet(int set, std::size_t entry, SetWritten& setWritten,
+                                    CResultsString& results) {
   {
     // The count and the next id are taken together: a record another producer writes between the
     // two would be counted but lie before the id. No wait when the log showed the last set.
@@ -163,6 +164,7 @@ uint32_t LogWriteTest::writeTestSet(int set, SetWritten& setWritten, CResultsStr
   setWritten.written = records.length();
   if (const uint32_t written = writeSet(records, results)) {
     results << CLogMsg::ERR << variant.operation << " failed.\n";
+    fail(entry, written);
     return written;
   }
   setWritten.writeTime = static_cast<long>(std::time(nullptr));
@@ -308,11 +310,7 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
   CosLwLog::LogFullAction action = testFullAction;
   for (int set = 0; set < kFirstHaltSet; ++set) {
     SetWritten setWritten;
-    if (const uint32_t written = writeTestSet(set, setWritten, results)) {
-      // A mark the log's own records do not bear out says nothing of the writes.
-      if (written != Codes::kNextRecordIdNotBorneOut) fail(0, written);
-      return written;
-    }
+    if (const uint32_t written = writeTestSet(set, 0, setWritten, results)) return written;
     // The count after the write and the reading of the set are one search of the records written,
     // made as soon as the log holds them all.
     LogDelay::Search search = searchOfNewRecords();

@@ -91,8 +91,10 @@ class LogWriteTest : public StagedLogTest {
     CORBA::ULongLong increase = 0;
     long writeTime = 0;
   };
-  // The count and the next record's id, then the set written in one call.
-  uint32_t writeTestSet(int set, SetWritten& setWritten, CResultsString& results);
+  // The count and the next record's id, then the set written in one call. A write the log refused
+  // fails the entry; the count and id only support the check (LogTestFrame).
+  uint32_t writeTestSet(int set, std::size_t entry, SetWritten& setWritten,
+                        CResultsString& results);
   // The log must have grown by the set at least (other producers may add theirs).
   uint32_t checkIncrease(SetWritten& setWritten, CResultsString& results);
   // A test record's number, read from its log data; -1 when it holds no test record's.

@@ -64,12 +64,13 @@ uint32_t LogWriteTest::executeHaltTest(CResultsString& results) {
     lastSetShown = true;
     for (int set = kFirstHaltSet; set < kFirstWrapSet; ++set) {
       SetWritten setWritten;
-      if (const uint32_t written = writeTestSet(set, setWritten, results)) {
-        fail(1, written);
-        return written;
-      }
+      if (const uint32_t written = writeTestSet(set, 1, setWritten, results)) return written;
       testRecordCount += setWritten.written;
-      if (const uint32_t read = isLogFull(full, results)) return read;
+      // The flag is what the step judges.
+      if (const uint32_t read = isLogFull(full, results)) {
+        fail(1, read);
+        return read;
+      }
       lastSetShown = true;
       if (!full) {
         results << CLogMsg::ERR << "Log full flag not true as expected.\n";
@@ -133,13 +134,13 @@ uint32_t LogWriteTest::executeWrapTest(CResultsString& results) {
   lastSetShown = true;
   for (int set = kFirstWrapSet; set < kSets; ++set) {
     SetWritten setWritten;
-    if (const uint32_t status = writeTestSet(set, setWritten, results)) {
-      fail(2, status);
-      return status;
-    }
+    if (const uint32_t status = writeTestSet(set, 2, setWritten, results)) return status;
     testRecordCount += setWritten.written;
     written += setWritten.written;
-    if (const uint32_t read = isLogFull(full, results)) return read;
+    if (const uint32_t read = isLogFull(full, results)) {
+      fail(2, read);
+      return read;
+    }
     lastSetShown = true;
     if (full) {
       results << CLogMsg::ERR << "Log full flag not false as expected.\n";

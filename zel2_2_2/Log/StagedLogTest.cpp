@@ -20,12 +20,14 @@ StagedLogTest::StagedLogTest(const char* className, LogBanner banner,
     : className(className),
       requirementResults(requirements.size(), 0),
       banner_(banner),
-      requirements_(std::move(requirements)) {}
+      requirements_(std::move(requirements)),
+      decidedOn_(requirements_.size()) {}
 
 uint32_t StagedLogTest::RunTest(char* params, CResultsString& results) {
   const TraceScope trace(std::string(className) + "::RunTest", __FILE__, __LINE__, results);
   ZelUtils::printTestBanner("Start", banner_.name, banner_.version, banner_.date, results);
   results << CLogMsg::INF << "\nInitializing...\n";
+  beginRun();
   initializeTest(results);
   uint32_t status = validateParams(params, results);
   if (status == 0) {
@@ -42,6 +44,7 @@ uint32_t StagedLogTest::RunTest(char* params, CResultsString& results) {
                       [](int outcome) { return outcome != 0; }))
         outputTestResult(results);
     }
+    judgeStoppingRefusal(status, results);
   }
   ZelUtils::printTestBanner("End", banner_.name, banner_.version, banner_.date, results);
   return status;
@@ -49,6 +52,7 @@ uint32_t StagedLogTest::RunTest(char* params, CResultsString& results) {
 
 void StagedLogTest::initializeTest(CResultsString& /*results*/) {
   requirementResults.assign(requirements_.size(), 0);
+  decidedOn_.assign(requirements_.size(), VerdictBasis());
 }
 
 uint32_t StagedLogTest::validateParams(char* params, CResultsString& results) {
@@ -93,19 +97,30 @@ void StagedLogTest::outputTestResult(CResultsString& results) {
           << "Test Results:\n";
   for (std::size_t entry = 0; entry < requirements_.size(); ++entry) {
     const int outcome = requirementResults[entry];
-    reportOnCheck(requirements_[entry].c_str(),
-                  outcome == 2   ? CLogMsg::FAILED
-                  : outcome == 1 ? CLogMsg::PASSED
-                                 : CLogMsg::UNTESTED,
-                  results);
+    if (outcome == 0)
+      reportOnCheck(requirements_[entry].c_str(), CLogMsg::UNTESTED, results);
+    else
+      reportJudged(requirements_[entry].c_str(),
+                   CallJudgement::verdictOf(outcome == 1).restsOn(decidedOn_[entry]), results);
   }
   results << CLogMsg::INF << "------------\n";
 }
 
 void StagedLogTest::fail(std::size_t entry, uint32_t status) {
-  if (logAnswered(status)) requirementResults[entry] = 2;
+  if (!logAnswered(status)) return;
+  // The first failure stands; a later one adds its calls.
+  if (requirementResults[entry] != 2) decidedOn_[entry] = VerdictBasis();
+  requirementResults[entry] = 2;
+  decidedOn_[entry].add(checkCalls());
 }
 
 void StagedLogTest::pass(std::size_t entry) {
-  if (requirementResults[entry] != 2) requirementResults[entry] = 1;
+  if (requirementResults[entry] == 2) return;
+  requirementResults[entry] = 1;
+  decidedOn_[entry] = checkCalls();
+}
+
+void StagedLogTest::undecide(std::size_t entry) {
+  requirementResults[entry] = 0;
+  decidedOn_[entry] = VerdictBasis();
 }

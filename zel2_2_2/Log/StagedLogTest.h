@@ -7,8 +7,9 @@
 //
 // Each paired requirement has an entry in requirementResults, in pairing order: 0 untested, 1
 // passed, 2 failed. A failed check sets 2 for good; outputTestResult turns the entries into the
-// PRIMARY verdicts. A check that failed only because the log no longer answers sets nothing: a
-// communication failure is no verdict.
+// PRIMARY verdicts, each resting on the calls the check had made when the entry was decided (a
+// later step's calls judged nothing of it). A check that failed only because the log no longer
+// answers sets nothing: a communication failure is no verdict.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class StagedLogTest : public LogTestFrame {
   void fail(std::size_t entry, uint32_t status = 0);
   // Marks the check passed unless it failed before.
   void pass(std::size_t entry);
+  // Puts the entry back to untested: a later check decides it.
+  void undecide(std::size_t entry);
 
   const char* const className;
   LogParameters parameters;
@@ -49,4 +52,6 @@ class StagedLogTest : public LogTestFrame {
  private:
   const LogBanner banner_;
   const std::vector<std::string> requirements_;
+  // The calls each entry was decided on.
+  std::vector<VerdictBasis> decidedOn_;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "RadioCalls.h"
+#include "Utils/RefusedCalls.h"
 
 struct CommunicationWatch::ServingCalls {
   std::mutex mutex;
@@ -73,7 +74,10 @@ void CommunicationWatch::note(const CORBA::Exception& raised) {
     ++seen.unanswered;
     // The radio may still carry the call out: what it does counts from now.
     RadioCalls::noteCall(nullptr);
-  } else if (isRefusedOnReceipt(raised)) {
+    return;
+  }
+  RefusedCalls::noteLastSent();
+  if (isRefusedOnReceipt(raised)) {
     ++seen.refused;
   } else {
     ++seen.raised;

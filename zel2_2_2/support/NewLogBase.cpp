@@ -512,9 +512,13 @@ void NewLogBase::resetLogToPretestConditions() {
               << "Restore max size and current max size are the same.  No changes needed.\n";
     } else {
       // A log that now holds more than the old maximum keeps the larger one.
+      // A size that cannot be read does not keep the old maximum from being put back.
       CORBA::ULongLong current = 0;
-      const bool holdsMore =
-          logAdmin.getCurrentSize(current, results) == 0 && current > savedMaxSize;
+      const CommunicationWatch sizeRead;
+      const uint32_t sized = logAdmin.getCurrentSize(current, results);
+      CallJudgement::warnPassedOver(results, "The log's current size", "get_current_size", sized,
+                                    sizeRead);
+      const bool holdsMore = sized == 0 && current > savedMaxSize;
       if (!holdsMore) {
         if (const uint32_t set = logAdmin.setMaxSize(savedMaxSize, results))
           warn(set, "Log setMaxSize failed during cleanup.\n");
@@ -974,11 +978,12 @@ uint32_t NewLogBase::checkNextRecordId(CosLwLog::RecordId nextId, CResultsString
   // The station walks the log until retrieve_records answers an id of 0: no record follows 0.
   if (nextId == 0) return notBorneOut();
   // A refused or unanswered retrieval tells nothing of the id: the id is taken as answered, and
-  // the test's own reads meet the log as it is.
+  // the test's own reads meet the log as it is. The check stops at its first failed call.
+  const CommunicationWatch watch;
   const auto uncheckable = [&](uint32_t status, const char* operation) {
-    results << CLogMsg::WRN << "Whether the log bears out " << nextId << " as the id of its "
-            << "next record could not be checked: the log "
-            << (logAnswered(status) ? "refused " : "did not answer ") << operation << ".\n";
+    CallJudgement::warnPassedOver(
+        results, "The check of " + std::to_string(nextId) + " as the id of the log's next record",
+        operation, status, watch);
     return 0u;
   };
   CosLwLog::RecordId id = nextId;
@@ -1207,17 +1212,20 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
   uint32_t status = getRecordIdFromTime(kPastEveryRecord, nextId, results);
   if (status == 0) {
     results << CLogMsg::DBG << "The next record Id should be " << nextId << ".\n";
+    // As getLastRecordId's: no verdict rests on the check's calls.
+    const CommunicationWatch check;
     status = checkNextRecordId(nextId, results);
+    notJudged_.add(check.calls());
   } else {
     results << CLogMsg::DBG << "The next record Id could not be read.\n";
   }
   CORBA::ULongLong size = 0;
   const CommunicationWatch sizeRead;
-  if (getCurrentSize(size, results) == 0)
-    results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";
-  else
-    results << CLogMsg::WRN << "The Log's get_current_size failed: its current size, only shown "
-                               "here, is not known.\n";
+  const uint32_t sized = getCurrentSize(size, results);
+  if (sized == 0) results << CLogMsg::DBG << "Current Size of the Log is: " << size << ".\n";
+  // The size is only shown here.
+  CallJudgement::warnPassedOver(results, "The log's current size", "get_current_size", sized,
+                                sizeRead);
   notJudged_.add(sizeRead.calls());
   return status;
 }
@@ -1460,9 +1468,11 @@ std::function<bool()> NewLogBase::watchedLook(
     notJudged_.add(calls);
     if ((looked.raised() || looked.refusedOnReceipt()) && !seen.refusalNamed && !calls.calls.empty()) {
       seen.refusalNamed = true;
-      results << CLogMsg::WRN << "The log refused " << calls.calls.back().operation
-              << " while the station waited for it to show the records: the wait went on, and "
-              << "the reads after it judge the log.\n";
+      // The wait goes on, and the reads after it judge the log.
+      CallJudgement::warnPassedOver(results, "A look of the wait for the log's records",
+                                    calls.calls.back().operation.c_str(),
+                                    looked.refusedOnReceipt() ? CallJudgement::Answer::ValueRefused
+                                                              : CallJudgement::Answer::Raised);
     }
     return shown;
   };

@@ -59,6 +59,15 @@ const std::vector<AcceptanceRow> kRows = {
     {"ClearLogByDmd", kClearLog, kLogByDmd, {}, 0, all({"OE0700-C236", "OE0700-C237"}, PASSED)},
     underRules({"ClearLogRefused", kClearLog, kLog, {}, 0x30010, all({"OE0700-C236", "OE0700-C237"}, FAILED)},
                {"CosLwLog::LogAdministrator clear_log every raise NO_PERMISSION COMPLETED_NO"}),
+    // A refused mark of the next record id judges get_record_id_from_time, not the clear; a
+    // refused read of what the clear left fails the clear.
+    withSecondary(underRules({"ClearLogMarkRefused", kClearLog, kLog, {}, 0x30009,
+                              all({"OE0700-C236", "OE0700-C237"}, UNTESTED)},
+                             {"CosLwLog::LogConsumer get_record_id_from_time first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0700-C201", FAILED}}),
+    underRules({"ClearLogMaxSizeAfterClearRefused", kClearLog, kLog, {}, 0x3000E,
+                {{"OE0700-C236", FAILED}, {"OE0700-C237", UNTESTED}}},
+               {"CosLwLog::LogConsumer get_max_size 3 raise NO_IMPLEMENT COMPLETED_NO"}),
     {"ClearLogResetsMaxSize", kClearLog, kLog, {fault::kLogClearResetsMaxSize}, 0x30057,
      {{"OE0700-C236", FAILED}, {"OE0700-C237", UNTESTED}}},
     {"ClearLogFullWhenEmpty", kClearLog, kLog, {fault::kLogFullWhenEmpty}, 0x3003D,

@@ -51,6 +51,11 @@ std::vector<AcceptanceRow> rows() {
                                byPlace(kRequirements, {0})},
                               {"with values other than those write_record wrote."}),
                   {"a record of another set"}),
+      // The full flag a HALT log shows after a set is what the HALT step judges: refused, it fails
+      // the step; the steps after it are not judged.
+      underRules({"WriteRecordHaltFullFlagRefused", kWriteRecord, kLog, {}, 0x10007,
+                  byPlace(kRequirements, {1}, {0})},
+                 {"CosLwLog::LogConsumer get_availability_status 4 raise INV_OBJREF COMPLETED_NO"}),
       {"WriteRecordNoTimeDifference", kWriteRecord, "(Log, Empty Param, Empty Param, Empty Param, 1)", {},
        0x10009, all(kRequirements, UNTESTED)},
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "CResultsString.h"
+#include "RadioCalls.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedCalls.h"
 
 namespace {
 
@@ -57,6 +59,23 @@ TEST(CommunicationWatch, AnotherThreadsCallsAreNotTheChecks) {
   std::thread other(throughTheLadder<CORBA::TRANSIENT>);
   other.join();
   EXPECT_FALSE(watch.unanswered());
+}
+
+TEST(RefusedCalls, ARefusedCallIsTheOneSentLastAndAnUnansweredOneIsNone) {
+  RadioCalls::beginTest();
+  RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "get_n_records");
+  const std::size_t mark = RefusedCalls::mark();
+  RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "get_record_id_from_time");
+  throughTheLadder<CORBA::TRANSIENT>();
+  RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "get_record_id_from_time");
+  throughTheLadder<CORBA::BAD_PARAM>();
+  RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "retrieve_records");
+  std::thread([] {
+    RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "clear_log");
+    throughTheLadder<CORBA::NO_IMPLEMENT>();
+  }).join();
+  const std::vector<RadioCall> expected = {{"CosLwLog::Log", "get_record_id_from_time", 2}};
+  EXPECT_EQ(expected, RefusedCalls::since(mark).calls);
 }
 
 }  // namespace
