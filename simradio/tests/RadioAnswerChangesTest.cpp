@@ -125,8 +125,9 @@ class RadioAnswerChangesTest : public RadioTest {
     c.expect(plain, changed);
     // A neighbour's read is the radio's own doing, no client's call. (Other changes may make the
     // client call more or less: a list with an entry more holds one more device to ask.)
-    if (std::string(c.line).find("neighbour-string") != std::string::npos)
+    if (std::string(c.line).find("neighbour-string") != std::string::npos) {
       EXPECT_EQ(plainCalls, received.size());
+    }
 
     // The record marks the selected call of the line's operation, and only it. The cases call
     // objects whose most derived interface is the line's, and no others of a derived one.
