@@ -309,20 +309,11 @@ uint32_t TestDomainManager::reportLogSearch(CResultsString& results, const char*
   return NewLogBase::reportLogSearch(code, requirement, basis, results);
 }
 
-uint32_t TestDomainManager::keptLogSearch(uint32_t code) const {
-  return noRecordFound(code) && recordUnderOtherProducerId()
-             ? LogStatusTable::kRecordUnderOtherProducerId
-             : code;
-}
-
 bool TestDomainManager::reportOtherProducerId(CResultsString& results, uint32_t kept,
                                               const VerdictBasis& provoked) const {
-  if (kept != LogStatusTable::kRecordUnderOtherProducerId) return false;
   VerdictBasis basis = provoked;
   basis.add(lastLogSearch_);
-  CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(basis),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  return true;
+  return NewLogBase::reportOtherProducerId(kept, basis, results);
 }
 
 void TestDomainManager::reportPrimary(CResultsString& results, const char* requirement,

@@ -171,9 +171,6 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // search.
   uint32_t reportLogSearch(CResultsString& results, const char* requirement, uint32_t code,
                            const VerdictBasis& provoked) const;
-  // For a search whose requirement is judged later, with others: the code to keep, 0x3005B when
-  // the search met the domain manager's record under another producerId, else code.
-  uint32_t keptLogSearch(uint32_t code) const;
   // Fails the producerId (secondary OE0012) when a kept code is 0x3005B, resting on the calls
   // that provoked the records and the log's reads of the last search; true then.
   bool reportOtherProducerId(CResultsString& results, uint32_t kept,

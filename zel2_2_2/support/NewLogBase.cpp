@@ -1520,15 +1520,26 @@ uint32_t NewLogBase::validateLogRecordOf(const Producer& producer, CosLwLog::Rec
 
 uint32_t NewLogBase::reportLogSearch(uint32_t search, const char* requirement,
                                      const VerdictBasis& basis, CResultsString& results) const {
-  if (noRecordFound(search) && recordUnderOtherProducerId()) {
-    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(basis),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    return LogStatusTable::kRecordUnderOtherProducerId;
-  }
+  const uint32_t kept = keptLogSearch(search);
+  if (reportOtherProducerId(kept, basis, results)) return kept;
   if (searchMade(search))
     CallJudgement::report(results, requirement,
                           CallJudgement::verdictOf(0 == search).restsOn(basis));
   return search;
+}
+
+uint32_t NewLogBase::keptLogSearch(uint32_t search) const {
+  return noRecordFound(search) && recordUnderOtherProducerId()
+             ? LogStatusTable::kRecordUnderOtherProducerId
+             : search;
+}
+
+bool NewLogBase::reportOtherProducerId(uint32_t kept, const VerdictBasis& basis,
+                                       CResultsString& results) const {
+  if (kept != LogStatusTable::kRecordUnderOtherProducerId) return false;
+  CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(basis),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return true;
 }
 
 uint32_t NewLogBase::unlessRetrievalAlters(uint32_t code) {

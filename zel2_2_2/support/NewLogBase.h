@@ -279,6 +279,13 @@ class NewLogBase : public CBaseTest {
   // 0x3005B for the other producerId, else `search`.
   uint32_t reportLogSearch(uint32_t search, const char* requirement, const VerdictBasis& basis,
                            CResultsString& results) const;
+  // For a search whose requirement is judged later, with others: the code to keep, 0x3005B when
+  // the search met the producer's record under another producerId, else `search`.
+  uint32_t keptLogSearch(uint32_t search) const;
+  // Fails the producerId (secondary OE0012, resting on `basis`) when a kept code is 0x3005B;
+  // true then.
+  bool reportOtherProducerId(uint32_t kept, const VerdictBasis& basis,
+                             CResultsString& results) const;
   // What a search's code says: a record was found (0; 0x30023, 0x30024 or 0x30025 for one found
   // with a fault of its own), or the log was searched and held none (0x30022, 0x30021). Any other
   // code is a log that could not be searched, which judges nothing.
