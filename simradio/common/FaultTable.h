@@ -729,6 +729,7 @@ inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProducerIdLowerCase";
 inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
 inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
+inline constexpr const char* kDevMgrPrfServedAsScd = "devMgrPrfServedAsScd";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2298,6 +2299,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppInvalidListRenamed, FaultGroup::Applications,
      "Application::configure passes on the assembly controller's InvalidConfiguration with each "
      "refused id renamed APP_<id>, its message kept"},
+    {fault::kDevMgrPrfServedAsScd, FaultGroup::Files,
+     "a file system opens the pseudo device manager's SCD in place of its PRF (valid XML of the "
+     "other DTD)"},
 };
 
 }  // namespace simradio

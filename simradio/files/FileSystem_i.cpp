@@ -392,7 +392,12 @@ CF::File_ptr FileSystem_i::create(const char* fileName) {
 
 CF::File_ptr FileSystem_i::open(const char* fileName, CORBA::Boolean read_Only) {
   const auto parts = components(fileName, false);
-  const std::string path = hostPath(parts, fileName);
+  std::string path = hostPath(parts, fileName);
+  const std::string managerPrf = "/dev/DeviceManager.prf.xml";
+  if (Faults::on(fault::kDevMgrPrfServedAsScd) && path.find("/PseudoDevMgr/") != std::string::npos &&
+      path.size() > managerPrf.size() &&
+      path.compare(path.size() - managerPrf.size(), managerPrf.size(), managerPrf) == 0)
+    path.replace(path.size() - 7, 3, "scd");
   switch (kindOf(path)) {
     case Kind::Missing:
       if (!Faults::on(fault::kOpenMissingCreates))

@@ -273,8 +273,9 @@ uint32_t XMLUtilsInterface::validateSPD(const std::string& fileName, std::vector
   } else {
     results << CLogMsg::INF << "SPD implementation propertyfiles found" << endl;
     for (const std::string& name : implementationPrfs)
-      implementationStatus = followReference(fileName, name, list, fileSystem,
-                                             &XMLUtilsInterface::validatePRF, results);
+      if (const uint32_t status = followReference(fileName, name, list, fileSystem,
+                                                  &XMLUtilsInterface::validatePRF, results))
+        implementationStatus = status;
   }
   if (prfStatus != 0) return prfStatus;
   if (scdStatus != 0) return scdStatus;
@@ -344,8 +345,9 @@ uint32_t XMLUtilsInterface::validateSCD(const std::string& fileName, std::vector
 
 uint32_t XMLUtilsInterface::validatePRF(const std::string& fileName, std::vector<IdValuePair>& list,
                                         CF::FileSystem_ptr fileSystem, CResultsString& results) {
-  validateOwnFile(fileName, PRF_FILE, list, fileSystem, results);
-  return 0;
+  // A property file is a profile file like the others: one that breaks its DTD, or that the radio
+  // would not hand over, leaves the profile's files not shown valid.
+  return validateOwnFile(fileName, PRF_FILE, list, fileSystem, results);
 }
 
 uint32_t XMLUtilsInterface::validateXML(const std::string& fileName, XMLFileType type,

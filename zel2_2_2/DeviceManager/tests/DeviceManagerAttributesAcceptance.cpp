@@ -94,6 +94,8 @@ std::vector<AcceptanceRow> rows() {
 
     {"ProfileCompliant", kProfile, kPseudo},
     {"ProfileMissingSpd", kProfile, kPseudo, {fault::kDevMgrDcdNamesMissingSpd}, 0x40073, all({"OE0470", "OE0588"}, FAILED)},
+    // A property file the walk reaches is a profile file of the domain as much as the DCD.
+    {"ProfilePrfOtherDtd", kProfile, kPseudo, {fault::kDevMgrPrfServedAsScd}, 0x1C0018, {{"OE0470", UNTESTED}, {"OE0588", FAILED}}},
     // Neither a profile element nor a DCD's XML fails the form OE0470 states, with the validator's
     // code; nothing is left to validate.
     {"ProfileBareFileName", kProfile, kPseudo, {fault::kDevMgrProfileBareFileName}, 0x1C0016, {{"OE0470", FAILED}, {"OE0588", UNTESTED}}},
