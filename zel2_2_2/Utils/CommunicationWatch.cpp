@@ -76,12 +76,13 @@ void CommunicationWatch::note(const CORBA::Exception& raised) {
     RadioCalls::noteCall(nullptr);
     return;
   }
-  RefusedCalls::noteLastSent();
+  const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised);
+  // An exception the interface declares is an answer, which the check that got it judges.
+  if (system != nullptr || isRefusedOnReceipt(raised)) RefusedCalls::noteLastSent();
   if (isRefusedOnReceipt(raised)) {
     ++seen.refused;
   } else {
     ++seen.raised;
-    const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised);
     if (system == nullptr || system->completed() == CORBA::COMPLETED_NO) ++seen.raisedUnrun;
     if (system != nullptr) ++seen.raisedSystem;
   }
