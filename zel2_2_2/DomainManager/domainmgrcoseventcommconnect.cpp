@@ -13,6 +13,7 @@
 #include "Kivo.hh"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -172,11 +173,12 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
                  "registerDeviceManager() call.\n";
       reportPrimary(results, "OE0229", second, withShown(shown));
     } else if (registrationRefused(second, connecting)) {
-      // A channel the registration made takes a consumer; any other exception the DomainManager
-      // answers the consumer's registration with shows no channel to take it.
-      results << CLogMsg::ERR << "The DomainManager answered the registration of a push consumer "
-              << "with the KIVO_DEVMGR_EVENTS channel with an exception.\n";
-      reportPrimary(results, "OE0229", second, withShown(shown));
+      // Only the unknown name's exception tells of the channel; any other is
+      // registerWithEventChannel's own refusal and says nothing of what the registration created.
+      results << CLogMsg::ERR << "The DomainManager answered registerWithEventChannel of a push "
+              << "consumer with the KIVO_DEVMGR_EVENTS channel with an exception: whether the "
+              << "registration created the channel is not judged.\n";
+      CallJudgement::failRefusedStep(results, "OE0338", second, connecting);
     }
   }
 
