@@ -175,6 +175,10 @@ std::vector<AcceptanceRow> rows() {
     // its DCD: one object that answered two identifiers fails, on the read that answered the other.
     underRules({"IdentifierNeighbourOnce", kIdentifier, gpp(), {}, 0x60006, {{"OE0101", FAILED}}},
                {"answer CF::ExecutableDevice _get_identifier 2 value neighbour-string"}),
+    // The same when the search goes through every manager of the domain.
+    underRules({"IdentifierNeighbourOnceAnyManager", kIdentifier, params({"Empty Param", kGpp}), {}, 0x60006,
+                {{"OE0101", FAILED}}},
+               {"answer CF::ExecutableDevice _get_identifier 2 value neighbour-string"}),
     // The device is missing from its manager's list, not answering another identifier: the list
     // is not the identifier's to fail.
     warningOnce({"IdentifierLeftOutOfList", kIdentifier, gpp(), {fault::kDevMgrDevicesOmitLast}, 0x60006, {{"OE0101", UNTESTED}}},
