@@ -4,6 +4,7 @@
 #include <set>
 
 #include "RadioCalls.h"
+#include "Utils/LastRaised.h"
 #include "Utils/RefusedCalls.h"
 
 struct CommunicationWatch::ServingCalls {
@@ -69,6 +70,7 @@ bool CommunicationWatch::isRefusedOnReceipt(const CORBA::Exception& raised) {
 }
 
 void CommunicationWatch::note(const CORBA::Exception& raised) {
+  LastRaised::note(raised);
   Counts& seen = counts();
   if (isUnanswered(raised)) {
     ++seen.unanswered;

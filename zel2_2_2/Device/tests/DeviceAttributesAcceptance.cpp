@@ -179,6 +179,15 @@ std::vector<AcceptanceRow> rows() {
     underRules({"IdentifierNeighbourOnceAnyManager", kIdentifier, params({"Empty Param", kGpp}), {}, 0x60006,
                 {{"OE0101", FAILED}}},
                {"answer CF::ExecutableDevice _get_identifier 2 value neighbour-string"}),
+    // A DeviceManager the domain lists is gone when the DCDs are read for an id none places: the
+    // dead entry fails the domain's list, not that manager's attribute, and nothing shows whether
+    // the id is placed.
+    givingSecondary(withSecondary(
+        underRules({"IdentifierUnplacedDeadManager", kIdentifier, params({"Empty Param", "DCE:00000000-0000-0000-0000-000000000000"}),
+                    {}, 0x10007, {{"OE0101", UNTESTED}}},
+                   {"CF::DeviceManager _get_deviceConfigurationProfile 2 raise OBJECT_NOT_EXIST COMPLETED_NO"}),
+        {{"OE0470", UNTESTED}}),
+                    {{"OE0204", FAILED}}),
     // The device is missing from its manager's list, not answering another identifier: the list
     // is not the identifier's to fail.
     warningOnce({"IdentifierLeftOutOfList", kIdentifier, gpp(), {fault::kDevMgrDevicesOmitLast}, 0x60006, {{"OE0101", UNTESTED}}},
