@@ -205,18 +205,10 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
           << "First unregister an ad hoc connection from KIVO_DEVMGR_EVENTS channel.\n";
-  if (probeConnected) {
-    const CommunicationWatch watch;
-    const uint32_t code = checker.disconnectFromEventChannel(connectionId, kChannel, results);
-    if (code != 0) {
-      results
-          << CLogMsg::WRN
-          << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
-      CallJudgement::warnCleanUpFailed(
-          results, "unregisterFromEventChannel of " + connectionId + " from " + kChannel, code,
-          watch);
-    }
-  }
+  if (probeConnected &&
+      checker.disconnectFromEventChannel(connectionId, kChannel, results) != 0)
+    results << CLogMsg::WRN
+            << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
   results << CLogMsg::INF << "Call teardownKivoDeviceManager().\n";
   if (!CORBA::is_nil(deviceManager) || testDeviceManager() != nullptr) {
     if (unregisterKivoTestDeviceManager(deviceManager, results) == 0) {

@@ -250,6 +250,15 @@ std::vector<AcceptanceRow> rows() {
     // A nil fileSys, through which no DCD can be read, fails the attribute, not the label.
     withSecondary({"LabelFileSysNil", kLabel, gpp(), {fault::kDeviceManagerFileSysNil}, 0x50011,
                    {{"OE0403", UNTESTED}}}, {{"OE0469", FAILED}}),
+    // The DCD is not on the file system the manager's fileSys answers: the line blames neither
+    // attribute, and no other line names the profile, which was read.
+    underRules(showingNone({"LabelDcdNotOnFileSys", kLabel, gpp(), {}, 0x40073, {{"OE0403", UNTESTED}}},
+                           {"getting the deviceConfigurationProfile"}),
+               {"answer CF::FileSystem exists first value negated"}),
+    // The unregistration asked as a precaution, with nothing of this run's to undo, is refused:
+    // one line says so, and the test goes on.
+    underRules(showingNone({"AdminStatePrecautionRefused", kAdminState, kGppAdminState}, {"what it was to undo"}),
+               {"CF::DomainManager unregisterFromEventChannel first raise NO_RESOURCES COMPLETED_NO"}),
   };
   // clang-format on
   std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);
