@@ -158,6 +158,11 @@ AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirement
   return row;
 }
 
+AcceptanceRow secondaryOnce(AcceptanceRow row, std::vector<std::string> requirements) {
+  row.secondaryOnce = std::move(requirements);
+  return row;
+}
+
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts) {
   row.secondary = std::move(verdicts);
   return row;

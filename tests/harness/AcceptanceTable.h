@@ -91,6 +91,9 @@ AcceptanceRow showingNone(AcceptanceRow row, std::vector<std::string> texts);
 // A row whose run gives each of these requirements one primary verdict, however many checks its
 // test made of it.
 AcceptanceRow judgedOnce(AcceptanceRow row, std::vector<std::string> requirements);
+// A row whose run gives each of these requirements one secondary verdict, however many checks
+// rested on the same fault.
+AcceptanceRow secondaryOnce(AcceptanceRow row, std::vector<std::string> requirements);
 // A row whose run gives these secondary verdicts, and no other on the requirements named; a
 // requirement named UNTESTED gets no secondary verdict at all.
 AcceptanceRow withSecondary(AcceptanceRow row, std::vector<ExpectedVerdict> verdicts);

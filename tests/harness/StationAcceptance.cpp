@@ -230,6 +230,8 @@ void StationAcceptance::checkOutcome(const AcceptanceRow& row, const StationHarn
     });
     EXPECT_EQ(1, given) << "primary verdicts on " << requirement;
   }
+  for (const auto& requirement : row.secondaryOnce)
+    EXPECT_EQ(1u, run.secondary(requirement).size()) << "secondary verdicts on " << requirement;
   for (const auto& expected : row.secondary) {
     const std::vector<CLogMsg::EReqStatus> given = run.secondary(expected.requirement);
     if (expected.status == CLogMsg::UNTESTED) {

@@ -166,6 +166,8 @@ struct AcceptanceRow {
   std::vector<std::string> linesNever;
   // Requirements given exactly one primary verdict in the run.
   std::vector<std::string> judgedOnce;
+  // Requirements given exactly one secondary verdict in the run: one fault, told once.
+  std::vector<std::string> secondaryOnce;
   // Secondary verdicts: each requirement named is given at least once, and only with that status;
   // one named UNTESTED is given none.
   std::vector<ExpectedVerdict> secondary;

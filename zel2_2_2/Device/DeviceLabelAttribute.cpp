@@ -112,14 +112,15 @@ class DeviceLabelAttribute : public DeviceTestBase {
             dcd, instantiations, fileSystem.in(), results)) {
       // A file system that does not hold the DCD its manager's profile names shows one of the
       // two answers wrong, and neither which.
-      if (status == DomainManagerStatusTable::kFileDoesNotExist)
+      if (status == DomainManagerStatusTable::kFileDoesNotExist) {
         results << CLogMsg::WRN << "The DCD " << dcd << ", which the DeviceManager's "
                 << "deviceConfigurationProfile names, is not on the file system its fileSys "
                 << "answered: the fileSys gets no verdict from it.\n";
-      else
+      } else {
         CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);
-      results << CLogMsg::ERR
-              << "An error occurred while getting the deviceConfigurationProfile.\n";
+        results << CLogMsg::ERR << "The DCD " << dcd << " could not be read from the "
+                << "DeviceManager's fileSys.\n";
+      }
       return status;
     }
     CallJudgement::report(results, "OE0469", fileSysVerdict, CLogMsg::SECONDARY_REQUIREMENT);

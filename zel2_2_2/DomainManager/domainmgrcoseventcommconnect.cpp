@@ -13,6 +13,7 @@
 #include "Kivo.hh"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -172,11 +173,12 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
                  "registerDeviceManager() call.\n";
       reportPrimary(results, "OE0229", second, withShown(shown));
     } else if (registrationRefused(second, connecting)) {
-      // A channel the registration made takes a consumer; any other exception the DomainManager
-      // answers the consumer's registration with shows no channel to take it.
-      results << CLogMsg::ERR << "The DomainManager answered the registration of a push consumer "
-              << "with the KIVO_DEVMGR_EVENTS channel with an exception.\n";
-      reportPrimary(results, "OE0229", second, withShown(shown));
+      // Only the unknown name's exception tells of the channel; any other is
+      // registerWithEventChannel's own refusal and says nothing of what the registration created.
+      results << CLogMsg::ERR << "The DomainManager answered registerWithEventChannel of a push "
+              << "consumer with the KIVO_DEVMGR_EVENTS channel with an exception: whether the "
+              << "registration created the channel is not judged.\n";
+      CallJudgement::failRefusedStep(results, "OE0338", second, connecting);
     }
   }
 
@@ -203,18 +205,10 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
 
   results << CLogMsg::INF << "Starting to clean up the test.\n"
           << "First unregister an ad hoc connection from KIVO_DEVMGR_EVENTS channel.\n";
-  if (probeConnected) {
-    const CommunicationWatch watch;
-    const uint32_t code = checker.disconnectFromEventChannel(connectionId, kChannel, results);
-    if (code != 0) {
-      results
-          << CLogMsg::WRN
-          << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
-      CallJudgement::warnCleanUpFailed(
-          results, "unregisterFromEventChannel of " + connectionId + " from " + kChannel, code,
-          watch);
-    }
-  }
+  if (probeConnected &&
+      checker.disconnectFromEventChannel(connectionId, kChannel, results) != 0)
+    results << CLogMsg::WRN
+            << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
   results << CLogMsg::INF << "Call teardownKivoDeviceManager().\n";
   if (!CORBA::is_nil(deviceManager) || testDeviceManager() != nullptr) {
     if (unregisterKivoTestDeviceManager(deviceManager, results) == 0) {

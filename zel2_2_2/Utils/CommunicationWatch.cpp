@@ -4,6 +4,7 @@
 #include <set>
 
 #include "RadioCalls.h"
+#include "Utils/LastRaised.h"
 #include "Utils/RefusedCalls.h"
 
 struct CommunicationWatch::ServingCalls {
@@ -69,6 +70,7 @@ bool CommunicationWatch::isRefusedOnReceipt(const CORBA::Exception& raised) {
 }
 
 void CommunicationWatch::note(const CORBA::Exception& raised) {
+  LastRaised::note(raised);
   Counts& seen = counts();
   if (isUnanswered(raised)) {
     ++seen.unanswered;
@@ -76,12 +78,13 @@ void CommunicationWatch::note(const CORBA::Exception& raised) {
     RadioCalls::noteCall(nullptr);
     return;
   }
-  RefusedCalls::noteLastSent();
+  const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised);
+  // An exception the interface declares is an answer, which the check that got it judges.
+  if (system != nullptr || isRefusedOnReceipt(raised)) RefusedCalls::noteLastSent();
   if (isRefusedOnReceipt(raised)) {
     ++seen.refused;
   } else {
     ++seen.raised;
-    const CORBA::SystemException* system = CORBA::SystemException::_downcast(&raised);
     if (system == nullptr || system->completed() == CORBA::COMPLETED_NO) ++seen.raisedUnrun;
     if (system != nullptr) ++seen.raisedSystem;
   }

@@ -1,5 +1,7 @@
 #include "support/DeviceTestBase.h"
 
+#include "support/DomainDeviceSearch.h"
+
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "wrappers/DeviceStatusTable.h"
@@ -47,7 +49,7 @@ uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::strin
   }
   uint32_t status = 0;
   if (deviceManagerId == ZelUtils::kEmptyParam) {
-    status = PiloCommon::instance()->findDeviceInDomain(deviceId, device, deviceManager, results);
+    status = DomainDeviceSearch::find(deviceId, device, deviceManager, searched_, results);
   } else {
     results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
     if ((status = domainManager.findDeviceManager(deviceManagerId, deviceManager, results)) != 0)

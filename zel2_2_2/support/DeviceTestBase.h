@@ -58,8 +58,8 @@ class DeviceTestBase : public CBaseTest {
   // lookup's code (0x4004A, 0x60006 ...).
   uint32_t findTestObjects(std::string deviceManagerId, std::string deviceId,
                            CResultsString& results);
-  // Whether the device is one of the registered devices a search of findTestObjects in a manager
-  // the operator named read the identifier of: told by the references, with no call.
+  // Whether the device is one of the registered devices a search of findTestObjects read the
+  // identifier of: told by the references, with no call.
   bool searchedIn(CF::Device_ptr candidate) const;
   // The absolute paths, in the domain, of the PRF and SCD the device's SPD names. 0x6002C / 0x6002D
   // when the SPD names none (written as a warning), 0x60003, 0x60008, 0x60009, or the read's code.
@@ -272,7 +272,8 @@ class DeviceTestBase : public CBaseTest {
   uint32_t getSoftwareProfileSpdPath(std::string& spdPath, CResultsString& results);
 
   bool deviceFound_ = false;
-  // The registered devices findTestObjects searched in the manager the operator named.
+  // The registered devices findTestObjects read the identifiers of, in the manager the operator
+  // named or in every manager of the domain.
   CF::DeviceSequence searched_;
   std::set<std::string> failedReported_;
   bool adminStateUnsettled_ = false;

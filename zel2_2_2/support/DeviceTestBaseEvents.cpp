@@ -7,7 +7,6 @@
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ResultsPrintUtils.h"
-#include "support/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 
 namespace {
@@ -29,7 +28,6 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
             << (attempt == 0 ? "Unregister with the IDM event channel just in case we are still "
                                "registered.\n"
                              : "Unregister with the IDM event channel.\n");
-    const CommunicationWatch unregistering;
     const uint32_t undone =
         domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
     // NotConnected is the answer when nothing was left; any other failure leaves it unknown.
@@ -37,10 +35,6 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
       results << CLogMsg::WRN << "Whether a registration as " << kIdmRegistrationId << " with the "
               << kIdmChannel << " is left from an earlier run is not known: its unregistration "
               << "failed.\n";
-      CallJudgement::warnCleanUpFailed(results,
-                                       std::string("unregisterFromEventChannel of ") +
-                                           kIdmRegistrationId + " from " + kIdmChannel,
-                                       undone, unregistering);
     }
     PiloCommon::instance()->sleep(delaySeconds * 1000);
     results << CLogMsg::DBG << "Register with the IDM event channel.\n";
@@ -72,7 +66,6 @@ void DeviceTestBase::unregisterFromIdmChannel(CResultsString& results) {
   const uint32_t undone =
       domainManager.unregisterFromEventChannel(kIdmRegistrationId, kIdmChannel, results);
   if (undone != 0) {
-    warnRegistrationLeft(results, kIdmChannel, kIdmRegistrationId);
     CallJudgement::warnCleanUpFailed(
         results,
         std::string("unregisterFromEventChannel of ") + kIdmRegistrationId + " from " + kIdmChannel,

@@ -617,8 +617,8 @@ uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool&
     // again may be refused for that alone. closesUnanswered_ holds both kinds.
     closesUnanswered_.insert(&file);
     if (again && watch.unanswered())
-      results << CLogMsg::WRN << "The File may stay open on the radio: its close went unanswered "
-                                 "twice.\n";
+      results << CLogMsg::WRN << "The File may stay open on the radio: its close went unanswered, "
+                                 "and the close asked before it may not have closed it.\n";
   } else if (again) {
     LogErrorMessage(code, results);
     results << CLogMsg::INF << "No verdict on OE0523: the close asked before may have run, and "

@@ -1520,6 +1520,8 @@ uint32_t NewLogBase::validateLogRecordOf(const Producer& producer, CosLwLog::Rec
 
 uint32_t NewLogBase::reportLogSearch(uint32_t search, const char* requirement,
                                      const VerdictBasis& basis, CResultsString& results) const {
+  // A code kept already had its producerId failed by whoever kept it: one fault, one verdict.
+  if (search == LogStatusTable::kRecordUnderOtherProducerId) return search;
   const uint32_t kept = keptLogSearch(search);
   if (reportOtherProducerId(kept, basis, results)) return kept;
   if (searchMade(search))

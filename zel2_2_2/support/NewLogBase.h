@@ -276,7 +276,8 @@ class NewLogBase : public CBaseTest {
   // found under another producerId (recordUnderOtherProducerId, its line written) fails the
   // producerId instead, a secondary OE0012, and leaves `requirement` unjudged, as that producer's
   // other records would be judged; a search not made judges nothing. The code to keep comes back:
-  // 0x3005B for the other producerId, else `search`.
+  // 0x3005B for the other producerId, else `search`. A `search` kept already (0x3005B) is given
+  // back and judges nothing: reportOtherProducerId failed the producerId once for it.
   uint32_t reportLogSearch(uint32_t search, const char* requirement, const VerdictBasis& basis,
                            CResultsString& results) const;
   // For a search whose requirement is judged later, with others: the code to keep, 0x3005B when

@@ -7,11 +7,29 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/RefusedStep.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/LastRaised.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerInterface.h"
 #include "wrappers/DomainManagerInterface.h"
+
+namespace {
+
+// A manager whose object is gone answers nothing of its own: the dead entry is the fault of the
+// list that holds it, the DomainManager's deviceManagers, as a dead registeredDevices entry is its
+// manager's list's.
+void failRefusedManagerRead(CResultsString& results, const char* requirement, uint32_t code,
+                            const CommunicationWatch& watch) {
+  if (code != 0 && watch.raised() && LastRaised::objectNotExist()) {
+    results << CLogMsg::ERR << "A DeviceManager of the DomainManager's deviceManagers does not "
+            << "exist.\n";
+    requirement = "OE0204";
+  }
+  CallJudgement::failRefusedStep(results, requirement, code, watch);
+}
+
+}  // namespace
 
 PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
                                          const std::string& deviceId, DeviceInterface& device,
@@ -56,7 +74,7 @@ uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
   std::string profile;
   const CommunicationWatch profileRead;
   if (const uint32_t read = manager.deviceConfigurationProfile(profile, results)) {
-    CallJudgement::failRefusedStep(results, "OE0470", read, profileRead);
+    failRefusedManagerRead(results, "OE0470", read, profileRead);
     CallJudgement::warnPassedOver(results, "The DeviceManager's DCD",
                                   "name (deviceConfigurationProfile)", read, profileRead);
     return read;
@@ -65,7 +83,7 @@ uint32_t PlacedDevice::dcdOf(DeviceManagerInterface& manager, std::string& dcd,
   if (const uint32_t read = xml.getFileNameFromProfile(profile, dcd, results)) return read;
   const CommunicationWatch fileSysRead;
   const uint32_t read = manager.fileSys(fileSystem, results);
-  CallJudgement::failRefusedStep(results, "OE0469", read, fileSysRead);
+  failRefusedManagerRead(results, "OE0469", read, fileSysRead);
   CallJudgement::warnPassedOver(results, "The DeviceManager's DCD", "file system (fileSys)", read,
                                 fileSysRead);
   return read;
@@ -98,7 +116,7 @@ PlacedDevice::Outcome PlacedDevice::registered(DeviceManagerInterface& manager,
   CF::DeviceSequence_var devices;
   const CommunicationWatch devicesRead;
   if (const uint32_t read = manager.registeredDevices(devices.out(), results)) {
-    CallJudgement::failRefusedStep(results, "OE0471", read, devicesRead);
+    failRefusedManagerRead(results, "OE0471", read, devicesRead);
     results << CLogMsg::WRN << "The registeredDevices of the DeviceManager whose DCD places "
             << deviceId << " could not be read: whether it is registered is not shown.\n";
     code = read;

@@ -24,6 +24,7 @@ class PlacedDevice {
     NotRegistered,  // a DCD places it; none of its manager's devices is it, every one answered
     NotShown        // a read was refused or went unanswered: code holds its code, a WRN says so,
                     // and a managers' attribute the radio refused fails its own requirement
+                    // (a manager that does not exist fails the domain's deviceManagers)
   };
 
   static Outcome find(DomainManagerInterface& domainManager, const std::string& deviceId,

@@ -148,13 +148,17 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
   return status;
 }
 
-uint32_t TestAppFac::readFactoryProducer(Producer& producer, CResultsString& results) {
+uint32_t TestAppFac::readFactoryProducer(Producer& producer, const std::string& sadId,
+                                         CResultsString& results) {
   results << CLogMsg::INF
           << "Using ApplicationFactory's name attribute as producerName for the LogRecord.\n";
   if (const uint32_t code = applicationFactory.name(producer.name, results)) return code;
-  results << CLogMsg::INF
-          << "Using ApplicationFactory's identifier attribute as producerId for the LogRecord.\n";
-  return applicationFactory.identifier(producer.identifier, results);
+  // The factory's identifier is to be the id of the SAD the station installed, which the station
+  // knows on its own: a wrong identifier attribute is the attribute's fault, not its records'.
+  results << CLogMsg::INF << "Using the id of the installed SAD, " << sadId
+          << ", as producerId for the LogRecord.\n";
+  producer.identifier = sadId;
+  return 0;
 }
 
 void TestAppFac::releaseMade(ApplicationInterface& application, CResultsString& results) {

@@ -54,9 +54,11 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // the file system unmounted. 0 or the first failing step's code.
   uint32_t putBackInstallation(const std::string& sadId, CResultsString& results);
 
-  // applicationFactory as the producer of its log records: its name and identifier, read before
-  // the mark is taken. 0 or the failing read's code.
-  uint32_t readFactoryProducer(Producer& producer, CResultsString& results);
+  // applicationFactory as the producer of its log records: its name, read before the mark is
+  // taken, and the id of the SAD the station installed it from, which its identifier is to be. 0
+  // or the name read's code.
+  uint32_t readFactoryProducer(Producer& producer, const std::string& sadId,
+                               CResultsString& results);
 
   // The frame of a test: its entering trace and start banner, body, its end banner and exiting
   // trace. The version is "1.0.0".

@@ -548,13 +548,22 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
                                        const CommunicationWatch& watch) {
     if (watch.reachedRadio()) report(requirement, verdict);
   };
-  // Many callers pass over a file they could not read without a word of their own (one DCD
-  // among a domain's mounts, a device manager's DCD while looking for a device): the call that
-  // stopped the read is named here, for them all.
+  // Many callers go on without a file they could not read, or stop there, without a word of their
+  // own (one DCD among a domain's mounts, a device manager's DCD while looking for a device): the
+  // call that stopped the read is named here, for them all, in words true of either.
   const auto unread = [&results, &fileName](const char* what, uint32_t status,
                                             const CommunicationWatch& watch) {
-    if (watch.reachedRadio())
-      CallJudgement::warnPassedOver(results, "The file " + fileName, what, status, watch);
+    if (!watch.reachedRadio()) return;
+    const CallJudgement::Answer answer = CallJudgement::answerOf(status, watch);
+    if (answer == CallJudgement::Answer::Returned || answer == CallJudgement::Answer::NotMade)
+      return;
+    const CLogMsg::ELevel level = results.LogLevel();
+    results << CLogMsg::WRN << "The file " << fileName << " could not be read: ";
+    if (answer == CallJudgement::Answer::Unanswered)
+      results << "the read of its " << what << " did not come back with an answer.\n";
+    else
+      results << "the radio answered the read of its " << what << " with an exception.\n";
+    results << level;
   };
 
   FileSystemInterface files;

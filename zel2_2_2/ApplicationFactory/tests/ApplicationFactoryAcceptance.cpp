@@ -61,13 +61,12 @@ const std::vector<AcceptanceRow> kRows = {
     keepingItsFactory({"CreateErrorFactoryLeftListed", kCreateError, kWithLog, {fault::kUninstalledFactoryListed}, 0x40036,
                        {{"OE0197", PASSED}, {"OE0299", FAILED}}}),
     // The factory is found by the SAD it was installed from, whatever its identifier; its records
-    // carry an id that is not its identifier: the line names the record, the producerId fails, and
-    // whether the refusal was logged is not shown.
-    withSecondary(warningOnce({"CreateErrorFactoryIdNotSadId", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0x3005B,
-                               {{"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0197", PASSED}, {"OE0152", PASSED},
-                                {"OE0187", UNTESTED}, {"OE0299", PASSED}}},
-                              {"came with the producerId"}),
-                  {{"OE0012", FAILED}}),
+    // carry the SAD's id, which the station read from the SAD it installed: the producerId holds,
+    // and the refusal's record is judged.
+    withSecondary({"CreateErrorFactoryIdNotSadId", kCreateError, kWithLog, {fault::kFactoryIdentifierNotSadId}, 0,
+                   {{"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0197", PASSED}, {"OE0152", PASSED},
+                    {"OE0187", PASSED}, {"OE0299", PASSED}}},
+                  {{"OE0012", PASSED}}),
     // A factory that answers neither its SAD nor its name is not found; the application is
     // uninstalled all the same.
     {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},

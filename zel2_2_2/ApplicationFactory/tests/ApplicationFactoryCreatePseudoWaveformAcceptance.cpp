@@ -137,7 +137,7 @@ const std::vector<AcceptanceRow> kRows = {
                       allBut(paired(), all(kAddedEvent, UNTESTED))}),
     underRules(leavingItRunning({"CreateEventIdentityUnanswered", kCreate, kWithLog, {}, 0x10007,
                                  allBut(paired(), all(kAddedEvent, UNTESTED))}),
-               {"CF::ApplicationFactory _get_identifier 2 raise TRANSIENT COMPLETED_NO"}),
+               {"CF::ApplicationFactory _get_identifier first raise TRANSIENT COMPLETED_NO"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
@@ -151,12 +151,11 @@ const std::vector<AcceptanceRow> kRows = {
 
     // The waveform's factory is found by its SAD, whatever its identifier, and uninstalled by the
     // SAD's id; the creation's event and log record name as producer the SAD's id, not the
-    // factory's identifier: the event came, with a field that did not match, and the record is
-    // there under the other producerId, which fails (a producerId is compared exactly, in events
-    // and log records alike), leaving whether the creation was logged unjudged.
+    // factory's identifier: the event came, with a field that did not match; the record is the
+    // factory's, under the id the station read from the SAD it installed, and its producerId holds.
     withSecondary(failing("CreateFactoryIdentifierLowerCase", fault::kFactoryIdentifierLowerCase, 0x1E001A,
-                          {"OE0190", "OE0190-C028"}, {"OE0186"}),
-                  {{"OE0012", FAILED}}),
+                          {"OE0190", "OE0190-C028"}),
+                  {{"OE0012", PASSED}}),
 
     // Radios unlike ours: the checks that need the log or the channels are left out.
     leavingItRunning({"CreateNoLogService", kCreate, kWithLog, {}, 0,

@@ -175,6 +175,19 @@ std::vector<AcceptanceRow> rows() {
     // its DCD: one object that answered two identifiers fails, on the read that answered the other.
     underRules({"IdentifierNeighbourOnce", kIdentifier, gpp(), {}, 0x60006, {{"OE0101", FAILED}}},
                {"answer CF::ExecutableDevice _get_identifier 2 value neighbour-string"}),
+    // The same when the search goes through every manager of the domain.
+    underRules({"IdentifierNeighbourOnceAnyManager", kIdentifier, params({"Empty Param", kGpp}), {}, 0x60006,
+                {{"OE0101", FAILED}}},
+               {"answer CF::ExecutableDevice _get_identifier 2 value neighbour-string"}),
+    // A DeviceManager the domain lists is gone when the DCDs are read for an id none places: the
+    // dead entry fails the domain's list, not that manager's attribute, and nothing shows whether
+    // the id is placed.
+    givingSecondary(withSecondary(
+        underRules({"IdentifierUnplacedDeadManager", kIdentifier, params({"Empty Param", "DCE:00000000-0000-0000-0000-000000000000"}),
+                    {}, 0x10007, {{"OE0101", UNTESTED}}},
+                   {"CF::DeviceManager _get_deviceConfigurationProfile 2 raise OBJECT_NOT_EXIST COMPLETED_NO"}),
+        {{"OE0470", UNTESTED}}),
+                    {{"OE0204", FAILED}}),
     // The device is missing from its manager's list, not answering another identifier: the list
     // is not the identifier's to fail.
     warningOnce({"IdentifierLeftOutOfList", kIdentifier, gpp(), {fault::kDevMgrDevicesOmitLast}, 0x60006, {{"OE0101", UNTESTED}}},
@@ -237,6 +250,15 @@ std::vector<AcceptanceRow> rows() {
     // A nil fileSys, through which no DCD can be read, fails the attribute, not the label.
     withSecondary({"LabelFileSysNil", kLabel, gpp(), {fault::kDeviceManagerFileSysNil}, 0x50011,
                    {{"OE0403", UNTESTED}}}, {{"OE0469", FAILED}}),
+    // The DCD is not on the file system the manager's fileSys answers: the line blames neither
+    // attribute, and no other line names the profile, which was read.
+    underRules(showingNone({"LabelDcdNotOnFileSys", kLabel, gpp(), {}, 0x40073, {{"OE0403", UNTESTED}}},
+                           {"getting the deviceConfigurationProfile"}),
+               {"answer CF::FileSystem exists first value negated"}),
+    // The unregistration asked as a precaution, with nothing of this run's to undo, is refused:
+    // one line says so, and the test goes on.
+    underRules(showingNone({"AdminStatePrecautionRefused", kAdminState, kGppAdminState}, {"what it was to undo"}),
+               {"CF::DomainManager unregisterFromEventChannel first raise NO_RESOURCES COMPLETED_NO"}),
   };
   // clang-format on
   std::vector<AcceptanceRow> rows = tableOf(kCompliant, faultRows, kPairs);

@@ -79,9 +79,10 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0271", PASSED}, {"OE0272", FAILED}, {"OE0272-C058", FAILED}, {"OE0261", FAILED}}},
     // The alarms there under the identifier in another case: the lines name them, the producerId
     // fails, and whether the refusals were logged is not shown.
-    withSecondary({"ProfileProducerIdLowerCase", kProfile, kLogFromDmd, {fault::kDmLogProducerIdLowerCase}, 0x3005B,
-                   {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
-                  {{"OE0012", FAILED}}),
+    secondaryOnce(withSecondary({"ProfileProducerIdLowerCase", kProfile, kLogFromDmd, {fault::kDmLogProducerIdLowerCase}, 0x3005B,
+                                 {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
+                                {{"OE0012", FAILED}}),
+                  {"OE0012"}),
     {"ProfileWithoutLogParameter", kProfile, kWithoutLog, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 

@@ -23,6 +23,13 @@ namespace {
 const std::vector<AcceptanceRow> kRows = {
     // DomainManager CosEventComm Connect
     keepingDcdChannel({"ConnectCompliant", kConnect, "()"}),
+    // The channel is there, but the DomainManager refuses the consumer's registration with it:
+    // the refused call fails, not the channel's creation.
+    keepingDcdChannel(withSecondary(
+        underRules({"ConnectConsumerRegistrationRefused", kConnect, "()", {}, 0x10007,
+                    {{"OE0229", UNTESTED}, {"OE0228", UNTESTED}}},
+                   {"CF::DomainManager registerWithEventChannel 2 raise NO_RESOURCES COMPLETED_NO"}),
+        {{"OE0338", FAILED}})),
     {"ConnectChannelNotCreated", kConnect, "()", {fault::kDcdChannelNotCreated}, 0x4000B,
      {{"OE0229", FAILED}, {"OE0228", UNTESTED}}},
     // Nothing takes the supplier port's push: the connection the check is about is missing.

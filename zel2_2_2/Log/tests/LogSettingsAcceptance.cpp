@@ -192,10 +192,12 @@ const std::vector<AcceptanceRow> kRows = {
      {fault::kLogOtherProducerWritesSlowly}, 0, all(kMaxSizeRequirements, PASSED)},
     // Another producer and late answers at once: hardly two readings without another's record
     // between them. A write whose growth is blurred is no write the log failed to add: the size
-    // test says the log was too busy and judges nothing, and soon.
-    warningOnce({"MaxSizeOtherProducerLateAnswers", kMaxSize, kLog, {}, 0x3003F,
-                 {{"OE0700-C183", UNTESTED}},
-                 RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers})},
+    // test says the log was too busy and judges nothing, and soon. The log's InvalidParam to a
+    // maximum below what others wrote is its right, no refusal that stopped the test.
+    warningOnce(withSecondary({"MaxSizeOtherProducerLateAnswers", kMaxSize, kLog, {}, 0x3003F,
+                               {{"OE0700-C183", UNTESTED}},
+                               RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers})},
+                              {{"OE0700-C185", UNTESTED}}),
                 {"get_current_size is not judged"}),
 
     // The test's records read back otherwise: no step can tell them from another producer's, and

@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "CF.hh"
 #include "CResultsString.h"
 #include "RadioCalls.h"
 #include "Utils/CommunicationWatch.h"
@@ -61,7 +62,7 @@ TEST(CommunicationWatch, AnotherThreadsCallsAreNotTheChecks) {
   EXPECT_FALSE(watch.unanswered());
 }
 
-TEST(RefusedCalls, ARefusedCallIsTheOneSentLastAndAnUnansweredOneIsNone) {
+TEST(RefusedCalls, ARefusedCallIsTheOneSentLastAndAnUnansweredOrDeclaredOneIsNone) {
   RadioCalls::beginTest();
   RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "get_n_records");
   const std::size_t mark = RefusedCalls::mark();
@@ -69,6 +70,8 @@ TEST(RefusedCalls, ARefusedCallIsTheOneSentLastAndAnUnansweredOneIsNone) {
   throughTheLadder<CORBA::TRANSIENT>();
   RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "get_record_id_from_time");
   throughTheLadder<CORBA::BAD_PARAM>();
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");
+  throughTheLadder<CF::File::IOException>();
   RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "retrieve_records");
   std::thread([] {
     RadioCalls::noteSent("IDL:CosLwLog/Log:1.0", "clear_log");
