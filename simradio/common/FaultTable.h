@@ -729,6 +729,10 @@ inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProducerIdLowerCase";
 inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
 inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
+inline constexpr const char* kAppNamingContextsRotated = "appNamingContextsRotated";
+inline constexpr const char* kAppNameNumbered = "appNameNumbered";
+inline constexpr const char* kAppIdentifierLowerCase = "appIdentifierLowerCase";
+inline constexpr const char* kAppDevicesExecutedOnPlainDevice = "appDevicesExecutedOnPlainDevice";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2298,6 +2302,18 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppInvalidListRenamed, FaultGroup::Applications,
      "Application::configure passes on the assembly controller's InvalidConfiguration with each "
      "refused id renamed APP_<id>, its message kept"},
+    {fault::kAppNamingContextsRotated, FaultGroup::Applications,
+     "Application::componentNamingContexts answers each component with the next one's naming "
+     "context, the last with the first's; the bindings themselves are right"},
+    {fault::kAppNameNumbered, FaultGroup::Applications,
+     "Application::name answers the name the application was created under with \"_1\" added"},
+    {fault::kAppIdentifierLowerCase, FaultGroup::Applications,
+     "Application::identifier is answered in lower case; its events and log records carry it as "
+     "it is"},
+    {fault::kAppDevicesExecutedOnPlainDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it executes (assembly controller, "
+     "ResourceFactory) to a registered Device that is no ExecutableDevice; the Resource the "
+     "factory made keeps the device it runs on"},
 };
 
 }  // namespace simradio
