@@ -72,9 +72,12 @@ uint32_t factoriesInDomainContext(std::vector<Bound>& bound, CResultsString& res
         continue;
       CORBA::Object_var found = context->resolve(binding.binding_name);
       uint32_t code = 0;
+      const CommunicationWatch asked;
       PseudoWaveform::ResourceFactory_var factory = asFactory(found.in(), code, results);
-      if (code != 0) return code;
-      if (CORBA::is_nil(factory.in())) continue;
+      // A binding left behind by an object that is gone is no factory; a question left
+      // unanswered leaves the search unfinished.
+      if (code != 0 && asked.unanswered()) return code;
+      if (code != 0 || CORBA::is_nil(factory.in())) continue;
       bound.push_back({domainPath + "/" + binding.binding_name[0].id.in(), factory});
     }
     return 0;
