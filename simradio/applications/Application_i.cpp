@@ -93,6 +93,12 @@ CF::Application::ComponentElementSequence* Application_i::componentNamingContext
         Faults::on(fault::kAppNamingContextsOutsideDomain) ? "" : "/" + context_.domain;
     element.elementId = (domain + "/" + c.nameBinding).c_str();
   }
+  if (Faults::on(fault::kAppNamingContextsRotated) && out->length() > 1) {
+    const CORBA::String_var first = CORBA::string_dup((*out)[0].elementId.in());
+    for (CORBA::ULong i = 0; i + 1 < out->length(); ++i)
+      (*out)[i].elementId = CORBA::string_dup((*out)[i + 1].elementId.in());
+    (*out)[out->length() - 1].elementId = first;
+  }
   return out;
 }
 
@@ -110,7 +116,10 @@ CF::Application::ComponentProcessIdSequence* Application_i::componentProcessIds(
 
 std::string Application_i::misplacedDevice() {
   if (Faults::on(fault::kAppDevicesOnUnregisteredDevice)) return kUnregisteredDeviceId;
-  if (!Faults::on(fault::kAppDevicesOnPlainDevice) || !context_.view.devices) return "";
+  if (!(Faults::on(fault::kAppDevicesOnPlainDevice) ||
+        Faults::on(fault::kAppDevicesExecutedOnPlainDevice)) ||
+      !context_.view.devices)
+    return "";
   std::set<std::string> used;
   {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -144,7 +153,9 @@ CF::DeviceAssignmentSequence* Application_i::componentDevices() {
     if (last && Faults::on(fault::kAppDevicesLastAsFirst)) id = components.front().instantiationId;
     if (last && Faults::on(fault::kAppDevicesLastIdLowerCase))
       for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    add(id, misplaced.empty() ? components[i].deviceId : misplaced);
+    const bool keptOnItsDevice = Faults::on(fault::kAppDevicesExecutedOnPlainDevice) &&
+                                 !components[i].factoryId.empty();
+    add(id, misplaced.empty() || keptOnItsDevice ? components[i].deviceId : misplaced);
   }
   if (!Faults::on(fault::kAppDevicesOmitUsedDevices))
     for (const auto& used : deployed_.usedDevices) add(used.componentId, used.deviceId);
@@ -196,6 +207,7 @@ char* Application_i::name() {
   if (Faults::on(fault::kAppNameNotImplemented)) throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   if (Faults::on(fault::kAppNamedAfterSad))
     return CORBA::string_dup(profile_->assembly.name.c_str());
+  if (Faults::on(fault::kAppNameNumbered)) return CORBA::string_dup((name_ + "_1").c_str());
   return CORBA::string_dup(name_.c_str());
 }
 
@@ -204,6 +216,12 @@ char* Application_i::identifier() {
   if (Faults::on(fault::kAppIdentifierLate)) answerLate();
   if (Faults::on(fault::kAppIdentifierIsSadId))
     return CORBA::string_dup(profile_->assembly.id.c_str());
+  if (Faults::on(fault::kAppIdentifierLowerCase)) {
+    const CORBA::String_var own = ResourceOperations::identifier();
+    std::string lower = own.in();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return CORBA::string_dup(lower.c_str());
+  }
   return ResourceOperations::identifier();
 }
 

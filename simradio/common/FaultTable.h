@@ -730,6 +730,10 @@ inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProduce
 inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
 inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
 inline constexpr const char* kDevMgrPrfServedAsScd = "devMgrPrfServedAsScd";
+inline constexpr const char* kAppNamingContextsRotated = "appNamingContextsRotated";
+inline constexpr const char* kAppNameNumbered = "appNameNumbered";
+inline constexpr const char* kAppIdentifierLowerCase = "appIdentifierLowerCase";
+inline constexpr const char* kAppDevicesExecutedOnPlainDevice = "appDevicesExecutedOnPlainDevice";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2302,6 +2306,18 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDevMgrPrfServedAsScd, FaultGroup::Files,
      "a file system opens the pseudo device manager's SCD in place of its PRF (valid XML of the "
      "other DTD)"},
+    {fault::kAppNamingContextsRotated, FaultGroup::Applications,
+     "Application::componentNamingContexts answers each component with the next one's naming "
+     "context, the last with the first's; the bindings themselves are right"},
+    {fault::kAppNameNumbered, FaultGroup::Applications,
+     "Application::name answers the name the application was created under with \"_1\" added"},
+    {fault::kAppIdentifierLowerCase, FaultGroup::Applications,
+     "Application::identifier is answered in lower case; its events and log records carry it as "
+     "it is"},
+    {fault::kAppDevicesExecutedOnPlainDevice, FaultGroup::Applications,
+     "Application::componentDevices assigns the components it executes (assembly controller, "
+     "ResourceFactory) to a registered Device that is no ExecutableDevice; the Resource the "
+     "factory made keeps the device it runs on"},
 };
 
 }  // namespace simradio

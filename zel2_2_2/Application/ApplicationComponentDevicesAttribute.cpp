@@ -17,6 +17,7 @@
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -82,12 +83,9 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
             << "Verify that the three other assignments all have the same UUID (DCE:) "
                "assignedDeviceId, and the componentIds contain the PseudoWaveform's "
                "assemblycontroller, ResourceFactory, and Resource componentinstantiation ids.\n";
-    uint32_t result = 0;
     bool foundAssemblyController = false;
     bool foundResourceFactory = false;
-    bool sameDevice = false;
-    std::string reference;
-    const struct {
+    const struct Component {
       const char* id;
       const char* name;
       const char* onDevice;
@@ -103,10 +101,13 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
          "Found the ResourceFactory assignment to a CF Device .\n",
          "Invalid ResourceFactory assignmentDeviceId.\n", &foundResourceFactory},
     };
+    // Each component that runs as a process with the device the answer puts it on. No device of
+    // the answer is taken as the one expected: when they differ, each is judged on its own.
+    std::vector<std::pair<const Component*, std::string>> placed;
+    std::set<std::string> executingDevices;
     for (CORBA::ULong i = 0; i < devices.length(); ++i) {
       const std::string componentId = devices[i].componentId.in();
       const std::string deviceId = devices[i].assignedDeviceId.in();
-      if (reference.empty() && deviceId != pw::kPseudoDeviceId) reference = deviceId;
       for (const auto& component : components) {
         if (componentId != component.id) continue;
         // The Resource's assignment to the pseudo device was judged above.
@@ -114,23 +115,21 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
         if (component.found) *component.found = true;
         results << CLogMsg::DBG << "componentElement[" << i << "]\n"
                 << "Found the componentId for the " << component.name << ".\n";
-        if (deviceId == reference) {
-          sameDevice = true;
-          results << CLogMsg::DBG << component.onDevice;
-        } else {
-          results << CLogMsg::ERR << component.invalid << CLogMsg::DBG
-                  << "Expected assignedDeviceId:  " << reference << "\n"
-                  << "Received assignedDeviceId:  " << deviceId << "\n";
-          result = Codes::kDeviceAssignmentWrong;
-        }
+        placed.emplace_back(&component, deviceId);
+        executingDevices.insert(deviceId);
       }
     }
+    const bool sameDevice = executingDevices.size() == 1;
+    if (sameDevice)
+      for (const auto& [component, deviceId] : placed)
+        results << CLogMsg::DBG << component->onDevice;
 
     if (foundAssemblyController && sameDevice && resourceOnPseudoDevice && foundResourceFactory) {
-      assigned.judged(CallJudgement::verdictOf(result == 0));
-      executing = reference;
-      return result;
+      assigned.passed();
+      executing = *executingDevices.begin();
+      return 0;
     }
+    if (executingDevices.size() > 1) return judgeEachDevice(placed, assigned, results);
     results << CLogMsg::ERR;
     if (!foundAssemblyController)
       results << "Failed to find the componentId for the assemblycontroller.\n";
@@ -140,6 +139,31 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
       results << "Failed to find the componentId for the ResourceFactory.\n";
     assigned.failed();
     return Codes::kDeviceAssignmentWrong;
+  }
+
+  // The components that run as processes are put on more than one device: one device runs them
+  // all, so the assignment fails; each device is then judged on its own, and a component is called
+  // misassigned only when the device it is on cannot run it.
+  template <class Placed>
+  uint32_t judgeEachDevice(const Placed& placed, RequirementVerdict& assigned,
+                           CResultsString& results) {
+    results << CLogMsg::ERR << "The components that run as processes are not assigned to one "
+            << "device:";
+    for (const auto& [component, deviceId] : placed)
+      results << " the " << component->name << " to " << deviceId << ";";
+    results << " each device is judged below.\n";
+    std::map<std::string, uint32_t> judged;
+    for (const auto& [component, deviceId] : placed)
+      if (judged.count(deviceId) == 0)
+        judged[deviceId] = verifyExecutingDevice(deviceId, assigned, results);
+    uint32_t result = Codes::kDeviceAssignmentWrong;
+    for (const auto& [component, deviceId] : placed) {
+      if (judged[deviceId] != Codes::kDeviceNotExecutable) continue;
+      results << CLogMsg::ERR << component->invalid;
+      result = Codes::kDeviceNotExecutable;
+    }
+    assigned.failed();
+    return result;
   }
 
   // A list of the right form may still name one component twice, leave another out, or name a

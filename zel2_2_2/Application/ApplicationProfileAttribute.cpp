@@ -80,7 +80,9 @@ class ApplicationProfileAttribute : public ApplicationBase {
                                                      isProfileElement, fileName, read, results))
       return code;
     std::string own;
-    if (const uint32_t code = ownSad(own, results)) return code;
+    if (const uint32_t code =
+            PseudoWaveformSetup::createdFrom(domainManagerInterface(), own, results))
+      return code;
     // The XML itself names no file to walk: OE0588 stays without a verdict.
     if (!isProfileElement) return checkOwnXml(profile, own, read, results);
     results << CLogMsg::INF << "Verify that the profile names the SAD the application was created "
@@ -110,43 +112,6 @@ class ApplicationProfileAttribute : public ApplicationBase {
     }
     return sad_profile::checkXmlIsSad(profile, own, ownId, "OE0121",
                                       ApplicationStatusTable::kProfileNotOwn, read, results);
-  }
-
-  // The SAD the application was created from. The station creates the PseudoWaveform through a
-  // factory it installs from its own SAD and uninstalls once the application runs; a factory of
-  // that name still listed was installed by the operator, and the SAD is the one its
-  // softwareProfile names. That answer is another operation's: one refused or left unanswered, or
-  // that names no file, leaves the comparison unmade (no verdict), with a line.
-  uint32_t ownSad(std::string& sad, CResultsString& results) {
-    sad = PseudoWaveformSetup::profile();
-    ApplicationFactoryInterface factory;
-    const uint32_t found = domainManagerInterface().findApplicationFactory(
-        pseudo_waveform::kFactoryName, factory, results);
-    if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) return 0;
-    const char* const unknown = ": the SAD the application was created from is not known.\n";
-    if (found != 0) {
-      results << CLogMsg::WRN << "The domain's ApplicationFactories could not be looked through"
-              << unknown;
-      return found;
-    }
-    std::string profile;
-    if (const uint32_t code = factory.softwareProfile(profile, results)) {
-      results << CLogMsg::WRN << "The PseudoWaveform's ApplicationFactory did not answer its "
-              << "softwareProfile" << unknown;
-      return code;
-    }
-    const auto start = profile.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos || profile[start] != '<') {
-      sad = profile;
-      return 0;
-    }
-    XMLUtilsInterface xml;
-    if (const uint32_t code = xml.getFileNameFromProfile(profile, sad, results)) {
-      results << CLogMsg::WRN << "The PseudoWaveform's ApplicationFactory's softwareProfile names "
-              << "no file" << unknown;
-      return code;
-    }
-    return 0;
   }
 };
 

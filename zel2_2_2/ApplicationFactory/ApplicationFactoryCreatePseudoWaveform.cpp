@@ -188,6 +188,14 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
             << "Application object returned by create is not a valid CF:: Application.\n";
     throw Codes::kCreateIncomplete;
   }
+  // The name is the one the station created the application under; another is the name
+  // attribute's fault, charged to it here and judged by its own test, not the creation's.
+  if (name != pw::kApplicationName) {
+    results << CLogMsg::ERR << "The application created as " << pw::kApplicationName
+            << " answers the name " << name << ".\n";
+    CallJudgement::report(results, "OE0122", CallJudgement::Verdict::Failed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
   ZelUtils::traceExit(__FILE__, __LINE__, results);
 }
 

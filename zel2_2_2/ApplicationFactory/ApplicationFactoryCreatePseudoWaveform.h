@@ -82,6 +82,9 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   bool noneRunning = false;
   // The domain's list on which that was seen.
   PseudoWaveformSetup::ListSeen listedBefore;
+  // The application's componentNamingContexts as read once, and the read.
+  CF::Application::ComponentElementSequence namingContexts;
+  VerdictBasis namingContextsRead;
   EventChannelChecker eventChecker;
   station::Active<KivoEvent_PushConsumer_i> odmConsumer;
   bool registeredWithODM = false;

@@ -5,16 +5,19 @@
 
 #include "support/ApplicationBase.h"
 #include "support/PseudoWaveform.h"
+#include "support/PwResourceFactoryByNaming.h"
 #include "support/RequirementReports.h"
 #include "ApplicationFactory/ApplicationFactoryCreatePseudoWaveform.h"
 #include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"
+#include "wrappers/EventServiceStatusTable.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "wrappers/PwResourceFactoryInterface.h"
 #include "Utils/TestTrace.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 #include "support/ObjectEventSeen.h"
 #include "Utils/PrimaryVerdict.h"
 
@@ -70,22 +73,21 @@ void ApplicationFactoryCreatePseudoWaveform::checkListed(CResultsString& results
   results << CLogMsg::INF
           << "Verify that the PseudoWaveform is in the DomainManager's applications sequence.\n";
   const CF::Application_var created = application.getApplication();
-  // The application judged from here on stays the one created, whatever the lookup finds first.
-  ApplicationInterface listedOne;
-  CF::DomainManager::ApplicationSequence after;
+  // The application is looked for by the reference create returned: a name it answers wrongly is
+  // the name's own fault, judged by its own test, not a sign that the domain does not list it.
+  CF::DomainManager::ApplicationSequence_var after;
   const CommunicationWatch lookup;
-  uint32_t found =
-      domainManagerInterface().findApplication(pw::kApplicationName, listedOne, results, &after);
-  // A list the radio refused fails; one it left unanswered, or an application whose name went
-  // unanswered, says nothing of what the list holds.
+  uint32_t found = domainManagerInterface().applications(after.out(), results);
+  CallJudgement::report(results, "OE0206",
+                        ListedEntries::readVerdict(found, lookup, after,
+                                                   "DomainManager's applications", results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  // A list the radio refused fails; one it left unanswered says nothing of what the list holds.
   CallJudgement::Verdict listed = CallJudgement::returnVerdict(found, lookup, results);
-  if (found == DomainManagerStatusTable::kApplicationNotFound)
-    listed = lookup.unanswered() ? CallJudgement::Verdict::None
-                                 : CallJudgement::Verdict::Failed.restsOn(lookup);
   if (found == 0) {
     unsigned createdListed = 0;
     bool unseenBefore = false;
-    for (CORBA::ULong i = 0; i < after.length(); ++i) {
+    for (CORBA::ULong i = 0; i < after->length(); ++i) {
       if (CORBA::is_nil(after[i])) continue;
       if (after[i]->_is_equivalent(created.in())) {
         ++createdListed;
@@ -97,7 +99,12 @@ void ApplicationFactoryCreatePseudoWaveform::checkListed(CResultsString& results
                  after[i]->_is_equivalent(listedBefore.entries[k]);
       unseenBefore = unseenBefore || !before;
     }
-    if (createdListed != 1) {
+    if (createdListed == 0) {
+      results << CLogMsg::ERR << "The DomainManager's applications (" << after->length()
+              << " listed) do not hold the application create returned.\n";
+      listed = CallJudgement::Verdict::Failed.restsOn(lookup);
+      found = Codes::kNotInDomain;
+    } else if (createdListed != 1) {
       results << CLogMsg::ERR << "The DomainManager lists the application created " << createdListed
               << " times.\n";
       listed = CallJudgement::Verdict::Failed.restsOn(lookup);
@@ -168,7 +175,13 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
   if (code != 0) {
     eventStatus.push(code);
     checkFailures.push(code);
-    results << CLogMsg::ERR << "Did not find the create event message.\n";
+    // An event about the application that came with a field other than expected is not missing:
+    // the lines above name the field.
+    if (code == EventServiceStatusTable::kEventFieldMismatched)
+      results << CLogMsg::ERR << "The create event message came, but not with every field "
+              << "expected: the field that did not match is named above.\n";
+    else
+      results << CLogMsg::ERR << "Did not find the create event message.\n";
   }
 }
 
@@ -187,6 +200,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   requirementVerdicts["OE0751"] = code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED;
   requirementBases["OE0751"].add(read.restsOn(creationCall).basis());
   if (code != 0) throw code;
+  namingContexts = contexts.in();
+  namingContextsRead = watch.calls();
 
   const CORBA::ULong expected = 2;
   if (contexts->length() != expected) {
@@ -405,10 +420,12 @@ void ApplicationFactoryCreatePseudoWaveform::readControllerStatus(CResultsString
 
 void ApplicationFactoryCreatePseudoWaveform::readResourceFactoryStatus(CResultsString& results) {
   results << CLogMsg::INF
-          << "Locating the ResourceFactory in the Application's componentImplementation "
+          << "Locating the ResourceFactory in the Application's componentNamingContexts "
              "sequence.\n";
   PwResourceFactoryInterface factory;
-  if (startupStatus.push(application.findPwResourceFactory(factory, results)) != 0) return;
+  if (startupStatus.push(PwResourceFactoryByNaming::find(namingContexts, namingContextsRead,
+                                                         factory, results)) != 0)
+    return;
   CF::Properties status;
   status.length(2);
   status[0].id = "RESOURCEFACTORY_CREATE_STRING";

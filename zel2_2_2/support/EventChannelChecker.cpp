@@ -132,6 +132,14 @@ class EventWriter {
   const VerdictBasis& basis_;
 };
 
+// What the event's source is, in the lines that compare its Source Id: the device and service
+// tests' texts stay as they were, the other sources are named for what they are.
+std::string sourceKind(StandardEvent::SourceCategoryType category) {
+  if (category == StandardEvent::DEVICE || category == StandardEvent::SERVICE)
+    return "Device or Service";
+  return categoryName(category);
+}
+
 }  // namespace
 
 EventChannelChecker::EventChannelChecker() { EventServiceStatusTable::family.registerRows(); }
@@ -482,10 +490,12 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
       write.field(
           event.sourceIdMatched, Codes::kIncorrectSourceId, ids.sourceId, [&](CResultsString& r) {
             if (event.sourceIdMatched)
-              r << "The expected Source Id (KIVO's Device or Service DCE#) :  " << expectedSourceId_
+              r << "The expected Source Id (KIVO's " << sourceKind(expectedSourceCategory_)
+                << " DCE#) :  " << expectedSourceId_
                 << "\nmatches the ODM's EventType Source Id:  " << event.sourceId << ".\n";
             else
-              r << "Expecting KIVO's Device or Service Source Id (DCE#) of :  " << expectedSourceId_
+              r << "Expecting KIVO's " << sourceKind(expectedSourceCategory_)
+                << " Source Id (DCE#) of :  " << expectedSourceId_
                 << ". However, KIVO retrieve a Source Id from the ODM/IDM's EventType of: "
                 << event.sourceId << ".\n";
           });

@@ -13,6 +13,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/Wait.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 
 std::string PseudoWaveformSetup::profile() {
   return std::string(AppInstallUtilities::kMountPoint) + pseudo_waveform::kSadDirectory + "/" +
@@ -122,4 +123,37 @@ uint32_t PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,
   results << CLogMsg::ERR << "Failure occured while cleaning up and removing ApplicationFactory "
           << pseudo_waveform::kFactoryName << "\n";
   return code;
+}
+
+uint32_t PseudoWaveformSetup::createdFrom(DomainManagerInterface& domainManager, std::string& sad,
+                                        CResultsString& results) {
+  sad = PseudoWaveformSetup::profile();
+  ApplicationFactoryInterface factory;
+  const uint32_t found = domainManager.findApplicationFactory(
+      pseudo_waveform::kFactoryName, factory, results);
+  if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) return 0;
+  const char* const unknown = ": the SAD the application was created from is not known.\n";
+  if (found != 0) {
+    results << CLogMsg::WRN << "The domain's ApplicationFactories could not be looked through"
+            << unknown;
+    return found;
+  }
+  std::string profile;
+  if (const uint32_t code = factory.softwareProfile(profile, results)) {
+    results << CLogMsg::WRN << "The PseudoWaveform's ApplicationFactory did not answer its "
+            << "softwareProfile" << unknown;
+    return code;
+  }
+  const auto start = profile.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos || profile[start] != '<') {
+    sad = profile;
+    return 0;
+  }
+  XMLUtilsInterface xml;
+  if (const uint32_t code = xml.getFileNameFromProfile(profile, sad, results)) {
+    results << CLogMsg::WRN << "The PseudoWaveform's ApplicationFactory's softwareProfile names "
+            << "no file" << unknown;
+    return code;
+  }
+  return 0;
 }

@@ -46,6 +46,14 @@ class PseudoWaveformSetup {
   // (0x4004C when neither is listed).
   static uint32_t findFactory(DomainManagerInterface& domainManager,
                               ApplicationFactoryInterface& factory, CResultsString& results);
+  // The SAD the running PseudoWaveform was created from, as the station knows it, never from the
+  // application's own answers. The station creates it through a factory it installs from its own
+  // SAD and uninstalls once the application runs; a factory of that name still listed was
+  // installed by the operator, and the SAD is the one its softwareProfile names. That answer is
+  // another operation's: one refused or left unanswered, or that names no file, leaves the SAD
+  // unknown (its code), with a line.
+  static uint32_t createdFrom(DomainManagerInterface& domainManager, std::string& sad,
+                              CResultsString& results);
   // Uninstalls what install installed, by its SAD's id; a failure is written and returned.
   static uint32_t uninstall(DomainManagerInterface& domainManager, CResultsString& results);
 };

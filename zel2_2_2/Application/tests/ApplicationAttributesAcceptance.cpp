@@ -39,6 +39,12 @@ const std::vector<AcceptanceRow> kRows = {
     // The components that run as processes assigned, all to one device, that executes nothing or
     // that the domain does not have.
     {"DevicesOnPlainDevice", kDevices, "", {fault::kAppDevicesOnPlainDevice}, 0xC004F, {{"OE0125", FAILED}}},
+    // Only the executed components on the plain device, the Resource on its own: the lines name
+    // the device each is on and what is wrong with it, taking no device of the answer as expected.
+    showingNone(warningOnce({"DevicesExecutedOnPlainDevice", kDevices, "", {fault::kAppDevicesExecutedOnPlainDevice}, 0xC004F,
+                             {{"OE0125", FAILED}}},
+                            {"is not an ExecutableDevice"}),
+                {"Invalid Resource assignmentDeviceId", "Expected assignedDeviceId"}),
     {"DevicesOnUnregisteredDevice", kDevices, "", {fault::kAppDevicesOnUnregisteredDevice}, 0xC004F, {{"OE0125", FAILED}}},
     // The GPP tells its clients another identifier than the one it registered under: the
     // assignment to it is judged by the ids the domain's device managers place, and the GPP's

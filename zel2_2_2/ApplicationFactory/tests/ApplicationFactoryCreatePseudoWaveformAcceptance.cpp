@@ -108,6 +108,19 @@ const std::vector<AcceptanceRow> kRows = {
     // The factory cannot be reached by the name its context gives: its own report is never read.
     leavingItRunning({"ResourceFactoryUnbound", kCreate, kWithLog, {fault::kPwResourceFactoryUnbound}, 0x70006,
                       {{"OE0751-C138", FAILED}, {"OE0751", FAILED}, {"OE0751-C139", PASSED}, {"OE0167", PASSED}, {"OE0158", PASSED}}}),
+    // The naming contexts answered each with the next component's: the factory, bound where it
+    // should be, is found among the domain's bindings; the answer is charged, not the creation.
+    leavingItRunning(warningOnce(givingSecondary({"NamingContextsRotated", kCreate, kWithLog, {fault::kAppNamingContextsRotated}, 0,
+                                                all(paired(), PASSED)}, {{"OE0123", FAILED}}),
+                                 {"which is no ResourceFactory"})),
+    // A name answered otherwise than created: the application create returned is listed; the
+    // name is charged to its attribute, not to the creation.
+    leavingItRunning(withSecondary({"CreateNameNumbered", kCreate, kWithLog, {fault::kAppNameNumbered}, 0, all(paired(), PASSED)},
+                                   {{"OE0122", FAILED}})),
+    // The identifier answered in lower case, the event carrying it as it is: the event came, with
+    // the sourceId that did not match, and the lines say so.
+    showingNone(failing("CreateIdentifierLowerCase", fault::kAppIdentifierLowerCase, 0x1E001A, {"OE0190", "OE0190-C029"}),
+                {"Did not find the create event message", "Device or Service Source Id"}),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.

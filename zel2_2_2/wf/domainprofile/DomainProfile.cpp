@@ -1,6 +1,8 @@
 #include "wf/domainprofile/DomainProfile.h"
 
 #include "TestRegistrar.h"
+#include "support/PseudoWaveform.h"
+#include "support/PseudoWaveformSetup.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "Utils/TraceScope.h"
 #include "wrappers/UserParamStatusTable.h"
@@ -85,6 +87,15 @@ uint32_t DomainProfile::getInputParameters(char* params, CResultsString& results
     results << CLogMsg::ERR << "Failed to access SAD or DTD file from application's "
             << "profile.  SAD or DTD file may corrupted or missing\n";
     return status;
+  }
+  // The profile is the application's answer: the SAD the station created the application from,
+  // when it knows it, is the one walked.
+  std::string own;
+  if (applicationName == pseudo_waveform::kApplicationName &&
+      PseudoWaveformSetup::createdFrom(domainManager, own, results) == 0 && own != profileSad) {
+    results << CLogMsg::WRN << "The application's profile names " << profileSad
+            << ", not the SAD it was created from, " << own << ", which is the one checked.\n";
+    profileSad = own;
   }
   if (empty) {
     results << CLogMsg::INF << "User left SAD path parameter empty. Will use "

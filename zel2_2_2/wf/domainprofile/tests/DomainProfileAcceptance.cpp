@@ -33,6 +33,10 @@ const std::vector<AcceptanceRow> kFaults = {
                {{"AP0588", FAILED}, {"AP0592", UNTESTED}, {"AP0594", UNTESTED}}),
     passingBut("DomainProfilesPrfIsCode", kPairs, {kDomainProfiles, kProfileSad}, {fault::kWfProfilePrfOpensCode}, 0x1C0032,
                {{"AP0590", FAILED}, {"AP0588", UNTESTED}, {"AP0589", UNTESTED}}),
+    // The application's profile names another installed SAD: the SAD walked is the one the
+    // application was created from, and a line names the other.
+    warningOnce(passingBut("DomainProfilesProfileOtherSad", kPairs, {kDomainProfiles, kProfileSad}, {fault::kAppProfileNamesOtherSad}, 0, {}),
+                {"not the SAD it was created from"}),
     {"DomainProfilesNoApplication", kDomainProfiles, "(NoSuchApplication, Empty Param)", {}, 0x4004B,
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
     {"DomainProfilesBlankApplication", kDomainProfiles, "(Empty Param, Empty Param)", {}, 0x80000402,
