@@ -729,6 +729,10 @@ inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProducerIdLowerCase";
 inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
 inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
+inline constexpr const char* kDeviceAddedNamesPreviousDevice = "deviceAddedNamesPreviousDevice";
+inline constexpr const char* kDeviceAddedNamesOtherDevice = "deviceAddedNamesOtherDevice";
+inline constexpr const char* kDevMgrDevicesListedLate = "devMgrDevicesListedLate";
+inline constexpr const char* kCompositeNamesUnheldAggregate = "compositeNamesUnheldAggregate";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2298,6 +2302,18 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppInvalidListRenamed, FaultGroup::Applications,
      "Application::configure passes on the assembly controller's InvalidConfiguration with each "
      "refused id renamed APP_<id>, its message kept"},
+    {fault::kDeviceAddedNamesPreviousDevice, FaultGroup::Events,
+     "the domain's ObjectAdded event for a device carries the reference of the device it "
+     "announced before as sourceIOR"},
+    {fault::kDeviceAddedNamesOtherDevice, FaultGroup::Events,
+     "the domain's ObjectAdded event for a device carries the reference of the first other device "
+     "registered in the domain as sourceIOR"},
+    {fault::kDevMgrDevicesListedLate, FaultGroup::Devices,
+     "a device manager's registeredDevices shows a device only 600 ms after its registerDevice "
+     "answered, a repeated registration of it included"},
+    {fault::kCompositeNamesUnheldAggregate, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers as its compositeDevice an AggregateDevice "
+     "reference no servant holds, not the aggregate it is in"},
 };
 
 }  // namespace simradio
