@@ -188,10 +188,14 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
     return Codes::kCompositeDeviceIncorrect;
   }
 
+  // A pass rests on the answer judged: the look for the aggregate reads every entry of the
+  // manager's list, and one that went unanswered takes nothing from an aggregate found. A failure
+  // rests on the look as well.
   static void judge(bool passed, const CommunicationWatch& read, const CommunicationWatch& looked,
                     CResultsString& results) {
     CallJudgement::report(results, "OE0404",
-                          CallJudgement::verdictOf(passed).restsOn(read).restsOn(looked));
+                          passed ? CallJudgement::Verdict::Passed.restsOn(read)
+                                 : CallJudgement::Verdict::Failed.restsOn(read).restsOn(looked));
   }
 
   // The attribute's read, and the aggregate's answer to the narrow when one was asked.
