@@ -734,6 +734,10 @@ inline constexpr const char* kAppNamingContextsRotated = "appNamingContextsRotat
 inline constexpr const char* kAppNameNumbered = "appNameNumbered";
 inline constexpr const char* kAppIdentifierLowerCase = "appIdentifierLowerCase";
 inline constexpr const char* kAppDevicesExecutedOnPlainDevice = "appDevicesExecutedOnPlainDevice";
+inline constexpr const char* kDeviceAddedNamesPreviousDevice = "deviceAddedNamesPreviousDevice";
+inline constexpr const char* kDeviceAddedNamesOtherDevice = "deviceAddedNamesOtherDevice";
+inline constexpr const char* kDevMgrDevicesListedLate = "devMgrDevicesListedLate";
+inline constexpr const char* kCompositeNamesUnheldAggregate = "compositeNamesUnheldAggregate";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2318,6 +2322,18 @@ inline constexpr FaultInfo kFaultTable[] = {
      "Application::componentDevices assigns the components it executes (assembly controller, "
      "ResourceFactory) to a registered Device that is no ExecutableDevice; the Resource the "
      "factory made keeps the device it runs on"},
+    {fault::kDeviceAddedNamesPreviousDevice, FaultGroup::Events,
+     "the domain's ObjectAdded event for a device carries the reference of the device it "
+     "announced before as sourceIOR"},
+    {fault::kDeviceAddedNamesOtherDevice, FaultGroup::Events,
+     "the domain's ObjectAdded event for a device carries the reference of the first other device "
+     "registered in the domain as sourceIOR"},
+    {fault::kDevMgrDevicesListedLate, FaultGroup::Devices,
+     "a device manager's registeredDevices shows a device only 600 ms after its registerDevice "
+     "answered, a repeated registration of it included"},
+    {fault::kCompositeNamesUnheldAggregate, FaultGroup::Devices,
+     "a device that belongs to an aggregate answers as its compositeDevice an AggregateDevice "
+     "reference no servant holds, not the aggregate it is in"},
 };
 
 }  // namespace simradio

@@ -8,6 +8,7 @@
 #include "common/BestEffort.h"
 #include "common/AnswerOrder.h"
 #include "common/Faults.h"
+#include "common/Lateness.h"
 #include "common/ServedObjects.h"
 
 namespace simradio {
@@ -21,6 +22,9 @@ const char* const kMissingSpdDcd = "DeviceManagerMissingSpd.dcd.xml";
 const char* const kAbsoluteSpdDcd = "DeviceManagerAbsoluteSpd.dcd.xml";
 const char* const kDescriptionFirstDcd = "DeviceManagerDescriptionFirst.dcd.xml";
 // The radio's two device managers, by the names their DCDs give them.
+// How long a registration takes to show in registeredDevices under devMgrDevicesListedLate.
+constexpr std::chrono::milliseconds kDevicesListedLag{600};
+
 const char* const kExecManagerLabel = "ExecDevMgr";
 const char* const kBasicManagerLabel = "BasicDevMgr";
 
@@ -209,9 +213,13 @@ CF::DeviceSequence* DeviceManagerServant<Skeleton>::registeredDevices() {
   if (firstSinceUnregister && Faults::on(fault::kDevMgrDevicesUnansweredAfterUnregister))
     throw CORBA::TRANSIENT();
   CF::DeviceSequence_var result = new CF::DeviceSequence;
-  result->length(static_cast<CORBA::ULong>(devices_.size()));
-  for (CORBA::ULong i = 0; i < result->length(); ++i)
-    result[i] = CF::Device::_duplicate(devices_[i].reference);
+  const bool listedLate = Faults::on(fault::kDevMgrDevicesListedLate);
+  const auto now = std::chrono::steady_clock::now();
+  for (const DeviceEntry& entry : devices_) {
+    if (listedLate && now - entry.registeredAt < late(kDevicesListedLag)) continue;
+    result->length(result->length() + 1);
+    result[result->length() - 1] = CF::Device::_duplicate(entry.reference);
+  }
   if (Faults::on(fault::kDevMgrDevicesOmitLast) && result->length() != 0)
     result->length(result->length() - 1);
   if (Faults::on(fault::kDevMgrDevicesFirstRepeated)) repeatFirst(result.inout());
@@ -280,6 +288,7 @@ void DeviceManagerServant<Skeleton>::registerDevice(CF::Device_ptr registeringDe
     refuse("registerDevice: the Device cannot be reached");
   }
   entry.reference = CF::Device::_duplicate(registeringDevice);
+  entry.registeredAt = std::chrono::steady_clock::now();
   CF::DeviceManager_var self;
   CF::DomainManager_var domain;
   {

@@ -97,6 +97,9 @@ class DeviceManagerServant : public virtual Skeleton {
     std::string identifier;
     std::string label;
     CF::Device_var reference;
+    // When its last registerDevice was taken: under devMgrDevicesListedLate, listed from then on
+    // only after the lag.
+    std::chrono::steady_clock::time_point registeredAt;
   };
 
   struct ServiceEntry {

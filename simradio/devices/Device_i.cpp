@@ -321,6 +321,12 @@ CF::AggregateDevice_ptr Device_i::compositeDevice() {
     composite = CF::AggregateDevice::_duplicate(composite_);
     self = CF::Device::_duplicate(self_);
   }
+  if (!CORBA::is_nil(composite) && Faults::on(fault::kCompositeNamesUnheldAggregate)) {
+    // An aggregate's reference whose object no servant holds: only its type is right.
+    PortableServer::POA_var poa = _default_POA();
+    CORBA::Object_var unheld = poa->create_reference(CF::AggregateDevice::_PD_repoId);
+    return CF::AggregateDevice::_unchecked_narrow(unheld.in());
+  }
   if (!CORBA::is_nil(composite))
     return Faults::on(fault::kDeviceCompositeNil) ? CF::AggregateDevice::_nil() : composite._retn();
   const bool namesItself = holdsMembers() ? Faults::on(fault::kCompositeNamesItself)

@@ -749,7 +749,14 @@ void DomainManager_i::registerDevice(CF::Device_ptr registeringDevice,
   }
   registry_.putDevice(entry);
   log_.write(kAdministrativeEvent, "registerDevice: registered " + who);
-  events_.added(entry.identifier, entry.label, registeringDevice, StandardEvent::DEVICE);
+  CORBA::Object_var announced = CORBA::Object::_duplicate(registeringDevice);
+  if (Faults::on(fault::kDeviceAddedNamesOtherDevice))
+    for (const DomainRegistry::DeviceEntry& other : registry_.devices())
+      if (other.identifier != entry.identifier) {
+        announced = CORBA::Object::_duplicate(other.reference.in());
+        break;
+      }
+  events_.added(entry.identifier, entry.label, announced.in(), StandardEvent::DEVICE);
   connections_.deviceRegistered(entry.identifier);
 }
 

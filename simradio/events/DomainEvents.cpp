@@ -56,7 +56,7 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
   event.producerId = description.producerId.c_str();
   event.sourceId = description.sourceId.c_str();
   event.sourceName = description.sourceName.c_str();
-  event.sourceIOR = CORBA::Object::_duplicate(source);
+  event.sourceIOR = announcedReference(source, category);
   event.sourceCategory = description.category;
   CORBA::Any any;
   any <<= event;
@@ -71,6 +71,17 @@ void DomainEvents::added(const std::string& sourceId, const std::string& sourceN
     return;
   }
   publish(any, others, fault::kOdmOtherProducerAddedFirst, fault::kNoObjectAddedEvent);
+}
+
+CORBA::Object_ptr DomainEvents::announcedReference(CORBA::Object_ptr source,
+                                                   StandardEvent::SourceCategoryType category) {
+  if (category != StandardEvent::DEVICE) return CORBA::Object::_duplicate(source);
+  const std::lock_guard<std::mutex> lock(devicesMutex_);
+  CORBA::Object_var previous = previousDevice_._retn();
+  previousDevice_ = CORBA::Object::_duplicate(source);
+  if (Faults::on(fault::kDeviceAddedNamesPreviousDevice) && !CORBA::is_nil(previous))
+    return previous._retn();
+  return CORBA::Object::_duplicate(source);
 }
 
 void DomainEvents::removed(const std::string& sourceId, const std::string& sourceName,

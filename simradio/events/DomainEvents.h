@@ -2,6 +2,7 @@
 // The DomainManager's announcements on the outgoing domain channel: an object
 // added to the domain, or removed from it.
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "StandardEvent.hh"
@@ -32,6 +33,13 @@ class DomainEvents {
   // The producerId the events carry: the DomainManager's in lower case under its fault.
   std::string producerIdSent() const;
 
+  // The reference an ObjectAdded event gives its source: under its fault, a device is announced
+  // with the reference of the device announced before it.
+  CORBA::Object_ptr announcedReference(CORBA::Object_ptr source,
+                                       StandardEvent::SourceCategoryType category);
+
+  std::mutex devicesMutex_;
+  CORBA::Object_var previousDevice_;
   std::shared_ptr<EventPublisher> publisher_;
   const std::string producerId_;
   const Producer producer_;

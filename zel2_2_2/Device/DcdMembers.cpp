@@ -69,4 +69,24 @@ uint32_t find(DeviceManagerInterface& manager, DomainManagerInterface& domainMan
   return missing;
 }
 
+uint32_t aggregateOf(DeviceManagerInterface& manager, const std::string& deviceId,
+                     std::string& aggregateId, CResultsString& results) {
+  aggregateId.clear();
+  std::string dcd;
+  CF::FileSystem_var fileSystem;
+  if (const uint32_t read = PlacedDevice::dcdOf(manager, dcd, fileSystem, results)) return read;
+  XMLUtilsInterface xml;
+  CF::Properties values;
+  const uint32_t read = xml.queryFileValues(
+      dcd, values,
+      "/deviceconfiguration/partitioning/componentplacement[componentinstantiation/@id=" +
+          xpathLiteral(deviceId) + "]/compositepartofdevice/@refid",
+      fileSystem.in(), results);
+  if (read == kXmlZeroEntries) return 0;
+  if (read != 0) return read;
+  const char* id = nullptr;
+  if (values.length() != 0 && (values[0].value >>= id)) aggregateId = id;
+  return 0;
+}
+
 }  // namespace dcd_members

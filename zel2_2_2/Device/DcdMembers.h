@@ -23,4 +23,9 @@ uint32_t find(DeviceManagerInterface& manager, DomainManagerInterface& domainMan
               const std::string& deviceId, std::vector<CF::Device_var>& members,
               CResultsString& results);
 
+// The componentinstantiation id of the aggregate the DCD places the device in (its
+// compositepartofdevice), "" when it places it in none. 0, or the code of the read that failed.
+uint32_t aggregateOf(DeviceManagerInterface& manager, const std::string& deviceId,
+                     std::string& aggregateId, CResultsString& results);
+
 }  // namespace dcd_members

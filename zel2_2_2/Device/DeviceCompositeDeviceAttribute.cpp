@@ -1,6 +1,8 @@
 // A device that belongs to an aggregate names it as its compositeDevice, a CF::AggregateDevice; a
 // device that does not answers a nil one. The operator says which the device under test is.
 #include "Core.h"
+#include "Device/DcdMembers.h"
+#include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
@@ -110,8 +112,90 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
       if (!narrowWatch.unanswered()) report("OE0404", false, watch, results);
       return Codes::kCompositeNarrowFailed;
     }
-    report("OE0404", status == 0, watch, results);
-    return status;
+    if (status != 0) {
+      report("OE0404", false, watch, results);
+      return status;
+    }
+    return judgeAgainstDcd(deviceId, composite.in(), watch, results);
+  }
+
+  // The answer is compared with the aggregate the DCD places the device in, found among its
+  // manager's registered devices by identifier: what the device answers cannot also tell which
+  // aggregate that is.
+  uint32_t judgeAgainstDcd(const std::string& deviceId, CF::AggregateDevice_ptr composite,
+                           const CommunicationWatch& read, CResultsString& results) {
+    const CommunicationWatch looked;
+    std::string aggregateId;
+    if (dcd_members::aggregateOf(deviceManager, deviceId, aggregateId, results) != 0) {
+      results << CLogMsg::WRN << "The DCD of the Device's DeviceManager could not be read: "
+              << "whether the compositeDevice is the aggregate it places the Device in is not "
+                 "judged.\n";
+      return 0;
+    }
+    const CF::Device_var self = device.getDevice();
+    if (aggregateId.empty()) {
+      // An aggregate may name itself (allowed); any other aggregate is none the DCD gives it.
+      const bool itself = composite->_is_equivalent(self.in());
+      if (itself)
+        results << CLogMsg::INF << "The DCD places the Device in no aggregate; it names itself, "
+                << "the aggregate of its own members.\n";
+      else
+        results << CLogMsg::ERR << "The DCD places the Device in no aggregate, yet its "
+                << "compositeDevice names one: it is not the aggregate the DCD places it in "
+                   "(none).\n";
+      judge(itself, read, looked, results);
+      return itself ? 0 : Codes::kCompositeDeviceIncorrect;
+    }
+    results << CLogMsg::INF << "The DCD places the Device in the aggregate " << aggregateId
+            << ".\n";
+    DeviceInterface placed;
+    const CommunicationWatch finding;
+    if (const uint32_t found = deviceManager.findDevice(aggregateId, placed, results)) {
+      if (!finding.unanswered())
+        results << CLogMsg::WRN << "The aggregate " << aggregateId << " the DCD places the Device "
+                << "in is not among its DeviceManager's registered devices: the compositeDevice "
+                   "is not compared with it.\n";
+      return found;
+    }
+    const CF::Device_var aggregate = placed.getDevice();
+    if (composite->_is_equivalent(aggregate.in())) {
+      results << CLogMsg::INF << "The compositeDevice is the aggregate " << aggregateId << ".\n";
+      judge(true, read, looked, results);
+      return 0;
+    }
+    // A reference _is_equivalent does not match may still name the same object: it is asked.
+    std::string answered;
+    try {
+      // An aggregate is served by a device, which answers its identifier.
+      const CORBA::String_var identifier =
+          CF::Device_var(CF::Device::_unchecked_narrow(composite))->identifier();
+      answered = std::string("the identifier ") + identifier.in();
+      if (aggregateId == identifier.in()) {
+        results << CLogMsg::INF << "The compositeDevice answers the identifier " << aggregateId
+                << " of the aggregate the DCD places the Device in.\n";
+        judge(true, read, looked, results);
+        return 0;
+      }
+    } catch (const CORBA::Exception& raised) {
+      CommunicationWatch::noteRaised();
+      answered = std::string("no identifier (") + raised._name() + ")";
+    }
+    results << CLogMsg::ERR << "The compositeDevice is not the aggregate the DCD places it in: "
+            << "the DCD names " << aggregateId << ", registered with the DeviceManager; the "
+            << "reference the Device answered is not equivalent to it and answers " << answered
+            << ".\n";
+    judge(false, read, looked, results);
+    return Codes::kCompositeDeviceIncorrect;
+  }
+
+  // A pass rests on the answer judged: the look for the aggregate reads every entry of the
+  // manager's list, and one that went unanswered takes nothing from an aggregate found. A failure
+  // rests on the look as well.
+  static void judge(bool passed, const CommunicationWatch& read, const CommunicationWatch& looked,
+                    CResultsString& results) {
+    CallJudgement::report(results, "OE0404",
+                          passed ? CallJudgement::Verdict::Passed.restsOn(read)
+                                 : CallJudgement::Verdict::Failed.restsOn(read).restsOn(looked));
   }
 
   // The attribute's read, and the aggregate's answer to the narrow when one was asked.

@@ -3,12 +3,16 @@
 // and its device manager, and a released parent takes its aggregate and children with it. The
 // device stays released: the test runs only when the operator enables it.
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "Core.h"
 #include "Device/DcdMembers.h"
 #include "wrappers/AggregateDeviceInterface.h"
+#include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/DeviceStatusTable.h"
+#include "StandardEvent.hh"
+#include "support/ChannelListener.h"
 #include "support/DeviceTestBase.h"
 #include "wrappers/DeviceInterface.h"
 #include "TestRegistrar.h"
@@ -62,6 +66,16 @@ bool lists(const CF::DeviceSequence& devices, CF::Device_ptr released) {
   return false;
 }
 
+// Whether the domain announced the removal of the device.
+bool announcesRemoval(const std::vector<CORBA::Any>& events, const std::string& deviceId) {
+  for (const CORBA::Any& event : events) {
+    const StandardEvent::DomainManagementObjectRemovedEventType* removed = nullptr;
+    if ((event >>= removed) && removed != nullptr && deviceId == removed->sourceId.in())
+      return true;
+  }
+  return false;
+}
+
 class DeviceReleaseObject : public DeviceTestBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -76,6 +90,7 @@ class DeviceReleaseObject : public DeviceTestBase {
     const char* const operation = "DeviceReleaseObject::deviceReleaseObject";
     ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
     const uint32_t status = releaseAndCheck(deviceManagerId, deviceId, results);
+    if (removals_) removals_->disconnect(results);
     unregisterFromIdmChannel(results);
     ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
     return status;
@@ -163,6 +178,11 @@ class DeviceReleaseObject : public DeviceTestBase {
                              results, &released))
       return status;
     if (const uint32_t status = registerWithIdmChannel(0, results)) return status;
+    // The domain's announcement of the device's removal, which only its manager's forwarding of
+    // the device's unregisterDevice makes, tells a device that left its manager from one that
+    // did not, when the manager keeps listing it.
+    removals_ = std::make_unique<ChannelListener>("ODM_Channel");
+    if (removals_->connect(domainManager, results) != 0) removals_.reset();
 
     results << CLogMsg::INF << "Calling releaseObject on the device.\n";
     expectedFromState = StandardEvent::UNLOCKED;
@@ -197,7 +217,7 @@ class DeviceReleaseObject : public DeviceTestBase {
       if (const uint32_t status = checkLeftAggregate(aggregate, summary, results)) return status;
     }
     if (isParent_) summary = checkParentTookMembers(members.in(), summary, results);
-    summary = checkUnregistered(summary, results);
+    summary = checkUnregistered(deviceId, summary, results);
     summary = checkReleasedObject(summary, results);
     return secondWait != 0 ? secondWait : summary;
   }
@@ -388,7 +408,8 @@ class DeviceReleaseObject : public DeviceTestBase {
     return summary != 0 ? summary : parentStatus;
   }
 
-  uint32_t checkUnregistered(uint32_t summary, CResultsString& results) {
+  uint32_t checkUnregistered(const std::string& deviceId, uint32_t summary,
+                             CResultsString& results) {
     const CommunicationWatch check;
     CF::DeviceSequence_var registered;
     // A device manager that does not answer says nothing of the device.
@@ -399,6 +420,19 @@ class DeviceReleaseObject : public DeviceTestBase {
               << "This Device was removed from the DeviceManager's registeredDevices sequence.\n";
       report("OE0422", true, released_, check, results);
       return summary;
+    }
+    const auto removed = [&](const std::vector<CORBA::Any>& events) {
+      return announcesRemoval(events, deviceId);
+    };
+    if (removals_ && removals_->consumer().holds(removed)) {
+      results << CLogMsg::ERR << "The DeviceManager's registeredDevices still lists the Device "
+              << deviceId << ", yet the domain announced its removal (ObjectRemoved on "
+              << "ODM_Channel): the Device unregistered, and the list that keeps it is charged, "
+                 "not the release.\n";
+      CallJudgement::report(results, "OE0471",
+                            CallJudgement::Verdict::Failed.restsOn(released_).restsOn(check),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return summary != 0 ? summary : DeviceManagerStatusTable::kDeadDeviceListed;
     }
     results << CLogMsg::ERR
             << "This Device was not removed from the DeviceManager's registeredDevices sequence.\n";
@@ -432,6 +466,9 @@ class DeviceReleaseObject : public DeviceTestBase {
   // Whether some member the DCD places could not be found.
   bool membersUnknown_ = false;
   CF::AggregateDevice_var ownAggregate_;
+  // The station's own consumer on ODM_Channel from before the release; none when it could not be
+  // connected.
+  std::unique_ptr<ChannelListener> removals_;
 };
 
 const TestRegistrar<DeviceReleaseObject> reg(kTestName, {"OE0076", "OE0418", "OE0419", "OE0420",

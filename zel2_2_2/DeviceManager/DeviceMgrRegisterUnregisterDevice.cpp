@@ -9,6 +9,7 @@
 #include "Core.h"
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerStatusTable.h"
+#include "wrappers/DeviceStatusTable.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "DeviceManager/OdmEventWatch.h"
 #include "wrappers/FileInterface.h"
@@ -24,6 +25,7 @@
 #include "idl/Kivo_FileSystem_i.h"
 #include "idl/StationServant.h"
 #include "Utils/TestTrace.h"
+#include "Utils/Wait.h"
 
 namespace {
 
@@ -54,6 +56,26 @@ bool sameDevices(const CF::DeviceSequence& before, const CF::DeviceSequence& aft
     if (!found) return false;
   }
   return true;
+}
+
+// The entries by the identifiers they answer, for a line that names them.
+std::string identifiers(const CF::DeviceSequence& devices) {
+  std::string named;
+  for (CORBA::ULong i = 0; i < devices.length(); ++i) {
+    if (i != 0) named += ", ";
+    if (CORBA::is_nil(devices[i])) {
+      named += "nil";
+      continue;
+    }
+    try {
+      const CORBA::String_var identifier = devices[i]->identifier();
+      named += identifier.in();
+    } catch (const CORBA::Exception& raised) {
+      CommunicationWatch::noteRaised();
+      named += std::string("(identifier not answered: ") + raised._name() + ")";
+    }
+  }
+  return "[" + named + "]";
 }
 
 class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
@@ -176,7 +198,13 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
             << "Find the Kivo Device in the DeviceManager's registeredDevices sequence.\n";
     DeviceInterface found;
     const CommunicationWatch listing;
-    const uint32_t listed = deviceManager.findDevice(kDeviceId, found, results);
+    // A manager may show a registration in its list some time after it answered, as a domain
+    // may: the list is looked at again up to the domain's list delay.
+    uint32_t listed = 0;
+    Wait::until(DomainManagerInterface::kListDelay, [&] {
+      listed = deviceManager.findDevice(kDeviceId, found, results);
+      return listed != DeviceStatusTable::kNotFound;
+    });
     keepCheck(listed);
     reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed, listing);
     checkSecondRegistrationIgnored(results);
@@ -199,9 +227,13 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     // Gone only from a list that was read: a read that failed shows nothing of the device.
     const CommunicationWatch reading;
     CF::DeviceSequence_var devices;
-    code = deviceManager.registeredDevices(devices.out(), results);
-    if (code == 0 &&
-        findDeviceById(devices.in(), kDeviceId, found, results) == 0) {
+    bool stillListed = false;
+    Wait::until(DomainManagerInterface::kListDelay, [&] {
+      code = deviceManager.registeredDevices(devices.out(), results);
+      stillListed = code == 0 && findDeviceById(devices.in(), kDeviceId, found, results) == 0;
+      return !stillListed;
+    });
+    if (stillListed) {
       results << CLogMsg::ERR
               << "The DeviceManager unregisterDevice did not removed the Kivo Device from the "
                  "registeredDevices sequence."
@@ -300,10 +332,21 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     }
     CF::DeviceSequence_var after;
     code = deviceManager.registeredDevices(after.out(), results);
-    if (code == 0 && !sameDevices(before.in(), after.in())) code = Codes::kRegisterDeviceFailed;
+    if (code == 0 && !sameDevices(before.in(), after.in()))
+      Wait::until(DomainManagerInterface::kListDelay, [&] {
+        code = deviceManager.registeredDevices(after.out(), results);
+        return code != 0 || sameDevices(before.in(), after.in());
+      });
+    const bool changed = code == 0 && !sameDevices(before.in(), after.in());
+    if (changed) code = Codes::kRegisterDeviceFailed;
     if (code == 0) code = listed;
     reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
     keepCheck(code);
+    if (changed)
+      results << CLogMsg::ERR << "The second registerDevice of the KivoTestDevice changed the "
+              << "registeredDevices, read again up to the list delay ("
+              << DomainManagerInterface::kListDelay.count() << " s): before it "
+              << identifiers(before.in()) << ", after it " << identifiers(after.in()) << ".\n";
   }
 
   void keepCheck(uint32_t code) {

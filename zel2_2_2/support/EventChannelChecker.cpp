@@ -69,6 +69,10 @@ struct EvaluatedEvent {
        sourceObjectMatched = false, categoryMatched = false;
   // The station had no object to compare: the reference is not the event's to fail.
   bool sourceObjectUnknown = false;
+  // A reference that is not equivalent is shown to name another object by what that object
+  // answered (told), or its object could not tell.
+  bool sourceObjectDiffers = false;
+  std::string sourceObjectTold;
 
   bool exact(bool added) const {
     return producerMatched && sourceIdMatched && sourceNameMatched && categoryMatched &&
@@ -82,6 +86,64 @@ struct EvaluatedEvent {
            categoryMatched;
   }
 };
+
+// The identifier the object answers as the category's interface; false for a category whose
+// interface has none.
+bool askIdentifier(CORBA::Object_ptr object, StandardEvent::SourceCategoryType category,
+                   std::string& identifier) {
+  CORBA::String_var answered;
+  switch (category) {
+    case StandardEvent::DEVICE:
+    case StandardEvent::APPLICATION:
+      answered = CF::Resource_var(CF::Resource::_unchecked_narrow(object))->identifier();
+      break;
+    case StandardEvent::DEVICE_MANAGER:
+      answered = CF::DeviceManager_var(CF::DeviceManager::_unchecked_narrow(object))->identifier();
+      break;
+    case StandardEvent::APPLICATION_FACTORY:
+      answered = CF::ApplicationFactory_var(CF::ApplicationFactory::_unchecked_narrow(object))
+                     ->identifier();
+      break;
+    default:
+      return false;
+  }
+  identifier = answered.in();
+  return true;
+}
+
+// Two references _is_equivalent does not match may still name one object (another profile, a
+// forwarding agent), so the object the event names is asked. It is another object when it answers
+// an identifier other than the expected one, or no longer exists while the expected one does.
+// Whatever else it answers leaves the comparison undetermined.
+void tellSourceObject(EvaluatedEvent& event, CORBA::Object_ptr expected,
+                      const std::string& expectedId, StandardEvent::SourceCategoryType category) {
+  try {
+    std::string identifier;
+    if (askIdentifier(event.sourceObject.in(), category, identifier)) {
+      event.sourceObjectDiffers = identifier != expectedId;
+      event.sourceObjectTold = "an object that answers the identifier " + identifier;
+      return;
+    }
+    if (!event.sourceObject->_non_existent()) {
+      event.sourceObjectTold = "an object that exists";
+      return;
+    }
+  } catch (const CORBA::OBJECT_NOT_EXIST&) {
+    CommunicationWatch::noteRaised();
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::noteRaised();
+    event.sourceObjectTold =
+        std::string("an object whose identifier could not be had (") + raised._name() + ")";
+    return;
+  }
+  event.sourceObjectTold = "an object that no longer exists";
+  try {
+    event.sourceObjectDiffers = !expected->_non_existent();
+  } catch (const CORBA::Exception&) {
+    CommunicationWatch::noteRaised();
+  }
+  if (!event.sourceObjectDiffers) event.sourceObjectTold += ", as KIVO's may not either";
+}
 
 // The requirement ids by position; a short list has been refused before these are read.
 struct Requirements {
@@ -454,6 +516,12 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
           (chosen == count || evaluated[i].matchedFields() > evaluated[chosen].matchedFields()))
         chosen = i;
   }
+  if (added && chosen < count) {
+    EvaluatedEvent& event = evaluated[chosen];
+    if (!event.sourceObjectMatched && !event.sourceObjectUnknown &&
+        !CORBA::is_nil(event.sourceObject))
+      tellSourceObject(event, expectedSourceObject_, expectedSourceId_, expectedSourceCategory_);
+  }
   // Another object's event judges nothing of this one: without an event about it, only the whole
   // check fails.
   if (chosen == count && wantedCount > 0)
@@ -535,7 +603,17 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
                     << "KIVO's Source Reference IOR matches the ODM/IDM EventType Source "
                        "Reference IOR.\n";
             write.report(ids.sourceObject, CLogMsg::PASSED);
+          } else if (event.sourceObjectDiffers) {
+            results << write.failureLevel(CLogMsg::ERR)
+                    << "The ODM/IDM EventType's Source IOR Reference of =" << event.sourceObject
+                    << "\nis not equivalent to KIVO's source object IOR Reference of ="
+                    << expectedSourceObject_ << "\nand names " << event.sourceObjectTold
+                    << ", not KIVO's " << expectedSourceId_ << ".\n";
+            write.report(ids.sourceObject, CLogMsg::FAILED);
           } else {
+            if (!event.sourceObjectTold.empty())
+              results << CLogMsg::INF << "The ODM/IDM EventType's Source IOR names "
+                      << event.sourceObjectTold << ".\n";
             results << write.failureLevel(CLogMsg::WRN)
                     << "KIVO's source object IOR Reference of =" << expectedSourceObject_
                     << "\ndoes NOT equate to the Source IOR Reference of the ODM/IDM EventType of ="
@@ -571,7 +649,7 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
         quality = 0;
         found = true;
       } else if (added && event.producerMatched && event.sourceIdMatched &&
-                 event.sourceNameMatched && event.categoryMatched) {
+                 event.sourceNameMatched && event.categoryMatched && !event.sourceObjectDiffers) {
         results << CLogMsg::INF
                 << "Possible KIVO msg match to ODM/IDM Event Type msg. However, SourceIOR is "
                    "undetermined.\n";

@@ -159,6 +159,11 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0404", PASSED}, {"OE0729", UNTESTED}}},
     {"CompositeNil", kComposite, params({kExecManager, kGpp, "true"}), {fault::kDeviceCompositeNil}, 0x6003F,
      {{"OE0404", FAILED}, {"OE0729", UNTESTED}}},
+    // An aggregate's reference of the right type that no servant holds is not the aggregate the
+    // DCD places the device in.
+    showingOnce({"CompositeUnheldAggregate", kComposite, params({kExecManager, kGpp, "true"}), {fault::kCompositeNamesUnheldAggregate},
+                 0x60012, {{"OE0404", FAILED}, {"OE0729", UNTESTED}}},
+                {"is not the aggregate the DCD places it in"}),
     // A refused read fails only the requirement the operator's parameter selects.
     underRules({"CompositeRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x60011,
      {{"OE0404", FAILED}, {"OE0729", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),

@@ -113,6 +113,11 @@ std::vector<AcceptanceRow> rows() {
             0x60034, allBut(kReleasePairs, {{"OE0421", FAILED}, {"OE0418", UNTESTED}})}, {"device="}),
     ending({"ReleaseStaysRegistered", kRelease, released(kExecManager, kGpp), {fault::kReleasedDeviceStaysRegistered},
             0x6002F, allBut(kReleasePairs, {{"OE0422", FAILED}, {"OE0418", UNTESTED}})}, {"device="}),
+    // The manager forwards the device's unregistration to the domain, which announces the removal,
+    // yet keeps the device listed: its list is charged, not the release.
+    ending(withSecondary({"ReleaseKeptListed", kRelease, released(kExecManager, kGpp), {fault::kDevMgrUnregisteredKept},
+                          0x50062, allBut(kReleasePairs, {{"OE0422", UNTESTED}, {"OE0418", UNTESTED}})},
+                         {{"OE0471", FAILED}}), {"device="}),
     // An aggregate is a parent by its own devices, whatever its compositeDevice answers.
     ending({"ReleaseParentOwnAggregate", kRelease, released(kExecManager, kChassis), {}, 0, kParentReleased},
            {"device="}),

@@ -37,6 +37,14 @@ const std::vector<AcceptanceRow> kRows = {
                                    allBut(kPairs, {{"OE0717", FAILED}, {"OE0249", FAILED}, {"OE0249-C047", FAILED},
                                                    {"OE0291", FAILED}, {"OE0291-C063", FAILED}})}),
                 {"came with the producerId"}),
+    // The domain announces the station's device with another device's reference: the object it
+    // names, gone or answering another identifier, is not the station's device.
+    showingOnce(keepingDcdChannel({"DeviceAddedNamesPreviousDevice", kDevice, kWithLog, {fault::kDeviceAddedNamesPreviousDevice}, 0x1E001A,
+                                   allBut(kPairs, {{"OE0249", FAILED}, {"OE0249-C050", FAILED}})}),
+                {"is not equivalent to KIVO's source object"}),
+    showingOnce(keepingDcdChannel({"DeviceAddedNamesOtherDevice", kDevice, kWithLog, {fault::kDeviceAddedNamesOtherDevice}, 0x1E001A,
+                                   allBut(kPairs, {{"OE0249", FAILED}, {"OE0249-C050", FAILED}})}),
+                {"and names an object that answers the identifier"}),
     keepingDcdChannel({"DeviceRemovalNotAnnounced", kDevice, kWithLog, {fault::kNoObjectRemovedEvent}, 0x1E0009,
                              allBut(kPairs, {{"OE0291", FAILED}, {"OE0291-C063", UNTESTED}, {"OE0291-C064", UNTESTED},
                                              {"OE0291-C065", UNTESTED}, {"OE0291-C066", UNTESTED}})}),

@@ -133,6 +133,22 @@ TEST_F(EventChannelCheckerTest, AReferenceThatIsNotEquivalentIsOnlyPossible) {
   EXPECT_FALSE(sawLine(CLogMsg::ERR, "No Object Added Events found"));
 }
 
+TEST_F(EventChannelCheckerTest, AReferenceToAnObjectThatIsGoneNamesAnotherObject) {
+  CORBA::Object_var goneObject;
+  {
+    auto gone = sca::activate(LoopbackOrb::instance().rootPoa(), new QuietPushConsumer);
+    goneObject = gone.reference();
+  }
+  EXPECT_EQ(checkAdded(queue({added(goneObject.in())})), Codes::kEventFieldMismatched);
+  EXPECT_EQ(verdicts(),
+            (std::vector<Verdict>{primary("P", CLogMsg::PASSED), primary("I", CLogMsg::PASSED),
+                                  primary("N", CLogMsg::PASSED), primary("O", CLogMsg::FAILED),
+                                  primary("C", CLogMsg::PASSED), primary("W", CLogMsg::FAILED)}));
+  EXPECT_FALSE(sawLine(CLogMsg::INF,
+                       "Possible KIVO msg match to ODM/IDM Event Type msg. However, SourceIOR is "
+                       "undetermined."));
+}
+
 TEST_F(EventChannelCheckerTest, AnotherProducerFailsItsFieldAndTheCheck) {
   const struct { const char* producer; } rows[] = {{"DCE:somebody-else"}, {"dce:PRODUCER"}};
   for (const auto& row : rows) {
