@@ -453,7 +453,8 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
     // unless the call went unanswered.
     CommunicationWatch::noteRaised();
     if (CommunicationWatch::isUnanswered(raised)) {
-      results << CLogMsg::ERR << "The radio no longer answers; OE0737 cannot be judged.\n";
+      results << CLogMsg::ERR << "The radio left filePointer of the File opened at '" << fileName
+              << "' unanswered; OE0737 cannot be judged.\n";
       return Codes::kFilePointerNotZero;
     }
   }
