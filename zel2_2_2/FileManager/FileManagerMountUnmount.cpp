@@ -4,6 +4,7 @@
 #include "wrappers/FileManagerStatusTable.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
+#include "support/MountLook.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
@@ -132,29 +133,14 @@ class FileManagerMountUnmount : public FileMgr {
   // or another client took away meanwhile leaves NonExistentMount the right answer, and nothing
   // to judge.
   uint32_t unmountAndVerify(Servant& servant, bool& mounted, CResultsString& results) {
-    const bool listed = stillMounted(fileManager, kMountPoint, CF::FileSystem::_nil(),
-                                     UnreadMounts::listed, results);
+    const bool listed = MountLook::listedBeforeUnmount(fileManager, kMountPoint, results);
     results << CLogMsg::INF << "Unmounting Kivo FileSystem from FileManager mount point "
             << kMountPoint << "\n";
     // The unmount, and the mounts listed after it.
     const CommunicationWatch unmountCall;
     const uint32_t code = fileManager.unmount(kMountPoint, results);
-    if (code == Codes::kNonExistentMount && !listed) {
-      goneBeforeUnmount(kMountPoint, "OE0578", results);
-      servant.deactivate();
-      mounted = false;
-      return Codes::kMountGoneBeforeUnmount;
-    }
-    // NonExistentMount for a mount listed just before: wrong if the FileManager still lists it;
-    // if it lists it no more, it went between the two calls or by the refused unmount itself,
-    // which no answer of the FileManager tells apart.
     if (code == Codes::kNonExistentMount &&
-        !stillMounted(fileManager, kMountPoint, CF::FileSystem::_nil(), UnreadMounts::gone,
-                      results)) {
-      results << CLogMsg::WRN << kMountPoint
-              << " was listed right before its unmount, which raised NonExistentMount, and is "
-                 "listed no more: gone between the two calls, or by the unmount that refused. "
-                 "OE0578 is not judged.\n";
+        MountLook::goneAtUnmount(fileManager, kMountPoint, listed, "OE0578", results)) {
       servant.deactivate();
       mounted = false;
       return Codes::kMountGoneBeforeUnmount;

@@ -4,6 +4,7 @@
 #include "FileManager/FileMgr.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "support/InvalidPropertiesList.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ class FileManagerQueryUnknownFileSystemProperties : public FileMgr {
     CallJudgement::report(results, "OE0739", CallJudgement::verdictOf(status == 0).restsOn(called));
     if (status != 0) {
       results << CLogMsg::ERR << "Failed to generate an UnknownFileSystemProperties exception.\n";
-    } else if (invalid.length() != 1) {
-      results << CLogMsg::ERR << "Expected a single invalid property, received " << invalid.length()
-              << ".\n";
-    } else if (std::string(kUnknownProperty) != invalid[0].id.in()) {
-      results << CLogMsg::ERR << "Expected an invalid property id of " << kUnknownProperty
-              << ", received " << invalid[0].id.in() << ".\n";
-    } else {
-      results << CLogMsg::INF << "Received the correct invalid property with the exception.\n";
+    } else if (InvalidPropertiesList::namesUnknownAlone(invalid, kUnknownProperty, results)) {
       CallJudgement::report(results, "OE0587", CallJudgement::Verdict::Passed.restsOn(called));
       return 0;
     }

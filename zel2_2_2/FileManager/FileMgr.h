@@ -62,14 +62,10 @@ class FileMgr : public FileSystemBase {
   void takeBackMount(const std::string& mountPoint, CResultsString& results);
   // Unmounts mountPoint (secondary requirement SCA578), again while the FileManager still lists
   // it, and ends the servant when one is given. The unmount is judged against the mounts listed
-  // right before it: NonExistentMount for a mount no longer listed then is right, and judges
-  // nothing. 0, 0x20052 when an unmount failed, or 0x20054 when the mount stays listed.
+  // right before and after it (MountLook): NonExistentMount for a mount gone by then is right, and
+  // judges nothing. 0, 0x20052 when an unmount failed, or 0x20054 when the mount stays listed.
   uint32_t unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
                                  CResultsString& results);
-  // The line for an unmount answered NonExistentMount after the mounts listed right before it
-  // had lost mountPoint: requirement is not judged.
-  static void goneBeforeUnmount(const std::string& mountPoint, const char* requirement,
-                                CResultsString& results);
   // The station's file system mounted at kMountPoint and set to the mode (modeName for the line
   // before); a mode that cannot be set writes its line, and the caller still unmounts.
   uint32_t mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,

@@ -8,6 +8,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "support/MountLook.h"
 
 namespace {
 
@@ -76,14 +77,13 @@ void FileMgr::takeBackMount(const std::string& mountPoint, CResultsString& resul
 
 uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* servant,
                                         CResultsString& results) {
-  const bool listedBefore =
-      stillMounted(fileManager, mountPoint, CF::FileSystem::_nil(), UnreadMounts::listed, results);
+  const bool listedBefore = MountLook::listedBeforeUnmount(fileManager, mountPoint, results);
   results << CLogMsg::DBG << "Unmounting Kivo FileSystem from FileManager mount point "
           << mountPoint << "\n";
   const CommunicationWatch called;
   uint32_t code = fileManager.unmount(mountPoint, results);
-  if (code == Codes::kNonExistentMount && !listedBefore) {
-    goneBeforeUnmount(mountPoint, "SCA578", results);
+  if (code == Codes::kNonExistentMount &&
+      MountLook::goneAtUnmount(fileManager, mountPoint, listedBefore, "SCA578", results)) {
     if (servant) servant->deactivate();
     return 0;
   }
@@ -109,14 +109,6 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
   }
   if (servant) servant->deactivate();
   return code;
-}
-
-void FileMgr::goneBeforeUnmount(const std::string& mountPoint, const char* requirement,
-                                CResultsString& results) {
-  results << CLogMsg::INF << mountPoint
-          << " was gone before its unmount: the FileManager no longer listed it, taken away by "
-             "the FileManager itself or by another client, and NonExistentMount is right. "
-          << requirement << " is not judged.\n";
 }
 
 uint32_t FileMgr::mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,

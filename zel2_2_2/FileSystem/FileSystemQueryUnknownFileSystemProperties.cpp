@@ -1,9 +1,10 @@
-// query of a property no file system knows raises UnknownFileSystemProperties.
+// query of a property no file system knows raises UnknownFileSystemProperties naming it.
 #include "Core.h"
 #include "support/FileSystemBase.h"
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
+#include "support/InvalidPropertiesList.h"
 
 namespace {
 
@@ -49,22 +50,11 @@ class FileSystemQueryUnknownFileSystemProperties : public FileSystemBase {
       CallJudgement::report(results, "OE0569", CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kQueryNoUnknownProperties;
     }
-    CallJudgement::report(results, "OE0569", CallJudgement::Verdict::Passed.restsOn(watch));
-
     results << CLogMsg::INF << "Verify that the returned invalidProperties parameter contains one "
             << "invalid property with the id of '" << kUnknownProperty << "'.\n";
-    bool named = false;
-    for (CORBA::ULong i = 0; i < invalidProperties.length(); ++i)
-      named = named || std::string(invalidProperties[i].id.in()) == kUnknownProperty;
-    if (invalidProperties.length() > 1)
-      results << CLogMsg::WRN
-              << "More than one property was returned in the invalidProperties sequence.\n";
-    if (!named)
-      results << CLogMsg::WRN << "Failed to return expected invalidProperties parameter.\n";
-    else if (invalidProperties.length() == 1)
-      results << CLogMsg::INF
-              << "The invalidProperties sequence contained the expected invalid property.\n";
-    return 0;
+    const bool named = InvalidPropertiesList::namesUnknownAlone(invalidProperties, kUnknownProperty, results);
+    CallJudgement::report(results, "OE0569", CallJudgement::verdictOf(named).restsOn(watch));
+    return named ? 0 : Codes::kQueryNoUnknownProperties;
   }
 };
 

@@ -13,6 +13,7 @@
 #include "wrappers/FileManagerStatusTable.h"
 #include "Kivo.hh"
 #include "PiloCommon.h"
+#include "support/MountLook.h"
 #include "Utils/CallJudgement.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -192,11 +193,16 @@ uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
     FileManagerInterface fileManager;
     status = domainFileManager(domainManager_, fileManager, results);
     if (status == 0) {
+      // A mount never taken, or whose call went unanswered, may well not be there; one taken may
+      // have been taken away since by the FileManager or another client.
+      const bool listed =
+          !mountTaken_ || MountLook::listedBeforeUnmount(fileManager, kMountPoint, results);
       const CommunicationWatch watch;
       status = fileManager.unmount(kMountPoint, results);
-      // A mount never taken, or whose call went unanswered, may well not be there.
-      if (mountTaken_ || status != FileManagerStatusTable::kNonExistentMount)
-        secondary(results, "OE0578", status, watch);
+      const bool gone = status == FileManagerStatusTable::kNonExistentMount &&
+                        (!mountTaken_ || MountLook::goneAtUnmount(fileManager, kMountPoint,
+                                                                  listed, "OE0578", results));
+      if (!gone) secondary(results, "OE0578", status, watch);
       mountTaken_ = false;
     }
     // The callers go on whatever this returns: what stays on the radio is said here. A radio

@@ -224,9 +224,12 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
     if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0) {
       // The size is only shown; a refusal is sizeOf's own failure.
       const CommunicationWatch sized;
-      if (const uint32_t sizeCode = file.sizeOf(size, results))
+      if (const uint32_t sizeCode = file.sizeOf(size, results)) {
         FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0520", sizeCode, sized,
                                 results);
+        if (sized.unanswered())
+          CallJudgement::warnCleanUpFailed(results, "sizeOf of '" + name + "'", sizeCode, sized);
+      }
     }
     fileUtility.closeFile(fileSystem, file, open, results, true);
     results << CLogMsg::INF << label << name << " with size:  " << size << endl;

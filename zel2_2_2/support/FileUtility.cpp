@@ -11,6 +11,7 @@
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
+#include "Utils/RefusedStep.h"
 
 namespace {
 
@@ -43,6 +44,108 @@ Answer askQuietly(FileSystemInterface& fileSystem, Answer none, Ask ask) {
     CommunicationWatch::note(raised);
     return none;
   }
+}
+
+// The calls of a look at what a file holds, for a judgement that rests on them.
+struct LookCalls {
+  // Told of a call the radio refused or left unanswered, while the call's watch stands: its
+  // operation, the requirement of that operation and the code of its failure.
+  std::function<void(const char* operation, const char* requirement, uint32_t code,
+                     const CommunicationWatch& call)>
+      failed;
+  // The open, sizeOf and reads whose answers tell what the file holds; the seek and the reads
+  // again, when every one of them was answered.
+  VerdictBasis told;
+  VerdictBasis again;
+  // A call of the look before its close went unanswered.
+  bool unanswered = false;
+};
+
+// One call of a look, under a watch of its own: false when the radio raised or said nothing, after
+// calls were told; the call joins into when it returned.
+template <typename Call>
+bool lookCall(LookCalls& calls, VerdictBasis* into, const char* operation,
+              const char* requirement, uint32_t code, Call call) {
+  const CommunicationWatch watch;
+  try {
+    call();
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    calls.unanswered = calls.unanswered || CommunicationWatch::isUnanswered(raised);
+    if (calls.failed) calls.failed(operation, requirement, code, watch);
+    return false;
+  }
+  if (into) into->add(watch.calls());
+  return true;
+}
+
+// Whether the file, read again from its second octet to the one before its last and then its
+// last, answers first's octets after the first; none when the seek or a read was not answered.
+// Every octet but the first is read again at another place in a read's answer than the first time,
+// by reads of other lengths, the first of them ending before the file's end: a read that spoils
+// one place of its answers (its first, its last, one between) shows as reads that disagree, a file
+// that holds other octets as reads that agree. The last read asks one octet more than is left, as
+// the first did.
+std::optional<bool> readsAgain(CF::File_ptr file, const CF::OctetSequence& first,
+                               LookCalls& calls) {
+  const CORBA::ULong length = first.length();
+  CF::OctetSequence_var between, last;
+  VerdictBasis again;
+  if (!lookCall(calls, &again, "setFilePointer", "OE0525", FileStatusTable::kSetFilePointerFailed,
+                [&] { file->setFilePointer(1); }) ||
+      !lookCall(calls, &again, "read", "OE0511", FileStatusTable::kReadWrongLength,
+                [&] { file->read(between.out(), length - 2); }) ||
+      !lookCall(calls, &again, "read", "OE0511", FileStatusTable::kReadWrongLength,
+                [&] { file->read(last.out(), 2); }))
+    return std::nullopt;
+  calls.again.add(again);
+  return between->length() == length - 2 &&
+         std::equal(between->get_buffer(), between->get_buffer() + between->length(),
+                    first.get_buffer() + 1) &&
+         last->length() == 1 && last[0] == first[length - 1];
+}
+
+// lookAtHeld, each call's failure told to calls; none when a call before the reads again failed.
+// A close that fails leaves the look as it was.
+std::optional<FileUtility::HeldOctets> heldLook(FileSystemInterface& fileSystem,
+                                                const std::string& fileName,
+                                                CORBA::ULong expected, LookCalls& calls) {
+  CF::FileSystem_var held = fileSystem.getFileSystem();
+  if (CORBA::is_nil(held.in())) return std::nullopt;
+  CF::File_var file;
+  if (!lookCall(calls, &calls.told, "open", "OE0552", FileSystemStatusTable::kOpenFailed,
+                [&] { file = held->open(fileName.c_str(), true); }) ||
+      CORBA::is_nil(file.in()))
+    return std::nullopt;
+  FileUtility::HeldOctets look;
+  bool whole = lookCall(calls, &calls.told, "sizeOf", "OE0520", FileStatusTable::kSizeOfFailed,
+                        [&] { look.sizeOf = file->sizeOf(); });
+  // Read until the file answers nothing more, so that a file holding more than was written shows
+  // it; a file that never ends is cut after 64 reads.
+  const CORBA::ULong chunk = expected + 1;
+  for (int reads = 0; whole && reads < 64; ++reads) {
+    CF::OctetSequence_var got;
+    whole = lookCall(calls, &calls.told, "read", "OE0511", FileStatusTable::kReadWrongLength,
+                     [&] { file->read(got.out(), chunk); });
+    if (!whole || got->length() == 0) break;
+    const CORBA::ULong at = look.octets.length();
+    look.octets.length(at + got->length());
+    std::copy(got->get_buffer(), got->get_buffer() + got->length(),
+              look.octets.get_buffer() + at);
+  }
+  look.readBack = look.octets.length();
+  if (whole && look.readBack >= 3) {
+    const std::optional<bool> agree = readsAgain(file.in(), look.octets, calls);
+    look.readAgain = agree.has_value();
+    look.octetsAgree = agree == true;
+  }
+  // Whatever the look met, the File it opened is not left open on the radio.
+  const bool silent = calls.unanswered;
+  lookCall(calls, nullptr, "close", "OE0523", FileStatusTable::kClosedFileUsable,
+           [&] { file->close(); });
+  calls.unanswered = silent;
+  if (!whole) return std::nullopt;
+  return look;
 }
 
 // Of the calls the watch saw, those of exists.
@@ -350,7 +453,8 @@ uint32_t FileUtility::openFile(FileSystemInterface& fileSystem, FileInterface& f
     // unless the call went unanswered.
     CommunicationWatch::noteRaised();
     if (CommunicationWatch::isUnanswered(raised)) {
-      results << CLogMsg::ERR << "The radio no longer answers; OE0737 cannot be judged.\n";
+      results << CLogMsg::ERR << "The radio left filePointer of the File opened at '" << fileName
+              << "' unanswered; OE0737 cannot be judged.\n";
       return Codes::kFilePointerNotZero;
     }
   }
@@ -388,60 +492,16 @@ uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
 std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterface& fileSystem,
                                                                const std::string& fileName,
                                                                CORBA::ULong expected) {
-  return askQuietly(fileSystem, std::optional<HeldOctets>(), [&](CF::FileSystem_ptr held) {
-    CF::File_var file = held->open(fileName.c_str(), true);
-    if (CORBA::is_nil(file.in())) return std::optional<HeldOctets>();
-    HeldOctets look;
-    try {
-      look.sizeOf = file->sizeOf();
-      // Read until the file answers nothing more, so that a file holding more than was written
-      // shows it; a file that never ends is cut after 64 reads.
-      const CORBA::ULong chunk = expected + 1;
-      for (int reads = 0; reads < 64; ++reads) {
-        CF::OctetSequence_var got;
-        file->read(got.out(), chunk);
-        if (got->length() == 0) break;
-        const CORBA::ULong at = look.octets.length();
-        look.octets.length(at + got->length());
-        std::copy(got->get_buffer(), got->get_buffer() + got->length(),
-                  look.octets.get_buffer() + at);
-      }
-      look.readBack = look.octets.length();
-      const std::optional<bool> agree =
-          look.readBack >= 3 ? otherReadsAgree(file.in(), look.octets) : std::nullopt;
-      look.readAgain = agree.has_value();
-      look.octetsAgree = agree == true;
-    } catch (...) {
-      closeQuietly(file.in());
-      throw;
-    }
-    closeQuietly(file.in());
-    return std::optional<HeldOctets>(look);
-  });
+  LookCalls calls;
+  const std::optional<HeldOctets> look = heldLook(fileSystem, fileName, expected, calls);
+  if (calls.unanswered) return std::nullopt;
+  return look;
 }
 
 std::optional<bool> FileUtility::otherReadsAgree(CF::File_ptr file,
                                                  const CF::OctetSequence& first) {
-  // Every octet but the first read again at another place in a read's answer than the first time,
-  // by reads of other lengths, the first of them ending before the file's end: a read that spoils
-  // one place of its answers (its first, its last, one between) shows as reads that disagree, a
-  // file that holds other octets as reads that agree. The last read asks one octet more than is
-  // left, as the first did.
-  const CORBA::ULong length = first.length();
-  CF::OctetSequence_var between, last;
-  try {
-    file->setFilePointer(1);
-    file->read(between.out(), length - 2);
-    file->read(last.out(), 2);
-  } catch (const CORBA::Exception& raised) {
-    if (CommunicationWatch::isUnanswered(raised)) throw;
-    CommunicationWatch::note(raised);
-    return std::nullopt;
-  }
-  return between->length() == length - 2 &&
-         std::equal(between->get_buffer(), between->get_buffer() + between->length(),
-                    first.get_buffer() + 1) &&
-         last->length() == 1 && last[0] == first[length - 1];
+  LookCalls calls;
+  return readsAgain(file, first, calls);
 }
 
 uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
@@ -494,13 +554,23 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
   const VerdictBasis writes = writes_;
   writes_ = VerdictBasis();
   const CommunicationWatch watch;
-  look = lookAtHeld(fileSystem, fileName, expected);
+  // A call of the look the radio refused fails its own requirement; one it left unanswered is
+  // named, as what the look opened may stay open.
+  LookCalls calls;
+  calls.failed = [&](const char* operation, const char* requirement, uint32_t code,
+                     const CommunicationWatch& call) {
+    results << CLogMsg::ERR << "The radio " << (call.unanswered() ? "left " : "refused ")
+            << operation << " of '" << fileName << "'" << (call.unanswered() ? " unanswered" : "")
+            << " while the station read the file back.\n";
+    CallJudgement::failRefusedStep(results, requirement, code, call);
+  };
+  look = heldLook(fileSystem, fileName, expected, calls);
   // Writes to a File of the station's own, looked at through it, tell nothing of the radio.
   const auto reportWrite = [&](const CallJudgement::Verdict& verdict) {
     if (verdict.basis().calls.empty() && !writes.named() && !watch.reachedRadio()) return;
     CallJudgement::report(results, "OE0516", verdict, type);
   };
-  if (!look && watch.unanswered()) {
+  if (!look && calls.unanswered) {
     results << CLogMsg::ERR << "The radio no longer answers; OE0516 cannot be judged.\n";
     return FileCodes::kTransient;
   }
@@ -525,13 +595,17 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
             << " octets (its sizeOf() and the octets read back agree) where the writes were to "
                "make it "
             << expected << ": write() did not store what it was given.\n";
-    reportWrite(CallJudgement::Verdict::Failed.restsOn(writes).restsOn(watch));
+    reportWrite(CallJudgement::Verdict::Failed.restsOn(writes).restsOn(calls.told));
     return FileCodes::kWriteFailed;
   }
   const CORBA::Octet* const heldOctets = look->octets.get_buffer();
   const CORBA::Octet* const end = heldOctets + expected;
   const CORBA::Octet* const differs =
       written ? std::mismatch(heldOctets, end, written->get_buffer()).first : end;
+  if (differs != end && calls.unanswered) {
+    results << CLogMsg::ERR << "The radio no longer answers; OE0516 cannot be judged.\n";
+    return FileCodes::kTransient;
+  }
   if (differs != end && !look->octetsAgree) {
     // The same octets read from other places in the answers did not come back the same, or could
     // not be read again: the reads are not to be trusted with what the file holds, and its size is
@@ -565,10 +639,11 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
             << static_cast<unsigned>((*written)[at])
             << " was written (reads from its start and from location " << again
             << " answer it alike): write() did not store what it was given.\n";
-    reportWrite(CallJudgement::Verdict::Failed.restsOn(writes).restsOn(watch));
+    reportWrite(
+        CallJudgement::Verdict::Failed.restsOn(writes).restsOn(calls.told).restsOn(calls.again));
     return FileCodes::kWriteFailed;
   }
-  reportWrite(CallJudgement::Verdict::Passed.restsOn(writes).restsOn(watch));
+  reportWrite(CallJudgement::Verdict::Passed.restsOn(writes).restsOn(calls.told));
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
 #include "support/AppInstallUtilities.h"
+#include "support/MountLook.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/CallJudgement.h"
@@ -87,8 +88,13 @@ uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, boo
   domainManager.uninstallIfInstalled(sad, results);
   const CommunicationWatch watch;
   const uint32_t code = domainManager.installApplication(sad, results, false);
-  CallJudgement::report(results, "OE0259", CallJudgement::returnVerdict(code, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
+  CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+  // A profile below a mount the FileManager lost meanwhile cannot be read by any installation.
+  if (verdict == CallJudgement::Verdict::Failed &&
+      MountLook::goneBeforeStep(domainManager, AppInstallUtilities::kMountPoint, "OE0259",
+                                results))
+    verdict = CallJudgement::Verdict::None;
+  CallJudgement::report(results, "OE0259", verdict, CLogMsg::SECONDARY_REQUIREMENT);
   if (code != 0) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR << "Failed to install the PseudoWaveform.\n";

@@ -74,7 +74,7 @@ constexpr StatusRow kRows[] = {
     {FileSystemStatusTable::kQueryFailed, "FileSystem query failed."},
     {0x110029, "FileSystem query failed to at a minimum, support SIZE and AVAILABLE_SPACE."},
     {FileSystemStatusTable::kQueryNoUnknownProperties,
-     "FileSystem query failed to generate an UnknownFileSystemProperites exception."},
+     "FileSystem query failed to return a correct UnknownFileSystemProperties exception."},
     {FileSystemStatusTable::kDirectoryStillExists, "FileSystem directory for test already exists."},
     {FileSystemStatusTable::kDirectoryMissing, "FileSystem directory for test does not exist."},
     {FileSystemStatusTable::kFileStillExists, "FileSystem file for test already exists."},

@@ -92,6 +92,10 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(withSecondary({"CreateMountNotMade", kCreate, kWithLog, {}, 0x2001D, all(paired(), UNTESTED)},
                              {{"OE0573", FAILED}, {"OE0259", UNTESTED}}),
                {"answer CF::FileManager mount 1 not-carried-out"}),
+    // The FileManager drops the station's mount right after listing it: the installation that
+    // could not read through it and the unmount that finds nothing there judge nothing.
+    withSecondary({"CreateMountDroppedOnceListed", kCreate, kWithLog, {fault::kManagerDropsLatestMountOnceListed}, 0x40005, all(paired(), UNTESTED)},
+                  {{"OE0573", PASSED}, {"OE0259", UNTESTED}, {"OE0578", UNTESTED}}),
     // A mount table that lists a mount point twice is wrong, whoever mounted there; the station's
     // own mount is in it, and the installation goes on through it.
     underRules(leavingItRunning(withSecondary({"CreateMountTableRepeated", kCreate, kWithLog, {}, 0, allBut(paired(), {})},

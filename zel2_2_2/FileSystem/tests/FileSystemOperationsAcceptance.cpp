@@ -147,8 +147,9 @@ std::vector<AcceptanceRow> rows() {
     {"UnknownCompliant", kUnknown, kOnData},
     {"UnknownIgnored", kUnknown, kOnData, {fault::kUnknownPropertyIgnored}, 0x11002A, {{"OE0569", FAILED}}},
     unknownQueryRefused(),
-    // The invalid properties named are only looked at.
-    {"UnknownWrongInvalidProperties", kUnknown, kOnData, {fault::kWrongInvalidProps}, 0, {{"OE0569", PASSED}}},
+    // An exception whose list names another id than the one asked fails, as the FileManager's
+    // query does.
+    {"UnknownWrongInvalidProperties", kUnknown, kOnData, {fault::kWrongInvalidProps}, 0x11002A, {{"OE0569", FAILED}}},
     // An answer our ORB could not read tells nothing of the exception's kind.
     underRules({"UnknownAnswerRefusedOnReceipt", kUnknown, kOnData, {}, 0x10007, {{"OE0569", UNTESTED}}},
                {"CF::FileSystem query first raise MARSHAL COMPLETED_YES"}),
