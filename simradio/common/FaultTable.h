@@ -729,6 +729,10 @@ inline constexpr const char* kEmptyDirectoriesHidden = "emptyDirectoriesHidden";
 inline constexpr const char* kFactoryLogProducerIdLowerCase = "factoryLogProducerIdLowerCase";
 inline constexpr const char* kWfUnknownPropertiesNamesKnown = "wfUnknownPropertiesNamesKnown";
 inline constexpr const char* kAppInvalidListRenamed = "appInvalidListRenamed";
+// Selections answered by stamping the value asked on every record.
+inline constexpr const char* kLogRetrieveByStamped = "logRetrieveByStamped";
+// A retrieval of the right count that names one record twice.
+inline constexpr const char* kLogRetrieveLastRepeatsFirst = "logRetrieveLastRepeatsFirst";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2298,6 +2302,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kAppInvalidListRenamed, FaultGroup::Applications,
      "Application::configure passes on the assembly controller's InvalidConfiguration with each "
      "refused id renamed APP_<id>, its message kept"},
+    {fault::kLogRetrieveByStamped, FaultGroup::Log,
+     "the retrieve_records_by_* operations answer every record from currentId, each carrying the "
+     "first value asked as its level, producerId or producerName; the log holds them as written"},
+    {fault::kLogRetrieveLastRepeatsFirst, FaultGroup::Log,
+     "retrieve_records answering more than one record answers the last as a copy of the first, "
+     "the count and currentId right; the log holds every record"},
 };
 
 }  // namespace simradio
