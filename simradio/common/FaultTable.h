@@ -738,6 +738,10 @@ inline constexpr const char* kDeviceAddedNamesPreviousDevice = "deviceAddedNames
 inline constexpr const char* kDeviceAddedNamesOtherDevice = "deviceAddedNamesOtherDevice";
 inline constexpr const char* kDevMgrDevicesListedLate = "devMgrDevicesListedLate";
 inline constexpr const char* kCompositeNamesUnheldAggregate = "compositeNamesUnheldAggregate";
+// Selections answered by stamping the value asked on every record.
+inline constexpr const char* kLogRetrieveByStamped = "logRetrieveByStamped";
+// A retrieval of the right count that names one record twice.
+inline constexpr const char* kLogRetrieveLastRepeatsFirst = "logRetrieveLastRepeatsFirst";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2334,6 +2338,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kCompositeNamesUnheldAggregate, FaultGroup::Devices,
      "a device that belongs to an aggregate answers as its compositeDevice an AggregateDevice "
      "reference no servant holds, not the aggregate it is in"},
+    {fault::kLogRetrieveByStamped, FaultGroup::Log,
+     "the retrieve_records_by_* operations answer every record from currentId, each carrying the "
+     "first value asked as its level, producerId or producerName; the log holds them as written"},
+    {fault::kLogRetrieveLastRepeatsFirst, FaultGroup::Log,
+     "retrieve_records answering more than one record answers the last as a copy of the first, "
+     "the count and currentId right; the log holds every record"},
 };
 
 }  // namespace simradio

@@ -21,6 +21,13 @@ ProducerRecord fromCorba(const CosLwLog::ProducerLogRecord& r) {
   return {r.producerId.in(), name, r.level, r.logData.in()};
 }
 
+// A selection that takes every record, still a selective retrieval to the store.
+bool everyRecord(const StoredLogRecord&) { return true; }
+
+bool stamped(CORBA::ULong values) {
+  return values != 0 && Faults::on(fault::kLogRetrieveByStamped);
+}
+
 bool inStrings(const CosLwLog::StringSeq& list, const std::string& value) {
   for (CORBA::ULong i = 0; i < list.length(); ++i)
     if (value == list[i].in()) return true;
@@ -121,12 +128,21 @@ CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORB
 
 CosLwLog::LogRecordSequence* Log_i::retrieve_records(CosLwLog::RecordId& currentId,
                                                      CORBA::ULong& howMany) {
-  return retrieve(currentId, howMany, LogRecordStore::Match());
+  CosLwLog::LogRecordSequence* found = retrieve(currentId, howMany, LogRecordStore::Match());
+  const CORBA::ULong count = found->length();
+  if (count > 1 && Faults::on(fault::kLogRetrieveLastRepeatsFirst))
+    (*found)[count - 1] = (*found)[0];
+  return found;
 }
 
 CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_level(
     CosLwLog::RecordId& currentId, CORBA::ULong& howMany,
     const CosLwLog::LogLevelSequence& valueList) {
+  if (stamped(valueList.length())) {
+    CosLwLog::LogRecordSequence* all = retrieve(currentId, howMany, everyRecord);
+    for (CORBA::ULong i = 0; i < all->length(); ++i) (*all)[i].info.level = valueList[0];
+    return all;
+  }
   return retrieve(currentId, howMany, [&valueList](const StoredLogRecord& r) {
     for (CORBA::ULong i = 0; i < valueList.length(); ++i)
       if (valueList[i] == r.info.level) return true;
@@ -136,6 +152,12 @@ CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_level(
 
 CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_producer_id(
     CosLwLog::RecordId& currentId, CORBA::ULong& howMany, const CosLwLog::StringSeq& valueList) {
+  if (stamped(valueList.length())) {
+    CosLwLog::LogRecordSequence* all = retrieve(currentId, howMany, everyRecord);
+    for (CORBA::ULong i = 0; i < all->length(); ++i)
+      (*all)[i].info.producerId = valueList[0].in();
+    return all;
+  }
   return retrieve(currentId, howMany, [&valueList](const StoredLogRecord& r) {
     return inStrings(valueList, r.info.producerId);
   });
@@ -143,6 +165,12 @@ CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_producer_id(
 
 CosLwLog::LogRecordSequence* Log_i::retrieve_records_by_producer_name(
     CosLwLog::RecordId& currentId, CORBA::ULong& howMany, const CosLwLog::StringSeq& valueList) {
+  if (stamped(valueList.length())) {
+    CosLwLog::LogRecordSequence* all = retrieve(currentId, howMany, everyRecord);
+    for (CORBA::ULong i = 0; i < all->length(); ++i)
+      (*all)[i].info.producerName = valueList[0].in();
+    return all;
+  }
   return retrieve(currentId, howMany, [&valueList](const StoredLogRecord& r) {
     return inStrings(valueList, r.info.producerName);
   });

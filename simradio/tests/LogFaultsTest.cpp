@@ -292,6 +292,21 @@ const FaultCase kCases[] = {
        CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 8);
        return got->length() == 2;
      }},
+    {fault::kLogRetrieveByStamped,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = log->get_record_id_from_time({0, 0});
+       CORBA::ULong howMany = 5;
+       CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 9);
+       return got->length() == 0;
+     }},
+    {fault::kLogRetrieveLastRepeatsFirst,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       log->write_record(record("b"));
+       CosLwLog::LogRecordSequence_var got = oldest(log, 2);
+       return got->length() == 2 && std::string(got[1].info.logData.in()) == "b";
+     }},
     {fault::kLogIdFromTimeFloors,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));

@@ -221,6 +221,37 @@ CosLwLog::RecordId LogRetrieveByTest::idOfTestRecord(int k) const {
   return logRecordIds_[testRecordPositions_[static_cast<std::size_t>(k)]];
 }
 
+int LogRetrieveByTest::testRecordOf(CosLwLog::RecordId id) const {
+  for (int k = 0; k < kTestRecords; ++k)
+    if (idOfTestRecord(k) == id) return k;
+  return -1;
+}
+
+bool LogRetrieveByTest::selectsAsWritten(const Classes& classes,
+                                         const CosLwLog::LogRecord& record) const {
+  const int k = testRecordOf(record.id);
+  if (k < 0) return selects(classes, record);
+  return std::find(classes.begin(), classes.end(), classOf(k)) != classes.end();
+}
+
+void LogRetrieveByTest::reportNotSelected(const CosLwLog::LogRecord& record,
+                                          CResultsString& results) const {
+  results << CLogMsg::ERR << "Records do not correspond to supplied " << member_.selected
+          << ".\n";
+  const int k = testRecordOf(record.id);
+  if (k < 0) {
+    results << CLogMsg::DBG << member_.nonCorresponding << selectorOf(record)
+            << ", record id = " << record.id << ".\n";
+    return;
+  }
+  CosLwLog::LogRecord written;
+  written.id = record.id;
+  recordValues(k, written.info);
+  results << CLogMsg::ERR << "Record " << record.id << " was written with "
+          << selectorOf(written) << ", which the " << member_.selected
+          << " asked do not select; the answer gives it " << selectorOf(record) << ".\n";
+}
+
 uint32_t LogRetrieveByTest::executeRetrievalTest(int t, CResultsString& results) {
   results << CLogMsg::INF << "\nExecuting Retrieval Test #" << t + 1 << "...\n";
   const Definition& definition = kDefinitions[t];
@@ -343,7 +374,7 @@ uint32_t LogRetrieveByTest::judgeAgainstLog(int t, CosLwLog::RecordId currentId,
   const CosLwLog::LogRecordSequence& log = all.in();
   std::vector<CORBA::ULong> selected;
   for (CORBA::ULong i = 0; i < log.length(); ++i)
-    if (selects(definition.selected, log[i])) selected.push_back(i);
+    if (selectsAsWritten(definition.selected, log[i])) selected.push_back(i);
   // The test's own selected records were all in the log before the retrieval.
   CORBA::ULong ownSelected = 0;
   for (int k = definition.startRecord; k < kTestRecords; ++k)
@@ -352,9 +383,8 @@ uint32_t LogRetrieveByTest::judgeAgainstLog(int t, CosLwLog::RecordId currentId,
       ++ownSelected;
   const CORBA::ULong got = records.length();
   for (CORBA::ULong i = 0; i < got; ++i) {
-    if (selects(definition.selected, records[i])) continue;
-    results << CLogMsg::ERR << "Records do not correspond to supplied " << member_.selected
-            << ".\n";
+    if (selectsAsWritten(definition.selected, records[i])) continue;
+    reportNotSelected(records[i], results);
     fail(0);
   }
   for (CORBA::ULong i = 0; i < got; ++i) {
@@ -475,11 +505,8 @@ uint32_t LogRetrieveByTest::verifySelection(int t, const CosLwLog::LogRecordSequ
   results << CLogMsg::INF << "Validating records correspond to the supplied " << member_.selected
           << "...\n";
   for (CORBA::ULong i = 0; i < records.length(); ++i) {
-    if (selects(kDefinitions[t].selected, records[i])) continue;
-    results << CLogMsg::ERR << "Records do not correspond to supplied " << member_.selected
-            << ".\n";
-    results << CLogMsg::DBG << member_.nonCorresponding << selectorOf(records[i])
-            << ", record id = " << records[i].id << ".\n";
+    if (selectsAsWritten(kDefinitions[t].selected, records[i])) continue;
+    reportNotSelected(records[i], results);
     fail(0);
     return member_.wrongCode;
   }

@@ -106,6 +106,13 @@ class LogRetrieveByTest : public StagedLogTest {
   void printRecord(const char* heading, int number, const CosLwLog::ProducerLogRecord& record,
                    CResultsString& results) const;
   CosLwLog::RecordId idOfTestRecord(int k) const;
+  // The test record the id names, or -1 when it names none.
+  int testRecordOf(CosLwLog::RecordId id) const;
+  // Whether the classes select the record: a test record by the values the test wrote it with,
+  // which the answer under judgement may misstate; another producer's by what the answer says.
+  bool selectsAsWritten(const Classes& classes, const CosLwLog::LogRecord& record) const;
+  // The line naming a test record the classes do not select, as written and as answered.
+  void reportNotSelected(const CosLwLog::LogRecord& record, CResultsString& results) const;
   // Whether the records hold one the test did not write that the selection rightly takes: another
   // producer's.
   bool holdsOthers(const Classes& selected, const CosLwLog::LogRecordSequence& records) const;

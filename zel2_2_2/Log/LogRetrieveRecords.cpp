@@ -397,6 +397,17 @@ class LogRetrieveRecords : public LogTestFrame {
         ownRecordReadOtherwise(records.in(), {texts.begin(), texts.end()}, producerId,
                                producerName, results))
       return Codes::kRecordReadOtherwise;
+    // A record answered twice takes the place of another in the answer: what the log holds of
+    // the rest is not seen.
+    for (CORBA::ULong i = 0; i < got; ++i)
+      for (CORBA::ULong j = i + 1; j < got; ++j)
+        if (records[i].id == records[j].id) {
+          results << CLogMsg::ERR << "retrieve_records answered record id " << records[i].id
+                  << " twice, at places " << i + 1 << " and " << j + 1 << " of " << got
+                  << "; its answer holds " << found << " of the " << texts.size()
+                  << " records written.\n";
+          return found == 0 ? Codes::kNoLogRecordProduced : Codes::kNoMatchingLogRecord;
+        }
     results << CLogMsg::ERR << "The log holds " << found << " of the " << texts.size()
             << " records written.\n";
     return found == 0 ? Codes::kNoLogRecordProduced : Codes::kNoMatchingLogRecord;

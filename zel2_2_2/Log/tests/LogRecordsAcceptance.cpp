@@ -75,6 +75,13 @@ std::vector<AcceptanceRow> rows() {
                                0x30059, all(kRetrieveRequirements, UNTESTED)},
                               {"none of the texts the test wrote"}),
                   {"The log holds"}),
+      // The read-back names one record twice in place of another: nothing is judged, and the line
+      // names the record answered twice, not one missing from the log.
+      showingNone(warningOnce({"RetrieveRecordsLastRepeatsFirst", kRetrieveRecords, kLog,
+                               {fault::kLogRetrieveLastRepeatsFirst}, 0x30021,
+                               all(kRetrieveRequirements, UNTESTED)},
+                              {"twice"}),
+                  {"The log holds"}),
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
       // Another producer that writes now and then, at a delay of 60 s scaled to 0.6 s: as the real
