@@ -88,31 +88,32 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
       const CommunicationWatch idmRegistration;
       idmRegister = checker.reconnectToIDM(incoming.get(), results);
-      idmRegistered = idmRegistration.calls();
+      idmRegistered = EventChannelChecker::registrationCalls(idmRegistration.calls());
       const CallJudgement::Verdict idm =
           judgeRegistration("OE0066", idmRegister, idmRegistration, results);
       header(results, "OE0067");
       results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
       const CommunicationWatch odmRegistration;
       odmRegister = checker.registerWithODM(outgoing.get(), results);
-      odmRegistered = odmRegistration.calls();
+      odmRegistered = EventChannelChecker::registrationCalls(odmRegistration.calls());
       const CallJudgement::Verdict odm =
           judgeRegistration("OE0067", odmRegister, odmRegistration, results);
       idmConnected = idmRegister == 0;
       odmConnected = odmRegister == 0;
-      // One registration made shows the event service, whatever became of the other; its lack
-      // shows only when both were refused.
+      // One registration made shows the event service, whatever became of the other, and rests
+      // on that registration alone; its lack shows only when both were refused.
       using CallJudgement::Verdict;
-      const Verdict service = idm == Verdict::Passed || odm == Verdict::Passed   ? Verdict::Passed
-                              : idm == Verdict::Failed && odm == Verdict::Failed ? Verdict::Failed
-                                                                                 : Verdict::None;
+      const Verdict service = idm == Verdict::Passed   ? idm
+                              : odm == Verdict::Passed ? odm
+                              : idm == Verdict::Failed && odm == Verdict::Failed
+                                  ? idm.restsOn(odm.basis())
+                                  : Verdict::None;
       if (service != Verdict::None) {
         header(results, "OE0222");
         results << CLogMsg::INF
                 << "If either event channel was registered, the CF provides an EventService "
                    "interface.\n";
-        CallJudgement::report(results, "OE0222",
-                              service.restsOn(idm.basis()).restsOn(odm.basis()));
+        CallJudgement::report(results, "OE0222", service);
       }
       if (odmRegister != 0) status = odmRegister;
     }
@@ -163,7 +164,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       // Only an unregistration that succeeded can be judged by what arrives after it, only when
       // no refusal has failed the requirement already, and only of a consumer not shown to miss
       // the outgoing channel's events: one that never received them shows no disconnection.
-      const bool judged =
+      // Nothing arrives after an uninstallation that was refused or went unanswered either: it is
+      // judged on its own, and the quiet after it shows nothing.
+      bool judged =
           odmConnected && odmUnregister == 0 && !unregistrationRefused && !missed.outgoing;
       if (odmConnected && missed.outgoing)
         results << CLogMsg::WRN << "The consumer registered with ODM_Channel did not receive the "
@@ -177,6 +180,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
                             CallJudgement::returnVerdict(uninstalled, uninstallation, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
       if (uninstalled != 0) results << CLogMsg::WRN << "Unable to uninstallApplication!\n";
+      judged = judged && uninstalled == 0;
       if (judged) {
         results << CLogMsg::INF
                 << "Verify no event was received to insure proper disconnection from the "
@@ -210,12 +214,14 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     return events->length();
   }
 
-  // A registration refused fails its requirement; one without an answer gives no verdict.
+  // A registration refused fails its requirement; one without an answer, or never sent (a step
+  // before it failed, judged on its own), gives no verdict.
   static CallJudgement::Verdict judgeRegistration(const char* requirement, uint32_t code,
                                                   const CommunicationWatch& watch,
                                                   CResultsString& results) {
     if (code != 0) LogErrorMessage(code, results);
-    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+    const CallJudgement::Verdict verdict =
+        EventChannelChecker::registrationVerdict(code, watch, results);
     CallJudgement::report(results, requirement, verdict);
     return verdict;
   }

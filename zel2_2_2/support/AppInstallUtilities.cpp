@@ -190,7 +190,11 @@ uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
   uint32_t status = 0;
   if (unmount) {
     FileManagerInterface fileManager;
+    const CommunicationWatch reading;
     status = domainFileManager(domainManager_, fileManager, results);
+    CallJudgement::warnCleanUpFailed(
+        results, std::string("fileMgr of the DomainManager, read to unmount ") + kMountPoint,
+        status, reading);
     if (status == 0) {
       const CommunicationWatch watch;
       status = fileManager.unmount(kMountPoint, results);

@@ -111,6 +111,19 @@ std::vector<AcceptanceRow> rows() {
     showingOnce({"RegisterUnregisterBothChannels", kRegisterUnregister, "", {fault::kRegistrationOnBothChannels}, 0x1E0019,
                  allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
                 {"received the event the station pushed on ODM_Channel"}),
+    // The channels refuse the station's own events: the channels fail, and nothing shows where
+    // the registrations went.
+    withSecondary(underRules({"RegisterUnregisterProbeRefused", kRegisterUnregister, "", {}, 0x10007,
+                              allBut(kRegisterUnregisterPairs, {{"OE0338", UNTESTED}})},
+                             {"CosEventChannelAdmin::ProxyPushConsumer push every raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0702", FAILED}}),
+    // The uninstallation refused: it fails on its own, and the quiet after it shows nothing of the
+    // unregistration.
+    withSecondary(keeping(underRules({"RegisterUnregisterUninstallRefused", kRegisterUnregister, "", {}, 0,
+                                      allBut(kRegisterUnregisterPairs, {{"OE0342", UNTESTED}})},
+                                     {"CF::DomainManager uninstallApplication first raise NO_PERMISSION COMPLETED_NO"}),
+                          {"applicationFactory="}),
+                  {{"OE0299-C02", FAILED}}),
     keeping({"RegisterUnregisterConsumerLeftConnected", kRegisterUnregister, "", {fault::kUnregisterLeavesConsumerConnected}, 0x40080,
              allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})}, {}),
     // The incoming channel's registration refused, as a user or a system exception, fails OE0066
