@@ -81,6 +81,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     uint32_t odmRegister = 0;
     bool idmConnected = false;
     bool odmConnected = false;
+    bool bothAnswered = false;
     VerdictBasis idmRegistered;
     VerdictBasis odmRegistered;
     if (status == 0) {
@@ -100,14 +101,14 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
           judgeRegistration("OE0067", odmRegister, odmRegistration, results);
       idmConnected = idmRegister == 0;
       odmConnected = odmRegister == 0;
-      // One registration made shows the event service, whatever became of the other, and rests
-      // on that registration alone; its lack shows only when both were refused.
+      // Both registrations answered show the event service, or its lack when both were refused;
+      // one refused leaves it shown by the other alone. One without an answer shows nothing.
       using CallJudgement::Verdict;
-      const Verdict service = idm == Verdict::Passed   ? idm
-                              : odm == Verdict::Passed ? odm
-                              : idm == Verdict::Failed && odm == Verdict::Failed
-                                  ? idm.restsOn(odm.basis())
-                                  : Verdict::None;
+      bothAnswered = idm != Verdict::None && odm != Verdict::None;
+      const Verdict service = !bothAnswered                      ? Verdict::None
+                              : idm == odm                       ? idm.restsOn(odm.basis())
+                              : idm == Verdict::Passed           ? idm
+                                                                 : odm;
       if (service != Verdict::None) {
         header(results, "OE0222");
         results << CLogMsg::INF
@@ -119,10 +120,11 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     }
 
     // Each registration made is shown by the station's own events: the one on the channel it
-    // named reaches it, the one on the other channel does not.
+    // named reaches it, the one on the other channel does not. A registration left unanswered may
+    // have been made all the same, and the channels' events say nothing then.
     uint32_t probeStatus = 0;
     ChannelProbe::Missed missed;
-    if (idmConnected || odmConnected) {
+    if ((idmConnected || odmConnected) && bothAnswered) {
       header(results, "OE0338");
       RequirementVerdict connected;
       missed = ChannelProbe::judgeRegistrations(
