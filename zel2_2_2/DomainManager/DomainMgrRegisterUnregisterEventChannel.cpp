@@ -181,7 +181,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       CallJudgement::report(results, "OE0299-C02",
                             CallJudgement::returnVerdict(uninstalled, uninstallation, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
+      // The application may stay installed: the run does not end as if it were gone.
       if (uninstalled != 0) results << CLogMsg::WRN << "Unable to uninstallApplication!\n";
+      if (uninstalled != 0 && status == 0) status = uninstalled;
       judged = judged && uninstalled == 0;
       if (judged) {
         results << CLogMsg::INF

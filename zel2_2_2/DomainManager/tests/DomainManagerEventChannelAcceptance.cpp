@@ -119,7 +119,7 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0702", FAILED}}),
     // The uninstallation refused: it fails on its own, and the quiet after it shows nothing of the
     // unregistration.
-    withSecondary(keeping(underRules({"RegisterUnregisterUninstallRefused", kRegisterUnregister, "", {}, 0,
+    withSecondary(keeping(underRules({"RegisterUnregisterUninstallRefused", kRegisterUnregister, "", {}, 0x10007,
                                       allBut(kRegisterUnregisterPairs, {{"OE0342", UNTESTED}})},
                                      {"CF::DomainManager uninstallApplication first raise NO_PERMISSION COMPLETED_NO"}),
                           {"applicationFactory="}),
