@@ -3,7 +3,8 @@
 // name, and a naming tree that lists completely. The tree is listed by resolving each context on
 // its own, so the domain's context resolved alone must be the one the DomainManager's name was
 // found through; when it is not, the naming service's resolve is at fault and the DomainManager's
-// naming is not judged from the tree. The name it sets is the one every later DomainManager test
+// naming is not judged from the tree. A tree whose listing leaves out a name the station resolved
+// lists incompletely. The name it sets is the one every later DomainManager test
 // resolves, so a test set runs it first.
 #include "Core.h"
 #include "wrappers/DomainManagerStatusTable.h"

@@ -81,6 +81,7 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     uint32_t odmRegister = 0;
     bool idmConnected = false;
     bool odmConnected = false;
+    bool bothAnswered = false;
     VerdictBasis idmRegistered;
     VerdictBasis odmRegistered;
     if (status == 0) {
@@ -88,40 +89,42 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       results << CLogMsg::INF << "Registering with the IDM_Channel.\n";
       const CommunicationWatch idmRegistration;
       idmRegister = checker.reconnectToIDM(incoming.get(), results);
-      idmRegistered = idmRegistration.calls();
+      idmRegistered = EventChannelChecker::registrationCalls(idmRegistration.calls());
       const CallJudgement::Verdict idm =
           judgeRegistration("OE0066", idmRegister, idmRegistration, results);
       header(results, "OE0067");
       results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
       const CommunicationWatch odmRegistration;
       odmRegister = checker.registerWithODM(outgoing.get(), results);
-      odmRegistered = odmRegistration.calls();
+      odmRegistered = EventChannelChecker::registrationCalls(odmRegistration.calls());
       const CallJudgement::Verdict odm =
           judgeRegistration("OE0067", odmRegister, odmRegistration, results);
       idmConnected = idmRegister == 0;
       odmConnected = odmRegister == 0;
-      // One registration made shows the event service, whatever became of the other; its lack
-      // shows only when both were refused.
+      // Both registrations answered show the event service, or its lack when both were refused;
+      // one refused leaves it shown by the other alone. One without an answer shows nothing.
       using CallJudgement::Verdict;
-      const Verdict service = idm == Verdict::Passed || odm == Verdict::Passed   ? Verdict::Passed
-                              : idm == Verdict::Failed && odm == Verdict::Failed ? Verdict::Failed
-                                                                                 : Verdict::None;
+      bothAnswered = idm != Verdict::None && odm != Verdict::None;
+      const Verdict service = !bothAnswered                      ? Verdict::None
+                              : idm == odm                       ? idm.restsOn(odm.basis())
+                              : idm == Verdict::Passed           ? idm
+                                                                 : odm;
       if (service != Verdict::None) {
         header(results, "OE0222");
         results << CLogMsg::INF
                 << "If either event channel was registered, the CF provides an EventService "
                    "interface.\n";
-        CallJudgement::report(results, "OE0222",
-                              service.restsOn(idm.basis()).restsOn(odm.basis()));
+        CallJudgement::report(results, "OE0222", service);
       }
       if (odmRegister != 0) status = odmRegister;
     }
 
     // Each registration made is shown by the station's own events: the one on the channel it
-    // named reaches it, the one on the other channel does not.
+    // named reaches it, the one on the other channel does not. A registration left unanswered may
+    // have been made all the same, and the channels' events say nothing then.
     uint32_t probeStatus = 0;
     ChannelProbe::Missed missed;
-    if (idmConnected || odmConnected) {
+    if ((idmConnected || odmConnected) && bothAnswered) {
       header(results, "OE0338");
       RequirementVerdict connected;
       missed = ChannelProbe::judgeRegistrations(
@@ -163,7 +166,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       // Only an unregistration that succeeded can be judged by what arrives after it, only when
       // no refusal has failed the requirement already, and only of a consumer not shown to miss
       // the outgoing channel's events: one that never received them shows no disconnection.
-      const bool judged =
+      // Nothing arrives after an uninstallation that was refused or went unanswered either: it is
+      // judged on its own, and the quiet after it shows nothing.
+      bool judged =
           odmConnected && odmUnregister == 0 && !unregistrationRefused && !missed.outgoing;
       if (odmConnected && missed.outgoing)
         results << CLogMsg::WRN << "The consumer registered with ODM_Channel did not receive the "
@@ -176,7 +181,10 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       CallJudgement::report(results, "OE0299-C02",
                             CallJudgement::returnVerdict(uninstalled, uninstallation, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
+      // The application may stay installed: the run does not end as if it were gone.
       if (uninstalled != 0) results << CLogMsg::WRN << "Unable to uninstallApplication!\n";
+      if (uninstalled != 0 && status == 0) status = uninstalled;
+      judged = judged && uninstalled == 0;
       if (judged) {
         results << CLogMsg::INF
                 << "Verify no event was received to insure proper disconnection from the "
@@ -210,12 +218,14 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     return events->length();
   }
 
-  // A registration refused fails its requirement; one without an answer gives no verdict.
+  // A registration refused fails its requirement; one without an answer, or never sent (a step
+  // before it failed, judged on its own), gives no verdict.
   static CallJudgement::Verdict judgeRegistration(const char* requirement, uint32_t code,
                                                   const CommunicationWatch& watch,
                                                   CResultsString& results) {
     if (code != 0) LogErrorMessage(code, results);
-    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+    const CallJudgement::Verdict verdict =
+        EventChannelChecker::registrationVerdict(code, watch, results);
     CallJudgement::report(results, requirement, verdict);
     return verdict;
   }

@@ -12,6 +12,7 @@
 #include "wrappers/NamingServiceStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/NamingPathHelper.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "wf/Utils/ObjectExistence.h"
@@ -113,7 +114,8 @@ class NamingServiceDestroy : public NamingServiceBase {
     }
     CosNaming::BindingList left;
     CResultsString lines;
-    if (!listAll(root, left, lines) || left.length() == 0) return std::nullopt;
+    if (!listAll(root, left, lines)) return std::nullopt;
+    if (left.length() == 0) return unlistedContext(results);
     bool unbindFailed = false;
     for (CORBA::ULong i = 0; i < left.length(); ++i) {
       const CosNaming::Name& name = left[i].binding_name;
@@ -134,6 +136,31 @@ class NamingServiceDestroy : public NamingServiceBase {
       verdict_.unanswered();
       status = Codes::kUnbindAllFailed;
     }
+    verdict_.report(results, "OE0746");
+    return status;
+  }
+
+  // destroy raised NotEmpty and the root lists nothing. The context the station found the
+  // DomainManager in is looked up at the root: when it still resolves there, the list left it out
+  // and destroy was right; the list's fault ends the run. Nothing when it does not resolve:
+  // destroy is judged.
+  std::optional<uint32_t> unlistedContext(CResultsString& results) {
+    CosNaming::Name context;
+    NamingPathHelper(OrbContext()).getName(context);
+    if (context.length() == 0) return std::nullopt;
+    context.length(1);
+    try {
+      CORBA::Object_var held = NameServiceResolve(context);
+      if (CORBA::is_nil(held)) return std::nullopt;
+    } catch (const CORBA::Exception&) {
+      return std::nullopt;
+    }
+    results << CLogMsg::ERR << "Destroy raised NotEmpty while the root context's list showed no "
+            << "binding, yet " << context << ", the context the DomainManager was found in, "
+            << "still resolves at the root: the list left it out, so it was never unbound, and "
+            << "destroy was right to refuse.\n";
+    verdict_.failed();
+    status = Codes::kListLeftOutBinding;
     verdict_.report(results, "OE0746");
     return status;
   }

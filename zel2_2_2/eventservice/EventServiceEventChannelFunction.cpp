@@ -47,14 +47,14 @@ class EventServiceEventChannelFunction : public CBaseTest {
       const CommunicationWatch idmRegistration;
       code = checker.reconnectToIDM(incoming.get(), results);
       incomingConnected = code == 0;
-      incomingRegistration = idmRegistration.calls();
+      incomingRegistration = EventChannelChecker::registrationCalls(idmRegistration.calls());
       channels.judged(judged("OE0066", code, idmRegistration, results));
       if (code == 0) {
         results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
         const CommunicationWatch odmRegistration;
         code = checker.registerWithODM(outgoing.get(), results);
         outgoingConnected = code == 0;
-        outgoingRegistration = odmRegistration.calls();
+        outgoingRegistration = EventChannelChecker::registrationCalls(odmRegistration.calls());
         channels.judged(judged("OE0067", code, odmRegistration, results));
       }
       channels.report(results, "OE0702");
@@ -96,10 +96,12 @@ class EventServiceEventChannelFunction : public CBaseTest {
     return first;
   }
 
-  // A registration refused fails the requirement; one without an answer gives no verdict.
+  // A registration refused fails the requirement; one without an answer, or never sent (a step
+  // before it failed, judged on its own), gives no verdict.
   static CallJudgement::Verdict judged(const char* requirement, uint32_t code,
                                        const CommunicationWatch& watch, CResultsString& results) {
-    const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+    const CallJudgement::Verdict verdict =
+        EventChannelChecker::registrationVerdict(code, watch, results);
     CallJudgement::report(results, requirement, verdict);
     return verdict;
   }

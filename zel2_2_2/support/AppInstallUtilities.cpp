@@ -191,7 +191,11 @@ uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
   uint32_t status = 0;
   if (unmount) {
     FileManagerInterface fileManager;
+    const CommunicationWatch reading;
     status = domainFileManager(domainManager_, fileManager, results);
+    CallJudgement::warnCleanUpFailed(
+        results, std::string("fileMgr of the DomainManager, read to unmount ") + kMountPoint,
+        status, reading);
     if (status == 0) {
       // A mount never taken, or whose call went unanswered, may well not be there; one taken may
       // have been taken away since by the FileManager or another client.

@@ -35,19 +35,35 @@ uint32_t ChannelProbe::push(const DomainManagerInterface& domainManager, CResult
   CosEventChannelAdmin::EventChannel_var channel =
       DomainChannel::find(domainManager, channel_, "push its own event on it", found, results);
   if (CORBA::is_nil(channel)) return found;
+  CosEventChannelAdmin::ProxyPushConsumer_var proxy;
+  const CommunicationWatch pushing;
   try {
     CosEventChannelAdmin::SupplierAdmin_var admin = channel->for_suppliers();
-    CosEventChannelAdmin::ProxyPushConsumer_var proxy = admin->obtain_push_consumer();
+    proxy = admin->obtain_push_consumer();
     proxy->connect_push_supplier(CosEventComm::PushSupplier::_nil());
     CORBA::Any event;
     event <<= text_.c_str();
     proxy->push(event);
-    proxy->disconnect_push_consumer();
   } catch (...) {
     const uint32_t code = ExceptionLadder::handleCurrentException(results);
     results << CLogMsg::WRN << "The station's own event could not be pushed on " << channel_
             << ".\n";
+    // A channel of the domain that refuses a supplier does not carry the events pushed on it.
+    if (pushing.raised() || pushing.refusedOnReceipt())
+      CallJudgement::report(results, "OE0702",
+                            CallJudgement::Verdict::Failed.restsOn(pushing.calls()),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     return code;
+  }
+  // The event is on its way: a supplier left connected is said, and judges nothing.
+  const CommunicationWatch disconnecting;
+  try {
+    proxy->disconnect_push_consumer();
+  } catch (...) {
+    const uint32_t code = ExceptionLadder::handleCurrentException(results);
+    CallJudgement::warnCleanUpFailed(
+        results, "disconnect_push_consumer of the station's own supplier from " + channel_, code,
+        disconnecting);
   }
   return 0;
 }
@@ -123,7 +139,8 @@ ChannelProbe::Missed ChannelProbe::judgeRegistrations(const Registered& incoming
   const CommunicationWatch pushing;
   const uint32_t idmPushed = idm.push(domainManager, results);
   const uint32_t odmPushed = odm.push(domainManager, results);
-  connected.restsOn(pushing);
+  // The suppliers' disconnection after each push shows nothing of where the event went.
+  connected.restsOn(pushing.calls().without("disconnect_push_consumer"));
   const auto judge = [&](const Registered& registered, const ChannelProbe& own,
                          uint32_t ownPushed, const ChannelProbe& other, uint32_t otherPushed) {
     if (registered.consumer == nullptr) return false;

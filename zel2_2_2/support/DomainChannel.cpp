@@ -1,7 +1,9 @@
 #include "support/DomainChannel.h"
 
 #include "Core.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/EventServiceStatusTable.h"
 
@@ -17,11 +19,15 @@ CosEventChannelAdmin::EventChannel_ptr find(const DomainManagerInterface& domain
   name[1].id = channel.c_str();
   code = 0;
   CosEventChannelAdmin::EventChannel_var found;
+  // The naming service's answer to the resolve is its own requirement's; what the station meant
+  // to do with the channel is left undone, and judges nothing.
+  const CommunicationWatch resolve;
   try {
     CORBA::Object_var object = NameServiceResolve(name);
     found = CosEventChannelAdmin::EventChannel::_narrow(object.in());
   } catch (...) {
     code = ExceptionLadder::handleCurrentException(results);
+    CallJudgement::failRefusedStep(results, "OE0746", code, resolve);
     if (code == 0) code = EventServiceStatusTable::kChannelNotNamed;
     results << CLogMsg::WRN << channel << " could not be found under " << name[0].id.in()
             << " in the naming service: the station cannot " << purpose << ".\n";

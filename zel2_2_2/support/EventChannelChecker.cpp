@@ -344,6 +344,28 @@ uint32_t EventChannelChecker::undo(bool& reached, Disconnect disconnect, const c
   return code;
 }
 
+VerdictBasis EventChannelChecker::registrationCalls(const VerdictBasis& step) {
+  VerdictBasis registration;
+  bool registered = false;
+  for (const RadioCall& call : step.calls) {
+    if (call.operation != "registerWithEventChannel" &&
+        call.operation != "unregisterFromEventChannel")
+      continue;
+    registered = registered || call.operation == "registerWithEventChannel";
+    registration.add(call);
+  }
+  return registered ? registration : VerdictBasis();
+}
+
+CallJudgement::Verdict EventChannelChecker::registrationVerdict(uint32_t code,
+                                                               const CommunicationWatch& watch,
+                                                               CResultsString& results) {
+  const VerdictBasis registration = registrationCalls(watch.calls());
+  if (!registration.named()) return CallJudgement::Verdict::None;
+  return CallJudgement::Verdict(CallJudgement::returnVerdict(code, watch, results).kind(),
+                                registration);
+}
+
 uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsString& results) {
   if (!producerIdRead_.empty()) {
     producerId = producerIdRead_;
@@ -365,8 +387,9 @@ std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
   if (getProducerId(producerId, results) == 0) return producerId;
   // The check reads it again and judges nothing without it; a wait that took any producer's
   // event is said all the same, as the check's read may then succeed.
-  results << CLogMsg::WRN << "The DomainManager's producer id could not be read from its DMD: "
-          << "the wait for its event ends on an event of any producer.\n";
+  results << CLogMsg::WRN << "The DomainManager's producer id could not be read from the DMD "
+          << "its domainManagerProfile names: the wait for its event ends on an event of any "
+          << "producer.\n";
   return std::string();
 }
 

@@ -30,6 +30,7 @@
 
 #include "CResultsString.h"
 #include "VerdictBasis.h"
+#include "Utils/CallJudgement.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "KivoEvent.hh"
 #include "StandardEvent.hh"
@@ -81,6 +82,16 @@ class EventChannelChecker {
   // was asked; otherwise the unregistration's code. Asks once per registration.
   uint32_t undoODM(CResultsString& results);
   uint32_t undoIDM(CResultsString& results);
+
+  // Of the calls a registration step sent, those that judge the registration: registerWithEventChannel,
+  // and the undoing of one an earlier run left. The resolve of the DomainManager that leads to them
+  // is judged by its own requirement; when the step sent no registration, the basis is empty and
+  // the registration gets no verdict.
+  static VerdictBasis registrationCalls(const VerdictBasis& step);
+  // The verdict of a registration step whose code and watch are given: returned PASSED, refused
+  // FAILED, on the registration's calls alone; none when it went unanswered or was never sent.
+  static CallJudgement::Verdict registrationVerdict(uint32_t code, const CommunicationWatch& watch,
+                                                    CResultsString& results);
 
   // The id of the DMD's domainmanagerconfiguration, which the domain's events carry as producer id;
   // read from the radio once, then kept.

@@ -23,6 +23,8 @@ constexpr StatusRow kRows[] = {
      "Invalid properties not returned in the invalidconfiguration exception."},
     {Codes::kComponentsNotProcessed, "The components were not processed."},
     {0x80000090, "This test did not complete successfully."},
+    {Codes::kPartialPropertiesNotReturned,
+     "Invalid properties not returned in the partialconfiguration exception."},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ class ConfigValueStatusTable {
   static constexpr uint32_t kFewerThanTwoProperties = 0x8000008D;
   static constexpr uint32_t kInvalidPropertiesNotReturned = 0x8000008E;
   static constexpr uint32_t kComponentsNotProcessed = 0x8000008F;
+  static constexpr uint32_t kPartialPropertiesNotReturned = 0x80000091;
 
   static const StatusFamily family;
 };

@@ -15,6 +15,7 @@
 #include "wrappers/FileStatusTable.h"
 #include "wrappers/FileManagerInterface.h"
 #include "wrappers/FileSystemInterface.h"
+#include "wrappers/NamingServiceStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ListedEntries.h"
@@ -789,6 +790,23 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
   if (!complete) {
     results << CLogMsg::ERR << "The root naming context holds more bindings than are listed.\n";
     status = Codes::kNamingListFailed;
+    return status;
+  }
+  // The context the DomainManager was resolved through is bound at the root: a list that leaves
+  // it out is incomplete, whatever else the walk found.
+  const std::string contextId = getNamingContextId();
+  const std::string contextKind = getNamingContextKind();
+  bool listed = contextId.empty();
+  for (CORBA::ULong b = 0; !listed && b < bindings->length(); ++b) {
+    const CosNaming::Name& name = bindings[b].binding_name;
+    listed = name.length() == 1 && contextId == name[0].id.in() && contextKind == name[0].kind.in();
+  }
+  if (!listed) {
+    results << CLogMsg::ERR << "The list of the root naming context leaves out /" << contextId
+            << (contextKind.empty() ? "" : ".") << contextKind
+            << ", which the station resolved the DomainManager through: the listing is "
+            << "incomplete.\n";
+    status = NamingServiceStatusTable::kListLeftOutBinding;
   }
   return status;
 }

@@ -44,6 +44,8 @@ constexpr StatusRow kRows[] = {
     {NamingServiceStatusTable::kNewContextOtherThanBound,
      "A bind_new_context of the NamingService returned another context than the one it bound "
      "under the name."},
+    {NamingServiceStatusTable::kListLeftOutBinding,
+     "A list of the NamingService left out a binding its context holds."},
 };
 
 }  // namespace

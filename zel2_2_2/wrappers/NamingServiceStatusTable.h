@@ -27,6 +27,8 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kUnbindLeftBound = 0x200014;
   static constexpr uint32_t kResolvedOtherObject = 0x200015;
   static constexpr uint32_t kNewContextOtherThanBound = 0x200016;
+  // A context's list left out a binding the station made or resolved in it.
+  static constexpr uint32_t kListLeftOutBinding = 0x200017;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -59,6 +59,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"NamingBindingWithEmptyName", kNaming, "(DomainManager)", {}, 0x400BD,
      {{"OE0007", FAILED}, {"OE0745", PASSED}},
      RadioKind::startedWith(fault::kBindingWithEmptyName)},
+    // The root's list leaves out the domain's context, which the test resolved the DomainManager
+    // through: the tree does not list completely.
+    showingOnce(underRules({"NamingRootListOmitsDomainContext", kNaming, "(DomainManager)", {}, 0x200017,
+                            {{"OE0007", FAILED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
+                           {"answer CosNaming::NamingContext list first value drop-entry"}),
+                {"The list of the root naming context leaves out /SimRadio, which the station resolved the DomainManager through"}),
     // The domain's context resolved alone answers the root: the tree listed through it is not
     // the DomainManager's, and the naming service's resolve is named, not the DomainManager's
     // naming.

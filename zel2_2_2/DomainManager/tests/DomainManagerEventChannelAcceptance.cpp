@@ -111,26 +111,40 @@ std::vector<AcceptanceRow> rows() {
     showingOnce({"RegisterUnregisterBothChannels", kRegisterUnregister, "", {fault::kRegistrationOnBothChannels}, 0x1E0019,
                  allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
                 {"received the event the station pushed on ODM_Channel"}),
+    // The channels refuse the station's own events: the channels fail, and nothing shows where
+    // the registrations went.
+    withSecondary(underRules({"RegisterUnregisterProbeRefused", kRegisterUnregister, "", {}, 0x10007,
+                              allBut(kRegisterUnregisterPairs, {{"OE0338", UNTESTED}})},
+                             {"CosEventChannelAdmin::ProxyPushConsumer push every raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0702", FAILED}}),
+    // The uninstallation refused: it fails on its own, and the quiet after it shows nothing of the
+    // unregistration.
+    withSecondary(keeping(underRules({"RegisterUnregisterUninstallRefused", kRegisterUnregister, "", {}, 0x10007,
+                                      allBut(kRegisterUnregisterPairs, {{"OE0342", UNTESTED}})},
+                                     {"CF::DomainManager uninstallApplication first raise NO_PERMISSION COMPLETED_NO"}),
+                          {"applicationFactory="}),
+                  {{"OE0299-C02", FAILED}}),
     keeping({"RegisterUnregisterConsumerLeftConnected", kRegisterUnregister, "", {fault::kUnregisterLeavesConsumerConnected}, 0x40080,
              allBut(kRegisterUnregisterPairs, {{"OE0342", FAILED}})}, {}),
     // The incoming channel's registration refused, as a user or a system exception, fails OE0066
-    // and the test; unanswered, it judges neither OE0066 nor the test. The outgoing one shows the
-    // event service either way.
+    // and the test, and the outgoing one shows the event service. Unanswered, it judges neither
+    // OE0066 nor the test, and it may have been made: neither the event service nor where the
+    // registrations went is judged.
     {"RegisterUnregisterIdmRefused", kRegisterUnregister, "", {fault::kIdmRegistrationRefused}, 0x4000B,
      allBut(kRegisterUnregisterPairs, {{"OE0066", FAILED}})},
     {"RegisterUnregisterIdmRefusedWithSystemException", kRegisterUnregister, "",
      {fault::kIdmRegistrationRefused, fault::kDmRefusesWithBadInvOrder}, 0x10007,
      allBut(kRegisterUnregisterPairs, {{"OE0066", FAILED}})},
     {"RegisterUnregisterIdmUnanswered", kRegisterUnregister, "", {fault::kIdmRegistrationUnanswered}, 0x10007,
-     allBut(kRegisterUnregisterPairs, {{"OE0066", UNTESTED}})},
+     allBut(kRegisterUnregisterPairs, {{"OE0066", UNTESTED}, {"OE0222", UNTESTED}, {"OE0338", UNTESTED}})},
     // The outgoing registration made, then answered with an exception or held past the call
-    // time-out: it fails OE0067 or judges nothing, and is unregistered all the same. The incoming
-    // registration is shown connected to its channel.
+    // time-out: it fails OE0067 or judges nothing, and is unregistered all the same. Refused, the
+    // incoming registration is shown connected to its channel; held, nothing is shown of either.
     underRules({"RegisterUnregisterOdmRefusedAfterMade", kRegisterUnregister, "", {}, 0x10007,
                 {{"OE0066", PASSED}, {"OE0067", FAILED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", PASSED}, {"OE0342", UNTESTED}}},
                {"CF::DomainManager registerWithEventChannel 2 raise NO_PERMISSION COMPLETED_YES"}),
     underRules({"RegisterUnregisterOdmUnanswered", kRegisterUnregister, "", {}, 0x10007,
-                {{"OE0066", PASSED}, {"OE0067", UNTESTED}, {"OE0222", PASSED}, {"OE0064", UNTESTED}, {"OE0338", PASSED}, {"OE0342", UNTESTED}},
+                {{"OE0066", PASSED}, {"OE0067", UNTESTED}, {"OE0222", UNTESTED}, {"OE0064", UNTESTED}, {"OE0338", UNTESTED}, {"OE0342", UNTESTED}},
                 RadioKind::withShortCallTimeout()},
                {"CF::DomainManager registerWithEventChannel 2 hold 2500"}),
     // The undoing of a registration just made refused fails OE0342, and the operator learns which

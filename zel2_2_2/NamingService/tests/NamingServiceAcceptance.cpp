@@ -117,6 +117,13 @@ std::vector<AcceptanceRow> rows() {
                           {{"OE0746", FAILED}}},
                          {"listed the binding"}),
              {kBinding}),
+      // The root keeps the context its list left out, so destroy is right to refuse: the list is
+      // named, not destroy.
+      ending(showingNone(warningOnce(underRules({"DestroyListOmitsLast", kDestroy, "(true)", {}, 0x200017, {{"OE0746", FAILED}}},
+                                                {"answer CosNaming::NamingContext list every value drop-entry"}),
+                                     {"still resolves at the root: the list left it out"}),
+                         {"Destroy returned the NotEmpty exception"}),
+             {kBinding}),
   };
   // clang-format on
   // Radios unlike ours: the naming service is all the same, and so are the tests' results.

@@ -76,6 +76,12 @@ std::vector<AcceptanceRow> rows() {
                    {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
                   {{"OE0338", FAILED}}),
     kFunctionIdmConnectsNothing,
+    // The channels take the consumers and refuse the station's own events: the refusal fails the
+    // channels, and nothing shows where the registrations went.
+    withSecondary(underRules({"FunctionProbeRefused", kFunction, "", {}, 0x10007,
+                              {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+                             {"CosEventChannelAdmin::ProxyPushConsumer push every raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0702", FAILED}, {"OE0338", UNTESTED}}),
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},

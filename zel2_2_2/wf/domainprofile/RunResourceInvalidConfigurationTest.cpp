@@ -345,9 +345,9 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
     }
     if (!ConfigUtils::allPropertyIdsPresent(invalidProperties, secondNow, results)) {
       results << CLogMsg::ERR
-              << "Invalid configuration exception does not return invalid properties.\n";
+              << "Partial configuration exception does not return invalid properties.\n";
       judge(kPartial, id, false, watch);
-      return Codes::kInvalidPropertiesNotReturned;
+      return Codes::kPartialPropertiesNotReturned;
     }
     results << CLogMsg::INF
             << "Success: Partial Configuration exception returned the invalid properties.\n";

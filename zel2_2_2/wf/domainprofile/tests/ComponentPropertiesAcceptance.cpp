@@ -86,6 +86,13 @@ const std::vector<AcceptanceRow> kFaults = {
     {"ConfigureNoApplication", kConfigure, "(NoSuchApplication)", {}, 0x4004B, allPaired(kPairs, kConfigure, UNTESTED)},
     resettingAfter({"InvalidConfigurationSilent", kInvalid, kInvalidParams, {fault::kWfPropertyRefusalsSilent}, 0x10011,
                     {{"AP0093", FAILED}, {"AP0094", FAILED}}}),
+    // The partial refusal names another property than the one refused: its own line and code,
+    // not the InvalidConfiguration's.
+    resettingAfter(showingNone(warningOnce(underRules(passingBut("PartialListsOtherId", kPairs, {kInvalid, kInvalidParams}, {},
+                                                                 0x80000091, {{"AP0093", FAILED}}),
+                                                      {"answer CF::PropertySet configure first value exception-other-id"}),
+                                           {"Partial configuration exception does not return invalid properties."}),
+                               {"Invalid configuration exception does not return"})),
     passingBut("InvalidConfigurationIgnored", kPairs, {kInvalid, kInvalidParams}, {fault::kWfPropertyConfigureIgnored}, 0x10012,
                {{"AP0093", FAILED}}),
     {"InvalidConfigurationBlankApplication", kInvalid, "(Empty Param, Empty Param, Empty Param)", {}, 0x80000402,
