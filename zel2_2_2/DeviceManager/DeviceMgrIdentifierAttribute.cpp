@@ -72,11 +72,18 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     std::string dcdId;
     XMLUtilsInterface xml;
     // The identifier is compared with the DCD's id as the radio's file system hands it over; the
-    // file's close shows nothing of the id.
+    // file's close shows nothing of the id. A DCD found through the profile rests on its read too:
+    // a profile naming another manager's DCD shows as a mismatch as a wrong identifier does.
     CommunicationWatch dcdRead;
-    if ((deviceManagerId.empty() || deviceManagerId[0] != '/') &&
-        (code = locateDcd(deviceManagerId, dcdPath, results)) == 0)
-      dcdRead = CommunicationWatch();
+    VerdictBasis profileRead;
+    if (deviceManagerId.empty() || deviceManagerId[0] != '/') {
+      const CommunicationWatch locating;
+      if ((code = locateDcd(deviceManagerId, dcdPath, results)) == 0) {
+        for (const RadioCall& call : locating.calls().calls)
+          if (call.operation == "_get_deviceConfigurationProfile") profileRead.add(call);
+        dcdRead = CommunicationWatch();
+      }
+    }
     if (code != 0 || (code = xml.getDeviceConfigurationId(dcdPath, dcdId, results)) != 0) {
       LogErrorMessage(code, results);
       status = Codes::kXmlUtilityFailed;
@@ -96,8 +103,10 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
       }
       for (const char* requirement : {"OE0474", "OE0467"})
         CallJudgement::report(results, requirement,
-                              CallJudgement::verdictOf(equal).restsOn(answered).restsOn(
-                                  dcdRead.calls().without("close")));
+                              CallJudgement::verdictOf(equal)
+                                  .restsOn(answered)
+                                  .restsOn(profileRead)
+                                  .restsOn(dcdRead.calls().without("close")));
     }
     // Informational: SCA asks for a DCE UUID, but neither requirement does.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);

@@ -281,6 +281,44 @@ void DTDUtils::parseDTD(const std::string& dtdText, std::vector<DTDDeclaration>&
   }
 }
 
+std::string DTDUtils::strayText(const std::string& text) {
+  // The end of the markup that begins at `at` ("<!--", "<?", "<![", "<!"), past its closing
+  // delimiter; npos when it never closes. A declaration's '>' may stand inside a quoted literal.
+  const auto markupEnd = [&text](std::string::size_type at) -> std::string::size_type {
+    const auto past = [&text](std::string::size_type from, const char* close) {
+      const auto found = text.find(close, from);
+      return found == std::string::npos ? found : found + std::strlen(close);
+    };
+    if (text.compare(at, 4, "<!--") == 0) return past(at + 4, "-->");
+    if (text.compare(at, 2, "<?") == 0) return past(at + 2, "?>");
+    if (text.compare(at, 3, "<![") == 0) return past(at + 3, "]]>");
+    char quote = 0;
+    for (auto i = at + 2; i < text.size(); ++i) {
+      if (quote != 0) {
+        if (text[i] == quote) quote = 0;
+      } else if (text[i] == '"' || text[i] == '\'') {
+        quote = text[i];
+      } else if (text[i] == '>') {
+        return i + 1;
+      }
+    }
+    return std::string::npos;
+  };
+  for (std::string::size_type at = 0; at < text.size();) {
+    if (text[at] != '\0' && std::strchr(kWhitespace, text[at]) != nullptr) {
+      ++at;
+    } else if (text.compare(at, 2, "<!") == 0 || text.compare(at, 2, "<?") == 0) {
+      at = markupEnd(at);
+    } else if (text[at] == '%' && text.find(';', at) != std::string::npos &&
+               text.find_first_of(kWhitespace, at) > text.find(';', at)) {
+      at = text.find(';', at) + 1;
+    } else {
+      return text.substr(at, text.find('\n', at) - at);
+    }
+  }
+  return std::string();
+}
+
 void DTDUtils::identifyDTD(const std::vector<DTDDeclaration>& declarations,
                            std::string& localDtdName, CResultsString& results) {
   localDtdName = "not an SCA dtd";

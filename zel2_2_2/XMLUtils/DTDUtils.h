@@ -51,6 +51,11 @@ class DTDUtils {
   // A file of the station, appended to `text`.
   uint32_t readLocalDTD(const std::string& path, std::string& text, CResultsString& results);
   void parseDTD(const std::string& text, std::vector<DTDDeclaration>& declarations);
+  // The first text of a DTD that stands outside its markup (declarations, comments, processing
+  // instructions, conditional sections) and is neither white space nor a parameter-entity
+  // reference, up to its line's end; empty when there is none. parseDTD passes over such text,
+  // yet an XML parser refuses the DTD for it.
+  static std::string strayText(const std::string& text);
   // The local DTD file name of the SCA DTD whose declarations these are ("not an SCA dtd").
   void identifyDTD(const std::vector<DTDDeclaration>& declarations, std::string& localDtdName,
                    CResultsString& results);

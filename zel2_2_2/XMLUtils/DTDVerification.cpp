@@ -191,8 +191,14 @@ uint32_t DTDVerification::verifyFile(const std::string& dtdDir,
   dtdUtils_.parseDTD(localText, localDeclarations);
   results << CLogMsg::INF << "Verify the contents of " << localPath << " and " << path
           << " are functionally the same.\n";
+  // Text outside the markup makes the radio's file no DTD at all, whatever its declarations hold.
+  const std::string stray = DTDUtils::strayText(radioText);
+  if (!stray.empty())
+    results << CLogMsg::WRN << path << " holds text outside its declarations and comments: \""
+            << stray << "\"; an XML parser refuses the DTD for it.\n";
   if (dtdUtils_.compareDTDElements(path, localPath, radioDeclarations, localDeclarations,
-                                   results) != 0) {
+                                   results) != 0 ||
+      !stray.empty()) {
     tally_.recordFailed(kSameDtds, name, run_.calls().without("close"));
     return kXmlDtdDiffers;
   }

@@ -15,6 +15,8 @@
 #include "PiloCommon.h"
 #include "support/MountLook.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/ListedEntries.h"
+#include "Utils/Wait.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 
@@ -307,15 +309,47 @@ uint32_t AppInstallUtilities::unregisterKivoTestDeviceManager(CF::DeviceManager_
   const CommunicationWatch watch;
   const uint32_t unregistered = domainManager_.unregisterDeviceManager(
       CF::DeviceManager::_duplicate(deviceManager.in()), results);
-  if (unregistered == 0)
-    CallJudgement::report(results, "OE0273", CallJudgement::Verdict::Passed.restsOn(watch),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+  if (unregistered == 0) judgeUnregistered(deviceManager.in(), watch, results);
   CallJudgement::warnCleanUpFailed(
       results, std::string("unregisterDeviceManager of the ") + kTestDeviceManagerLabel,
       unregistered, watch);
   testDeviceManager_.deactivate();
   const uint32_t cleaned = cleanupKivoFileSystem(false, results);
   return unregistered != 0 ? unregistered : cleaned;
+}
+
+void AppInstallUtilities::judgeUnregistered(CF::DeviceManager_ptr ours,
+                                            const CommunicationWatch& unregistration,
+                                            CResultsString& results) {
+  // A return alone shows nothing of the registration gone: the domain's own list must lack it,
+  // at once or within the delay a domain may take to update its lists.
+  const CommunicationWatch reads;
+  bool read = false;
+  bool kept = false;
+  Wait::until(DomainManagerInterface::kListDelay, [&] {
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    const CommunicationWatch readWatch;
+    const uint32_t code = domainManager_.deviceManagers(managers.out(), results);
+    CallJudgement::report(results, "OE0204",
+                          ListedEntries::readVerdict(code, readWatch, managers,
+                                                     "DomainManager's deviceManagers", results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    read = code == 0;
+    kept = read && lists(managers.in(), ours, results);
+    return !read || !kept;
+  });
+  if (!read) {
+    results << CLogMsg::WRN << "No verdict on the unregisterDeviceManager of the "
+            << kTestDeviceManagerLabel
+            << ": the DomainManager's deviceManagers, read to see it gone, gave no list.\n";
+    return;
+  }
+  if (kept)
+    results << CLogMsg::ERR << "The DomainManager still lists the " << kTestDeviceManagerLabel
+            << " after its unregisterDeviceManager returned.\n";
+  CallJudgement::report(results, "OE0273",
+                        CallJudgement::verdictOf(!kept).restsOn(unregistration).restsOn(reads),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 uint32_t AppInstallUtilities::withdrawTestDeviceManager(CResultsString& results) {

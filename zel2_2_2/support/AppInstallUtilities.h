@@ -113,6 +113,10 @@ class AppInstallUtilities {
   void retireFileSystem(station::Active<Kivo_FileSystem_i>& servant, CResultsString& results);
   // Unregisters the test device manager when the domain holds it, then ends it.
   void retireTestDeviceManager(CResultsString& results);
+  // OE0273 on an unregistration of ours that returned, by whether the domain's list still holds
+  // it; no verdict, with a WRN, when the list cannot be read.
+  void judgeUnregistered(CF::DeviceManager_ptr ours, const CommunicationWatch& unregistration,
+                         CResultsString& results);
   // Whether the list holds ours; a manager that cannot be compared is passed over.
   static bool lists(const CF::DomainManager::DeviceManagerSequence& managers,
                     CF::DeviceManager_ptr ours, CResultsString& results);

@@ -39,6 +39,10 @@ const std::vector<AcceptanceRow> kRows = {
                        {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
     keepingDcdChannel({"ConnectChannelAltersEvents", kConnect, "()", {fault::kChannelAltersEvents}, 0x4008F,
                        {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
+    // The test device manager's unregistration that returned is judged by the domain's list.
+    keepingDcdChannel(withSecondary({"ConnectUnregisteredManagerListed", kConnect, "()", {fault::kUnregisteredManagerListed}, 0,
+                                     {{"OE0229", PASSED}, {"OE0228", PASSED}}}, {{"OE0273", FAILED}}),
+                      {"deviceManager="}),
 
     // DomainManager RegisterDeviceManager Non-Existent Object
     keepingDcdChannel({"SameIdCompliant", kSameId, kSameIdParams}),

@@ -92,6 +92,7 @@ TEST(DTDUtils, TheStationsDtdsAreIdentifiedAndEqualThemselves) {
     EXPECT_TRUE((utils.*row.found)()) << row.file;
     EXPECT_EQ(0u,
               utils.compareDTDElements(row.file, row.file, declarations, declarations, results));
+    EXPECT_EQ("", DTDUtils::strayText(text)) << row.file;
   }
   DTDUtils utils;
   std::string name;
@@ -99,6 +100,21 @@ TEST(DTDUtils, TheStationsDtdsAreIdentifiedAndEqualThemselves) {
   EXPECT_EQ("softpkg.2.2.2.dtd", name);  // a prefix decides
   utils.identifyDTD(parsed("<!ATTLIST x y CDATA #IMPLIED><!ELEMENT other EMPTY>"), name, results);
   EXPECT_EQ("not an SCA dtd", name);
+}
+
+// parseDTD finds the same declarations in each text; only the markup's surroundings differ.
+TEST(DTDUtils, TextOutsideTheMarkupIsStray) {
+  const struct {
+    const char* text;
+    const char* stray;
+  } rows[] = {
+      {"<?xml version=\"1.0\"?>\n%common;\n<!-- a > b -->\n<!ELEMENT a EMPTY>\n", ""},
+      {"<!ATTLIST a b CDATA \"x>y\">\n<![INCLUDE[<!ELEMENT c EMPTY>]]>\n", ""},
+      {"=!-- the comment's first octet changed -->\n<!ELEMENT a EMPTY>", "=!-- the comment's first octet changed -->"},
+      {"<!ELEMENT a EMPTY>\nx\n<!ELEMENT b EMPTY>", "x"},
+      {"<!ELEMENT a EMPTY> % common;", "% common;"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.stray, DTDUtils::strayText(row.text)) << row.text;
 }
 
 TEST(DTDUtils, ExtensionsAndTheLocalDirectory) {

@@ -12,12 +12,14 @@
 #include <string>
 
 #include "AcceptanceTable.h"
+#include "common/FaultTable.h"
 #include "StationAcceptance.h"
 #include "TempDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace fault = simradio::fault;
 
 const auto PASSED = CLogMsg::PASSED;
 const auto FAILED = CLogMsg::FAILED;
@@ -106,6 +108,8 @@ const std::vector<AcceptanceRow> kRows = {
     listedWrongly("DtdListedLarger", "plus-one"),
     listedWrongly("DtdListedSmaller", "minus-one"),
     listedWrongly("DtdListedAsDirectory", "next-member"),
+    // A DTD read with a stray octet before its first comment is no DTD, its declarations intact.
+    {"DtdReadWithFirstOctetChanged", kDtds, "(/dtd)", {fault::kReadChangesFileFirstOctet}, kDtdDiffers, {{"OE0588", FAILED}, {"OE0589", PASSED}}},
 };
 // clang-format on
 
