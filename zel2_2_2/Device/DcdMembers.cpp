@@ -13,26 +13,31 @@ namespace dcd_members {
 
 namespace {
 
-// The componentinstantiation ids of the members; none is no failure.
-uint32_t memberIds(DeviceManagerInterface& manager, const std::string& deviceId,
-                   std::vector<std::string>& ids, CResultsString& results) {
+// The values an XPath selects from the manager's DCD; none selected is no failure.
+uint32_t dcdValues(DeviceManagerInterface& manager, const std::string& xpath,
+                   std::vector<std::string>& found, CResultsString& results) {
   std::string dcd;
   CF::FileSystem_var fileSystem;
   if (const uint32_t read = PlacedDevice::dcdOf(manager, dcd, fileSystem, results)) return read;
   XMLUtilsInterface xml;
   CF::Properties values;
-  const uint32_t read = xml.queryFileValues(
-      dcd, values,
-      "/deviceconfiguration/partitioning/componentplacement[compositepartofdevice/@refid=" +
-          xpathLiteral(deviceId) + "]/componentinstantiation/@id",
-      fileSystem.in(), results);
+  const uint32_t read = xml.queryFileValues(dcd, values, xpath, fileSystem.in(), results);
   if (read == kXmlZeroEntries) return 0;
   if (read != 0) return read;
   for (CORBA::ULong i = 0; i < values.length(); ++i) {
-    const char* id = nullptr;
-    if (values[i].value >>= id) ids.push_back(id);
+    const char* value = nullptr;
+    if (values[i].value >>= value) found.push_back(value);
   }
   return 0;
+}
+
+// The componentinstantiation ids of the members.
+uint32_t memberIds(DeviceManagerInterface& manager, const std::string& deviceId,
+                   std::vector<std::string>& ids, CResultsString& results) {
+  return dcdValues(manager,
+                   "/deviceconfiguration/partitioning/componentplacement[compositepartofdevice/"
+                   "@refid=" + xpathLiteral(deviceId) + "]/componentinstantiation/@id",
+                   ids, results);
 }
 
 }  // namespace
@@ -72,21 +77,14 @@ uint32_t find(DeviceManagerInterface& manager, DomainManagerInterface& domainMan
 uint32_t aggregateOf(DeviceManagerInterface& manager, const std::string& deviceId,
                      std::string& aggregateId, CResultsString& results) {
   aggregateId.clear();
-  std::string dcd;
-  CF::FileSystem_var fileSystem;
-  if (const uint32_t read = PlacedDevice::dcdOf(manager, dcd, fileSystem, results)) return read;
-  XMLUtilsInterface xml;
-  CF::Properties values;
-  const uint32_t read = xml.queryFileValues(
-      dcd, values,
+  std::vector<std::string> refids;
+  const uint32_t read = dcdValues(
+      manager,
       "/deviceconfiguration/partitioning/componentplacement[componentinstantiation/@id=" +
           xpathLiteral(deviceId) + "]/compositepartofdevice/@refid",
-      fileSystem.in(), results);
-  if (read == kXmlZeroEntries) return 0;
-  if (read != 0) return read;
-  const char* id = nullptr;
-  if (values.length() != 0 && (values[0].value >>= id)) aggregateId = id;
-  return 0;
+      refids, results);
+  if (read == 0 && !refids.empty()) aggregateId = refids.front();
+  return read;
 }
 
 }  // namespace dcd_members
