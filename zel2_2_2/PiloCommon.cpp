@@ -16,6 +16,7 @@
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "wrappers/PropertySetStatusTable.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ListedEntries.h"
@@ -365,6 +366,16 @@ uint32_t PiloCommon::validateProfileAttribute(const std::string& profileAttribut
                                               CResultsString& results) {
   return validateProfileAttribute(profileAttribute, type, CF::FileSystem::_nil(), isProfileElement,
                                   fileName, results);
+}
+
+CallJudgement::Verdict PiloCommon::judgeFailedProfile(uint32_t status, ProfileForm form,
+                                                      const CommunicationWatch& validating,
+                                                      CResultsString& results) {
+  if (form == ProfileForm::neither) return CallJudgement::Verdict::Failed;
+  if (status == DomainCodes::kFileDoesNotExist || status == FileSystemCodes::kFileForTestMissing)
+    return CallJudgement::Verdict::Failed.restsOn(validating);
+  CallJudgement::failRefusedStep(results, "OE0538", status, validating);
+  return CallJudgement::Verdict::None;
 }
 
 uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,

@@ -10,6 +10,7 @@
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "Utils/CallJudgement.h"
 #include "XMLUtils/XMLFileType.h"
 
 class DeviceInterface;
@@ -58,6 +59,13 @@ class PiloCommon {
   uint32_t validateProfileAttribute(const std::string& profileAttribute, XMLFileType type,
                                     bool& isProfileElement, std::string& fileName,
                                     CResultsString& results);
+  // What a failed validateProfileAttribute says of the attribute, given the watch around it: FAILED
+  // when the attribute has neither form (resting on no call here: the caller adds its read), or
+  // names a file the file system answered it does not hold; no verdict when the look for the file
+  // was refused, which fails the look's own requirement as a secondary verdict, or unanswered.
+  static CallJudgement::Verdict judgeFailedProfile(uint32_t status, ProfileForm form,
+                                                   const CommunicationWatch& validating,
+                                                   CResultsString& results);
   // Reports OE0588 (primary) on the outcome of the validation walk.
   uint32_t validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
                                         CF::FileSystem_ptr fileSystem, CResultsString& results);

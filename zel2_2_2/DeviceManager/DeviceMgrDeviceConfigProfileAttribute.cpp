@@ -9,6 +9,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -72,26 +73,34 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code, reading);
       return Codes::kProfileFailed;
     }
+    // The verdicts rest on this read, not on the reads that reach the files it names.
+    const VerdictBasis profileRead = reading.calls();
     results << CLogMsg::DBG << "The DeviceManager's deviceConfigurationProfile attribute is "
             << profile << "\n";
     results << CLogMsg::INF << "Verifying the deviceConfigurationProfile attribute...\n";
     CF::FileSystem_var fileSystem;
-    if ((code = deviceManager.fileSys(fileSystem, results)) != 0) return code;
+    const CommunicationWatch fileSysRead;
+    if ((code = deviceManager.fileSys(fileSystem, results)) != 0) {
+      CallJudgement::failRefusedStep(results, "OE0469", code, fileSysRead);
+      return code;
+    }
 
     PiloCommon& common = *PiloCommon::instance();
-    bool isProfileElement = false;
+    PiloCommon::ProfileForm form = PiloCommon::ProfileForm::neither;
     std::string fileName;
     const CommunicationWatch validating;
-    if ((code = common.validateProfileAttribute(profile, DCD_FILE, fileSystem.in(),
-                                                isProfileElement, fileName, results)) != 0) {
+    if ((code = common.validateProfileAttribute(profile, DCD_FILE, fileSystem.in(), form, fileName,
+                                                results)) != 0) {
       // Neither a profile element naming a DCD of its file system nor a DCD's XML: the form
-      // OE0470 asks for. A call that did not reach the radio judges nothing.
+      // OE0470 asks for.
       LogErrorMessage(code, results);
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0470", code, validating);
+      CallJudgement::report(
+          results, "OE0470",
+          PiloCommon::judgeFailedProfile(code, form, validating, results).restsOn(profileRead));
       return code;
     }
     // Complete XML in the attribute names no file: Core reports the requirements UNTESTED.
-    if (!isProfileElement) return 0;
+    if (form == PiloCommon::ProfileForm::completeXml) return 0;
 
     results << CLogMsg::INF
             << "Verify the filename referenced by the profile element is valid XML for a DCD\n"
@@ -100,14 +109,17 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     if (code == 0) {
       results << CLogMsg::INF << "The profile file and all files referenced from the profile "
               << "are valid and exist in the domain manager's FileManager.\n";
-      // The attribute, and the reads of the files it names through the device manager's fileSys.
+      // The attribute, and the reads of the files it names through the device manager's fileSys;
+      // a file's close after its content was read shows nothing of either.
       CallJudgement::report(results, "OE0470",
-                            CallJudgement::Verdict::Passed.restsOn(reading).restsOn(validating));
+                            CallJudgement::Verdict::Passed.restsOn(profileRead)
+                                .restsOn(validating.calls().without("close")));
     } else if (code == DomainCodes::kFileDoesNotExist) {
       results << CLogMsg::ERR << "One or more files referenced from the profile "
               << "do not exist in the domain manager's FileManager.\n";
       CallJudgement::report(results, "OE0470",
-                            CallJudgement::Verdict::Failed.restsOn(reading).restsOn(validating));
+                            CallJudgement::Verdict::Failed.restsOn(profileRead)
+                                .restsOn(validating.calls().without("close")));
       LogErrorMessage(code, results);
     } else {
       LogErrorMessage(code, results);

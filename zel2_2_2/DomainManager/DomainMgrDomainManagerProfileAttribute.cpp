@@ -7,6 +7,7 @@
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -48,9 +49,9 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
   }
 
  private:
-  static void reportBoth(CResultsString& results, bool held, const CommunicationWatch& judged) {
+  static void reportBoth(CResultsString& results, const CallJudgement::Verdict& verdict) {
     for (const char* requirement : {"OE0212-C037", "OE0212"})
-      CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(judged));
+      CallJudgement::report(results, requirement, verdict);
   }
 
   uint32_t checkProfile(CResultsString& results) {
@@ -60,23 +61,31 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
     }
     results << CLogMsg::INF << "Access the DomainManager's domainManagerProfile attribute....\n";
     std::string profile;
-    // The attribute, the FileManager, and the reads of the files it names.
-    const CommunicationWatch judged;
+    const CommunicationWatch reading;
     uint32_t code = domainManager.domainManagerProfile(profile, results);
-    if (code != 0) return code;
+    if (code != 0) {
+      // The attribute under test refused is the attribute's own failure.
+      reportBoth(results, CallJudgement::returnVerdict(code, reading, results));
+      return code;
+    }
+    // The verdicts rest on this read, not on the reads that reach the files it names.
+    const VerdictBasis profileRead = reading.calls();
     results << CLogMsg::INF << "DomainManager's domainManagerProfile attribute retrieved.\n"
             << "Verify that either a profile element or complete XML is returned...\n";
     CF::FileManager_var fileMgr;
-    if ((code = domainManager.fileMgr(fileMgr, results)) != 0) return code;
+    const CommunicationWatch fileMgrRead;
+    if ((code = domainManager.fileMgr(fileMgr, results)) != 0) {
+      CallJudgement::failRefusedStep(results, "OE0210", code, fileMgrRead);
+      return code;
+    }
     PiloCommon::ProfileForm form = PiloCommon::ProfileForm::neither;
     std::string fileName;
     PiloCommon& common = *PiloCommon::instance();
+    const CommunicationWatch validating;
     if ((code = common.validateProfileAttribute(profile, DMD_FILE, fileMgr.in(), form, fileName,
                                                 results)) != 0) {
-      // An attribute in neither form the profile rules allow breaks the rule the check is about.
-      if (form == PiloCommon::ProfileForm::neither) {
-        reportBoth(results, false, judged);
-      }
+      reportBoth(results,
+                 PiloCommon::judgeFailedProfile(code, form, validating, results).restsOn(profileRead));
       return code;
     }
     // Complete XML in the attribute names no file: Core reports the requirements UNTESTED.
@@ -86,16 +95,20 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
             << "Verify the filename referenced by the profile element is valid XML for a DMD\n"
             << "and all XML files referenced by this file, are valid XML using the correct DTD.\n";
     code = common.validateXMLFileAndReferences(fileName, DMD_FILE, fileMgr.in(), results);
+    // The attribute, and the reads of the files it names; a file's close after its content was
+    // read shows nothing of either.
     if (code == 0) {
       results << CLogMsg::INF
               << "The profile file and all files referenced from the profile are valid and exist "
                  "in the domain manager's FileManager.\n";
-      reportBoth(results, true, judged);
+      reportBoth(results, CallJudgement::Verdict::Passed.restsOn(profileRead)
+                              .restsOn(validating.calls().without("close")));
     } else if (code == Codes::kFileDoesNotExist) {
       results << CLogMsg::ERR
               << "One or more files referenced from the profile do not exist in the domain "
                  "manager's FileManager.\n";
-      reportBoth(results, false, judged);
+      reportBoth(results, CallJudgement::Verdict::Failed.restsOn(profileRead)
+                              .restsOn(validating.calls().without("close")));
     }
     return code;
   }

@@ -99,6 +99,12 @@ std::vector<AcceptanceRow> rows() {
     // Neither a profile element nor a DCD's XML fails the form OE0470 states, with the validator's
     // code; nothing is left to validate.
     {"ProfileBareFileName", kProfile, kPseudo, {fault::kDevMgrProfileBareFileName}, 0x1C0016, {{"OE0470", FAILED}, {"OE0588", UNTESTED}}},
+    // A refused step to the files the attribute names leaves them unread and fails the step's own
+    // requirement; the attribute itself is not charged with it.
+    withSecondary(underRules({"ProfileFileSysRefused", kProfile, kPseudo, {}, 0x10007, all({"OE0470", "OE0588"}, UNTESTED)},
+                             {"CF::DeviceManager _get_fileSys every raise BAD_OPERATION COMPLETED_NO"}), {{"OE0469", FAILED}}),
+    withSecondary(underRules({"ProfileExistsRefused", kProfile, kPseudo, {}, 0x10007, all({"OE0470", "OE0588"}, UNTESTED)},
+                             {"CF::FileSystem exists first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0538", FAILED}}),
 
     {"FileSysCompliant", kFileSys, kExec},
     // A plain FileSystem and a DCD without file system names: nothing to say of mounts.

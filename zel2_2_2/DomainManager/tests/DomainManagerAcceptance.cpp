@@ -102,6 +102,14 @@ const std::vector<AcceptanceRow> kRows = {
     // Neither a profile element nor XML: the check of the attribute's form ran and failed.
     {"ProfilePlainPath", kProfile, "", {fault::kDmProfileAsPlainPath}, 0x1C0016,
      {{"OE0212", FAILED}, {"OE0212-C037", FAILED}, {"OE0588", UNTESTED}}},
+    // The attribute under test refused fails it; a refused step to the file it names leaves the
+    // file unread and fails the step's own requirement, not the attribute's.
+    underRules({"ProfileRefused", kProfile, "", {}, 0x10007, {{"OE0212", FAILED}, {"OE0212-C037", FAILED}, {"OE0588", UNTESTED}}},
+               {"CF::DomainManager _get_domainManagerProfile every raise BAD_OPERATION COMPLETED_NO"}),
+    withSecondary(underRules({"ProfileFileMgrRefused", kProfile, "", {}, 0x10007, all({"OE0212", "OE0212-C037", "OE0588"}, UNTESTED)},
+                             {"CF::DomainManager _get_fileMgr every raise BAD_OPERATION COMPLETED_NO"}), {{"OE0210", FAILED}}),
+    withSecondary(underRules({"ProfileExistsRefused", kProfile, "", {}, 0x10007, all({"OE0212", "OE0212-C037", "OE0588"}, UNTESTED)},
+                             {"CF::FileManager exists first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0538", FAILED}}),
     // The profile's file read as the radio's FileManager answers: each answer is judged by
     // another (exists by the open, sizeOf and read by each other); where two disagree and either
     // may be wrong neither is charged, and what nothing compares is not passed.
