@@ -144,8 +144,8 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   bool registered_ = false;
   VerdictBasis unregistration_;
   std::string probeConnectionId_;
-  // What the channel check saw the connections by: the probe's connection when it was made, and
-  // the push.
+  // What the channel check saw the connections by: the push, and the probe's connection when the
+  // push was taken.
   VerdictBasis channelLook_;
   // The codes of the steps whose checks were not made (left unanswered by the radio, or a log
   // mark its records do not bear out): the test's when no check failed.
@@ -551,8 +551,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
   results << CLogMsg::INF
           << "Kivo will verify the EventChannel has been disconnected by pushing an event on "
              "it.\n";
-  // A probe that could not join shows nothing: the port's own refusal of the push may still.
-  channelLook_ = connected == 0 ? probing.calls() : VerdictBasis();
+  const VerdictBasis probeCalls = probing.calls();
   KivoEvent::anySeq_var events = probeConsumer->getEvents();
   const CORBA::ULong before = events->length();
   bool supplierDisconnected = false;
@@ -569,6 +568,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
                "EventChannel \n"
             << "is no longer connected.\n";
   }
+  // A port that refused the push shows the connection gone by itself; a push it took shows it only
+  // through the probe.
+  channelLook_ = supplierDisconnected ? VerdictBasis() : probeCalls;
   channelLook_.add(pushing.calls());
   // Without a probe on the channel and with a push the port still took, nothing was observed.
   if (connected != 0 && !supplierDisconnected) {

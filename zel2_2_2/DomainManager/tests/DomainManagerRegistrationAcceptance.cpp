@@ -32,6 +32,11 @@ const std::vector<AcceptanceRow> kRows = {
         {{"OE0338", FAILED}})),
     {"ConnectChannelNotCreated", kConnect, "()", {fault::kDcdChannelNotCreated}, 0x4000B,
      {{"OE0229", FAILED}, {"OE0228", UNTESTED}}},
+    // The probe's unregistration refused in the clean-up is named: the probe may stay on the channel.
+    warningOnce(keepingDcdChannel(underRules({"ConnectProbeUnregistrationRefused", kConnect, "()"},
+                                             {"CF::DomainManager unregisterFromEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+                                  {"registration="}),
+                {"its unregisterFromEventChannel did not succeed"}),
     // Nothing takes the supplier port's push: the connection the check is about is missing.
     keepingDcdChannel({"ConnectSupplierNotConnected", kConnect, "()", {fault::kDcdSupplierPortNotConnected}, 0x4000D,
                        {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
