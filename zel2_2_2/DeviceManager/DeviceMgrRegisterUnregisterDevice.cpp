@@ -201,12 +201,22 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     // A manager may show a registration in its list some time after it answered, as a domain
     // may: the list is looked at again up to the domain's list delay.
     uint32_t listed = 0;
+    VerdictBasis lastLook;
     Wait::until(DomainManagerInterface::kListDelay, [&] {
+      const CommunicationWatch looking;
       listed = deviceManager.findDevice(kDeviceId, found, results);
+      lastLook = looking.calls();
       return listed != DeviceStatusTable::kNotFound;
     });
     keepCheck(listed);
-    reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed, listing);
+    // Found, the device rests on the list it was found in: the identities of the other entries,
+    // whether read or passed over, show nothing of it.
+    if (listed == 0)
+      CallJudgement::report(
+          results, "OE0485",
+          CallJudgement::Verdict::Passed.restsOn(lastLook.without("_get_identifier")));
+    else
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed, listing);
     checkSecondRegistrationIgnored(results);
 
     results << CLogMsg::INF << "Call unregisterDevice() on the CF DeviceManager.\n";
@@ -381,7 +391,13 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     if (const uint32_t code = deviceManagerFileSystem(target, results)) return code;
     // A directory left by an earlier run goes first.
     bool left = false;
+    const CommunicationWatch looking;
     const uint32_t looked = target.exists(kDeviceDirectory, left, results);
+    CallJudgement::warnCleanUpFailed(results,
+                                     std::string("exists of ") + kDeviceDirectory +
+                                         " on the DeviceManager's file system, looking for what "
+                                         "an earlier run left",
+                                     looked, looking);
     if ((looked == 0 && left && target.removeRecursive(kDeviceDirectory, false, results) != 0) ||
         looked != 0)
       results << CLogMsg::WRN << "A directory " << kDeviceDirectory
@@ -419,7 +435,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     reader.close(results);
     if (!CORBA::is_nil(to.in()) && writer.close(results) != 0)
       results << CLogMsg::WRN << "The file " << kDeviceDirectory << file
-              << " on the DeviceManager's file system may be left open.\n";
+              << " on the DeviceManager's file system may be left open: its close did not "
+                 "succeed.\n";
     return code;
   }
 

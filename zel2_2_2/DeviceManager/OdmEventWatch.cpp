@@ -29,8 +29,10 @@ uint32_t OdmEventWatch::connect(CResultsString& results) {
   const uint32_t stale = domainManager_.unregisterFromEventChannel(kConnectionId, kChannel, results);
   // NotConnected is the answer when no earlier run left the name registered.
   if (stale != 0 && stale != DomainManagerStatusTable::kNotConnected)
-    results << CLogMsg::WRN << "The name " << kConnectionId << " could not be unregistered from the "
-            << kChannel << " before the test; a registration an earlier run left may stay.\n";
+    results << CLogMsg::WRN << "The name " << kConnectionId
+            << " could not be unregistered from the " << kChannel
+            << " before the test by unregisterFromEventChannel; a registration an earlier run "
+               "left may stay.\n";
   results << CLogMsg::INF << "Use the DomainManager object to register the name " << kConnectionId
           << " with the ODM event channel.\n";
   const CommunicationWatch watch;

@@ -144,6 +144,9 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   bool registered_ = false;
   VerdictBasis unregistration_;
   std::string probeConnectionId_;
+  // What the channel check saw the connections by: the push, and the probe's connection when the
+  // push was taken.
+  VerdictBasis channelLook_;
   // The codes of the steps whose checks were not made (left unanswered by the radio, or a log
   // mark its records do not bear out): the test's when no check failed.
   TestStatus uncheckedSteps_;
@@ -189,8 +192,15 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
 
   step(results, "2/7");
   results << CLogMsg::INF << "Will verify if all connections have been disconnected.\n";
-  if (odmConnected)
-    judge("OE0275", [&] { return verifyEventChannelDisconnected(results); }, {kConnectionsLeft});
+  if (odmConnected) {
+    const uint32_t code = verifyEventChannelDisconnected(results);
+    if (first == 0) first = code;
+    if (code == 0 || code == kConnectionsLeft) {
+      VerdictBasis basis = unregistration_;
+      basis.add(channelLook_);
+      reportPrimary(results, "OE0275", code, basis);
+    }
+  }
 
   step(results, "3/7");
   results << CLogMsg::INF
@@ -204,7 +214,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's components have been removed.\n";
   r = judge("OE0273", [&] { return managerRemoved; }, {kManagerKept}, removal);
-  if (r == 0) {
+  // The record and the event were taken right after the unregistration: a list read after it that
+  // the radio did not answer leaves them to judge, a manager still listed does not.
+  if (r != kManagerKept) {
     step(results, "5/7");
     results << CLogMsg::INF
             << "Will verify if an Event Message was logged from the UnregisterDeviceManager.\n";
@@ -509,6 +521,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesRegistered(
 
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsString& results) {
   probeConsumer = station::activate(new KivoEvent_PushConsumer_i);
+  const CommunicationWatch probing;
   CORBA::Object_var probeReference;
   std::string connectionId = kProbeId;
   uint32_t connected = eventChecker.connectToEventChannel(probeConsumer.get(), probeReference,
@@ -538,9 +551,11 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
   results << CLogMsg::INF
           << "Kivo will verify the EventChannel has been disconnected by pushing an event on "
              "it.\n";
+  const VerdictBasis probeCalls = probing.calls();
   KivoEvent::anySeq_var events = probeConsumer->getEvents();
   const CORBA::ULong before = events->length();
   bool supplierDisconnected = false;
+  const CommunicationWatch pushing;
   try {
     testDeviceManager()->pushEvent();
   } catch (const CORBA::Exception& e) {
@@ -553,6 +568,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
                "EventChannel \n"
             << "is no longer connected.\n";
   }
+  // A port that refused the push shows the connection gone by itself; a push it took shows it only
+  // through the probe.
+  channelLook_ = supplierDisconnected ? VerdictBasis() : probeCalls;
+  channelLook_.add(pushing.calls());
   // Without a probe on the channel and with a push the port still took, nothing was observed.
   if (connected != 0 && !supplierDisconnected) {
     results << CLogMsg::ERR << "OE0275"
@@ -587,6 +606,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
   results << CLogMsg::INF
           << "Kivo Determining if 2 Devices and 1 Service known to the KivoValidDeviceManager \n"
           << "is in the DomainManager's device and service sequence.\n";
+  const CommunicationWatch looking;
   const struct {
     const char* id;
     const char* gone;
@@ -614,6 +634,13 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
   CORBA::Object_var service;
   const uint32_t found = domainManager.findService(kService, service, results);
   if (watch.unanswered()) return found;
+  // A search that passed over a list the radio refused found nothing gone.
+  if (found != 0 && !device1Present && !device2Present &&
+      (looking.unanswered() || looking.raised() || looking.refusedOnReceipt())) {
+    results << CLogMsg::ERR << "A list the search for the KivoValidDeviceManager's devices and "
+            << "service read was not answered: their removal is not judged.\n";
+    return found;
+  }
   if (found != 0) {
     results << CLogMsg::INF << "The service of " << kService
             << " is no longer connected to the DomainManager Service Sequence.\n";

@@ -413,15 +413,19 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
   std::string assemblyId;
   ApplicationInterface application;
   CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
-  const CommunicationWatch creating;
   const uint32_t created = deviceAppStatus.push(installAndCreateApplication(
       applicationPath(), kApplicationName, assemblyId, application, createAnswer, results));
+  VerdictBasis basis = lastCreation();
   bool found = false;
   bool judged = false;
   if (created == 0) {
     results << CLogMsg::INF << "Verify the application has a component on the Device.\n";
     CF::DeviceAssignmentSequence_var assignments;
-    if (deviceAppStatus.push(application.componentDevices(assignments.out(), results)) == 0) {
+    const CommunicationWatch reading;
+    const uint32_t read =
+        deviceAppStatus.push(application.componentDevices(assignments.out(), results));
+    basis.add(reading.calls());
+    if (read == 0) {
       judged = true;
       for (CORBA::ULong i = 0; i < assignments->length() && !found; ++i)
         found = std::string(assignments[i].assignedDeviceId.in()) == device_.identifier;
@@ -432,7 +436,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
     // The radio refused the create although the device it needs is registered.
     judged = true;
   }
-  if (judged) reportHeld(results, "OE0242", found, creating.calls());
+  if (judged) reportHeld(results, "OE0242", found, basis);
   releaseAndUninstall(assemblyId, application, deviceAppStatus.top());
 }
 
@@ -536,7 +540,6 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
   ApplicationInterface application;
   CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
   const unsigned long deployedBefore = deviceObject_->deploymentCalls();
-  const CommunicationWatch creating;
   const uint32_t created = installAndCreateApplication(applicationPath(), kApplicationName,
                                                        assemblyId, application, createAnswer,
                                                        results);
@@ -556,8 +559,8 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationWithoutDevice(
     noDeviceAppStatus.push(created);
   releaseAndUninstall(assemblyId, application, created);
   if (judged) {
-    reportHeld(results, "OE0286", !used, creating.calls());
-    reportHeld(results, "OE0287", !used, creating.calls());
+    reportHeld(results, "OE0286", !used, lastCreation());
+    reportHeld(results, "OE0287", !used, lastCreation());
   }
 }
 

@@ -319,13 +319,14 @@ void DomainMgrRegisterUnregisterService::registerFirstService(CResultsString& re
 void DomainMgrRegisterUnregisterService::createAndAsk(const std::string& sad,
                                                       ServiceApplication& app,
                                                       CResultsString& results) {
-  const CommunicationWatch making;
   app.named = installAndCreateApplication(sad, kApplicationName, app.assemblyId, app.application,
                                          app.createAnswer, results);
   app.created = app.named == 0;
+  app.basis = lastCreation();
+  const CommunicationWatch asking;
   if (app.created)
     app.named = verifyApplicationServiceName(app.application, serviceName_.c_str(), results);
-  app.basis = making.calls();
+  app.basis.add(asking.calls());
 }
 
 void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& results) {
@@ -386,6 +387,8 @@ void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& re
   ServiceApplication app;
   const CommunicationWatch creation;
   createAndAsk(mountPoint_ + kApplicationSad, app, results);
+  // A create that was made rests on itself; one never made, on the steps that stopped it.
+  const VerdictBasis judged = app.created ? lastCreation() : creation.calls();
   if (app.created) {
     firstServiceStatus.push(app.named);
     results << CLogMsg::INF
@@ -398,8 +401,8 @@ void DomainMgrRegisterUnregisterService::registerSecondObject(CResultsString& re
     mainStatus.push(app.named);
   }
   if (app.created || !creation.unanswered()) {
-    reportHeld(results, "OE0312", app.created, creation.calls());
-    reportHeld(results, "OE0313", app.created, creation.calls());
+    reportHeld(results, "OE0312", app.created, judged);
+    reportHeld(results, "OE0313", app.created, judged);
   }
 }
 

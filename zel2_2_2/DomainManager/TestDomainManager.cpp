@@ -268,6 +268,7 @@ uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFi
                                                         CallJudgement::Answer& createAnswer,
                                                         CResultsString& results) {
   createAnswer = CallJudgement::Answer::NotMade;
+  lastCreation_ = VerdictBasis();
   XMLUtilsInterface xml;
   if (const uint32_t code = xml.getSoftwareAssemblyId(sadFile, assemblyId, results)) return code;
   if (const uint32_t code = domainManager.installApplication(sadFile, results, true)) return code;
@@ -278,6 +279,7 @@ uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFi
   const uint32_t code = factory.create(applicationName, CF::Properties(),
                                        CF::DeviceAssignmentSequence(), application, results);
   createAnswer = CallJudgement::answerOf(code, creating);
+  lastCreation_ = creating.calls();
   return code;
 }
 

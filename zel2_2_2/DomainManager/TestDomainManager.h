@@ -49,6 +49,10 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
                                        const std::string& applicationName, std::string& assemblyId,
                                        ApplicationInterface& application,
                                        CallJudgement::Answer& createAnswer, CResultsString& results);
+  // The calls of the last create installAndCreateApplication made: what a check of the created
+  // application rests on, beside its own reads; the SAD's reads and the installation only led
+  // there.
+  const VerdictBasis& lastCreation() const { return lastCreation_; }
   // Queries the application's KIVO_SERVICE_NAME: 0 when it is expectedServiceName, 0x4008E when it
   // is another string, 0x4008F when it is no string, or the query's code.
   uint32_t verifyApplicationServiceName(ApplicationInterface& application,
@@ -207,6 +211,7 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // The domain manager's identifier as the test's first mark read it: the producerId of its
   // records.
   std::string logProducerId_;
+  VerdictBasis lastCreation_;
 
   // The domain manager's identifier, the producerId of its records (secondary OE0213).
   uint32_t readProducerId(std::string& identifier, CResultsString& results);

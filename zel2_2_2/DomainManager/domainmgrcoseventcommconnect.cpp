@@ -208,7 +208,8 @@ uint32_t domainmgrcoseventcommconnect::domainMgrCosEventCommConnect(CResultsStri
   if (probeConnected &&
       checker.disconnectFromEventChannel(connectionId, kChannel, results) != 0)
     results << CLogMsg::WRN
-            << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel.\n";
+            << "Kivo was unable to unregister a PushConsumer from the KIVO_DEVMGR_EVENTS channel: "
+               "its unregisterFromEventChannel did not succeed.\n";
   results << CLogMsg::INF << "Call teardownKivoDeviceManager().\n";
   if (!CORBA::is_nil(deviceManager) || testDeviceManager() != nullptr) {
     if (unregisterKivoTestDeviceManager(deviceManager, results) == 0) {

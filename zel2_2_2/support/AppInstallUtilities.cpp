@@ -357,12 +357,23 @@ uint32_t AppInstallUtilities::withdrawTestDeviceManager(CResultsString& results)
   if (testDeviceManager_ && registration_ != CallJudgement::Answer::NotMade) {
     CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
     CF::DomainManager::DeviceManagerSequence_var managers;
+    const CommunicationWatch reading;
     status = domainManager_.deviceManagers(managers.out(), results);
+    CallJudgement::warnCleanUpFailed(
+        results,
+        std::string("deviceManagers of the DomainManager, read to find "
+                    "the ") +
+            kTestDeviceManagerLabel + " still registered",
+        status, reading);
     if (status == 0 && lists(managers.in(), ours.in(), results)) {
       results << CLogMsg::INF << "The DomainManager lists the " << kTestDeviceManagerLabel
               << " though its registration did not return; unregistering it.\n";
+      const CommunicationWatch unregistering;
       status = domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()),
                                                       results);
+      CallJudgement::warnCleanUpFailed(
+          results, std::string("unregisterDeviceManager of the ") + kTestDeviceManagerLabel, status,
+          unregistering);
     }
   }
   testDeviceManager_.deactivate();
@@ -477,16 +488,32 @@ void AppInstallUtilities::retireFileSystem(station::Active<Kivo_FileSystem_i>& s
   CORBA::Object_var ours = servant.reference();
   FileManagerInterface fileManager;
   CF::FileManager::MountSequence_var mounts;
-  if (domainFileManager(domainManager_, fileManager, results) == 0 &&
-      fileManager.getMounts(mounts.out(), results) == 0) {
+  const std::string purpose =
+      std::string(", read to unmount the Kivo FileSystem from ") + kMountPoint;
+  const CommunicationWatch reading;
+  uint32_t status = domainFileManager(domainManager_, fileManager, results);
+  CallJudgement::warnCleanUpFailed(results, "fileMgr of the DomainManager" + purpose, status,
+                                   reading);
+  if (status == 0) {
+    const CommunicationWatch listing;
+    status = fileManager.getMounts(mounts.out(), results);
+    CallJudgement::warnCleanUpFailed(
+        results, "getMounts of the DomainManager's FileManager" + purpose, status, listing);
+  }
+  if (status == 0) {
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       if (std::string(mounts[i].mountPoint.in()) != kMountPoint) continue;
       try {
-        if (mounts[i].fs->_is_equivalent(ours.in())) fileManager.unmount(kMountPoint, results);
+        if (!mounts[i].fs->_is_equivalent(ours.in())) continue;
       } catch (const CORBA::Exception& e) {
         results << CLogMsg::DBG << "The mount at " << kMountPoint
                 << " could not be compared with the Kivo FileSystem: " << e._name() << "\n";
+        continue;
       }
+      const CommunicationWatch unmounting;
+      CallJudgement::warnCleanUpFailed(
+          results, std::string("unmount of the Kivo FileSystem at ") + kMountPoint,
+          fileManager.unmount(kMountPoint, results), unmounting);
     }
   }
   servant.deactivate();
@@ -496,9 +523,20 @@ void AppInstallUtilities::retireTestDeviceManager(CResultsString& results) {
   if (!testDeviceManager_) return;
   CF::DeviceManager_var ours = testDeviceManager_.reference<CF::DeviceManager>();
   CF::DomainManager::DeviceManagerSequence_var managers;
-  if (domainManager_.deviceManagers(managers.out(), results) == 0 &&
-      lists(managers.in(), ours.in(), results))
-    domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()), results);
+  const CommunicationWatch reading;
+  const uint32_t read = domainManager_.deviceManagers(managers.out(), results);
+  CallJudgement::warnCleanUpFailed(results,
+                                   std::string("deviceManagers of the DomainManager, read to find "
+                                               "the ") +
+                                       kTestDeviceManagerLabel + " still registered",
+                                   read, reading);
+  if (read == 0 && lists(managers.in(), ours.in(), results)) {
+    const CommunicationWatch unregistering;
+    CallJudgement::warnCleanUpFailed(
+        results, std::string("unregisterDeviceManager of the ") + kTestDeviceManagerLabel,
+        domainManager_.unregisterDeviceManager(CF::DeviceManager::_duplicate(ours.in()), results),
+        unregistering);
+  }
   testDeviceManager_.deactivate();
 }
 

@@ -102,13 +102,23 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"DeviceStaleChannelNameRefused", kDevice, kPseudo},
                            {"CF::DomainManager unregisterFromEventChannel first raise INV_OBJREF COMPLETED_NO"}),
                 {"could not be unregistered from the ODM_Channel before the test"}),
+    warningOnce(underRules({"DeviceStaleChannelNameUnanswered", kDevice, kPseudo},
+                           {"CF::DomainManager unregisterFromEventChannel first raise TRANSIENT COMPLETED_NO"}),
+                {"before the test by unregisterFromEventChannel"}),
     // The device's files cannot be closed, nor an earlier run's directory looked for: each is said.
     warningOnce(underRules({"DeviceFileCloseRefused", kDevice, kPseudo},
                            {"CF::File close every raise NO_PERMISSION COMPLETED_NO"}),
                 {"kivoValidDevice.spd.xml on the DeviceManager's file system may be left open"}),
+    warningOnce(underRules({"DeviceFileCloseUnanswered", kDevice, kPseudo},
+                           {"CF::File close first raise COMM_FAILURE COMPLETED_NO"}),
+                {"may be left open: its close did not succeed"}),
     warningOnce(underRules({"DeviceLeftDirectoryLookUnanswered", kDevice, kPseudo},
                            {"CF::FileSystem exists first raise TRANSIENT COMPLETED_NO"}),
                 {"an earlier run left on the DeviceManager's file system may still be there"}),
+    // The look refused is said too, by the call the radio refused.
+    warningOnce(underRules({"DeviceLeftDirectoryLookRefused", kDevice, kPseudo},
+                           {"CF::FileSystem exists first raise BAD_PARAM COMPLETED_NO"}),
+                {"exists of /kivoValidDeviceDir", "an earlier run left on the DeviceManager's file system may still be there"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
 
     {"ServiceCompliant", kService, logged},

@@ -32,6 +32,11 @@ const std::vector<AcceptanceRow> kRows = {
         {{"OE0338", FAILED}})),
     {"ConnectChannelNotCreated", kConnect, "()", {fault::kDcdChannelNotCreated}, 0x4000B,
      {{"OE0229", FAILED}, {"OE0228", UNTESTED}}},
+    // The probe's unregistration refused in the clean-up is named: the probe may stay on the channel.
+    warningOnce(keepingDcdChannel(underRules({"ConnectProbeUnregistrationRefused", kConnect, "()"},
+                                             {"CF::DomainManager unregisterFromEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+                                  {"registration="}),
+                {"its unregisterFromEventChannel did not succeed"}),
     // Nothing takes the supplier port's push: the connection the check is about is missing.
     keepingDcdChannel({"ConnectSupplierNotConnected", kConnect, "()", {fault::kDcdSupplierPortNotConnected}, 0x4000D,
                        {{"OE0229", PASSED}, {"OE0228", FAILED}}}),
@@ -109,10 +114,17 @@ const std::vector<AcceptanceRow> kRows = {
                        {fault::kDcdConnectionsLeftOnUnregister, fault::kOtherChannelsRefuseConsumers}, 0x4000B,
                        allBut(kRegisterPairs, {{"OE0275", UNTESTED}})},
                       {"connection="}),
-    // The lists the checks read are left unanswered: neither kept nor gone.
+    // The lists the checks read are left unanswered: neither kept nor gone. The record and the
+    // event, taken right after the unregistration, are judged all the same.
     keepingDcdChannel({"RegisterListsUnanswered", kRegister, "()", {fault::kDeviceManagersUnansweredAfterUnregister}, 0x10007,
                        {{"OE0275", PASSED}, {"OE0274", UNTESTED}, {"OE0273", UNTESTED}, {"OE0276", PASSED},
-                        {"OE0277", UNTESTED}, {"OE0279", UNTESTED}}}),
+                        {"OE0277", PASSED}, {"OE0279", PASSED}}}),
+    // A list the search for the service passes over, refused, shows nothing gone: the refusal
+    // fails the list's read.
+    keepingDcdChannel(givingSecondary(underRules({"RegisterServiceListRefused", kRegister, "()", {}, 0x4007E,
+                                                  allBut(kRegisterPairs, {{"OE0274", UNTESTED}})},
+                                                 {"CF::DomainManager _get_deviceManagers 9 raise BAD_PARAM COMPLETED_YES"}),
+                                      {{"OE0204", FAILED}})),
     // A log step left unanswered leaves OE0277 unmade and the run its code: the log's preparation
     // (the producer's log levels), the mark before the unregistration.
     keepingDcdChannel(underRules({"RegisterLogPreparationUnanswered", kRegister, "()", {}, 0x10007,
@@ -121,6 +133,11 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel(underRules({"RegisterLogMarkUnanswered", kRegister, "()", {}, 0x10007,
                                   allBut(kRegisterPairs, {{"OE0277", UNTESTED}})},
                                  {"CosLwLog::Log get_record_id_from_time 2 raise COMM_FAILURE COMPLETED_NO"})),
+    // The station's servants go when the run ends; a read of the radio's mounts, made to take the
+    // station's file system off them, that goes unanswered is named: the mount may stay.
+    warningOnce(keepingDcdChannel(underRules({"RegisterServantsReleaseUnanswered", kRegister, "()"},
+                                             {"CF::DomainManager _get_fileMgr 5 raise COMM_FAILURE COMPLETED_NO"})),
+                {"fileMgr of the DomainManager, read to unmount the Kivo FileSystem"}),
     // A next record id the log's records do not bear out is the log's fault: OE0277 is not
     // judged from it, and the run's status says why.
     keepingDcdChannel({"RegisterLogIdFromTimeOneHigh", kRegister, "()", {fault::kLogIdFromTimeOneHigh}, 0x30058,
