@@ -162,6 +162,11 @@ std::vector<AcceptanceRow> rows() {
     // (closed the File, removed the file) is no answer of the second to judge.
     underRules(withSecondary({"SizeOfCloseUnanswered", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}}, {{"OE0523", UNTESTED}}),
                {"CF::File close first raise TRANSIENT COMPLETED_NO"}),
+    // The close refused before it ran leaves the File open: the test's second close closes it, and
+    // the clean-up asks no third close, whose refusal would fail close again.
+    underRules(secondaryOnce(withSecondary({"SizeOfCloseRefused", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}}, {{"OE0523", FAILED}}),
+                             {"OE0523"}),
+               {"CF::File close first raise BAD_PARAM COMPLETED_NO"}),
     underRules(withSecondary({"WriteIOExceptionCloseAnsweredLate", kWriteIOException, kDomainMount, {}, 0x120016,
                               all({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0523", UNTESTED}}),
                {"CF::File close first hold 2500"}),
