@@ -121,6 +121,10 @@ std::vector<AcceptanceRow> rows() {
     // The mkdir reaches the radio's root file system instead: the radio is reset after it.
     {"DistributedShortestPrefix", kDistributed, kDomain, {fault::kShortestPrefix}, 0x2006D, all({"OE0581", "OE0584"}, FAILED), {}, true},
     {"DistributedOfDeviceManager", kDistributed, kDeviceManager},
+    // The mounts read before an unmount of the clean-up refused: the warning names the read.
+    warningOnce(underRules({"DistributedMountsUnreadBeforeUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
+                           {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
+                {"its getMounts() did not return"}),
 
     {"QueryCompliant", kQuery, kDomain},
     {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
