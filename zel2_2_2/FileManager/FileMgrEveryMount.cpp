@@ -13,7 +13,12 @@ bool FileMgr::wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr m
                              const std::vector<std::string>& levelsMissing,
                              CResultsString& results) {
   CF::FileManager::MountSequence_var after;
-  if (fileManager.getMounts(after.out(), results) != 0) return false;
+  if (fileManager.getMounts(after.out(), results) != 0) {
+    results << CLogMsg::WRN << "Whether " << mountPoint
+            << " stayed mounted while the test ran below it is not known, as the FileManager's "
+               "getMounts() did not return: it is taken as mounted.\n";
+    return false;
+  }
   if (!FileManagerInterface::lists(after.in(), mountPoint, mounted)) return true;
   // Listed again, it may still have gone and come back: a level the file system owning the path
   // now holds that it did not hold before was made by the step's mkdir while it was gone.
@@ -91,6 +96,8 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
           });
       code = test.performTest(prefix, mountPoint, verdict, results);
     }
+    // The looks after the step, at whether the mount stayed, judge nothing of the FileManager.
+    const VerdictBasis stepCalls = stepWatch.calls();
     const bool lost = code != 0 && watch().unanswered();
     // A mount that went while its step ran says nothing of the FileManager: the step's later calls
     // reached another file system under the same paths.
@@ -117,7 +124,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
       result.keep(code);
     }
     const CallJudgement::Verdict mountVerdict =
-        statusVerdict(verdict, stepJudged_.named() ? stepJudged_ : stepWatch.calls());
+        statusVerdict(verdict, stepJudged_.named() ? stepJudged_ : stepCalls);
     for (const char* requirement : test.mountRequirements)
       reportPrimary(requirement, mountVerdict, results);
     anyFailed = anyFailed || verdict == CLogMsg::FAILED;

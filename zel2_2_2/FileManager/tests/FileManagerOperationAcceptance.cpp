@@ -132,6 +132,11 @@ std::vector<AcceptanceRow> rows() {
 
     {"ListCompliant", kList, kDomain},
     {"ListOfDeviceManager", kList, kDeviceManager},
+    // The mounts read after the step on the first mount refused: the warning names the read, and
+    // the step stands.
+    warningOnce(underRules({"ListMountsUnreadAfterStep", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                           {"CF::FileManager getMounts 3 raise BAD_PARAM COMPLETED_NO"}),
+                {"stayed mounted while the test ran below it is not known"}),
     {"ListRootEmpty", kList, kDomain, {fault::kRootListEmpty}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
     {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},
