@@ -1,5 +1,6 @@
 // FileMgr's run of a test on every mount of the FileManager, and the directory steps such a test
 // takes below each mount point.
+#include <algorithm>
 #include <vector>
 
 #include "Core.h"
@@ -84,6 +85,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     stepFileSystem_ = CF::FileSystem::_duplicate(mounts[i].fs.in());
     stepMountAway_ = false;
     stepJudged_ = VerdictBasis();
+    stepUnjudged_ = VerdictBasis();
     uint32_t code = 0;
     // The mount's requirements are about what the FileManager did with the step's calls.
     const CommunicationWatch stepWatch;
@@ -97,7 +99,11 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
       code = test.performTest(prefix, mountPoint, verdict, results);
     }
     // The looks after the step, at whether the mount stayed, judge nothing of the FileManager.
-    const VerdictBasis stepCalls = stepWatch.calls();
+    VerdictBasis stepCalls;
+    for (const RadioCall& call : stepWatch.calls().calls)
+      if (std::find(stepUnjudged_.calls.begin(), stepUnjudged_.calls.end(), call) ==
+          stepUnjudged_.calls.end())
+        stepCalls.add(call);
     const bool lost = code != 0 && watch().unanswered();
     // A mount that went while its step ran says nothing of the FileManager: the step's later calls
     // reached another file system under the same paths.
@@ -165,7 +171,11 @@ bool FileMgr::missedWhileMountAway(const std::string& name, FileUtility::Miss mi
 
 uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                                    CResultsString& results) {
-  FileUtility::clearLeftovers(fileManager, {directory}, results);
+  {
+    const CommunicationWatch clearing;
+    FileUtility::clearLeftovers(fileManager, {directory}, results);
+    stepUnjudged_.add(clearing.calls());
+  }
   results << CLogMsg::INF << "Checking to see if directoryName \"" << directory
           << "\" already exists." << endl;
   bool found = false;
@@ -210,6 +220,8 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
 void FileMgr::removeTestTree(const std::string& path, CResultsString& results,
                              const CommunicationWatch& cleanUp) {
   // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
+  const CommunicationWatch removal;
   if (FileUtility::removeWhatIsLeft(fileManager, path, cleanUp, results))
     results << CLogMsg::INF << "Removed " << path << " with all it held.\n";
+  stepUnjudged_.add(removal.calls());
 }

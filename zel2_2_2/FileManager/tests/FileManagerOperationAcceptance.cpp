@@ -132,6 +132,11 @@ std::vector<AcceptanceRow> rows() {
 
     {"ListCompliant", kList, kDomain},
     {"ListOfDeviceManager", kList, kDeviceManager},
+    // The question whether a mounted file system is the station's own refused: the warning names
+    // it, and the mount is taken as the radio's.
+    warningOnce(underRules({"ListStationFileSystemQuestionRefused", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                           {"CF::FileSystem _is_a first raise BAD_PARAM COMPLETED_NO"}),
+                {"is_a question met"}),
     // The mounts read after the step on the first mount refused: the warning names the read, and
     // the step stands.
     warningOnce(underRules({"ListMountsUnreadAfterStep", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
