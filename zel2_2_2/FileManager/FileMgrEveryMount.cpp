@@ -98,7 +98,9 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
           });
       code = test.performTest(prefix, mountPoint, verdict, results);
     }
-    // The looks after the step, at whether the mount stayed, judge nothing of the FileManager.
+    // What the mount's verdict may rest on: the step's calls but the clearing and the removal of
+    // its tree, taken before the looks after it at whether the mount stayed, which judge nothing of
+    // the FileManager either.
     VerdictBasis stepCalls;
     for (const RadioCall& call : stepWatch.calls().calls)
       if (std::find(stepUnjudged_.calls.begin(), stepUnjudged_.calls.end(), call) ==
