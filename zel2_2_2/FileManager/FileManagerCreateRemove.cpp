@@ -74,16 +74,22 @@ class FileManagerCreateRemove : public FileMgr {
       return createFailed(fileName, code, verdict, results);
     }
 
+    // The mount's verdict judges the create, the remove and the looks that show them, not the
+    // File's name (checked under requirements of its own) nor its close.
+    judgedInStep(createWatch);
     checkFileName(file, results);
     const uint32_t closed = fileUtility.closeFile(fileManager, file, open, results, true);
+    const CommunicationWatch removal;
     code = closed != 0 ? closed
                        : fileUtility.removeFile(fileManager, fileName, created, results, true);
+    if (closed == 0) judgedInStep(removal);
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to remove:  '" << fileName << "' from the FileSystem.\n";
       verdict = CLogMsg::FAILED;
       return code;
     }
     code = fileUtility.verifyFileRemoved(fileManager, fileName, results, true);
+    judgedInStep(removal);
     if (code == 0) {
       results << CLogMsg::INF << "Successfully removed:  '" << fileName
               << "' from the FileSystem.\n";
