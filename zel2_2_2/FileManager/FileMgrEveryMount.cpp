@@ -98,11 +98,11 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
           });
       code = test.performTest(prefix, mountPoint, verdict, results);
     }
-    // What the mount's verdict may rest on: the step's calls but the clearing and the removal of
-    // its tree, taken before the looks after it at whether the mount stayed, which judge nothing of
-    // the FileManager either.
+    // What the mount's verdict may rest on: the calls the step named, else all its calls, but the
+    // clearing and the removal of its tree; taken before the looks after it at whether the mount
+    // stayed, which judge nothing of the FileManager either.
     VerdictBasis stepCalls;
-    for (const RadioCall& call : stepWatch.calls().calls)
+    for (const RadioCall& call : (stepJudged_.named() ? stepJudged_ : stepWatch.calls()).calls)
       if (std::find(stepUnjudged_.calls.begin(), stepUnjudged_.calls.end(), call) ==
           stepUnjudged_.calls.end())
         stepCalls.add(call);
@@ -132,7 +132,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
       result.keep(code);
     }
     const CallJudgement::Verdict mountVerdict =
-        statusVerdict(verdict, stepJudged_.named() ? stepJudged_ : stepCalls);
+        statusVerdict(verdict, stepCalls);
     for (const char* requirement : test.mountRequirements)
       reportPrimary(requirement, mountVerdict, results);
     anyFailed = anyFailed || verdict == CLogMsg::FAILED;
