@@ -79,10 +79,15 @@ class FileManagerCreateRemove : public FileMgr {
     judgedInStep(createWatch);
     checkFileName(file, results);
     const uint32_t closed = fileUtility.closeFile(fileManager, file, open, results, true);
+    // A File that would not close (its own failure) leaves the remove untried: nothing is known of
+    // the FileManager's forwarding of it.
+    if (closed != 0) {
+      verdict = CLogMsg::UNTESTED;
+      return closed;
+    }
     const CommunicationWatch removal;
-    code = closed != 0 ? closed
-                       : fileUtility.removeFile(fileManager, fileName, created, results, true);
-    if (closed == 0) judgedInStep(removal);
+    code = fileUtility.removeFile(fileManager, fileName, created, results, true);
+    judgedInStep(removal);
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to remove:  '" << fileName << "' from the FileSystem.\n";
       verdict = CLogMsg::FAILED;

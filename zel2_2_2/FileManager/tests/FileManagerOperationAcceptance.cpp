@@ -105,6 +105,11 @@ std::vector<AcceptanceRow> rows() {
                         {"\"/data/kivo_testDirectory\" and what it holds may be left on the radio"}),
             {"file=", "directory="}),
     {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
+    // The created File's close refused: close fails, and the forwarding of a remove never tried is
+    // not charged with it.
+    underRules(withSecondary({"CreateRemoveCloseRefused", kCreateRemove, kDomain, {}, 0x120016, {{"OE0582", UNTESTED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0583", UNTESTED}}},
+                             {{"OE0523", FAILED}}),
+               {"CF::File close first raise BAD_PARAM COMPLETED_NO"}),
     {"CreateRemoveNilFile", kCreateRemove, kDomain, {fault::kCreateReturnsNil}, 0x200CC,
      {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A create refused with an exception after it made the file: create fails, no File or remove is
