@@ -83,11 +83,15 @@ class FileFilePointerAttribute : public FileBase {
     if (!status.failed()) readOctetByOctet(file, pointerPassed, status, results);
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
 
-    // Opened for reading and writing, the file must start at 0 again (openFile checks it).
+    // Opened for reading and writing, the file must start at 0 again (openFile checks it): the
+    // pointer's verdict rests on that open and its reads of the pointer too.
     const bool readWrite = false;
-    if (!status.failed())
-      status.keep(
-          fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open, results, true));
+    if (!status.failed()) {
+      const CommunicationWatch openCall;
+      if (status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open,
+                                           results, true)) == 0)
+        pointerReads_.add(openCall.calls());
+    }
     if (pointerPassed && !status.failed())
       CallJudgement::report(results, "OE0510",
                             CallJudgement::Verdict::Passed.restsOn(pointerReads_));

@@ -59,6 +59,9 @@ class FileReadWriteClose : public FileBase {
     bool readChecked = false;
     bool contentChecked = false;
     bool carryOn = true;  // and OE0523 not failed
+    // A read pass ended on a call the radio left unanswered: the rest of the file was never read,
+    // and what the reads answered is not judged.
+    bool contentCut = false;
     // The reads judged for OE0511 and OE0513, with their looks at the pointer.
     VerdictBasis reads, contents;
   };
@@ -80,6 +83,10 @@ class FileReadWriteClose : public FileBase {
       results << CLogMsg::INF
               << "No verdict on OE0513: reads of the file answer other octets than were written, "
                  "and nothing but read() tells what it holds there.\n";
+    else if (run.contentCut && run.contentPassed)
+      results << CLogMsg::INF
+              << "No verdict on OE0513: a read of the file went unanswered before it was read "
+                 "whole.\n";
     else if (run.contentPassed && run.contentChecked)
       CallJudgement::report(results, "OE0513",
                             CallJudgement::Verdict::Passed.restsOn(run.contents));
@@ -161,8 +168,11 @@ class FileReadWriteClose : public FileBase {
       CF::OctetSequence_var data;
       const CommunicationWatch readCall;
       uint32_t code = file.read(data.out(), kChunk, results);
+      // The read alone shows what the file holds; the pointer's look after it does not.
+      const VerdictBasis readAlone = readCall.calls();
       if (code != 0) {
         run.readPassed = false;
+        run.contentCut = run.contentCut || readCall.unanswered();
         return failedCall(code, readCall, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0511",
                           Codes::kReadWrongLength, results);
       }
@@ -172,6 +182,9 @@ class FileReadWriteClose : public FileBase {
       FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, filePointerCall, results);
       if (code != 0) {
         run.readPassed = false;
+        // Only reads the silence skipped leave the content unseen.
+        run.contentCut =
+            run.contentCut || (filePointerCall.unanswered() && offset + 2 * kChunk <= length);
         return failedCall(code, filePointerCall, "Failed call to filePointer().\n", CLogMsg::PRIMARY_REQUIREMENT,
                           "OE0511", code, results);
       }
@@ -206,7 +219,7 @@ class FileReadWriteClose : public FileBase {
           return contentFailed(Codes::kReadWrongCount, readCall);
         }
       run.contentChecked = true;
-      run.contents.add(readCall.calls());
+      run.contents.add(readAlone);
     }
     return 0;
   }

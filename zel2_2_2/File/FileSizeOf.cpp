@@ -37,16 +37,21 @@ class FileSizeOf : public FileBase {
         sized = status.keep(askSize(file, size, results)) == 0;
     }
     status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
-    // A second close, of a closed File or of none, may fail: it is only logged.
-    file.close(results);
+    // A second close, of a closed File or of none, may fail: it is only logged. One that returned
+    // closed a File the first close left open, which the clean-up then leaves alone.
+    if (file.close(results) == 0) flags.open = false;
     // sizeOf answers what the file holds, which the closed file read back shows: a write that
     // stored less fails the write alone.
     if (sized) {
-      // What the file holds is read back through the radio's file system: the size rests on it.
+      // What the file holds is read back through the radio's file system. The size rests on that
+      // look only when it found the file holding another number of octets than were written: the
+      // size is then compared with its finding, else with what the station wrote. Its close shows
+      // nothing of the size.
+      const CORBA::ULong writtenLength = written.length();
       const CommunicationWatch look;
       fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
                              results);
-      size_.add(look.calls());
+      if (written.length() != writtenLength) size_.add(look.calls().without("close"));
       status.keep(checkSize(size, written.length(), results));
     }
     status.keep(cleanUp(fileSystem, file, flags, results));

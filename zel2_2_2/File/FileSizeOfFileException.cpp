@@ -2,6 +2,7 @@
 #include "Core.h"
 #include "File/FileBase.h"
 #include "wrappers/FileStatusTable.h"
+#include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
@@ -60,7 +61,9 @@ class FileSizeOfFileException : public FileBase {
     const CommunicationWatch watch;
     const uint32_t code = fileSystem.remove(kTestFile, results);
     fileUtility.reportRemoval("OE0532", code, watch, results);
-    if (watch.unanswered()) fileUtility.noteRemovalUnanswered(kTestFile);
+    if (code == FileSystemStatusTable::kRemovalUnconfirmed ||
+        (code != 0 && CallJudgement::mayHaveRun(code, watch)))
+      fileUtility.noteRemovalMayHaveRun(kTestFile);
     if (code != 0) {
       results << CLogMsg::ERR << "Unable to remove an open File.\n"
               << "Since the File could not be removed, the FileException cannot be forced.\n";

@@ -74,16 +74,27 @@ class FileManagerCreateRemove : public FileMgr {
       return createFailed(fileName, code, verdict, results);
     }
 
+    // The mount's verdict judges the create, the remove and the looks that show them, not the
+    // File's name (checked under requirements of its own) nor its close.
+    judgedInStep(createWatch);
     checkFileName(file, results);
     const uint32_t closed = fileUtility.closeFile(fileManager, file, open, results, true);
-    code = closed != 0 ? closed
-                       : fileUtility.removeFile(fileManager, fileName, created, results, true);
+    // A File that would not close (its own failure) leaves the remove untried: nothing is known of
+    // the FileManager's forwarding of it.
+    if (closed != 0) {
+      verdict = CLogMsg::UNTESTED;
+      return closed;
+    }
+    const CommunicationWatch removal;
+    code = fileUtility.removeFile(fileManager, fileName, created, results, true);
+    judgedInStep(removal);
     if (code != 0) {
       results << CLogMsg::ERR << "Failed to remove:  '" << fileName << "' from the FileSystem.\n";
       verdict = CLogMsg::FAILED;
       return code;
     }
     code = fileUtility.verifyFileRemoved(fileManager, fileName, results, true);
+    judgedInStep(removal);
     if (code == 0) {
       results << CLogMsg::INF << "Successfully removed:  '" << fileName
               << "' from the FileSystem.\n";

@@ -112,7 +112,10 @@ class FileManagerList : public FileMgr {
     results << CLogMsg::INF << "Call list() using the file name: " << fileName << ".\n";
     CF::FileSystem::FileInformationSequence_var listed;
     const CommunicationWatch listCall;
-    if ((code = fileManager.list(listed.out(), fileName, results)) != 0) {
+    code = fileManager.list(listed.out(), fileName, results);
+    // The mount's verdict judges the FileManager's lists, not the file's making and look.
+    judgedInStep(listCall);
+    if (code != 0) {
       LogErrorMessage(code, results);
       reportPrimaryCall("OE0528", code, listCall, results);
       return code;
@@ -160,6 +163,7 @@ class FileManagerList : public FileMgr {
     CF::FileSystem::FileInformationSequence_var listed;
     const CommunicationWatch listCall;
     const uint32_t code = fileManager.list(listed.out(), "/*", results);
+    judgedInStep(listCall);
     if (code != 0) {
       LogErrorMessage(code, results);
       for (const char* requirement : kListRequirements)
@@ -220,6 +224,7 @@ class FileManagerList : public FileMgr {
     const CommunicationWatch called;
     const uint32_t received =
         fileManager.list(listed.out(), mountPoint + "/kivo_testDirectory*/kivo_file", results);
+    judgedInStep(called);
     results << CLogMsg::INF
             << "FileManagerList::verifyWildcard:  Verify that the list() call fails with "
                "wildcards not applied to the right most forward slash character.\n";
@@ -239,6 +244,7 @@ class FileManagerList : public FileMgr {
     const CommunicationWatch listCall;
     const uint32_t code =
         fileManager.list(listed.out(), mountPoint + "/non_existent_file", results);
+    judgedInStep(listCall);
     const CallJudgement::Verdict wrong = CallJudgement::Verdict::Failed.restsOn(listCall);
     if (code != 0) {
       if (code != 0 && watch().unanswered()) return code;

@@ -46,11 +46,14 @@ class FileManagerMkdirRmdir : public FileMgr {
     FileUtility::StepFlags flags;
     FileInterface file;
     verdict = CLogMsg::FAILED;
+    // The mount's verdict judges the steps up to the refused rmdir, not the clean-up after them.
+    const CommunicationWatch judged;
     uint32_t code = makeTestDirectory(directory, flags.directory, verdict, results);
     if (code == 0)
       code = fileUtility.createFile(fileManager, file, fileName, flags.file, flags.open, results,
                                     true);
     if (code == 0) code = removeNonEmpty(directory, verdict, results);
+    judgedInStep(judged);
 
     // A call left unanswered may have made what the test does not know of: the directory's rmdir
     // judges nothing then.

@@ -5,6 +5,7 @@
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
 #include "support/MountLook.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
@@ -94,7 +95,10 @@ class FileManagerMountUnmount : public FileMgr {
             << "Will attempt to obtain the reference from the mounted FileSystem. \n";
     CF::FileManager::MountSequence_var mounts;
     const CommunicationWatch listed;
-    if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) return code;
+    if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) {
+      CallJudgement::failRefusedStep(results, "OE0580", code, listed);
+      return code;
+    }
     // The mount, and the mounts listed after it.
     const auto verdict = [&](bool held) {
       return CallJudgement::verdictOf(held).restsOn(mount_).restsOn(listed);
@@ -155,7 +159,11 @@ class FileManagerMountUnmount : public FileMgr {
     results << CLogMsg::INF
             << "Call getMounts() and verify Kivo FileSystem has been successfully UNMOUNTED.\n";
     CF::FileManager::MountSequence_var mounts;
-    if (const uint32_t listed = fileManager.getMounts(mounts.out(), results)) return listed;
+    const CommunicationWatch listedAfter;
+    if (const uint32_t listed = fileManager.getMounts(mounts.out(), results)) {
+      CallJudgement::failRefusedStep(results, "OE0580", listed, listedAfter);
+      return listed;
+    }
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string mountPoint = mounts[i].mountPoint.in();
       results << CLogMsg::DBG << "Checking mount point " << mountPoint << ".\n";

@@ -215,6 +215,10 @@ class FileMgr : public FileSystemBase {
   bool stepMountAway_ = false;
   // What judgedInStep named of the running step.
   VerdictBasis stepJudged_;
+  // The calls of the running step that judge nothing of the FileManager: the clearing of what an
+  // earlier run left and the removal of the test tree. A step that names no calls of its own is
+  // judged by the others.
+  VerdictBasis stepUnjudged_;
   // The one mount of the run passed over that way.
   std::string awayMountPoint_;
 };

@@ -1,5 +1,6 @@
 // FileMgr's run of a test on every mount of the FileManager, and the directory steps such a test
 // takes below each mount point.
+#include <algorithm>
 #include <vector>
 
 #include "Core.h"
@@ -13,7 +14,12 @@ bool FileMgr::wentDuringStep(const std::string& mountPoint, CF::FileSystem_ptr m
                              const std::vector<std::string>& levelsMissing,
                              CResultsString& results) {
   CF::FileManager::MountSequence_var after;
-  if (fileManager.getMounts(after.out(), results) != 0) return false;
+  if (fileManager.getMounts(after.out(), results) != 0) {
+    results << CLogMsg::WRN << "Whether " << mountPoint
+            << " stayed mounted while the test ran below it is not known, as the FileManager's "
+               "getMounts() did not return: it is taken as mounted.\n";
+    return false;
+  }
   if (!FileManagerInterface::lists(after.in(), mountPoint, mounted)) return true;
   // Listed again, it may still have gone and come back: a level the file system owning the path
   // now holds that it did not hold before was made by the step's mkdir while it was gone.
@@ -79,6 +85,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     stepFileSystem_ = CF::FileSystem::_duplicate(mounts[i].fs.in());
     stepMountAway_ = false;
     stepJudged_ = VerdictBasis();
+    stepUnjudged_ = VerdictBasis();
     uint32_t code = 0;
     // The mount's requirements are about what the FileManager did with the step's calls.
     const CommunicationWatch stepWatch;
@@ -91,6 +98,14 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
           });
       code = test.performTest(prefix, mountPoint, verdict, results);
     }
+    // What the mount's verdict may rest on: the calls the step named, else all its calls, but the
+    // clearing and the removal of its tree; taken before the looks after it at whether the mount
+    // stayed, which judge nothing of the FileManager either.
+    VerdictBasis stepCalls;
+    for (const RadioCall& call : (stepJudged_.named() ? stepJudged_ : stepWatch.calls()).calls)
+      if (std::find(stepUnjudged_.calls.begin(), stepUnjudged_.calls.end(), call) ==
+          stepUnjudged_.calls.end())
+        stepCalls.add(call);
     const bool lost = code != 0 && watch().unanswered();
     // A mount that went while its step ran says nothing of the FileManager: the step's later calls
     // reached another file system under the same paths.
@@ -117,7 +132,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
       result.keep(code);
     }
     const CallJudgement::Verdict mountVerdict =
-        statusVerdict(verdict, stepJudged_.named() ? stepJudged_ : stepWatch.calls());
+        statusVerdict(verdict, stepCalls);
     for (const char* requirement : test.mountRequirements)
       reportPrimary(requirement, mountVerdict, results);
     anyFailed = anyFailed || verdict == CLogMsg::FAILED;
@@ -158,7 +173,11 @@ bool FileMgr::missedWhileMountAway(const std::string& name, FileUtility::Miss mi
 
 uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
                                    CResultsString& results) {
-  FileUtility::clearLeftovers(fileManager, {directory}, results);
+  {
+    const CommunicationWatch clearing;
+    FileUtility::clearLeftovers(fileManager, {directory}, results);
+    stepUnjudged_.add(clearing.calls());
+  }
   results << CLogMsg::INF << "Checking to see if directoryName \"" << directory
           << "\" already exists." << endl;
   bool found = false;
@@ -203,6 +222,8 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
 void FileMgr::removeTestTree(const std::string& path, CResultsString& results,
                              const CommunicationWatch& cleanUp) {
   // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
+  const CommunicationWatch removal;
   if (FileUtility::removeWhatIsLeft(fileManager, path, cleanUp, results))
     results << CLogMsg::INF << "Removed " << path << " with all it held.\n";
+  stepUnjudged_.add(removal.calls());
 }

@@ -119,7 +119,8 @@ bool FileSystemBase::isStationFileSystem(CF::FileSystem_ptr fileSystem,
   } catch (const CORBA::Exception& raised) {
     if (results)
       *results << CLogMsg::WRN << "Whether the file system mounted at " << mountPoint
-               << " is the station's own is not known (_is_a met " << raised._name()
+               << " is the station's own is not known (the ORB's is_a question met "
+               << raised._name()
                << "): it is taken as the radio's.\n";
     return false;
   }

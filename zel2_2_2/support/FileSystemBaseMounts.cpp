@@ -45,11 +45,13 @@ bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::
             levelsMissingBelow(mounts.in(), mountPoint, results).size() >= levelsMissing->size());
   if (unread == UnreadMounts::listed) {
     results << CLogMsg::WRN << "Whether the FileManager still lists " << mountPoint
-            << " is not known: it is taken as listed.\n";
+            << " is not known, as its getMounts() did not return: it is taken as listed.\n";
     return true;
   }
   // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
-  results << CLogMsg::WRN << "The FileManager's mounts could not be read: " << mountPoint
+  results << CLogMsg::WRN
+            << "The FileManager's mounts could not be read (its getMounts() did not return): "
+            << mountPoint
           << " may be left mounted.\n";
   return false;
 }

@@ -880,23 +880,23 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
   if (!fileFlag) return 0;
   results << CLogMsg::INF << "Remove the File by calling remove() on the fileName '" << fileName
           << "'.\n";
-  const bool again = removalsUnanswered_.count(fileName) != 0;
+  const bool again = removalsMayHaveRun_.count(fileName) != 0;
   const CommunicationWatch watch;
   const uint32_t code = fileSystem.remove(fileName, results);
   if (code == 0) {
     fileFlag = false;
-    removalsUnanswered_.erase(fileName);
-  } else if (watch.unanswered()) {
-    removalsUnanswered_.insert(fileName);
+    removalsMayHaveRun_.erase(fileName);
+  } else if (code == Codes::kRemovalUnconfirmed || CallJudgement::mayHaveRun(code, watch)) {
+    removalsMayHaveRun_.insert(fileName);
   } else if (again) {
     LogErrorMessage(code, results);
-    results << CLogMsg::INF << "No verdict on OE0532: the removal asked before went unanswered, "
-                               "and may have removed the file since.\n";
+    results << CLogMsg::INF << "No verdict on OE0532: the removal asked before may have run, "
+                               "and removed the file.\n";
     bool found = true;
     const CommunicationWatch existsWatch;
     if (fileSystem.exists(fileName, found, results) == 0 && !found) {
       fileFlag = false;
-      removalsUnanswered_.erase(fileName);
+      removalsMayHaveRun_.erase(fileName);
       return 0;
     }
     if (!existsWatch.unanswered())

@@ -241,10 +241,11 @@ class FileUtility {
     FileUtility& utility_;
   };
 
-  // A close or a remove asked again after it went unanswered: the first may have done its work
-  // meanwhile, so the second's refusal ("already closed", "no such file") is no answer to judge.
-  // closeFile and removeFile note their own; a test that removes a file itself notes it here.
-  void noteRemovalUnanswered(const std::string& fileName) { removalsUnanswered_.insert(fileName); }
+  // A close or a remove asked again after one that may have run (unanswered, refused after it ran,
+  // or a removal exists could not confirm): the first may have done its work, so the second's
+  // refusal ("already closed", "no such file") is no answer to judge. closeFile and removeFile
+  // note their own; a test that removes a file itself notes it here.
+  void noteRemovalMayHaveRun(const std::string& fileName) { removalsMayHaveRun_.insert(fileName); }
 
   // Closes a File the radio handed out that the test will not use: the radio must not be left
   // holding it open. Whatever the close answers is not judged.
@@ -335,7 +336,7 @@ class FileUtility {
                 CResultsString& results, bool report, bool directory);
   std::set<const FileInterface*> closesUnanswered_;
   bool existsJudged_ = false;
-  std::set<std::string> removalsUnanswered_;
+  std::set<std::string> removalsMayHaveRun_;
 
   enum class Expect { present, absent };
   struct ExistsCheck {

@@ -24,7 +24,7 @@ bool listedBeforeUnmount(FileManagerInterface& fileManager, const std::string& m
   bool listed = true;
   if (!read(fileManager, mountPoint, listed, results))
     results << CLogMsg::WRN << "Whether the FileManager still lists " << mountPoint
-            << " is not known: it is taken as listed.\n";
+            << " is not known, as its getMounts() did not return: it is taken as listed.\n";
   return listed;
 }
 
@@ -40,7 +40,9 @@ bool goneAtUnmount(FileManagerInterface& fileManager, const std::string& mountPo
   bool listed = false;
   if (!read(fileManager, mountPoint, listed, results)) {
     // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
-    results << CLogMsg::WRN << "The FileManager's mounts could not be read: " << mountPoint
+    results << CLogMsg::WRN
+            << "The FileManager's mounts could not be read (its getMounts() did not return): "
+            << mountPoint
             << " may be left mounted.\n";
   }
   if (listed) return false;

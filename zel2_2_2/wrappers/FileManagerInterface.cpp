@@ -247,7 +247,9 @@ bool FileManagerInterface::isMounted(const std::string& mountPoint, CResultsStri
     return false;
   }
   if (getMountsReported(mounts, results) != 0) {
-    results << CLogMsg::WRN << "The FileManager's mounts could not be read: whether "
+    results << CLogMsg::WRN
+            << "The FileManager's mounts could not be read (its getMounts() did not return): "
+               "whether "
             << mountPoint << " is mounted is not known.\n";
     return false;
   }

@@ -162,12 +162,28 @@ std::vector<AcceptanceRow> rows() {
     // (closed the File, removed the file) is no answer of the second to judge.
     underRules(withSecondary({"SizeOfCloseUnanswered", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}}, {{"OE0523", UNTESTED}}),
                {"CF::File close first raise TRANSIENT COMPLETED_NO"}),
+    // The close refused before it ran leaves the File open: the test's second close closes it, and
+    // the clean-up asks no third close, whose refusal would fail close again.
+    underRules(secondaryOnce(withSecondary({"SizeOfCloseRefused", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}}, {{"OE0523", FAILED}}),
+                             {"OE0523"}),
+               {"CF::File close first raise BAD_PARAM COMPLETED_NO"}),
     underRules(withSecondary({"WriteIOExceptionCloseAnsweredLate", kWriteIOException, kDomainMount, {}, 0x120016,
                               all({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0523", UNTESTED}}),
                {"CF::File close first hold 2500"}),
     underRules(withSecondary({"SizeOfFileExceptionRemoveAnsweredLate", kSizeOfFileException, kDomainMount, {}, 0x10007,
                               all({"OE0521", "OE0598"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0532", UNTESTED}}),
                {"CF::FileSystem remove first hold 2500"}),
+    // A read of the file in pieces left unanswered: what the pieces read answered is not judged,
+    // though the next pass reads the file whole.
+    underRules({"ReadWriteClosePieceReadUnanswered", kReadWriteClose, kDomainMount, {}, 0x12000A,
+                allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0511", UNTESTED}, {"OE0513", UNTESTED}})},
+               {"CF::File read 6 raise TRANSIENT COMPLETED_NO"}),
+    // The removal of the open file refused after it ran: the clean-up's removal, which finds the
+    // file gone, is no second fault of remove.
+    underRules(secondaryOnce(withSecondary({"SizeOfFileExceptionRemoveRefusedAfterRunning", kSizeOfFileException, kDomainMount, {}, 0x10007,
+                                            all({"OE0521", "OE0598"}, UNTESTED)}, {{"OE0532", FAILED}}),
+                             {"OE0532"}),
+               {"CF::FileSystem remove first raise NO_PERMISSION COMPLETED_YES"}),
     // The read at the end of the file answered after the time-out: the File closed after it is
     // gone all the same, and only the end's check is left unjudged.
     underRules({"ReadWriteCloseEndReadAnsweredLate", kReadWriteClose, kDomainMount, {}, 0x12000A,

@@ -78,6 +78,10 @@ std::vector<AcceptanceRow> rows() {
     {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
     keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
     {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+    // The mounts that were to show the mount refused: getMounts fails, the mount is not judged.
+    underRules(withSecondary({"MountUnmountMountsRefused", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", UNTESTED}, {"OE0578", UNTESTED}}},
+                             {{"OE0580", FAILED}}),
+               {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
     // A mount refused at a free point is the mount's failure, not silence.
     underRules({"MountUnmountMountRefused", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
                {"CF::FileManager mount every raise NO_PERMISSION COMPLETED_NO"}),
@@ -121,6 +125,10 @@ std::vector<AcceptanceRow> rows() {
     // The mkdir reaches the radio's root file system instead: the radio is reset after it.
     {"DistributedShortestPrefix", kDistributed, kDomain, {fault::kShortestPrefix}, 0x2006D, all({"OE0581", "OE0584"}, FAILED), {}, true},
     {"DistributedOfDeviceManager", kDistributed, kDeviceManager},
+    // The mounts read before an unmount of the clean-up refused: the warning names the read.
+    warningOnce(underRules({"DistributedMountsUnreadBeforeUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
+                           {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
+                {"its getMounts() did not return"}),
 
     {"QueryCompliant", kQuery, kDomain},
     {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},

@@ -105,6 +105,11 @@ std::vector<AcceptanceRow> rows() {
                         {"\"/data/kivo_testDirectory\" and what it holds may be left on the radio"}),
             {"file=", "directory="}),
     {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
+    // The created File's close refused: close fails, and the forwarding of a remove never tried is
+    // not charged with it.
+    underRules(withSecondary({"CreateRemoveCloseRefused", kCreateRemove, kDomain, {}, 0x120016, {{"OE0582", UNTESTED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0583", UNTESTED}}},
+                             {{"OE0523", FAILED}}),
+               {"CF::File close first raise BAD_PARAM COMPLETED_NO"}),
     {"CreateRemoveNilFile", kCreateRemove, kDomain, {fault::kCreateReturnsNil}, 0x200CC,
      {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A create refused with an exception after it made the file: create fails, no File or remove is
@@ -132,6 +137,16 @@ std::vector<AcceptanceRow> rows() {
 
     {"ListCompliant", kList, kDomain},
     {"ListOfDeviceManager", kList, kDeviceManager},
+    // The question whether a mounted file system is the station's own refused: the warning names
+    // it, and the mount is taken as the radio's.
+    warningOnce(underRules({"ListStationFileSystemQuestionRefused", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                           {"CF::FileSystem _is_a first raise BAD_PARAM COMPLETED_NO"}),
+                {"is_a question met"}),
+    // The mounts read after the step on the first mount refused: the warning names the read, and
+    // the step stands.
+    warningOnce(underRules({"ListMountsUnreadAfterStep", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                           {"CF::FileManager getMounts 3 raise BAD_PARAM COMPLETED_NO"}),
+                {"stayed mounted while the test ran below it is not known"}),
     {"ListRootEmpty", kList, kDomain, {fault::kRootListEmpty}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
     {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},
