@@ -89,6 +89,10 @@ const std::vector<AcceptanceRow> kRows = {
     // A look for the SAD that goes unanswered says nothing of the profile.
     underRules({"ProfileExistsUnanswered", kProfile, "", {}, 0x10007, {{"OE0121", UNTESTED}, {"OE0588", UNTESTED}}},
                {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
+    // A refused look for the SAD leaves the profile unjudged and fails the look's own requirement.
+    withSecondary(underRules({"ProfileExistsRefused", kProfile, "", {}, 0x10007, {{"OE0121", UNTESTED}, {"OE0588", UNTESTED}}},
+                             {"CF::FileManager exists first raise BAD_OPERATION COMPLETED_NO"}),
+                  {{"OE0538", FAILED}}),
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     // A valid SAD of the domain, but another application's: not the one its factory names.
     {"ProfileOtherSad", kProfile, "", {fault::kAppProfileNamesOtherSad}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
