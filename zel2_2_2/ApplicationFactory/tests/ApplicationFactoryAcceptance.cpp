@@ -213,6 +213,10 @@ const std::vector<AcceptanceRow> kRows = {
                                 {{"OE0154", UNTESTED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
                                {"CF::FileManager exists 3 raise BAD_OPERATION COMPLETED_NO"}),
                     {{"OE0538", FAILED}}),
+    // The radio refusing to uninstall what it installed fails the uninstallation.
+    keepingItsFactory(underRules({"ProfileUninstallRefused", kProfile, "", {}, 0x10007,
+                                  {{"OE0154", PASSED}, {"OE0259", PASSED}, {"OE0299", FAILED}}},
+                                 {"CF::DomainManager uninstallApplication first raise BAD_PARAM COMPLETED_NO"})),
 
     // Radios unlike ours: without a log service the log checks are left out; nothing here needs
     // the event channels.
