@@ -11,6 +11,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/RequirementVerdict.h"
 
@@ -56,10 +57,11 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
             << "same identifier.\n";
     DomainManagerInterface& domainManager = domainManagerInterface();
     uint32_t unanswered = 0;
-    // A read the radio refuses leaves that one comparison unmade, which a WRN line names; one left
-    // unanswered leaves the requirement without a verdict.
-    const auto heard = [&](uint32_t code, const CommunicationWatch& watch,
-                           const std::string& what) {
+    // A read the radio refuses leaves that one comparison unmade, which a WRN line names, and fails
+    // the read's own requirement (readRequirement); one left unanswered leaves the requirement
+    // without a verdict.
+    const auto heard = [&](uint32_t code, const CommunicationWatch& watch, const std::string& what,
+                           const char* readRequirement) {
       if (code == 0) {
         own.restsOn(watch);
         return true;
@@ -67,6 +69,7 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       if (!watch.unanswered()) {
         results << CLogMsg::WRN << "Could not read " << what << "; the Application's identifier "
                 << "was not compared with it.\n";
+        if (readRequirement) CallJudgement::failRefusedStep(results, readRequirement, code, watch);
         return true;
       }
       own.unanswered();
@@ -82,9 +85,10 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       const CommunicationWatch read;
       const uint32_t code = factory.identifier(factoryIdentifier, results);
       if (code == 0) factoryIdentifiers.push_back(factoryIdentifier);
-      heard(code, read, "the ApplicationFactory's identifier");
+      heard(code, read, "the ApplicationFactory's identifier", "OE0155");
     } else if (found != DomainManagerStatusTable::kApplicationFactoryNotFound) {
-      heard(found, lookup, "the domain's ApplicationFactories");
+      // The look through the factories judges its own reads.
+      heard(found, lookup, "the domain's ApplicationFactories", nullptr);
     }
     uint32_t result = 0;
     for (const std::string& factoryIdentifier : factoryIdentifiers) {
@@ -102,7 +106,9 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     const uint32_t listed = domainManager.applications(running.out(), results);
     if (listed == 0) own.restsOn(listing);
     if (listed != 0) {
-      // Without the list the other applications cannot be compared.
+      // Without the list the other applications cannot be compared; a refused list fails the
+      // list's own requirement.
+      CallJudgement::failRefusedStep(results, "OE0206", listed, listing);
       own.unanswered();
       if (unanswered == 0) unanswered = listed;
     } else {
@@ -116,7 +122,7 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
         const CommunicationWatch read;
         const uint32_t code = other.identifier(otherIdentifier, results);
         const std::string what = "the identifier of the domain's Application " + std::to_string(i);
-        if (heard(code, read, what) && code == 0 && otherIdentifier == identifier) ++sharing;
+        if (heard(code, read, what, "OE0101") && code == 0 && otherIdentifier == identifier) ++sharing;
       }
       if (sharing > 1) {
         results << CLogMsg::ERR << sharing << " Applications of the domain have the identifier "

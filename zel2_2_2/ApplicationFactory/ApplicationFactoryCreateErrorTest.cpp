@@ -67,7 +67,7 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
       const uint32_t search = validateLogRecordOf(producer, marker, {"create"}, kFailureAlarm);
       // A log that could not be searched shows nothing of the refusal.
       const CallJudgement::Verdict basis =
-          CallJudgement::Verdict::Passed.restsOn(answer.call).restsOn(searching);
+          CallJudgement::Verdict::Passed.restsOn(answer.call).restsOn(judgedCalls(searching));
       logStatus.push(reportLogSearch(search, "OE0187", basis.basis(), results));
     }
   }

@@ -1205,6 +1205,16 @@ bool NewLogBase::logAnswered(uint32_t status) const {
 
 // ---- Checking a record
 
+VerdictBasis NewLogBase::judgedCalls(const CommunicationWatch& watch) const {
+  VerdictBasis judged;
+  for (const RadioCall& call : watch.calls().calls) {
+    bool told = false;
+    for (const RadioCall& only : notJudged_.calls) told = told || only == call;
+    if (!told) judged.add(call);
+  }
+  return judged;
+}
+
 uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results) {
   const Traced traced("findNextLogRecord", results, __LINE__);
   // One look at the log: the id and the size after the same wait.

@@ -299,6 +299,9 @@ class NewLogBase : public CBaseTest {
   // The calls made only to tell the operator something (the log's size beside a record id): no
   // verdict rests on them.
   const VerdictBasis& notJudged() const { return notJudged_; }
+  // The calls the watch saw but those: what a verdict on a search made since the watch began rests
+  // on.
+  VerdictBasis judgedCalls(const CommunicationWatch& watch) const;
   void clearNotJudged() { notJudged_ = VerdictBasis(); }
   // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
   // answered it.

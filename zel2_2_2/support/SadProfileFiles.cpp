@@ -11,13 +11,15 @@ namespace sad_profile {
 uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
                    const char* requirement, bool& isProfileElement, std::string& sadFileName,
                    const VerdictBasis& read, CResultsString& results) {
-  const CommunicationWatch watch;
+  PiloCommon::ProfileForm form = PiloCommon::ProfileForm::neither;
+  const CommunicationWatch validating;
   const uint32_t code = PiloCommon::instance()->validateProfileAttribute(
-      profile, SAD_FILE, fileSystem, isProfileElement, sadFileName, results);
-  // A look for the file that went unanswered says nothing of the profile.
-  if (code != 0 && !watch.unanswered())
-    CallJudgement::report(results, requirement,
-                          CallJudgement::Verdict::Failed.restsOn(read).restsOn(watch));
+      profile, SAD_FILE, fileSystem, form, sadFileName, results);
+  isProfileElement = form == PiloCommon::ProfileForm::profileElement;
+  if (code != 0)
+    CallJudgement::report(
+        results, requirement,
+        PiloCommon::judgeFailedProfile(code, form, validating, results).restsOn(read));
   return code;
 }
 
@@ -52,8 +54,9 @@ uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSyste
   const CommunicationWatch walk;
   const uint32_t code = PiloCommon::instance()->validateXMLFileAndReferences(sadFileName, SAD_FILE,
                                                                              fileSystem, results);
+  // A file's close after its content was read shows nothing of the profile.
   const auto judged = [&](bool held) {
-    return CallJudgement::verdictOf(held).restsOn(read).restsOn(walk);
+    return CallJudgement::verdictOf(held).restsOn(read).restsOn(walk.calls().without("close"));
   };
   if (code == 0) {
     results << CLogMsg::INF

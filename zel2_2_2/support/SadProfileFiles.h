@@ -13,7 +13,8 @@
 namespace sad_profile {
 
 // A profile element naming a SAD that exists (its name in sadFileName), or complete XML; anything
-// else fails requirement, which states the form, with the validator's code.
+// else fails requirement, which states the form, with the validator's code. A look for the SAD the
+// radio refused fails the look's own requirement instead and leaves requirement unjudged.
 uint32_t checkForm(const std::string& profile, CF::FileSystem_ptr fileSystem,
                    const char* requirement, bool& isProfileElement, std::string& sadFileName,
                    const VerdictBasis& read, CResultsString& results);
@@ -27,7 +28,8 @@ uint32_t checkXmlIsSad(const std::string& profile, const std::string& expectedSa
                        const VerdictBasis& read, CResultsString& results);
 
 // The validation walk (OE0588 by the validator); requirement PASSED when it holds, FAILED when a
-// file is missing (0x40073), no verdict for any other outcome. The walk's code.
+// file is missing (0x40073), no verdict for any other outcome; it rests on the attribute's read and
+// the walk's reads, not on the files' closes. The walk's code.
 uint32_t checkFiles(const std::string& sadFileName, CF::FileSystem_ptr fileSystem,
                     const char* requirement, const VerdictBasis& read, CResultsString& results);
 

@@ -8,6 +8,17 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/Wait.h"
 
+namespace {
+
+// The reads of the factory list that show whether the installed factory is listed. Each factory's
+// profile and name, read to tell which one it is, are judged by their own requirements, and one
+// that cannot be read is passed over for the other: neither shows the installation.
+VerdictBasis factoryListReads(const CommunicationWatch& watch) {
+  return watch.calls().without("_get_softwareProfile").without("_get_name");
+}
+
+}  // namespace
+
 TestAppFac::TestAppFac() { ApplicationFactoryStatusTable::family.registerRows(); }
 
 TestAppFac::~TestAppFac() = default;
@@ -72,7 +83,7 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
     const CommunicationWatch findWatch;
     status = waitForInstalledFactory(true, factory, results);
     if (status != 0 && findWatch.unanswered()) return status;
-    installed.add(findWatch.calls());
+    installed.add(factoryListReads(findWatch));
   }
   CallJudgement::report(results, "OE0259",
                         CallJudgement::verdictOf(status == 0).restsOn(installed));
@@ -120,22 +131,30 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
   // The uninstallation is judged by the factory list that follows it.
   const CommunicationWatch uninstalling;
   uint32_t status = domainManagerInterface().uninstallApplication(sadId, results);
+  const VerdictBasis uninstall = uninstalling.calls();
   if (status != 0) {
     results << CLogMsg::WRN << "Unable to uninstall application.\n";
+    // The radio refusing to uninstall what it installed fails the uninstallation.
+    if (installAnswer_ == CallJudgement::Answer::Returned)
+      CallJudgement::report(results, "OE0299",
+                            CallJudgement::returnVerdict(status, uninstalling, results));
   } else {
     results << CLogMsg::INF << "Verify the ApplicationFactory is no longer in the "
             << "ApplicationFactories sequence...\n";
     ApplicationFactoryInterface factory;
+    const CommunicationWatch looking;
     const uint32_t found = waitForInstalledFactory(false, factory, results);
+    VerdictBasis judged = uninstall;
+    judged.add(factoryListReads(looking));
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
       CallJudgement::report(results, "OE0299",
-                            CallJudgement::Verdict::Passed.restsOn(uninstalling));
+                            CallJudgement::Verdict::Passed.restsOn(judged));
     } else if (found == 0) {
       results << CLogMsg::ERR << "ApplicationFactory for SAD Id: " << sadId
               << " still exists in the ApplicationFactories sequence.\n";
       CallJudgement::report(results, "OE0299",
-                            CallJudgement::Verdict::Failed.restsOn(uninstalling));
+                            CallJudgement::Verdict::Failed.restsOn(judged));
       status = DomainManagerStatusTable::kFactoryNotRemoved;
     } else {
       // The list could not be read: nothing is judged.

@@ -78,10 +78,16 @@ const std::vector<AcceptanceRow> kRows = {
     // An application whose name cannot be read is found by its profile and judged.
     {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
     // Another application of the domain that refuses its identifier is left out of the comparison,
-    // which a warning says.
-    warningOnce(underRules({"IdentifierOtherRefused", kIdentifier, "", {}, 0, {{"OE0101", PASSED}}},
-                           {"CF::Application _get_identifier 2 raise NO_PERMISSION COMPLETED_NO"}),
-                {"was not compared with it"}),
+    // which a warning says; the refusal fails that application's identifier.
+    givingSecondary(warningOnce(underRules({"IdentifierOtherRefused", kIdentifier, "", {}, 0, {{"OE0101", PASSED}}},
+                                           {"CF::Application _get_identifier 2 raise NO_PERMISSION COMPLETED_NO"}),
+                                {"was not compared with it"}),
+                    {{"OE0101", FAILED}}),
+    // Without the list of the domain's applications the others cannot be compared: the refused list
+    // fails its own requirement.
+    givingSecondary(underRules({"IdentifierListRefused", kIdentifier, "", {}, 0x10007, {{"OE0101", UNTESTED}}},
+                               {"CF::DomainManager _get_applications 2 raise BAD_PARAM COMPLETED_NO"}),
+                    {{"OE0206", FAILED}}),
     {"NameCompliant", kName, ""},
     {"ProfileCompliant", kProfile, ""},
     {"ProfileNotImplemented", kProfile, "", {fault::kAppProfileNotImplemented}, 0xC0012, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
@@ -89,6 +95,10 @@ const std::vector<AcceptanceRow> kRows = {
     // A look for the SAD that goes unanswered says nothing of the profile.
     underRules({"ProfileExistsUnanswered", kProfile, "", {}, 0x10007, {{"OE0121", UNTESTED}, {"OE0588", UNTESTED}}},
                {"CF::FileManager exists every raise TRANSIENT COMPLETED_NO"}),
+    // A refused look for the SAD leaves the profile unjudged and fails the look's own requirement.
+    withSecondary(underRules({"ProfileExistsRefused", kProfile, "", {}, 0x10007, {{"OE0121", UNTESTED}, {"OE0588", UNTESTED}}},
+                             {"CF::FileManager exists first raise BAD_OPERATION COMPLETED_NO"}),
+                  {{"OE0538", FAILED}}),
     {"ProfileFileNameOnly", kProfile, "", {fault::kAppProfileNamesFileOnly}, 0x40073, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},
     // A valid SAD of the domain, but another application's: not the one its factory names.
     {"ProfileOtherSad", kProfile, "", {fault::kAppProfileNamesOtherSad}, 0xC004E, {{"OE0121", FAILED}, {"OE0588", UNTESTED}}},

@@ -207,6 +207,16 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0154", PASSED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
     {"ProfileSpdServedAsScd", kProfile, "", {fault::kProfileSpdOpensScd}, 0x1C0018,
      {{"OE0588", FAILED}, {"OE0154", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
+    // A refused look for the SAD the profile names leaves the profile unjudged and fails the look's
+    // own requirement.
+    givingSecondary(underRules({"ProfileExistsRefused", kProfile, "", {}, 0x10007,
+                                {{"OE0154", UNTESTED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},
+                               {"CF::FileManager exists 3 raise BAD_OPERATION COMPLETED_NO"}),
+                    {{"OE0538", FAILED}}),
+    // The radio refusing to uninstall what it installed fails the uninstallation.
+    keepingItsFactory(underRules({"ProfileUninstallRefused", kProfile, "", {}, 0x10007,
+                                  {{"OE0154", PASSED}, {"OE0259", PASSED}, {"OE0299", FAILED}}},
+                                 {"CF::DomainManager uninstallApplication first raise BAD_PARAM COMPLETED_NO"})),
 
     // Radios unlike ours: without a log service the log checks are left out; nothing here needs
     // the event channels.
