@@ -242,6 +242,12 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"ProfileFileMgrUnanswered", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
                            {"CF::DomainManager _get_fileMgr first raise TRANSIENT COMPLETED_NO"}),
                 {"The DomainManager's fileMgr could not be read"}),
+    // A refused read of where the SPD is looked for, or of the DCD it is compared with, fails that
+    // read's own requirement and leaves the attribute unjudged.
+    withSecondary(underRules({"ProfileFileSysRefused", kProfile, gpp(), {}, 0x11002E, all({"OE0401", "OE0588", "OE0626"}, UNTESTED)},
+                             {"CF::DeviceManager _get_fileSys first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0469", FAILED}}),
+    withSecondary(underRules({"ProfileOwnSpdDcdRefused", kProfile, gpp(), {}, 0x10007, all({"OE0401", "OE0588", "OE0626"}, UNTESTED)},
+                             {"CF::DeviceManager _get_deviceConfigurationProfile first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0470", FAILED}}),
 
     // An executable device's SCD may name its own kind of device.
     {"LabelExecutableDeviceType", kLabel, gpp(), {}, 0, {{"OE0403", PASSED}},
