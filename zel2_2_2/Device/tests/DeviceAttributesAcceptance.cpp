@@ -169,6 +169,20 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0404", FAILED}, {"OE0729", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),
     underRules({"CompositeStandaloneRefused", kComposite, params({kBasicManager, kFpga, "false"}), {}, 0x60011,
      {{"OE0729", FAILED}, {"OE0404", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),
+    // The DCD the answer is compared with left unread by the radio's silence: no verdict, and the
+    // test says it could not judge; the manager's list refused while looking for the aggregate
+    // fails the list's own requirement.
+    underRules({"CompositeDcdUnanswered", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x10007,
+                {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
+    withSecondary(underRules({"CompositeAggregateListRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x10007,
+                             {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+                             {"CF::DeviceManager _get_registeredDevices 2 raise BAD_OPERATION COMPLETED_NO"}), {{"OE0471", FAILED}}),
+    // The aggregate's own identifier read refused while it is looked for in that list fails the
+    // read's requirement; the aggregate is not found and the answer not compared.
+    withSecondary(underRules({"CompositeAggregateIdentifierRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x60006,
+                             {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+                             {"CF::Device _get_identifier 7 raise BAD_PARAM COMPLETED_NO"}), {{"OE0101", FAILED}}),
     {"CompositeStandaloneNotNil", kComposite, params({kBasicManager, kFpga, "false"}), {fault::kStandaloneCompositeSelf}, 0x60012,
      {{"OE0729", FAILED}, {"OE0404", UNTESTED}}},
 
