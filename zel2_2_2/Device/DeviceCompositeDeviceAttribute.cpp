@@ -6,6 +6,7 @@
 #include "wrappers/DeviceStatusTable.h"
 #include "support/DeviceTestBase.h"
 #include "TestRegistrar.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -116,22 +117,28 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
       report("OE0404", false, watch, results);
       return status;
     }
-    return judgeAgainstDcd(deviceId, composite.in(), watch, results);
+    // The attribute's answer and the narrow that asked it what it is: the DCD's reads and the
+    // look for the aggregate come after.
+    const VerdictBasis answered = watch.calls();
+    return judgeAgainstDcd(deviceId, composite.in(), answered, results);
   }
 
   // The answer is compared with the aggregate the DCD places the device in, found among its
   // manager's registered devices by identifier: what the device answers cannot also tell which
   // aggregate that is.
   uint32_t judgeAgainstDcd(const std::string& deviceId, CF::AggregateDevice_ptr composite,
-                           const CommunicationWatch& read, CResultsString& results) {
+                           const VerdictBasis& read, CResultsString& results) {
     const CommunicationWatch looked;
     std::string aggregateId;
-    if (dcd_members::aggregateOf(deviceManager, deviceId, aggregateId, results) != 0) {
+    if (const uint32_t code = dcd_members::aggregateOf(deviceManager, deviceId, aggregateId, results)) {
       results << CLogMsg::WRN << "The DCD of the Device's DeviceManager could not be read: "
               << "whether the compositeDevice is the aggregate it places the Device in is not "
                  "judged.\n";
-      return 0;
+      // A read the radio left unanswered keeps its code: the test could not judge.
+      return looked.unanswered() ? code : 0;
     }
+    // What the answer is compared with; a file's close after its content was read shows nothing.
+    const VerdictBasis dcdRead = looked.calls().without("close");
     const CF::Device_var self = device.getDevice();
     if (aggregateId.empty()) {
       // An aggregate may name itself (allowed); any other aggregate is none the DCD gives it.
@@ -143,37 +150,73 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
         results << CLogMsg::ERR << "The DCD places the Device in no aggregate, yet its "
                 << "compositeDevice names one: it is not the aggregate the DCD places it in "
                    "(none).\n";
-      judge(itself, read, looked, results);
+      judge(itself, read, dcdRead, looked, results);
       return itself ? 0 : Codes::kCompositeDeviceIncorrect;
     }
     results << CLogMsg::INF << "The DCD places the Device in the aggregate " << aggregateId
             << ".\n";
     DeviceInterface placed;
-    const CommunicationWatch finding;
-    if (const uint32_t found = deviceManager.findDevice(aggregateId, placed, results)) {
-      if (!finding.unanswered())
-        results << CLogMsg::WRN << "The aggregate " << aggregateId << " the DCD places the Device "
-                << "in is not among its DeviceManager's registered devices: the compositeDevice "
-                   "is not compared with it.\n";
-      return found;
+    CF::DeviceSequence_var registered;
+    const CommunicationWatch listing;
+    if (const uint32_t code = deviceManager.registeredDevices(registered.out(), results)) {
+      CallJudgement::failRefusedStep(results, "OE0471", code, listing);
+      return code;
+    }
+    // The aggregate the answer is compared with: the DCD names it, the list holds it, and its own
+    // identifier, the search's last read, tells it. The identifiers the list's log line reads of
+    // every entry are none of that.
+    VerdictBasis aggregateFound = dcdRead;
+    for (const RadioCall& call : listing.calls().calls)
+      if (call.operation == "_get_registeredDevices") aggregateFound.add(call);
+    // Each entry's identifier read refused fails that read's own requirement: the entry may be the
+    // aggregate.
+    bool unanswered = false;
+    bool found = false;
+    for (CORBA::ULong i = 0; i < registered->length() && !found; ++i) {
+      DeviceInterface candidate;
+      if (candidate.initializeInterface(CF::Device::_duplicate(registered[i]), results) != 0)
+        continue;
+      std::string identifier;
+      const CommunicationWatch identifierRead;
+      if (const uint32_t code = candidate.identifier(identifier, results)) {
+        unanswered = unanswered || identifierRead.unanswered();
+        CallJudgement::failRefusedStep(results, "OE0101", code, identifierRead);
+        CallJudgement::warnPassedOver(results, "The search for the aggregate " + aggregateId,
+                                      "identifier", code, identifierRead);
+        continue;
+      }
+      if (identifier != aggregateId) continue;
+      found = true;
+      placed = candidate;
+      aggregateFound.add(identifierRead.calls());
+    }
+    if (!found) {
+      if (unanswered) return Codes::kNotFound;
+      results << CLogMsg::WRN << "The aggregate " << aggregateId << " the DCD places the Device "
+              << "in is not among its DeviceManager's registered devices: the compositeDevice "
+                 "is not compared with it.\n";
+      return Codes::kNotFound;
     }
     const CF::Device_var aggregate = placed.getDevice();
     if (composite->_is_equivalent(aggregate.in())) {
       results << CLogMsg::INF << "The compositeDevice is the aggregate " << aggregateId << ".\n";
-      judge(true, read, looked, results);
+      judge(true, read, aggregateFound, looked, results);
       return 0;
     }
     // A reference _is_equivalent does not match may still name the same object: it is asked.
     std::string answered;
     try {
       // An aggregate is served by a device, which answers its identifier.
+      const CommunicationWatch asked;
       const CORBA::String_var identifier =
           CF::Device_var(CF::Device::_unchecked_narrow(composite))->identifier();
+      VerdictBasis readAndAsked = read;
+      readAndAsked.add(asked.calls());
       answered = std::string("the identifier ") + identifier.in();
       if (aggregateId == identifier.in()) {
         results << CLogMsg::INF << "The compositeDevice answers the identifier " << aggregateId
                 << " of the aggregate the DCD places the Device in.\n";
-        judge(true, read, looked, results);
+        judge(true, readAndAsked, aggregateFound, looked, results);
         return 0;
       }
     } catch (const CORBA::Exception& raised) {
@@ -184,18 +227,19 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
             << "the DCD names " << aggregateId << ", registered with the DeviceManager; the "
             << "reference the Device answered is not equivalent to it and answers " << answered
             << ".\n";
-    judge(false, read, looked, results);
+    judge(false, read, dcdRead, looked, results);
     return Codes::kCompositeDeviceIncorrect;
   }
 
-  // A pass rests on the answer judged: the look for the aggregate reads every entry of the
-  // manager's list, and one that went unanswered takes nothing from an aggregate found. A failure
-  // rests on the look as well.
-  static void judge(bool passed, const CommunicationWatch& read, const CommunicationWatch& looked,
-                    CResultsString& results) {
-    CallJudgement::report(results, "OE0404",
-                          passed ? CallJudgement::Verdict::Passed.restsOn(read)
-                                 : CallJudgement::Verdict::Failed.restsOn(read).restsOn(looked));
+  // A pass rests on the answer judged and what told the aggregate it was compared with: the look
+  // for the aggregate reads every entry of the manager's list, and one that went unanswered takes
+  // nothing from an aggregate found. A failure rests on the whole look.
+  static void judge(bool passed, const VerdictBasis& read, const VerdictBasis& comparedWith,
+                    const CommunicationWatch& looked, CResultsString& results) {
+    CallJudgement::report(
+        results, "OE0404",
+        passed ? CallJudgement::Verdict::Passed.restsOn(read).restsOn(comparedWith)
+               : CallJudgement::Verdict::Failed.restsOn(read).restsOn(looked.calls().without("close")));
   }
 
   // The attribute's read, and the aggregate's answer to the narrow when one was asked.

@@ -13,6 +13,7 @@
 #include "PiloCommon.h"
 #include "TestRegistrar.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestStatus.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -107,7 +108,11 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
               << "The DomainManager's fileMgr could not be read: the SPD is looked for on the "
                  "DeviceManager's file system only.\n";
     CF::FileSystem_var managerFileSystem;
-    deviceManager.fileSys(managerFileSystem, results);
+    const CommunicationWatch fileSysWatch;
+    const uint32_t fileSysRead = deviceManager.fileSys(managerFileSystem, results);
+    // The SPD is looked for on the device manager's file system first: a refused read fails the
+    // manager's attribute, and an SPD then not found on the domain's says nothing of the device.
+    CallJudgement::failRefusedStep(results, "OE0469", fileSysRead, fileSysWatch);
     bool isProfileElement = false;
     std::string spdFileName;
     // The attribute is judged by the files it names as the radio's file systems hand them over.
@@ -115,9 +120,18 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     const uint32_t checked =
         checkProfileAttribute(profile, fileMgrRead, fileManager.in(), managerFileSystem.in(),
                               isProfileElement, spdFileName, results);
+    // A file's close after its content was read shows nothing of the attribute.
+    const VerdictBasis filesRead = checking.calls().without("close");
     // A file system that did not answer says nothing of the attribute.
     if (checked != 0 && watch.unanswered()) {
       results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+      status.push(checked);
+      return;
+    }
+    if (checked != 0 && CallJudgement::answered(fileSysRead, fileSysWatch) && fileSysRead != 0) {
+      results << CLogMsg::INF
+              << "No verdict: the DeviceManager's file system, where the SPD is looked for first, "
+                 "was not had.\n";
       status.push(checked);
       return;
     }
@@ -127,19 +141,33 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     }
     // The SPD named must be the one the DCD places for the device the operator named: one that
     // exists and validates, but is another device's, is not the device's profile.
+    VerdictBasis dcdRead;
     if (0 == status && isProfileElement) {
       const CommunicationWatch ownWatch;
       const uint32_t own = checkOwnSpd(deviceId, spdFileName, results);
+      dcdRead = ownWatch.calls().without("close");
       if (own != 0 && ownWatch.unanswered()) {
         results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
         status.push(own);
         return;
       }
+      // A read of the DCD the radio refused has failed its own requirement; without the DCD the
+      // SPD named cannot be told the device's own.
+      const CallJudgement::Answer ownAnswer = CallJudgement::answerOf(own, ownWatch);
+      if (own != Codes::kSpdNotDevices && (ownAnswer == CallJudgement::Answer::Raised ||
+                                           ownAnswer == CallJudgement::Answer::ValueRefused)) {
+        results << CLogMsg::INF
+                << "No verdict: the DCD that places the Device could not be read.\n";
+        status.push(own);
+        return;
+      }
       if (own == Codes::kSpdNotDevices) status.push(own);
     }
-    CallJudgement::report(
-        results, "OE0401",
-        CallJudgement::verdictOf(0 == status).restsOn(profileRead).restsOn(checking));
+    CallJudgement::report(results, "OE0401",
+                          CallJudgement::verdictOf(0 == status)
+                              .restsOn(profileRead)
+                              .restsOn(filesRead)
+                              .restsOn(dcdRead));
     // The profile's XML itself, which SCA allows, names no files whose form and presence the two
     // other requirements are about.
     if (status.top() != 0 || !isProfileElement) return;
@@ -211,8 +239,11 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
   uint32_t checkOwnSpd(const std::string& deviceId, const std::string& spdPath,
                        CResultsString& results) {
     std::string dcdProfile;
-    if (const uint32_t code = deviceManager.deviceConfigurationProfile(dcdProfile, results))
+    const CommunicationWatch dcdProfileRead;
+    if (const uint32_t code = deviceManager.deviceConfigurationProfile(dcdProfile, results)) {
+      CallJudgement::failRefusedStep(results, "OE0470", code, dcdProfileRead);
       return code;
+    }
     XMLUtilsInterface xml;
     std::string dcdPath;
     if (const uint32_t code = xml.getFileNameFromProfile(dcdProfile, dcdPath, results)) return code;
@@ -269,7 +300,8 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
       results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
     else
       CallJudgement::report(results, "OE0626",
-                            CallJudgement::verdictOf(status == 0 && found == 3).restsOn(watch));
+                            CallJudgement::verdictOf(status == 0 && found == 3)
+                                .restsOn(watch.calls().without("close")));
     ZelUtils::traceExiting(operation, __FILE__, __LINE__, results);
     return status;
   }

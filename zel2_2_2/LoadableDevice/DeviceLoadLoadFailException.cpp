@@ -77,7 +77,11 @@ class DeviceLoadLoadFailException : public DeviceTestBase {
     if (const uint32_t status = station.configure(mode, results)) return status;
 
     CF::LoadableDevice::LoadType loadKind = CF::LoadableDevice::KERNEL_MODULE;
-    getLoadType(loadTypeId, loadKind, results);
+    // The PRF's load types only spare the steps up; a read of them the radio left unanswered
+    // still leaves the test nothing to go on with.
+    const CommunicationWatch loadTypeRead;
+    const uint32_t loadTypes = getLoadType(loadTypeId, loadKind, results);
+    if (loadTypes != 0 && loadTypeRead.unanswered()) return loadTypes;
     results << CLogMsg::INF << "Call load with " << path << " as the filename input parameter.\n"
             << "Calling load on the Device with a Kivo FileSystem object.\n";
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;

@@ -76,7 +76,7 @@ uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::strin
       narrow();
     } catch (const CORBA::Exception& e) {
       CommunicationWatch::noteRaised();
-      results << CLogMsg::WRN << "Asking the Device whether it is a " << kind << " raised "
+      results << CLogMsg::WRN << "Asking the Device whether it is a " << kind << " (is_a) raised "
               << e._name() << ": it is not used as one.\n";
     }
   };
@@ -299,12 +299,14 @@ uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack&
                                           const bool* gone) {
   // Left at `wanted` when the state could not be read: then nothing was asked of the device.
   CF::Device::AdminType before = wanted;
+  const CommunicationWatch watch;
   const uint32_t status = device.setAdminStateAndWait(wanted, before, results);
   if (before != wanted)
     putBack.add([this, before, wanted, line, gone, &results] {
       return gone && *gone ? 0 : restoreAdminState(before, wanted, line, results);
     });
   if (status == 0) return 0;
+  CallJudgement::warnCleanUpFailed(results, "the Device's adminState", status, watch);
   results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
           << " state.  This test can not continue.\n";
   return LoadableCodes::kAdminStateNotChanged;

@@ -227,7 +227,8 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
     }
     compared = true;
     allAnswered = all;
-    comparedOn = comparison.calls();
+    // A PRF file's close after its content was read shows nothing of the query.
+    comparedOn = comparison.calls().without("close");
   }();
   const auto reportAll = [&](bool held) {
     reportPrimary(results, "OE0095", held, comparedOn);

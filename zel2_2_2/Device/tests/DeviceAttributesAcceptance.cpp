@@ -169,6 +169,20 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0404", FAILED}, {"OE0729", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),
     underRules({"CompositeStandaloneRefused", kComposite, params({kBasicManager, kFpga, "false"}), {}, 0x60011,
      {{"OE0729", FAILED}, {"OE0404", UNTESTED}}}, {"CF::Device _get_compositeDevice every raise NO_PERMISSION COMPLETED_NO"}),
+    // The DCD the answer is compared with left unread by the radio's silence: no verdict, and the
+    // test says it could not judge; the manager's list refused while looking for the aggregate
+    // fails the list's own requirement.
+    underRules({"CompositeDcdUnanswered", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x10007,
+                {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+               {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
+    withSecondary(underRules({"CompositeAggregateListRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x10007,
+                             {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+                             {"CF::DeviceManager _get_registeredDevices 2 raise BAD_OPERATION COMPLETED_NO"}), {{"OE0471", FAILED}}),
+    // The aggregate's own identifier read refused while it is looked for in that list fails the
+    // read's requirement; the aggregate is not found and the answer not compared.
+    withSecondary(underRules({"CompositeAggregateIdentifierRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x60006,
+                             {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+                             {"CF::Device _get_identifier 7 raise BAD_PARAM COMPLETED_NO"}), {{"OE0101", FAILED}}),
     {"CompositeStandaloneNotNil", kComposite, params({kBasicManager, kFpga, "false"}), {fault::kStandaloneCompositeSelf}, 0x60012,
      {{"OE0729", FAILED}, {"OE0404", UNTESTED}}},
 
@@ -242,6 +256,12 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"ProfileFileMgrUnanswered", kProfile, gpp(), {}, 0, allPaired(kPairs, kProfile, PASSED)},
                            {"CF::DomainManager _get_fileMgr first raise TRANSIENT COMPLETED_NO"}),
                 {"The DomainManager's fileMgr could not be read"}),
+    // A refused read of where the SPD is looked for, or of the DCD it is compared with, fails that
+    // read's own requirement and leaves the attribute unjudged.
+    withSecondary(underRules({"ProfileFileSysRefused", kProfile, gpp(), {}, 0x11002E, all({"OE0401", "OE0588", "OE0626"}, UNTESTED)},
+                             {"CF::DeviceManager _get_fileSys first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0469", FAILED}}),
+    withSecondary(underRules({"ProfileOwnSpdDcdRefused", kProfile, gpp(), {}, 0x10007, all({"OE0401", "OE0588", "OE0626"}, UNTESTED)},
+                             {"CF::DeviceManager _get_deviceConfigurationProfile first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0470", FAILED}}),
 
     // An executable device's SCD may name its own kind of device.
     {"LabelExecutableDeviceType", kLabel, gpp(), {}, 0, {{"OE0403", PASSED}},

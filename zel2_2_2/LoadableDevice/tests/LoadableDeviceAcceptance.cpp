@@ -97,6 +97,14 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::LoadableDevice _is_a first raise TRANSIENT COMPLETED_NO"}),
                 {"Asking the Device whether it is a"}),
 
+    // The set-up's read of the adminState refused: the test goes on, and the operator is told of it.
+    warningOnce(underRules({"LoadFailAdminStateReadRefused", kLoadFail, kLoadFailOnFpga, {}, 0, allPaired(kPairs, kLoadFail, PASSED)},
+                           {"CF::LoadableDevice _get_adminState first raise NO_PERMISSION COMPLETED_NO"}),
+                {"the Device's adminState was answered with an exception"}),
+    // The property file's load types left unread by the radio's silence: the test keeps the code.
+    underRules({"LoadFailProfileUnanswered", kLoadFail, kLoadFailOnFpga, {}, 0x60009, all({"OE0424", "OE0432", "OE0424-C100"}, UNTESTED)},
+               {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
+
     // A refusal that comes after the station's call time-out is no verdict.
     {"UnloadFileNameRefusedLate", kUnloadFileName, fpga(), {fault::kDeviceRefusalsLate}, 0x10007,
      {{"OE0436", UNTESTED}, {"OE0599", UNTESTED}}, RadioKind::withShortCallTimeout()},
