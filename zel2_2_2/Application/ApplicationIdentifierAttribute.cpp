@@ -122,7 +122,8 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
         const CommunicationWatch read;
         const uint32_t code = other.identifier(otherIdentifier, results);
         const std::string what = "the identifier of the domain's Application " + std::to_string(i);
-        if (heard(code, read, what, "OE0101") && code == 0 && otherIdentifier == identifier) ++sharing;
+        if (heard(code, read, what, "OE0101") && code == 0 && otherIdentifier == identifier)
+          ++sharing;
       }
       if (sharing > 1) {
         results << CLogMsg::ERR << sharing << " Applications of the domain have the identifier "

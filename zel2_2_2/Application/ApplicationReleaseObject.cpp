@@ -360,8 +360,8 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
     const uint32_t search = validateLogRecordOf(outcome.producer, outcome.marker,
                                                 releaseLogKeywords, kAdministrativeEvent);
     // A log that could not be searched shows nothing of the release.
-    outcome.logStatus.push(
-        reportLogSearch(search, "OE0142", judged(true).restsOn(judgedCalls(searching)).basis(), results));
+    outcome.logStatus.push(reportLogSearch(
+        search, "OE0142", judged(true).restsOn(judgedCalls(searching)).basis(), results));
     if (0 != outcome.logStatus && !recordUnderOtherProducerId())
       results << CLogMsg::ERR << "Did not find the releaseObject log message.\n";
   }

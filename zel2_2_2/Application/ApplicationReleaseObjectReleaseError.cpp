@@ -125,8 +125,8 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       const CommunicationWatch searching;
       const uint32_t search =
           validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm);
-      logStatus.push(
-          reportLogSearch(search, "OE0143", judged(true).restsOn(judgedCalls(searching)).basis(), results));
+      logStatus.push(reportLogSearch(
+          search, "OE0143", judged(true).restsOn(judgedCalls(searching)).basis(), results));
     }
     // A released application has no controller left to put back into its normal mode.
     const uint32_t restored = putBackAssemblyControllerMode(

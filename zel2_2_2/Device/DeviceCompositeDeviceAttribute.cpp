@@ -130,7 +130,8 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
                            const VerdictBasis& read, CResultsString& results) {
     const CommunicationWatch looked;
     std::string aggregateId;
-    if (const uint32_t code = dcd_members::aggregateOf(deviceManager, deviceId, aggregateId, results)) {
+    if (const uint32_t code =
+            dcd_members::aggregateOf(deviceManager, deviceId, aggregateId, results)) {
       results << CLogMsg::WRN << "The DCD of the Device's DeviceManager could not be read: "
               << "whether the compositeDevice is the aggregate it places the Device in is not "
                  "judged.\n";
@@ -236,10 +237,11 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
   // nothing from an aggregate found. A failure rests on the whole look.
   static void judge(bool passed, const VerdictBasis& read, const VerdictBasis& comparedWith,
                     const CommunicationWatch& looked, CResultsString& results) {
-    CallJudgement::report(
-        results, "OE0404",
-        passed ? CallJudgement::Verdict::Passed.restsOn(read).restsOn(comparedWith)
-               : CallJudgement::Verdict::Failed.restsOn(read).restsOn(looked.calls().without("close")));
+    CallJudgement::report(results, "OE0404",
+                          passed
+                              ? CallJudgement::Verdict::Passed.restsOn(read).restsOn(comparedWith)
+                              : CallJudgement::Verdict::Failed.restsOn(read).restsOn(
+                                    looked.calls().without("close")));
   }
 
   // The attribute's read, and the aggregate's answer to the narrow when one was asked.

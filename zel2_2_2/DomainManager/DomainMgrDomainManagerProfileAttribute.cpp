@@ -84,8 +84,9 @@ class DomainMgrDomainManagerProfileAttribute : public TestDomainManager {
     const CommunicationWatch validating;
     if ((code = common.validateProfileAttribute(profile, DMD_FILE, fileMgr.in(), form, fileName,
                                                 results)) != 0) {
-      reportBoth(results,
-                 PiloCommon::judgeFailedProfile(code, form, validating, results).restsOn(profileRead));
+      reportBoth(
+          results,
+          PiloCommon::judgeFailedProfile(code, form, validating, results).restsOn(profileRead));
       return code;
     }
     // Complete XML in the attribute names no file: Core reports the requirements UNTESTED.

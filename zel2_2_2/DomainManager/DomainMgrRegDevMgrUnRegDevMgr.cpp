@@ -637,8 +637,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
   // A search that passed over a list the radio refused found nothing gone.
   if (found != 0 && !device1Present && !device2Present &&
       (looking.unanswered() || looking.raised() || looking.refusedOnReceipt())) {
-    results << CLogMsg::ERR << "A list the search for the KivoValidDeviceManager's devices and "
-            << "service read was not answered: their removal is not judged.\n";
+    results << CLogMsg::ERR << "The radio refused or did not answer a list the search for the "
+            << "KivoValidDeviceManager's devices and service read: their removal is not judged.\n";
     return found;
   }
   if (found != 0) {

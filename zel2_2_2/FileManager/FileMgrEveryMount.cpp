@@ -131,8 +131,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
         verdict = CLogMsg::FAILED;
       result.keep(code);
     }
-    const CallJudgement::Verdict mountVerdict =
-        statusVerdict(verdict, stepCalls);
+    const CallJudgement::Verdict mountVerdict = statusVerdict(verdict, stepCalls);
     for (const char* requirement : test.mountRequirements)
       reportPrimary(requirement, mountVerdict, results);
     anyFailed = anyFailed || verdict == CLogMsg::FAILED;

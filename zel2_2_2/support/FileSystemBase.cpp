@@ -120,8 +120,7 @@ bool FileSystemBase::isStationFileSystem(CF::FileSystem_ptr fileSystem,
     if (results)
       *results << CLogMsg::WRN << "Whether the file system mounted at " << mountPoint
                << " is the station's own is not known (the ORB's is_a question met "
-               << raised._name()
-               << "): it is taken as the radio's.\n";
+               << raised._name() << "): it is taken as the radio's.\n";
     return false;
   }
 }

@@ -153,7 +153,8 @@ void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence
                                             CResultsString& results) {
   for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
     const std::string mountPoint = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
-    if (mountPoint.empty() || mountPoint == "/" || isStationFileSystem(mounts[i].fs.in(), mountPoint, &results))
+    if (mountPoint.empty() || mountPoint == "/" ||
+        isStationFileSystem(mounts[i].fs.in(), mountPoint, &results))
       continue;
     FileSystemInterface fileSystem;
     if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)

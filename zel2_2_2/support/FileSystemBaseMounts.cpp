@@ -50,9 +50,8 @@ bool FileSystemBase::stillMounted(FileManagerInterface& fileManager, const std::
   }
   // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
   results << CLogMsg::WRN
-            << "The FileManager's mounts could not be read (its getMounts() did not return): "
-            << mountPoint
-          << " may be left mounted.\n";
+          << "The FileManager's mounts could not be read (its getMounts() did not return): "
+          << mountPoint << " may be left mounted.\n";
   return false;
 }
 

@@ -890,8 +890,9 @@ uint32_t FileUtility::removeFile(FileSystemInterface& fileSystem, const std::str
     removalsMayHaveRun_.insert(fileName);
   } else if (again) {
     LogErrorMessage(code, results);
-    results << CLogMsg::INF << "No verdict on OE0532: the removal asked before may have run, "
-                               "and removed the file.\n";
+    results << CLogMsg::INF
+            << "No verdict on OE0532: the removal asked before may have run, "
+               "and removed the file.\n";
     bool found = true;
     const CommunicationWatch existsWatch;
     if (fileSystem.exists(fileName, found, results) == 0 && !found) {

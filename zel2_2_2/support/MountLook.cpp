@@ -42,8 +42,7 @@ bool goneAtUnmount(FileManagerInterface& fileManager, const std::string& mountPo
     // Taken as gone, the way it was asked to go; what may be left is the operator's to know.
     results << CLogMsg::WRN
             << "The FileManager's mounts could not be read (its getMounts() did not return): "
-            << mountPoint
-            << " may be left mounted.\n";
+            << mountPoint << " may be left mounted.\n";
   }
   if (listed) return false;
   results << CLogMsg::WRN << mountPoint

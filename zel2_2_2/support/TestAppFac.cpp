@@ -148,13 +148,11 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
     judged.add(factoryListReads(looking));
     if (found == DomainManagerStatusTable::kApplicationFactoryNotFound) {
       results << CLogMsg::INF << "The ApplicationFactory was not found as expected.\n";
-      CallJudgement::report(results, "OE0299",
-                            CallJudgement::Verdict::Passed.restsOn(judged));
+      CallJudgement::report(results, "OE0299", CallJudgement::Verdict::Passed.restsOn(judged));
     } else if (found == 0) {
       results << CLogMsg::ERR << "ApplicationFactory for SAD Id: " << sadId
               << " still exists in the ApplicationFactories sequence.\n";
-      CallJudgement::report(results, "OE0299",
-                            CallJudgement::Verdict::Failed.restsOn(judged));
+      CallJudgement::report(results, "OE0299", CallJudgement::Verdict::Failed.restsOn(judged));
       status = DomainManagerStatusTable::kFactoryNotRemoved;
     } else {
       // The list could not be read: nothing is judged.
