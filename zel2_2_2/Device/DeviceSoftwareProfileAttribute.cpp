@@ -131,7 +131,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     if (checked != 0 && CallJudgement::answered(fileSysRead, fileSysWatch) && fileSysRead != 0) {
       results << CLogMsg::INF
               << "No verdict: the DeviceManager's file system, where the SPD is looked for first, "
-                 "was not had.\n";
+                 "could not be read.\n";
       status.push(checked);
       return;
     }
