@@ -33,8 +33,8 @@ uint32_t DeviceTestBase::registerWithIdmChannel(uint32_t delaySeconds, CResultsS
     // NotConnected is the answer when nothing was left; any other failure leaves it unknown.
     if (undone != 0 && undone != DomainManagerStatusTable::kNotConnected) {
       results << CLogMsg::WRN << "Whether a registration as " << kIdmRegistrationId << " with the "
-              << kIdmChannel << " is left from an earlier run is not known: its unregistration "
-              << "failed.\n";
+              << kIdmChannel << " is left from an earlier run is not known: its "
+              << "unregisterFromEventChannel failed.\n";
     }
     PiloCommon::instance()->sleep(delaySeconds * 1000);
     results << CLogMsg::DBG << "Register with the IDM event channel.\n";

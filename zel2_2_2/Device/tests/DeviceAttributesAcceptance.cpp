@@ -145,6 +145,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"AdminStatePutBackRefused", kAdminState, kGppAdminState, {}, 0, adminStateWith({})},
                            {"CF::Device _set_adminState 4 raise BAD_PARAM COMPLETED_NO"}),
                 {"could not be set back to"}),
+    // The unregistration of an earlier run's consumer refused: the line names the call refused.
+    warningOnce(underRules({"AdminStateStaleUnregistrationRefused", kAdminState, kGppAdminState, {}, 0,
+                            adminStateWith({})},
+                           {"CF::DomainManager unregisterFromEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+                {"its unregisterFromEventChannel failed"}),
     {"AdminStateShuttingDownRefused", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownRefused}, 0x10007,
      adminStateWith({{"OE0387", FAILED}})},
     // The state shows the change only after the (scaled) delay: the set fails OE0386 and OE0387;
