@@ -45,7 +45,9 @@ class DeviceStopStart : public DeviceTestBase {
     const CommunicationWatch stopWatch;
     uint32_t stopStatus = device.stop(results);
     VerdictBasis stops = stopWatch.calls();
-    if (stopStatus == ResourceStatusTable::kStopError) {
+    // Only a StopError leaves OE0102 to the stop after start: any other answer is its verdict.
+    const bool stopDeferred = stopStatus == ResourceStatusTable::kStopError;
+    if (stopDeferred) {
       results << CLogMsg::WRN << "The stop() operation raised a StopError exception.\n"
               << "The stop() operation will tested again after the start operation.\n";
     } else if (stopStatus != 0) {
@@ -55,8 +57,10 @@ class DeviceStopStart : public DeviceTestBase {
                  "be stopped at this time.\n";
       if (!answered(stopStatus, stopWatch, results)) return stopStatus;
       stopStatus = Codes::kStopFailed;
+      stopJudged_ = CallJudgement::Verdict::Failed.restsOn(stops);
     } else {
       results << CLogMsg::INF << "The stop() operation return successfully.\n";
+      stopJudged_ = CallJudgement::Verdict::Passed.restsOn(stops);
     }
 
     uint32_t followUp = queryAndConfigureWhileStopped(results);
@@ -66,7 +70,8 @@ class DeviceStopStart : public DeviceTestBase {
             << "Call start() on the device object and verify it returns successfully.\n";
     const CommunicationWatch startWatch;
     const uint32_t started = device.start(results);
-    startedByTest = true;
+    // A start that did not return is made again on the way out.
+    startedByTest = started == 0;
     if (started != 0) {
       LogWarningMessage(started, results);
       results << CLogMsg::WRN << "Unable to successfully call the device's start() operation.\n";
@@ -77,7 +82,7 @@ class DeviceStopStart : public DeviceTestBase {
       followUp = started;
     }
     whileStopped_.judged(CallJudgement::verdictOf(started == 0).restsOn(startWatch));
-    if (started == 0 && stopStatus != 0) {
+    if (started == 0 && stopDeferred) {
       results << CLogMsg::INF << "Since the first stop() failed for some reason,\n"
               << "Kivo will try calling stop() again after a successful start(). \n"
               << "This will also put the device back to a stopped state.\n";
@@ -89,18 +94,18 @@ class DeviceStopStart : public DeviceTestBase {
         results << CLogMsg::ERR << "The stop() operation still did not return successfully.\n";
         if (!answered(again, againWatch, results)) return reportedSoFar(again, results);
         stopStatus = Codes::kStopFailed;
+        stopJudged_ = CallJudgement::Verdict::Failed.restsOn(stops);
       } else {
         results << CLogMsg::INF
                 << "The stop() operation now returns successfully after a start().\n";
         stopStatus = 0;
+        stopJudged_ = CallJudgement::Verdict::Passed.restsOn(stops);
         // The device was started when the test found it.
         putBack.add([&] { return device.start(results); });
       }
     }
-    CallJudgement::report(results, "OE0102",
-                          CallJudgement::verdictOf(stopStatus == 0).restsOn(stops));
-    whileStopped_.report(results, "OE0704");
-    return followUp != 0 ? followUp : stopStatus;
+    // A StopError with no stop after it (start refused) leaves OE0102 unjudged.
+    return reportedSoFar(followUp != 0 ? followUp : stopStatus, results);
   }
 
  private:
@@ -176,15 +181,17 @@ class DeviceStopStart : public DeviceTestBase {
     return 0;
   }
 
-  // A device that left a call unanswered: OE0704 as far as it was judged (a FAILED stays, a pass
-  // does not), OE0102 not at all.
+  // OE0102 and OE0704 as far as they were judged: a device that left a later call unanswered
+  // keeps the verdict of its stop (a FAILED OE0704 stays, a pass does not).
   uint32_t reportedSoFar(uint32_t status, CResultsString& results) {
+    CallJudgement::report(results, "OE0102", stopJudged_);
     whileStopped_.report(results, "OE0704");
     return status;
   }
 
   // query, configure and start each judge OE0704; the run reports it once.
   RequirementVerdict whileStopped_;
+  CallJudgement::Verdict stopJudged_;
   bool whileStoppedAnswered_ = true;
 };
 

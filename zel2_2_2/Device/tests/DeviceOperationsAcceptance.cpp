@@ -80,6 +80,12 @@ std::vector<AcceptanceRow> rows() {
     {"StoppedConfigureRefused", kStopStart, gpp(), {fault::kDeviceStoppedConfigureRefused}, 0xB0005,
      {{"OE0102", PASSED}, {"OE0704", FAILED}}},
 
+    // A stop refused with a system exception fails at once; only a StopError waits for the stop
+    // after start. A call left unanswered after the stop leaves the stop's verdict standing.
+    underRules({"StopRaisedOtherThanStopError", kStopStart, gpp(), {}, 0x60025, {{"OE0102", FAILED}, {"OE0704", PASSED}}},
+               {"CF::ExecutableDevice stop first raise BAD_PARAM COMPLETED_NO"}),
+    underRules({"StartUnansweredAfterStop", kStopStart, gpp(), {}, 0x10007, {{"OE0102", PASSED}, {"OE0704", UNTESTED}}},
+               {"CF::ExecutableDevice start first raise TRANSIENT COMPLETED_NO"}),
     // Device releaseObject: every row but the disabled one ends the device for good.
     {"ReleaseDisabled", kRelease, params({kExecManager, kGpp, "false"}), {}, 0, all(kReleasePairs, UNTESTED)},
     ending({"ReleaseStandalone", kRelease, released(kBasicManager, kFpga), {}, 0,
@@ -132,9 +138,10 @@ std::vector<AcceptanceRow> rows() {
             {fault::kCompositeNamesItself, fault::kReleasedCompositeKeepsMembers}, 0x60033,
             allBut(kReleasePairs, {{"OE0418", FAILED}, {"OE0421", UNTESTED}})}, {"device="}),
 
-    // A query answered after the station's call time-out is no verdict; the device is started again.
+    // A query answered after the station's call time-out judges nothing; the stop before it stands,
+    // and the device is started again.
     {"StoppedQueryLate", kStopStart, gpp(), {fault::kStoppedDeviceQueryLate}, 0x10007,
-     {{"OE0102", UNTESTED}, {"OE0704", UNTESTED}}, RadioKind::withShortCallTimeout()},
+     {{"OE0102", PASSED}, {"OE0704", UNTESTED}}, RadioKind::withShortCallTimeout()},
   };
   // A device found LOCKED that the test could not release is LOCKED again.
   RadioKind lockedWithoutEvents = RadioKind::startedWith(fault::kDevicesStartLocked);
