@@ -152,6 +152,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       LogErrorMessage(status, results);
       processId_ = 0;
       executeUnsettled_ = CallJudgement::mayHaveRun(status, watch);
+      // The module runs only through its execute: one the device refused leaves it not running.
+      CallJudgement::report(results, "OE0426",
+                            CallJudgement::returnVerdict(status, watch, results).restsOn(executed_));
     }
     return status;
   }
@@ -178,17 +181,26 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   uint32_t findModule(CResultsString& results) {
     results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
     const CommunicationWatch lookups;
+    VerdictBasis found;
     bool lastUnanswered = false;
     for (int attempt = 1; attempt <= kLookups; ++attempt) {
       // The module binds itself once it runs: the attempt is made as soon as it is there.
+      lookRefused_.clear();
       Wait::until(std::chrono::seconds(delaySeconds), [&] { return moduleBound(); });
+      if (!lookRefused_.empty())
+        results << CLogMsg::WRN << "A look for the LoadAndExecute object (resolve) while it was "
+                << "awaited ended with " << lookRefused_ << ".\n";
       results << CLogMsg::DBG << "Attempt " << attempt << "\n";
       const CommunicationWatch watch;
       try {
         CORBA::Object_var object = NameServiceResolve(name_);
         CF::PropertySet_var module = CF::PropertySet::_narrow(object);
-        if (!CORBA::is_nil(module) && module_.initializeInterface(module._retn(), results) == 0)
+        if (!CORBA::is_nil(module) && module_.initializeInterface(module._retn(), results) == 0) {
+          // The module is shown running by the lookup that found it; the looks before it only
+          // waited for it to bind.
+          found = watch.calls();
           break;
+        }
       } catch (const CORBA::Exception& raised) {
         CommunicationWatch::note(raised);
         // Looked for again; what the naming service or the module answered is said.
@@ -197,7 +209,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       } catch (...) {
         CommunicationWatch::noteRaised();
       }
+      // A lookup left unanswered ends the search: what the module does is then not known.
       lastUnanswered = watch.unanswered();
+      if (lastUnanswered) break;
     }
     CF::PropertySet_var bound = module_.getPropertySet();
     if (CORBA::is_nil(bound) && lastUnanswered) {
@@ -215,7 +229,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       LogErrorMessage(Codes::kModuleNotStarted, results);
       return Codes::kModuleNotStarted;
     }
-    report("OE0426", true, joined(executed_, lookups), results);
+    VerdictBasis running = executed_;
+    running.add(found);
+    report("OE0426", true, running, results);
     return 0;
   }
 
@@ -324,6 +340,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     results << CResultsString::DECIMAL_BASE;
     if (terminated != 0) {
       LogErrorMessage(terminated, results);
+      CallJudgement::report(results, "OE0456",
+                            CallJudgement::returnVerdict(terminated, terminating, results));
       return terminated;
     }
     processId_ = 0;
@@ -352,12 +370,16 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   enum class Gone { Yes, No, Unknown };
   // Silent looks for a wait: the bound name resolves to a PropertySet; the module's object is
   // reported not to exist or has nothing listening where it was.
+  // What a look raised other than "not bound yet" is kept in lookRefused_ for the test to say.
   bool moduleBound() {
     try {
       CORBA::Object_var object = NameServiceResolve(name_);
       CF::PropertySet_var module = CF::PropertySet::_narrow(object);
       return !CORBA::is_nil(module);
-    } catch (const CORBA::Exception&) {
+    } catch (const CosNaming::NamingContext::NotFound&) {
+      return false;
+    } catch (const CORBA::Exception& raised) {
+      lookRefused_ = raised._name();
       return false;
     }
   }
@@ -519,6 +541,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   CF::ExecutableDevice::ProcessID_Type processId_ = 0;
   // The radio may have started a process whose id execute did not return.
   bool executeUnsettled_ = false;
+  std::string lookRefused_;
   // Loads of the file not yet unloaded, for the clean-up after a failure.
   int loads_ = 0;
   PropertySetInterface module_;

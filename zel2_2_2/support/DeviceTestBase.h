@@ -241,9 +241,10 @@ class DeviceTestBase : public CBaseTest {
                                 std::string& loadTypeId, std::string& fileName,
                                 CResultsString& results);
   // The verdict on the PRF's load types, from getLoadType's code: FAILED when the profile was
-  // read and does not give them, no verdict when the device left a call of the reading unanswered.
-  static CallJudgement::Verdict loadTypeVerdict(uint32_t status, const CommunicationWatch& watch,
-                                                CResultsString& results);
+  // read and does not give them, no verdict when the device left a call of the reading unanswered
+  // or the radio refused a call on the way to the PRF (that call's own requirement judges it).
+  CallJudgement::Verdict loadTypeVerdict(uint32_t status, const CommunicationWatch& watch,
+                                         CResultsString& results) const;
   // getLoadType judged as OE0427 (secondary); none given is only warned about. 0 or its code.
   uint32_t determineLoadType(const std::string& loadTypeId, CF::LoadableDevice::LoadType& loadType,
                              CResultsString& results);
@@ -280,4 +281,6 @@ class DeviceTestBase : public CBaseTest {
   station::Active<KivoEvent_PushConsumer_i> idmConsumer_;
   bool idmRegistered_ = false;
   ListenedRegistration idmListened_{kIdmChannel};
+  // Whether the last look for the load types found the PRF's path.
+  bool prfReached_ = false;
 };

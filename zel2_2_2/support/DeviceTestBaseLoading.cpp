@@ -80,7 +80,9 @@ uint32_t DeviceTestBase::listedLoadTypes(const std::string& propertyId,
   }
   results << CLogMsg::DBG << "Find the Device's property profile.\n";
   std::string prfPath;
+  prfReached_ = false;
   if (const uint32_t status = getPRFPathName(prfPath, results)) return status;
+  prfReached_ = true;
   results << CLogMsg::DBG << "Retrieving allocate properties to check for LoadType property.\n";
   XMLUtilsInterface xml;
   std::vector<SimpleElement> allocations;

@@ -117,11 +117,17 @@ uint32_t DeviceTestBase::determineLoadType(const std::string& loadTypeId,
 
 CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
                                                        const CommunicationWatch& watch,
-                                                       CResultsString& results) {
-  if (status == 0) return CallJudgement::Verdict::Passed.restsOn(watch);
+                                                       CResultsString& results) const {
+  // The profiles' content was fetched by their reads; a close after it shows nothing of it.
+  if (status == 0) return CallJudgement::Verdict::Passed.restsOn(watch.calls().without("close"));
   // The profile is read through the device: one it did not hand over tells nothing of it.
   if (watch.unanswered()) {
     results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
+    return CallJudgement::Verdict::None;
+  }
+  if (!prfReached_ && (watch.raised() || watch.refusedOnReceipt())) {
+    results << CLogMsg::INF << "No verdict: the radio refused a call on the way to the Device's "
+            << "property file.\n";
     return CallJudgement::Verdict::None;
   }
   return CallJudgement::Verdict::Failed.restsOn(watch);

@@ -8,6 +8,7 @@
 #include "wrappers/DeviceManagerStatusTable.h"
 #include "wrappers/FileManagerInterface.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/ExceptionOuts.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/ProfilePath.h"
@@ -384,7 +385,11 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     FileManagerInterface fileManager;
     CF::FileManager::MountSequence_var mounts;
     uint32_t code = fileManager.initializeInterface(results);
-    if (code == 0) code = fileManager.getMounts(mounts.out(), results);
+    const CommunicationWatch listed;
+    if (code == 0) {
+      code = fileManager.getMounts(mounts.out(), results);
+      CallJudgement::failRefusedStep(results, "OE0580", code, listed);
+    }
     if (code != 0) {
       results << CLogMsg::ERR << "The domain's mounts (getMounts), below which the DCD is looked "
               << "for, could not be read.\n";
@@ -398,6 +403,9 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     // manager's still: its id is then for the caller to judge.
     std::vector<std::pair<std::string, std::string>> held;
     bool matched = false;
+    // A candidate whose read the radio refused or left unanswered is nobody's DCD: its id is not
+    // known, so a lone unread candidate is no more the manager's than none.
+    uint32_t unread = 0;
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string point = FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
       if (point.compare(0, domainMounts.size(), domainMounts) != 0) continue;
@@ -408,16 +416,29 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
       if (const uint32_t code = fileManager.exists(candidate, found, results)) {
         CallJudgement::warnPassedOver(results, "The DCD candidate " + candidate,
                                       "existence (exists)", code, asked);
+        CallJudgement::failRefusedStep(results, "OE0538", code, asked);
+        unread = code;
         continue;
       }
       if (!found) continue;
       std::string id;
-      if (xml.getDeviceConfigurationId(candidate, id, results) == 0 && id == dcdId) {
+      const CommunicationWatch reading;
+      const uint32_t idRead = xml.getDeviceConfigurationId(candidate, id, results);
+      if (idRead == 0 && id == dcdId) {
         held.assign(1, {point, candidate});
         matched = true;
         break;
       }
+      if (idRead != 0 && (reading.unanswered() || reading.raised() || reading.refusedOnReceipt())) {
+        unread = idRead;
+        continue;
+      }
       held.emplace_back(point, candidate);
+    }
+    if (!matched && unread != 0) {
+      results << CLogMsg::ERR << "No DCD is taken as " << fileName << ": a candidate the radio "
+              << "did not let the station read may be the one with the id " << dcdId << ".\n";
+      return unread;
     }
     if (held.size() != 1) {
       results << CLogMsg::ERR << "No DCD with the id " << dcdId << " was found as " << fileName

@@ -88,11 +88,21 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"LifeCycleLastExecuteSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
                            {"CF::ExecutableDevice execute 2 raise INV_OBJREF COMPLETED_NO"}),
                 {"refused execute with a CORBA system exception"}),
-    // The module's execute refused before it ran leaves no process to warn of.
+    // The module's execute refused before it ran fails, and leaves no process to warn of.
     showingNone(underRules({"LifeCycleExecuteRefusedBeforeStart", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
-                            {{"OE0427", PASSED}, {"OE0426", UNTESTED}, {"OE0445", UNTESTED}}},
+                            {{"OE0427", PASSED}, {"OE0426", FAILED}, {"OE0445", UNTESTED}}},
                            {"CF::ExecutableDevice execute first raise NO_PERMISSION COMPLETED_NO"}),
                 {"may still run on the device"}),
+    // A terminate refused fails; a look for the module refused while it was awaited is said.
+    underRules({"LifeCycleTerminateRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
+                {{"OE0456", FAILED}, {"OE0449", PASSED}}},
+               {"CF::ExecutableDevice terminate first raise BAD_PARAM COMPLETED_NO"}),
+    // The DCD on the way to the device's PRF refused its open: the open fails its own requirement,
+    // and the load types, not reached, are not judged.
+    withSecondary(underRules({"LifeCycleDcdOpenRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x60009,
+                              all(kLifeCyclePairs, UNTESTED)},
+                             {"CF::FileManager open first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0552", FAILED}}),
     // A module that no longer answers may be gone or only stopped: no verdict.
     leavingProcess({"LifeCycleTerminateStopsProcess", kLifeCycle, lifeCycle(kGppLoadType), {fault::kTerminateStopsProcess},
      0x10007, {{"OE0456", UNTESTED}, {"OE0449", PASSED}, {"OE0731", UNTESTED}, {"OE0434", UNTESTED}},
