@@ -43,6 +43,13 @@ bool loadTypeOf(const std::string& type, const std::string& value,
   return true;
 }
 
+// "_get_identifier" -> "identifier": an attribute by its name, as a line names it.
+std::string attributeOrOperation(const std::string& operation) {
+  if (operation.rfind("_get_", 0) == 0 || operation.rfind("_set_", 0) == 0)
+    return operation.substr(5);
+  return operation;
+}
+
 CosNaming::Name kivoName() {
   CosNaming::Name name;
   name.length(1);
@@ -56,14 +63,19 @@ CosNaming::Name kivoName() {
 uint32_t DeviceTestBase::getLoadType(std::string propertyId, CF::LoadableDevice::LoadType& loadType,
                                      CResultsString& results) {
   std::vector<CF::LoadableDevice::LoadType> listed;
+  const CommunicationWatch reading;
   if (const uint32_t status = listedLoadTypes(propertyId, listed, results)) {
     // The callers load with the type they had; a profile that could not be read is the
-    // operator's to know, as the type may not be the device's.
+    // operator's to know, as the type may not be the device's, and so is the call it stopped at.
     if (status != Codes::kNoLoadTypeProperty && status != Codes::kLoadTypePropertyNotFound &&
-        status != Codes::kLoadTypesNotExtracted)
-      results << CLogMsg::WRN << "The Device's property file could not be read for its load "
-                                 "types: the module is loaded as type "
-              << loadType << ".\n";
+        status != Codes::kLoadTypesNotExtracted) {
+      results << CLogMsg::WRN << "The Device's property file could not be read for its load types";
+      const VerdictBasis made = reading.calls();
+      if (!made.calls.empty() && (reading.unanswered() || reading.raised()))
+        results << " (the last call made was " << attributeOrOperation(made.calls.back().operation)
+                << " on a " << made.calls.back().interface << ")";
+      results << ": the module is loaded as type " << loadType << ".\n";
+    }
     return status;
   }
   for (const CF::LoadableDevice::LoadType kind : listed)

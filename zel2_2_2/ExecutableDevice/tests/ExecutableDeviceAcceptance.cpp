@@ -94,6 +94,10 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"InvalidOptionsProfileUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
                            {"CF::File read 2 raise COMM_FAILURE COMPLETED_NO"}),
                 {"could not be read for its load types"}),
+    // The way to the profile stopped at the manager's profile, left unanswered: the line names it.
+    warningOnce(underRules({"InvalidOptionsManagerProfileUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
+                           {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
+                {"the last call made was deviceConfigurationProfile on a CF::DeviceManager"}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
     // An execute refused after it started the process leaves no id to end it by: the station
