@@ -122,7 +122,11 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
       CallJudgement::refusalVerdict(Codes::kInvalidCapacity, status, watch, results);
   if (verdict != CallJudgement::Verdict::Passed) {
     invalidCapacity_.judged(verdict);
-    if (verdict == CallJudgement::Verdict::None) return status;
+    if (verdict == CallJudgement::Verdict::None) {
+      // The message comes with the exception: a call left unanswered shows neither.
+      if (allocate) message_.unanswered();
+      return status;
+    }
     const uint32_t received =
         PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidCapacity, status, results);
     LogErrorMessage(received, results);

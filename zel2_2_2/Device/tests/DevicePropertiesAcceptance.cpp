@@ -78,6 +78,10 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0415", FAILED}}}, {"OE0415"}),
     // A DISABLED device refuses every capacity with InvalidState: the InvalidCapacity checks need
     // an ENABLED one, and judge nothing.
+    // One capacity's allocate left unanswered: neither its exception nor its message is known.
+    underRules({"AllocateCapacitySecondUnanswered", kAllocateCapacity, gpp(), {}, 0x10007,
+                {{"OE0409", UNTESTED}, {"OE0409-C098", UNTESTED}}},
+               {"CF::ExecutableDevice allocateCapacity 2 raise COMM_FAILURE COMPLETED_NO"}),
     {"AllocateCapacityDisabled", kAllocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045,
      all({"OE0409", "OE0409-C098"}, UNTESTED)},
     {"DeallocateCapacityDisabled", kDeallocateCapacity, gpp(), {fault::kDevicesDisabled}, 0x60045, {{"OE0415", UNTESTED}}},
