@@ -123,6 +123,19 @@ std::vector<AcceptanceRow> rows() {
                              {"\"kivo_fileName\" may be left on the radio"})),
     keepingFiles(warningOnce({"MkdirNonAbsoluteTakenNotRemovable", kMembers[3].test, kOnData, {fault::kNonAbsoluteTakenWhenMaking}, 0x110021, {{"OE0563", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
                              {"\"kivo_directoryName\" may be left on the radio"})),
+    // A name that is not absolute met with a system exception: the call was refused, not the
+    // name.
+    underRules({"ExistsNonAbsoluteRaisedSystemException", kMembers[1].test, kOnData, {}, 0x11000F, {{"OE0540", PASSED}, {"OE0599", PASSED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
+               {"CF::FileSystem exists 35 raise INV_OBJREF COMPLETED_YES"}),
+    // A working file of the valid-name check refused: create fails, and the valid names are not
+    // judged.
+    givingSecondary(underRules({"ListValidNamesFileCreateRefused", kMembers[2].test, kOnData, {}, 0x10007, with({{"OE0545", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
+                               {"CF::FileSystem create first raise NO_PERMISSION COMPLETED_NO"}), {{"OE0547", FAILED}}),
+    // The valid-name check's working directory would not go: its rmdir is named.
+    keeping(warningOnce(underRules({"ExistsValidNamesRmdirRefused", kMembers[1].test, kOnData, {}, 0, allPaired(kPairs, kMembers[1].test, PASSED)},
+                                   {"CF::FileSystem rmdir first raise NO_IMPLEMENT COMPLETED_NO"}),
+                        {"rmdir() of '/kivo_testDirectory' was answered with an exception"}),
+            {"directory="}),
     // The look for the working directory left unanswered: the valid names are not judged.
     underRules({"CreateDirectoryLookUnanswered", kMembers[0].test, kOnData, {}, 0x10007, with({{"OE0551", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
                {"CF::FileSystem exists 2 raise COMM_FAILURE COMPLETED_NO"}),
