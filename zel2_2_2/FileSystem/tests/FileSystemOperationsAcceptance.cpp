@@ -158,6 +158,20 @@ std::vector<AcceptanceRow> rows() {
     // nothing then.
     withSecondary(underRules({"CopyRemoveUnanswered", kCopy, kOnData, {}, 0x110025, allPaired(kPairs, kCopy, PASSED)},
                              {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
+    // The close after a copy was read back left unanswered: what the copy holds stands, and the
+    // test ends with the close's code.
+    thenReset(underRules({"CopyReadBackCloseUnanswered", kCopy, kOnData, {}, 0x120016, {{"OE0535", PASSED}, {"OE0734", UNTESTED}, {"OE0735", UNTESTED}}},
+                         {"CF::File close 6 raise TRANSIENT COMPLETED_NO"})),
+    thenReset(underRules({"CopyOntoExistingCloseUnanswered", kCopy, kOnData, {}, 0x120016, all({"OE0535", "OE0734", "OE0735"}, PASSED)},
+                         {"CF::File close 13 raise TRANSIENT COMPLETED_NO"})),
+    // The look for a directory of the copy onto an existing file refused: exists fails, and list
+    // tells in its place.
+    givingSecondary(underRules({"CopyDirectoryLookRefused", kCopy, kOnData, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"CF::FileSystem exists 7 raise DATA_CONVERSION COMPLETED_NO"}), {{"OE0538", FAILED}}),
+    // The clean-up's look at a directory refused: the directory may stay, and the one that holds it
+    // is not judged by its rmdir.
+    thenReset(withSecondary(underRules({"CopyRemovalLookRefused", kCopy, kOnData, {}, 0x10007, allPaired(kPairs, kCopy, PASSED)},
+                                       {"CF::FileSystem exists 23 raise NO_PERMISSION COMPLETED_YES"}), {{"OE0564", PASSED}})),
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
     // A size answered wrong fails sizeOf alone: the copies are judged by what they hold.
