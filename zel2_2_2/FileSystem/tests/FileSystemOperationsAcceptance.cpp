@@ -112,6 +112,15 @@ std::vector<AcceptanceRow> rows() {
     // made is removed all the same.
     underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kOnData, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem create first hold 4000"}),
+    // A level of the long path the radio would not remove keeps the levels above it: their rmdir
+    // judges nothing.
+    keepingFiles(secondaryOnce(withSecondary(underRules({"CreateRemoveLongPathRmdirRefused", kCreateRemove, kOnData, {}, 0x110025, allPaired(kPairs, kCreateRemove, PASSED)},
+                                                        {"CF::FileSystem rmdir first raise NO_PERMISSION COMPLETED_NO"}), {{"OE0564", FAILED}}),
+                               {"OE0564"})),
+    // A test file the radio would not remove stays in the working directory: no rmdir of the
+    // directories that hold it is judged.
+    withSecondary(underRules({"CreateRemoveFileRemoveRefused", kCreateRemove, kOnData, {}, 0x110009, {{"OE0002", PASSED}, {"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
+                             {"CF::FileSystem remove first raise BAD_PARAM COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
     // Every remove below the working directory returns and leaves its file: remove fails once
     // for the run, and the 40-character file that stayed leaves the path length unjudged.
     judgedOnce(keepingFiles({"CreateRemoveTestFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsTestFile}, 0x110004, {{"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0002", UNTESTED}}}), {"OE0532"}),
@@ -315,6 +324,20 @@ TEST(FileSystemVerdictBasis, ARefusedQueryFailsOnThatCallAlone) {
     if (verdict.requirement == "OE0569" && verdict.status == FAILED)
       bases.push_back(verdict.basis.text());
   EXPECT_EQ(bases, std::vector<std::string>{"CF::FileSystem query #1"});
+}
+
+// The path length rests on the creates, the mkdir and the looks that found what they made, not on
+// the closes of the files: a close shows nothing of a name's length.
+TEST(FileSystemVerdictBasis, ThePathLengthRestsOnNoClose) {
+  const StationHarness::TestRun run =
+      station(kGroup).run({"CreateRemoveCompliant", kCreateRemove, kOnData});
+  bool judged = false;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement == "OE0002") {
+      judged = true;
+      EXPECT_EQ(verdict.basis.text().find("close"), std::string::npos) << verdict.basis.text();
+    }
+  EXPECT_TRUE(judged);
 }
 
 }  // namespace
