@@ -278,6 +278,7 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
   code = compareSizeAndContent(fileSystem, destination, source, data, "OE0734", contentMatches,
                                basis, results);
   // The close after the copy was read takes nothing from what it holds.
-  if (contentMatches) reportPrimary("OE0734", CallJudgement::Verdict::Passed.restsOn(basis), results);
+  if (contentMatches)
+    reportPrimary("OE0734", CallJudgement::Verdict::Passed.restsOn(basis), results);
   return code;
 }
