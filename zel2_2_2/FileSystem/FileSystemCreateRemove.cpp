@@ -36,6 +36,8 @@ class FileSystemCreateRemove : public FileSystemBase {
     FileInterface file;
     bool directoryFlag = false, fileFlag = false, openFlag = false;
     bool nilCheckPassed = false, createPassed = false, removeFailed = false;
+    // A removal left unanswered, or whose look after it failed: remove is not PASSED for the run.
+    bool removeUnjudged = false;
     // A create that raised may have made its file all the same: the directories it was to be
     // made in may hold it, and their rmdir judges nothing.
     bool createRaised = false;
@@ -90,7 +92,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       results << CLogMsg::INF << "Call create() with a fileName of '" << dotted
               << "' in the working directory.\n";
       createChecked(run, dotted, true, results);
-      if (removeChecked(run, dotted, results) && !run.removeFailed)
+      if (removeChecked(run, dotted, results) && !run.removeFailed && !run.removeUnjudged)
         report(results, "OE0532", true, run.removes);
     }
     bool fortyCharacters = true;
@@ -187,6 +189,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       run.removeFailed = true;
       report(results, "OE0532", false, removal.calls());
     }
+    if (code != 0 && !run.removeFailed) run.removeUnjudged = true;
     run.keepSecondary(code);
     return code == 0;
   }

@@ -121,6 +121,9 @@ std::vector<AcceptanceRow> rows() {
     // directories that hold it is judged.
     withSecondary(underRules({"CreateRemoveFileRemoveRefused", kCreateRemove, kOnData, {}, 0x110009, {{"OE0002", PASSED}, {"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
                              {"CF::FileSystem remove first raise BAD_PARAM COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
+    // The first removal left unanswered: remove is not judged for the run.
+    underRules({"CreateRemoveFirstRemoveUnanswered", kCreateRemove, kOnData, {}, 0x110009, {{"OE0002", PASSED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
+               {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}),
     // Every remove below the working directory returns and leaves its file: remove fails once
     // for the run, and the 40-character file that stayed leaves the path length unjudged.
     judgedOnce(keepingFiles({"CreateRemoveTestFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsTestFile}, 0x110004, {{"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0002", UNTESTED}}}), {"OE0532"}),
