@@ -91,6 +91,7 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
     // Without the check, OE0605 and its parts get no verdict.
     ValidFileNames validFileNames;
     if (status == 0) status = validFileNames.testCopy(fileSystem, directory, results);
+    workingDirectoryMayHold = validFileNames.mayHaveLeftBehind();
     status = removeWorkingDirectory(status, results);
     if (summary) printSummaries(destinationLists, sourceLists, results);
     return status;

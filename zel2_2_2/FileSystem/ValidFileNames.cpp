@@ -141,13 +141,16 @@ void ValidFileNames::removeFileIfExists(FileSystemInterface& fileSystem, const s
   if (fileSystem.exists(name, found, results) != 0) {
     results << CLogMsg::ERR << "call to fileSystem.exists( " << name << " ) threw exception\n"
             << "fileSystem.exists failed to find " << name << "\n";
+    leftBehind_ = true;
     return;
   }
   if (!found) return;
-  if (fileSystem.remove(name, results) == 0)
+  if (fileSystem.remove(name, results) == 0) {
     results << CLogMsg::INF << "Removed " << name << "\n";
-  else
+  } else {
     results << CLogMsg::ERR << "Unable to remove " << name << "\n";
+    leftBehind_ = true;
+  }
 }
 
 void ValidFileNames::removeDirectoryIfExists(FileSystemInterface& fileSystem,
@@ -156,13 +159,19 @@ void ValidFileNames::removeDirectoryIfExists(FileSystemInterface& fileSystem,
   bool found = false;
   if (fileSystem.exists(name, found, results) != 0) {
     results << CLogMsg::ERR << "call to fileSystem.exists( " << name << " ) threw an exception.\n";
+    leftBehind_ = true;
     return;
   }
   if (!found) return;
-  if (fileSystem.rmdir(name, results) == 0)
+  const CommunicationWatch removal;
+  const uint32_t code = fileSystem.rmdir(name, results);
+  if (code == 0) {
     results << CLogMsg::INF << "Removed " << name << "\n";
-  else
+  } else {
     results << CLogMsg::ERR << "Unable to remove " << name << "\n";
+    CallJudgement::warnCleanUpFailed(results, "rmdir() of '" + name + "'", code, removal);
+    leftBehind_ = true;
+  }
 }
 
 void ValidFileNames::closeFileIfExists(CF::File_var& file, const std::string& name,
@@ -247,7 +256,8 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     if (status == 0) status = check.valid(1);
     if (unanswered(status)) return finish(status);
     failed = status != 0;
-    valid.add(validCalls.calls());
+    // The closes of the files a valid name made show nothing of the name.
+    valid.add(validCalls.calls().without("close"));
   }
   report(results, "OE0605-C123", !failed, valid);
   report(results, "OE0605-C125", !failed, valid);
@@ -278,7 +288,7 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     const CommunicationWatch longest;
     status = check.valid(2);
     if (unanswered(status)) return finish(status);
-    every.add(longest.calls());
+    every.add(longest.calls().without("close"));
   }
   report(results, "OE0605", !failed && status == 0, every);
   // The status of a refused non-absolute call may be 0 (exists answering false): a failure is

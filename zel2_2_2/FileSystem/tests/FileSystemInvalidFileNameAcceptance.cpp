@@ -136,6 +136,11 @@ std::vector<AcceptanceRow> rows() {
                                    {"CF::FileSystem rmdir first raise NO_IMPLEMENT COMPLETED_NO"}),
                         {"rmdir() of '/kivo_testDirectory' was answered with an exception"}),
             {"directory="}),
+    // A valid name's directory the check would not remove keeps the working directory: its rmdir
+    // judges nothing, and the refusal is named.
+    keepingFiles(withSecondary(warningOnce(underRules({"MkdirValidNameRmdirRefused", kMembers[3].test, kOnData, {}, 0x110025, allPaired(kPairs, kMembers[3].test, PASSED)},
+                                                      {"CF::FileSystem rmdir first raise NO_IMPLEMENT COMPLETED_NO"}),
+                                           {"rmdir() of '/kivo_testDirectory/0123456789abcdefghijklmnopqrstuvwxyz._-a'"}), {{"OE0564", UNTESTED}})),
     // The look for the working directory left unanswered: the valid names are not judged.
     underRules({"CreateDirectoryLookUnanswered", kMembers[0].test, kOnData, {}, 0x10007, with({{"OE0551", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
                {"CF::FileSystem exists 2 raise COMM_FAILURE COMPLETED_NO"}),
@@ -149,5 +154,20 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), callsOf(kPairs)};
 
 KIVO_ACCEPTANCE_GROUP(FileSystemInvalidFileNameAcceptance, kGroup);
+
+// The valid names rest on the calls that made them, not on the closes of the files they made: a
+// close shows nothing of a name.
+TEST(FileSystemVerdictBasis, ValidNamesRestOnNoClose) {
+  const StationHarness::TestRun run =
+      station(kGroup).run({"CreateCompliant", kMembers[0].test, kOnData});
+  std::size_t judged = 0;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement.compare(0, 6, "OE0605") == 0) {
+      ++judged;
+      EXPECT_EQ(verdict.basis.text().find("close"), std::string::npos)
+          << verdict.requirement << ": " << verdict.basis.text();
+    }
+  EXPECT_EQ(judged, kValidNames.size());
+}
 
 }  // namespace
