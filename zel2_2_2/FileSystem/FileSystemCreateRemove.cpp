@@ -7,6 +7,7 @@
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -64,8 +65,10 @@ class FileSystemCreateRemove : public FileSystemBase {
   };
 
   static void report(CResultsString& results, const char* requirement, bool held,
-                     const VerdictBasis& basis) {
-    CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis));
+                     const VerdictBasis& basis,
+                     CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT) {
+    CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis),
+                          type);
   }
 
   uint32_t createRemove(const std::string& identifier, const std::string& mountPoint,
@@ -179,9 +182,16 @@ class FileSystemCreateRemove : public FileSystemBase {
     const CommunicationWatch removal;
     uint32_t code =
         run.noteRemoval(fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, false));
+    // The removal's own look refused: exists fails, and remove is not judged.
+    if (code == Codes::kRemovalUnconfirmed && !removal.unanswered())
+      report(results, "OE0538", false, removal.calls().without("remove"),
+             CLogMsg::SECONDARY_REQUIREMENT);
     if (code == 0) {
+      const CommunicationWatch look;
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
+      // The look only confirms the removal: refused, it fails exists' own requirement.
+      if (look.raised()) CallJudgement::failRefusedStep(results, "OE0538", code, look);
     }
     run.removes.add(removal.calls());
     // One verdict a run, however many files stayed.

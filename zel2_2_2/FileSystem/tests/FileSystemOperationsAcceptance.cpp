@@ -124,6 +124,10 @@ std::vector<AcceptanceRow> rows() {
     // The first removal left unanswered: remove is not judged for the run.
     underRules({"CreateRemoveFirstRemoveUnanswered", kCreateRemove, kOnData, {}, 0x110009, {{"OE0002", PASSED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
                {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}),
+    // The look that was to confirm the first removal refused: exists fails, and remove is not
+    // judged for the run.
+    givingSecondary(underRules({"CreateRemoveRemovalLookRefused", kCreateRemove, kOnData, {}, 0x11003F, {{"OE0002", PASSED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
+                               {"CF::FileSystem exists 3 raise NO_PERMISSION COMPLETED_YES"}), {{"OE0538", FAILED}}),
     // Every remove below the working directory returns and leaves its file: remove fails once
     // for the run, and the 40-character file that stayed leaves the path length unjudged.
     judgedOnce(keepingFiles({"CreateRemoveTestFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsTestFile}, 0x110004, {{"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0002", UNTESTED}}}), {"OE0532"}),
@@ -154,6 +158,10 @@ std::vector<AcceptanceRow> rows() {
     {"QueryDelayMissing", kQuery, kOnData, {}, 0x10009, all({"OE0567", "OE0568"}, UNTESTED)},
     withSecondary(underRules({"QueryCreateAnsweredLate", kQuery, kQueryOnData, {}, 0x110016, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}, RadioKind::withShortCallTimeout()},
                              {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
+
+    // The close after the readings around a write left unanswered: what they showed stands.
+    underRules({"QueryCloseAfterReadingsUnanswered", kQuery, kQueryOnData, {}, 0x120016, all({"OE0567", "OE0568"}, PASSED)},
+               {"CF::File close 3 raise COMM_FAILURE COMPLETED_NO"}),
 
     // FileSystem query UnknownFileSystemProperties
     {"UnknownCompliant", kUnknown, kOnData},
