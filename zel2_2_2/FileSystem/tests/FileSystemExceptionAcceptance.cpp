@@ -68,6 +68,9 @@ std::vector<AcceptanceRow> rows() {
     // and the operator learns what the undo cannot know.
     showingOnce(underRules({"OpenDirectoryLookRefused", kOpen, kOnData, {}, 0, all({"OE0558", "OE0598"}, PASSED)},
                            {"CF::FileSystem exists first raise NO_IMPLEMENT COMPLETED_NO"}), {"was there before the open is not known"}),
+    // The same look left unanswered: the line names the call.
+    showingOnce(underRules({"OpenDirectoryLookUnanswered", kOpen, kOnData, {}, 0, all({"OE0558", "OE0598"}, PASSED)},
+                           {"CF::FileSystem exists first raise TRANSIENT COMPLETED_NO"}), {"its exists() was refused or not answered"}),
 
     {"RmdirCompliant", kRmdir, kOnData},
     {"RmdirMissingTaken", kRmdir, kOnData, {fault::kRmdirMissingSucceeds}, 0x110027, {{"OE0565", FAILED}, {"OE0598", UNTESTED}}},
