@@ -143,6 +143,10 @@ std::vector<AcceptanceRow> rows() {
     // level, and the radio keeps nothing.
     underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem mkdir 28 hold 4000"}),
+    // An rmdir of a level of the chain refused: rmdir fails, and the chain that stays leaves the
+    // nested directories unmade.
+    keepingFiles(underRules({"MkdirRmdirChainLevelRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0733", PASSED}, {"OE0564", FAILED}, {"OE0561", UNTESTED}, {"OE0738", UNTESTED}}},
+                            {"CF::FileSystem rmdir 3 raise NO_PERMISSION COMPLETED_NO"})),
     // exists that denies every name fails exists' own requirement: the directories are shown made
     // by list.
     thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
