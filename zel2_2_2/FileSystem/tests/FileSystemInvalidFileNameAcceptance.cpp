@@ -111,6 +111,10 @@ std::vector<AcceptanceRow> rows() {
                              {"CF::FileSystem create first raise BAD_PARAM COMPLETED_NO"}), {{"OE0532", UNTESTED}, {"OE0523", UNTESTED}}),
     withSecondary(underRules({"MkdirRefusedWithBadParam", kMembers[3].test, kOnData, {}, 0x110024, with({{"OE0563", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
                              {"CF::FileSystem mkdir 2 raise BAD_PARAM COMPLETED_NO"}), {{"OE0564", PASSED}}),
+    // A copy onto an invalid name refused with another exception made nothing: no removal of it
+    // is judged.
+    withSecondary(underRules({"CopyRefusedWithBadParam", kMembers[7].test, kOnData, {}, 0x11000E, with({{"OE0537", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
+                             {"CF::FileSystem copy first raise BAD_PARAM COMPLETED_NO"}), {{"OE0532", PASSED}}),
     // A valid name's removal, a clean-up call, left unanswered: the checks stand, the directory
     // that may still hold the file is removed unjudged, and the run ends with a non-zero status.
     withSecondary(underRules({"CreateValidNameRemoveUnanswered", kMembers[0].test, kOnData, {}, 0x10007, allPaired(kPairs, kMembers[0].test, PASSED)},
