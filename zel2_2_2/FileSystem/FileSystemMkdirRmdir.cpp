@@ -58,6 +58,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     std::size_t levelsMade = 0;  // the levels of the chain mkdir returned for
     bool firstMayStay = false;   // a removal of the first directory failed, not since undone
     bool levelRefused = false;   // the radio refused an rmdir of a level with a system exception
+    bool removalLost = false;    // a removal or its look went unanswered: rmdir is not PASSED
     uint32_t status = 0;         // the first failing step's code
     Stage chain, overLong, nested, nonEmpty;
     VerdictBasis removals;       // the removals rmdir's verdict judges, and their checks
@@ -166,6 +167,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (code != 0) {
       results << CLogMsg::ERR << "Directory was not removed." << endl;
       if (answers(results)) run.rmdirHeld = false;
+      else run.removalLost = true;
       run.firstMayStay = true;
       return false;
     }
@@ -388,6 +390,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         run.keep(code);
         results << CLogMsg::ERR << "Directory was not removed." << endl;
         if (answers(results)) run.rmdirHeld = false;
+        else run.removalLost = true;
       } else {
         run.rmdirVerified = true;
       }
@@ -401,7 +404,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       results << CLogMsg::ERR << "At least one of the rmdir calls failed during this test.\n";
       report(results, "OE0564", false, run.removals);
       result = Codes::kRmdirFailed;
-    } else if (run.rmdirVerified) {
+    } else if (run.rmdirVerified && !run.removalLost) {
       results << CLogMsg::INF << "The calls to rmdir calls passed during this test.\n";
       report(results, "OE0564", true, run.removals);
     }

@@ -138,7 +138,8 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirPathOf1025Taken", kMkdirRmdir, kOnData, {fault::kPathLimitUnenforced}, 0x11003D, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
     {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
-    stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
+    // The chain's removal meets the silence too: rmdir, which rests on it, is not judged.
+    stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", UNTESTED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
     // The 1025-character mkdir answered late: the clean-up still takes the chain away level by
     // level, and the radio keeps nothing.
     underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
