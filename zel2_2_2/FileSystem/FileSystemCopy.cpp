@@ -1,6 +1,7 @@
 // copy makes a byte-exact copy: of an empty file, of a file of test data, into another directory
 // and onto an existing file it replaces; copying a file over itself is refused.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -94,7 +95,8 @@ class FileSystemCopy : public FileSystemBase {
                 << source << "' as the sourceFileName and '" << inSecondDirectory
                 << "' as the destinationFileName.\n";
         status = copyAndCheck(fileSystem, source, inSecondDirectory, data, contentMatches, results);
-        if (status == 0 && contentMatches)
+        // The close after the last copy was read takes nothing from what the copies hold.
+        if (contentMatches)
           CallJudgement::report(results, "OE0535", CallJudgement::Verdict::Passed.restsOn(copies_));
       }
     }
@@ -190,8 +192,14 @@ class FileSystemCopy : public FileSystemBase {
           directories ? CF::FileSystem::DIRECTORY : CF::FileSystem::PLAIN;
       // What exists denies that list shows is removed all the same: left, it would keep the
       // directory it is in from its rmdir.
-      bool existsWrong =
-          asked == 0 && !found && FileUtility::listShows(fileSystem, name, kind) == true;
+      const std::optional<bool> shown =
+          asked == 0 && !found ? FileUtility::listShows(fileSystem, name, kind)
+                               : std::optional<bool>(false);
+      if (!shown)
+        results << CLogMsg::WRN << "list() of \"" << name
+                << "\" was refused or not answered: whether it is left on the radio is not "
+                   "known.\n";
+      bool existsWrong = shown == true;
       uint32_t code = asked;
       if (asked == 0 && (found || existsWrong)) {
         bool made = true;
@@ -217,6 +225,9 @@ class FileSystemCopy : public FileSystemBase {
         if (code == 0) removed_.insert(name);
         else kept_.insert(name);
       }
+      // A refused look leaves the name where it may still be: the directory that holds it judges
+      // nothing by its rmdir.
+      if (asked != 0) kept_.insert(name);
       if (existsWrong)
         FileUtility::existsAnsweredWrongly(name, found, existsCall, watch, true, results);
       else if (existsUnanswered)

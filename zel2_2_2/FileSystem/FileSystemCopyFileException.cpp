@@ -20,7 +20,6 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
             << "sourceFileName and a valid fileName for the "
             << "destinationFileName.\n";
     uint32_t firstFailure = 0, errorNumberFailure = 0;
-    bool errorNumberChecked = false;
     uint32_t check = 0;
     switch (checkFileException([&] { return copy(source, destination, results); }, check,
                                results)) {
@@ -39,15 +38,11 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
         break;
       case ExpectedException::raised:
         reportJudged("OE0536", true, results);
-        errorNumberChecked = true;
         errorNumberFailure = checkErrorNumber(CF::CF_ENOENT, results);
-        if (errorNumberFailure != 0)
-          reportJudged("OE0598", false, results);
+        reportJudged("OE0598", errorNumberFailure == 0, results);
         break;
     }
 
-    // The error number judged is the first copy's.
-    const VerdictBasis firstCopy = judgedCall();
     const std::string first = destination + "1";
     const std::string second = destination + "2";
     for (std::size_t i = 0; i < 2; ++i) {
@@ -59,19 +54,24 @@ class FileSystemCopyFileException : public FileSystemExceptionTest {
     results << CLogMsg::INF << "Generate the FileException exception by "
             << "calling copy() using a destinationFileName that already "
             << "exists " << second << ".\n";
+    const CommunicationWatch ontoExistingWatch;
     switch (checkFileException([&] { return copy(first, second, results); }, check, results)) {
       case ExpectedException::unanswered:
         return check;
       case ExpectedException::notRaised:
         results << CLogMsg::WRN << "Failed to generate a FileException "
                 << "exception when the destination file already exists.\n";
+        // Neither the replacement nor a FileException, and no verdict rests on this copy: the
+        // operator learns of it all the same.
+        if (ontoExistingWatch.raised())
+          results << CLogMsg::WRN << "copy() of '" << first << "' onto '" << second
+                  << "' was answered with an exception: whether it replaced the file is not "
+                     "known.\n";
         break;
       case ExpectedException::valueRefused:
       case ExpectedException::raised:
         break;
     }
-    if (errorNumberChecked && errorNumberFailure == 0)
-      CallJudgement::report(results, "OE0598", CallJudgement::Verdict::Passed.restsOn(firstCopy));
     return firstFailure != 0 ? firstFailure : errorNumberFailure;
   }
 

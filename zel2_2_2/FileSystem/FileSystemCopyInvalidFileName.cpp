@@ -91,6 +91,8 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
     // Without the check, OE0605 and its parts get no verdict.
     ValidFileNames validFileNames;
     if (status == 0) status = validFileNames.testCopy(fileSystem, directory, results);
+    // The source the radio would not remove stays in the working directory too.
+    workingDirectoryMayHold = fileFlag || validFileNames.mayHaveLeftBehind();
     status = removeWorkingDirectory(status, results);
     if (summary) printSummaries(destinationLists, sourceLists, results);
     return status;
@@ -125,7 +127,7 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
           break;
         case ExpectedException::notRaised:
           lists.notThrown += characters[i];
-          if (destination) removeMade(name, "Remove the created file.\n", results);
+          if (destination) undo(name, "Remove the created file.\n", callWatch, results);
           break;
         case ExpectedException::raised:
           lists.thrown += characters[i];
@@ -144,13 +146,25 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
       case ExpectedException::unanswered:
         return false;
       case ExpectedException::notRaised:
-        removeMade(made, "Remove the created file\n", results);
+        undo(made, "Remove the created file\n", callWatch, results);
         break;
       case ExpectedException::valueRefused:
       case ExpectedException::raised:
         break;
     }
     return true;
+  }
+
+  // After a copy that raised no InvalidFileName: one that returned made its destination, whose
+  // removal is judged; one refused otherwise may have made nothing, and what it made goes by its
+  // name, unjudged.
+  void undo(const std::string& name, const char* line, const CommunicationWatch& call,
+            CResultsString& results) {
+    if (!call.raised() && !call.refusedOnReceipt()) {
+      removeMade(name, line, results);
+      return;
+    }
+    FileUtility::removeIfMade(fileSystem, name, call, results);
   }
 
   void removeMade(const std::string& name, const char* line, CResultsString& results) {

@@ -63,9 +63,16 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
     CF::File_var created;
     const CommunicationWatch watch;
     const uint32_t code = fileSystem.create(created, name, errorNumber, message, results);
-    if (&file == &files[0])
+    if (&file == &files[0]) {
       CallJudgement::report(results, "OE0547", CallJudgement::returnVerdict(code, watch, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
+      // The test file may be there all the same: it goes by its name, and the working directory
+      // that may still hold it judges nothing by its rmdir.
+      if (code != 0 && CallJudgement::mayHaveRun(code, watch)) {
+        FileUtility::removeIfMade(fileSystem, name, watch, results);
+        mayHaveLeftAFile = true;
+      }
+    }
     if (code != 0) return code;
     file.name = name;
     file.created = file.open = true;

@@ -7,6 +7,7 @@
 #include "wrappers/FileSystemStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -36,13 +37,23 @@ class FileSystemCreateRemove : public FileSystemBase {
     FileInterface file;
     bool directoryFlag = false, fileFlag = false, openFlag = false;
     bool nilCheckPassed = false, createPassed = false, removeFailed = false;
+    // A removal left unanswered, or whose look after it failed: remove is not PASSED for the run.
+    bool removeUnjudged = false;
     // A create that raised may have made its file all the same: the directories it was to be
     // made in may hold it, and their rmdir judges nothing.
     bool createRaised = false;
+    // A file the radio would not remove stays in the working directory, whatever the test makes
+    // after it: the directories that hold it judge nothing by their rmdir.
+    bool fileKept = false;
     uint32_t status = 0;     // the first failure of the create, verify and mkdir steps
     uint32_t secondary = 0;  // the first failure of a close or remove
     void keepSecondary(uint32_t code) {
       if (secondary == 0) secondary = code;
+    }
+    // A removal's code: one that failed, but not for want of a confirmation, keeps its file.
+    uint32_t noteRemoval(uint32_t code) {
+      if (code != 0 && code != Codes::kRemovalUnconfirmed) fileKept = true;
+      return code;
     }
     uint32_t noteCreate(uint32_t code) {
       if (code != 0 && !fileFlag) createRaised = true;
@@ -54,8 +65,10 @@ class FileSystemCreateRemove : public FileSystemBase {
   };
 
   static void report(CResultsString& results, const char* requirement, bool held,
-                     const VerdictBasis& basis) {
-    CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis));
+                     const VerdictBasis& basis,
+                     CLogMsg::EReqType type = CLogMsg::PRIMARY_REQUIREMENT) {
+    CallJudgement::report(results, requirement, CallJudgement::verdictOf(held).restsOn(basis),
+                          type);
   }
 
   uint32_t createRemove(const std::string& identifier, const std::string& mountPoint,
@@ -82,7 +95,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       results << CLogMsg::INF << "Call create() with a fileName of '" << dotted
               << "' in the working directory.\n";
       createChecked(run, dotted, true, results);
-      if (removeChecked(run, dotted, results) && !run.removeFailed)
+      if (removeChecked(run, dotted, results) && !run.removeFailed && !run.removeUnjudged)
         report(results, "OE0532", true, run.removes);
     }
     bool fortyCharacters = true;
@@ -100,14 +113,18 @@ class FileSystemCreateRemove : public FileSystemBase {
     uint32_t cleanUp = 0;
     const bool directoryMade = run.directoryFlag;
     if (longDirectoryMade) {
-      cleanUp = removeLongPath(run, longPath, !callLost && !run.createRaised, results);
+      // A file the radio would not remove keeps the directories that hold it: no rmdir of the
+      // path is judged then.
+      const bool emptied = !callLost && !run.createRaised && !run.fileKept;
+      cleanUp = removeLongPath(run, longPath, emptied, results);
     } else if (run.directoryFlag && !callLost) {
       // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
       cleanUp = fileUtility.removeDirectory(run.fileSystem, directory, run.directoryFlag, results,
-                                            !run.fileFlag && !run.createRaised);
+                                            !run.fileFlag && !run.fileKept && !run.createRaised);
     }
     // What the steps left goes by the name of the directory it was made in.
-    if (directoryMade && (run.directoryFlag || run.fileFlag || cleanUp != 0 || callLost))
+    if (directoryMade &&
+        (run.directoryFlag || run.fileFlag || run.fileKept || cleanUp != 0 || callLost))
       FileUtility::removeWhatIsLeft(run.fileSystem, directory, cleanUpWatch, results);
     if (run.status == 0) run.status = run.secondary;
     if (run.status == 0) run.status = cleanUp;
@@ -163,10 +180,18 @@ class FileSystemCreateRemove : public FileSystemBase {
     run.keepSecondary(fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
     if (!run.fileFlag) return false;
     const CommunicationWatch removal;
-    uint32_t code = fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, false);
+    uint32_t code =
+        run.noteRemoval(fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, false));
+    // The removal's own look refused: exists fails, and remove is not judged.
+    if (code == Codes::kRemovalUnconfirmed && !removal.unanswered())
+      report(results, "OE0538", false, removal.calls().without("remove"),
+             CLogMsg::SECONDARY_REQUIREMENT);
     if (code == 0) {
+      const CommunicationWatch look;
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
+      // The look only confirms the removal: refused, it fails exists' own requirement.
+      if (look.raised()) CallJudgement::failRefusedStep(results, "OE0538", code, look);
     }
     run.removes.add(removal.calls());
     // One verdict a run, however many files stayed.
@@ -174,6 +199,7 @@ class FileSystemCreateRemove : public FileSystemBase {
       run.removeFailed = true;
       report(results, "OE0532", false, removal.calls());
     }
+    if (code != 0 && !run.removeFailed) run.removeUnjudged = true;
     run.keepSecondary(code);
     return code == 0;
   }
@@ -198,8 +224,10 @@ class FileSystemCreateRemove : public FileSystemBase {
     if (run.status == 0)
       if (const uint32_t code = fileUtility.verifyFileExists(run.fileSystem, name, results, true))
         failed(code, "The created file does not exist in the FileSystem.\n");
-    run.lengths.add(made.calls());
-    run.keepSecondary(fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, true));
+    // The close shows nothing of the name's length.
+    run.lengths.add(made.calls().without("close"));
+    run.keepSecondary(
+        run.noteRemoval(fileUtility.removeFile(run.fileSystem, name, run.fileFlag, results, true)));
     return held;
   }
 
@@ -257,8 +285,8 @@ class FileSystemCreateRemove : public FileSystemBase {
           fileUtility.closeFile(run.fileSystem, run.file, run.openFlag, results, true));
       code = fileUtility.verifyFileExists(run.fileSystem, longFile, results, true);
     }
-    // The mkdir, the create and the look at the long file.
-    run.lengths.add(watch.calls());
+    // The mkdir, the create and the look at the long file; the close shows nothing of the path.
+    run.lengths.add(watch.calls().without("close"));
     if (code != 0) {
       if (code == Codes::kFileForTestMissing || answers(results))
         report(results, "OE0002", false, watch.calls());
@@ -268,8 +296,8 @@ class FileSystemCreateRemove : public FileSystemBase {
               << " character paths are supported.\n";
       report(results, "OE0002", true, run.lengths);
     }
-    run.keepSecondary(
-        fileUtility.removeFile(run.fileSystem, longFile, run.fileFlag, results, true));
+    run.keepSecondary(run.noteRemoval(
+        fileUtility.removeFile(run.fileSystem, longFile, run.fileFlag, results, true)));
     return longFile;
   }
 
@@ -284,6 +312,8 @@ class FileSystemCreateRemove : public FileSystemBase {
     results << CLogMsg::INF << "Removing the directories used for the " << kPathLength
             << " character test.\n";
     const CommunicationWatch removals;
+    // A level that may stay keeps the levels above it from their rmdir: those judge nothing then.
+    bool levelsGone = report;
     while (!path.empty()) {
       // A radio that left a call of the removal unanswered is asked nothing more.
       if (removals.unanswered()) {
@@ -305,9 +335,13 @@ class FileSystemCreateRemove : public FileSystemBase {
       else if (report)
         FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", asked, watch, results);
       keep(asked);
+      if (asked != 0) levelsGone = false;
       if (asked == 0 && (found || denied)) {
         bool made = true;
-        keep(fileUtility.removeDirectory(run.fileSystem, path, made, results, report));
+        const uint32_t removed =
+            fileUtility.removeDirectory(run.fileSystem, path, made, results, levelsGone);
+        keep(removed);
+        if (removed != 0) levelsGone = false;
       }
       path.erase(path.rfind('/'));
     }

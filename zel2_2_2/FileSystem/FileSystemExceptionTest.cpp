@@ -77,7 +77,7 @@ uint32_t FileSystemExceptionTest::cleanUp(uint32_t status, CResultsString& resul
   for (TestFile& file : files)
     keep(callLost ? fileUtility.closeFile(fileSystem, file.file, file.open, results, false)
                   : closeTestFile(file, results));
-  bool emptied = !callLost;
+  bool emptied = !callLost && !mayHaveLeftAFile;
   for (TestFile& file : files) {
     keep(fileUtility.removeFile(fileSystem, file.name, file.created, results, true));
     emptied = emptied && !file.created;

@@ -57,6 +57,9 @@ class FileSystemExceptionTest : public FileSystemBase {
   TestFile files[2];
   // Verify that the working directory is gone once removed.
   bool verifyDirectoryRemoval = false;
+  // A step may have made a file the test does not know of: the working directory's rmdir judges
+  // nothing then.
+  bool mayHaveLeftAFile = false;
 
  private:
   uint32_t cleanUp(uint32_t status, CResultsString& results);

@@ -86,7 +86,8 @@ uint32_t FileSystemInvalidFileNameTest::removeWorkingDirectory(uint32_t status,
   const bool callLost = watch().unanswered();
   const CommunicationWatch cleanUp;
   const uint32_t removed = fileUtility.removeDirectory(fileSystem, FileUtility::kTestDirectory,
-                                                       directoryFlag, results, !callLost);
+                                                       directoryFlag, results,
+                                                       !callLost && !workingDirectoryMayHold);
   // What the steps left in it goes by the name of the directory.
   if (directoryFlag)
     FileUtility::removeWhatIsLeft(fileSystem, FileUtility::kTestDirectory, cleanUp, results);

@@ -42,6 +42,9 @@ class FileSystemInvalidFileNameTest : public FileSystemBase {
   CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
   std::string message;
   bool directoryFlag = false;
+  // The valid-name check may have left something in the working directory: its rmdir judges
+  // nothing then.
+  bool workingDirectoryMayHold = false;
   RequirementVerdict operation;     // every call raised InvalidFileName
   RequirementVerdict errorNumbers;  // ... and every error number was set
   uint32_t failureCode = 0;        // a call raised nothing

@@ -57,6 +57,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     bool chainMade = false;      // a level of the chain was made
     std::size_t levelsMade = 0;  // the levels of the chain mkdir returned for
     bool firstMayStay = false;   // a removal of the first directory failed, not since undone
+    bool levelRefused = false;   // the radio refused an rmdir of a level with a system exception
+    bool removalLost = false;    // a removal or its look went unanswered: rmdir is not PASSED
     uint32_t status = 0;         // the first failing step's code
     Stage chain, overLong, nested, nonEmpty;
     VerdictBasis removals;       // the removals rmdir's verdict judges, and their checks
@@ -104,13 +106,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (!found) return true;
     results << CLogMsg::INF << "Removing directory name \"" << kFirstDirectory
             << "\" and all its files and sub-directories." << endl;
-    const CommunicationWatch removal;
-    uint32_t code = removeTree(run, 0, results);
-    if (code == 0) {
-      results << CLogMsg::INF << "Verifing the directory was removed.\n";
-      code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
-    }
-    return removalChecked(run, code, removal, results);
+    return treeRemovalChecked(run, 0, results);
   }
 
   // Removes the first directory with everything in it. The chain below it goes a level at a time
@@ -126,10 +122,21 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     const CommunicationWatch cleanUp;
     for (auto level = levels.rbegin(); level != levels.rend() && !cleanUp.unanswered(); ++level) {
       bool found = false;
-      if (run.fileSystem.exists(*level, found, results) == 0 && found) {
-        if (run.fileSystem.rmdir(*level, results) != 0) break;
+      const CommunicationWatch look;
+      const uint32_t asked = run.fileSystem.exists(*level, found, results);
+      if (asked == 0 && found) {
+        const CommunicationWatch removal;
+        if (run.fileSystem.rmdir(*level, results) != 0) {
+          // A FileException may be right for a level exists wrongly shows; a system exception
+          // refuses the rmdir itself.
+          if (removal.raisedSystemException() && !removal.unanswered()) run.levelRefused = true;
+          break;
+        }
         continue;
       }
+      if (asked != 0 && look.raisedSystemException() && !look.unanswered())
+        results << CLogMsg::WRN << "exists() of \"" << *level
+                << "\" was answered with an exception: the level goes by its name.\n";
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
       const auto depth = static_cast<std::size_t>(levels.rend() - level);
       if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level)) continue;
@@ -151,13 +158,16 @@ class FileSystemMkdirRmdir : public FileSystemBase {
   }
 
   // A removal and its check: true when the directory is gone.
-  bool removalChecked(Run& run, uint32_t code, const CommunicationWatch& removal,
+  // removal: the calls of the removal and of the look after it.
+  bool removalChecked(Run& run, uint32_t code, const VerdictBasis& removal,
                       CResultsString& results) {
-    run.removals.add(removal.calls());
+    run.removals.add(removal);
+    if (run.levelRefused) run.rmdirHeld = false;
     run.keep(code);
     if (code != 0) {
       results << CLogMsg::ERR << "Directory was not removed." << endl;
       if (answers(results)) run.rmdirHeld = false;
+      else run.removalLost = true;
       run.firstMayStay = true;
       return false;
     }
@@ -187,7 +197,22 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
     }
-    return removalChecked(run, code, removal, results);
+    return removalChecked(run, code, removal.calls(), results);
+  }
+
+  // removeTree and the look after it. The looks, lists and removes of the walk only find what its
+  // rmdirs are to take: rmdir's verdict rests on those rmdirs and the look after them.
+  bool treeRemovalChecked(Run& run, std::size_t made, CResultsString& results) {
+    const CommunicationWatch removal;
+    uint32_t code = removeTree(run, made, results);
+    VerdictBasis basis = removal.calls().without("exists").without("list").without("remove");
+    if (code == 0) {
+      results << CLogMsg::INF << "Verifing the directory was removed.\n";
+      const CommunicationWatch look;
+      code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
+      basis.add(look.calls());
+    }
+    return removalChecked(run, code, basis, results);
   }
 
   // Directories nested one in the other until the path is 1024 characters long; the path.
@@ -277,13 +302,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     if (!run.chainMade) return true;
     results << CLogMsg::INF << "Removing directory " << kFirstDirectory
             << " and all its files and sub-directories." << endl;
-    const CommunicationWatch removal;
-    uint32_t code = removeTree(run, run.levelsMade, results);
-    if (code == 0) {
-      results << CLogMsg::INF << "Verifing the directory was removed.\n";
-      code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
-    }
-    return removalChecked(run, code, removal, results);
+    return treeRemovalChecked(run, run.levelsMade, results);
   }
 
   // Two levels in one mkdir, then the first level must refuse rmdir while it holds the second.
@@ -371,6 +390,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         run.keep(code);
         results << CLogMsg::ERR << "Directory was not removed." << endl;
         if (answers(results)) run.rmdirHeld = false;
+        else run.removalLost = true;
       } else {
         run.rmdirVerified = true;
       }
@@ -384,7 +404,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       results << CLogMsg::ERR << "At least one of the rmdir calls failed during this test.\n";
       report(results, "OE0564", false, run.removals);
       result = Codes::kRmdirFailed;
-    } else if (run.rmdirVerified) {
+    } else if (run.rmdirVerified && !run.removalLost) {
       results << CLogMsg::INF << "The calls to rmdir calls passed during this test.\n";
       report(results, "OE0564", true, run.removals);
     }

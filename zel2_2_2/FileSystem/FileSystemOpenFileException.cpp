@@ -15,7 +15,8 @@ class FileSystemOpenFileException : public FileSystemExceptionTest {
     bool directoryExisted = false;
     if (fileSystem.exists(directory(), directoryExisted, results) != 0)
       results << CLogMsg::WRN << "Whether \"" << directory()
-              << "\" was there before the open is not known: an open that makes it leaves it.\n";
+              << "\" was there before the open is not known: its exists() was refused or not "
+                 "answered, and an open that makes it leaves it.\n";
     results << CLogMsg::INF << "Generate the FileException exception by calling open() with '"
             << name << "' for the fileName.\n";
     CF::File_var opened;

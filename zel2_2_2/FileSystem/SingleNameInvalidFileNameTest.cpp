@@ -24,6 +24,7 @@ uint32_t SingleNameInvalidFileNameTest::body(const std::string& identifier,
   // Without the check, OE0605 and its parts get no verdict.
   if (gate == 0)
     status = (validFileNames.*member_.check)(fileSystem, FileUtility::kTestDirectory, results);
+  workingDirectoryMayHold = validFileNames.mayHaveLeftBehind();
   if (status == 0) status = failureCode != 0 ? failureCode : errorNumberCode;
 
   status = removeWorkingDirectory(status, results);

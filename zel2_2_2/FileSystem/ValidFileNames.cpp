@@ -7,6 +7,7 @@
 #include "wrappers/FileSystemStatusTable.h"
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -73,14 +74,19 @@ uint32_t ValidFileNames::createTestDirectory(FileSystemInterface& fileSystem,
                                              CResultsString& results) {
   const Traced traced(results);
   bool found = false;
+  // The look and the mkdir only lead to the checks: refused, each fails its own requirement.
+  const CommunicationWatch look;
   if (const uint32_t code = fileSystem.exists(directory, found, results)) {
     results << CLogMsg::ERR << "Unable to create directory " << directory << ".\n";
+    CallJudgement::failRefusedStep(results, "OE0538", code, look);
     return code;
   }
   if (found) return 0;
+  const CommunicationWatch made;
   const uint32_t code = fileSystem.mkdir(directory, results);
   if (code != 0) {
     results << CLogMsg::ERR << "Unable to create directory " << directory << ".\n";
+    CallJudgement::failRefusedStep(results, "OE0560", code, made);
   } else {
     results << CLogMsg::INF << "Created " << directory << ".\n";
     m_directoryCreated = true;
@@ -93,11 +99,14 @@ uint32_t ValidFileNames::removeTestDirectory(FileSystemInterface& fileSystem,
                                              CResultsString& results) {
   const Traced traced(results);
   if (!m_directoryCreated) return 0;
+  const CommunicationWatch removal;
   const uint32_t code = fileSystem.rmdir(directory, results);
-  if (code == 0)
+  if (code == 0) {
     results << CLogMsg::INF << "Removed " << directory << "\n";
-  else
+  } else {
     results << CLogMsg::ERR << "Unable to remove " << directory << "\n";
+    CallJudgement::warnCleanUpFailed(results, "rmdir() of '" + directory + "'", code, removal);
+  }
   return code;
 }
 
@@ -107,9 +116,11 @@ uint32_t ValidFileNames::createTestFiles(FileSystemInterface& fileSystem, CResul
   uint32_t code = 0;
   for (const std::string& name : m_validNames) {
     results << CLogMsg::DBG << "calling filesystem.create(" << name << ")\n";
+    const CommunicationWatch create;
     code = fileSystem.create(file, name, results);
     if (code != 0) {
       results << CLogMsg::ERR << "Unable to create required test files!\n";
+      CallJudgement::failRefusedStep(results, "OE0547", code, create);
       break;
     }
     closeFileIfExists(file, name, results);
@@ -130,13 +141,16 @@ void ValidFileNames::removeFileIfExists(FileSystemInterface& fileSystem, const s
   if (fileSystem.exists(name, found, results) != 0) {
     results << CLogMsg::ERR << "call to fileSystem.exists( " << name << " ) threw exception\n"
             << "fileSystem.exists failed to find " << name << "\n";
+    leftBehind_ = true;
     return;
   }
   if (!found) return;
-  if (fileSystem.remove(name, results) == 0)
+  if (fileSystem.remove(name, results) == 0) {
     results << CLogMsg::INF << "Removed " << name << "\n";
-  else
+  } else {
     results << CLogMsg::ERR << "Unable to remove " << name << "\n";
+    leftBehind_ = true;
+  }
 }
 
 void ValidFileNames::removeDirectoryIfExists(FileSystemInterface& fileSystem,
@@ -145,13 +159,19 @@ void ValidFileNames::removeDirectoryIfExists(FileSystemInterface& fileSystem,
   bool found = false;
   if (fileSystem.exists(name, found, results) != 0) {
     results << CLogMsg::ERR << "call to fileSystem.exists( " << name << " ) threw an exception.\n";
+    leftBehind_ = true;
     return;
   }
   if (!found) return;
-  if (fileSystem.rmdir(name, results) == 0)
+  const CommunicationWatch removal;
+  const uint32_t code = fileSystem.rmdir(name, results);
+  if (code == 0) {
     results << CLogMsg::INF << "Removed " << name << "\n";
-  else
+  } else {
     results << CLogMsg::ERR << "Unable to remove " << name << "\n";
+    CallJudgement::warnCleanUpFailed(results, "rmdir() of '" + name + "'", code, removal);
+    leftBehind_ = true;
+  }
 }
 
 void ValidFileNames::closeFileIfExists(CF::File_var& file, const std::string& name,
@@ -221,8 +241,11 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     if (status == 0 && check.preparation == Check::Preparation::files)
       status = createTestFiles(fileSystem, results);
     for (std::size_t i = 0;
-         status == 0 && i < 3 && check.preparation == Check::Preparation::directories; ++i)
+         status == 0 && i < 3 && check.preparation == Check::Preparation::directories; ++i) {
+      const CommunicationWatch made;
       status = fileSystem.mkdir(m_validNames[i], results);
+      CallJudgement::failRefusedStep(results, "OE0560", status, made);
+    }
     if (status != 0) return finish(status);
   }
 
@@ -233,7 +256,8 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     if (status == 0) status = check.valid(1);
     if (unanswered(status)) return finish(status);
     failed = status != 0;
-    valid.add(validCalls.calls());
+    // The closes of the files a valid name made show nothing of the name.
+    valid.add(validCalls.calls().without("close"));
   }
   report(results, "OE0605-C123", !failed, valid);
   report(results, "OE0605-C125", !failed, valid);
@@ -241,7 +265,13 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
   bool refused = true;
   const CommunicationWatch nonAbsolute;
   for (const std::string& name : m_nonAbsoluteNames) {
-    if (check.nonAbsolute(name, status)) {
+    const CommunicationWatch call;
+    const bool taken = check.nonAbsolute(name, status);
+    // Left unanswered, the call showed nothing: the names that are not absolute, and the whole,
+    // get no verdict.
+    if (call.unanswered()) return finish(status);
+    // A system exception refuses the call, not the name.
+    if (taken || call.raisedSystemException()) {
       failed = true;
       refused = false;
       status = check.acceptedCode;
@@ -258,7 +288,7 @@ uint32_t ValidFileNames::run(FileSystemInterface& fileSystem, const std::string&
     const CommunicationWatch longest;
     status = check.valid(2);
     if (unanswered(status)) return finish(status);
-    every.add(longest.calls());
+    every.add(longest.calls().without("close"));
   }
   report(results, "OE0605", !failed && status == 0, every);
   // The status of a refused non-absolute call may be 0 (exists answering false): a failure is

@@ -62,6 +62,9 @@ class ValidFileNames {
   void removeDirectoryIfExists(FileSystemInterface& fileSystem, const std::string& name,
                                CResultsString& results);
   void closeFileIfExists(CF::File_var& file, const std::string& name, CResultsString& results);
+  // A removal of the clean-up failed, or its look: what the check made may still be in the
+  // working directory.
+  bool mayHaveLeftBehind() const { return leftBehind_; }
 
  private:
   struct Check;
@@ -75,6 +78,7 @@ class ValidFileNames {
   // Made and run on the test's thread: it sees every call of the check.
   const CommunicationWatch watch_;
   bool m_directoryCreated = false;
+  bool leftBehind_ = false;
   std::string m_validNames[3];
   std::string m_directory;
   std::string m_nonAbsoluteNames[2];

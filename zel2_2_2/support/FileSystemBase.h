@@ -79,9 +79,10 @@ class FileSystemBase : public FileParameterTest {
                                CResultsString& results);
   // The file holds exactly the expected octets, as a read shows; a mismatch fails the requirement
   // the copy is judged by and clears contentMatches, unless the copy's source, read alike, answers
-  // the same octets (the reads' fault, not the copy's). The size sizeOf answers is judged against
-  // what the read gave, under sizeOf's own requirement (OE0520, secondary). basis: the copy's
-  // calls, to which the read's are added; the requirement's verdict rests on them.
+  // the same octets (the reads' fault, not the copy's); it is cleared too when the file could not
+  // be read, and stays set when only the close after the read failed. The size sizeOf answers is
+  // judged against what the read gave, under sizeOf's own requirement (OE0520, secondary). basis:
+  // the copy's calls, to which the read's are added; the requirement's verdict rests on them.
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
                                  const std::string& source, const CF::OctetSequence& expected,
                                  const char* requirement,

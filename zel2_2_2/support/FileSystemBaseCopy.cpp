@@ -7,6 +7,7 @@
 #include "support/FileSystemBase.h"
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -56,8 +57,10 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
   const auto compared = [&]() -> uint32_t {
     const bool readOnly = true;
     if (const uint32_t code =
-            fileUtility.openFile(fileSystem, file, fileName, readOnly, open, results, true))
+            fileUtility.openFile(fileSystem, file, fileName, readOnly, open, results, true)) {
+      contentMatches = false;
       return code;
+    }
     results << CLogMsg::DBG << "Call sizeOf() on " << fileName << ".\n";
     CORBA::ULong size = 0;
     const CommunicationWatch sized;
@@ -151,10 +154,29 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
                      {destinationDirectory, "Destination directory does not exist:  "}};
   uint32_t code = 0;
   for (Directory& directory : directories) {
+    if (code != 0) break;
     bool found = false;
+    const CommunicationWatch look;
+    if (const uint32_t asked = fileSystem.exists(directory.name, found, results)) {
+      // Left unanswered, the look tells nothing the steps after it could go on from; refused, it
+      // fails exists, and list tells in its place.
+      if (look.unanswered()) {
+        code = asked;
+        break;
+      }
+      CallJudgement::failRefusedStep(results, "OE0538", asked, look);
+    }
     // A directory exists does not show may be there all the same: list tells before a mkdir.
-    if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found) &&
-        !fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, results)) {
+    const CommunicationWatch listed;
+    const bool shown =
+        found ||
+        fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, results);
+    if (!shown && (listed.unanswered() || listed.raised()))
+      results << CLogMsg::WRN << "list() of '" << directory.name << "' "
+              << (listed.unanswered() ? "did not come back with an answer"
+                                      : "was answered with an exception")
+              << ": the directory is made without knowing whether it is there.\n";
+    if (!shown) {
       results << CLogMsg::INF << directory.missing << directory.name << endl;
       code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
     }
@@ -221,7 +243,15 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
        {std::pair<const std::string&, const char*>{source, "Source file:  "},
         {destination, "Destination file:  "}}) {
     CORBA::ULong size = 0;
-    if (fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true) == 0) {
+    const CommunicationWatch opening;
+    const uint32_t opened =
+        fileUtility.openFile(fileSystem, file, name, readWrite, open, results, true);
+    // The size is only shown: an open whose filePointer went unanswered is named all the same.
+    if (opened != 0 && opening.unanswered())
+      results << CLogMsg::WRN << "The open of '" << name
+              << "', or the read of its filePointer, did not come back with an answer: its size "
+                 "is not shown.\n";
+    if (opened == 0) {
       // The size is only shown; a refusal is sizeOf's own failure.
       const CommunicationWatch sized;
       if (const uint32_t sizeCode = file.sizeOf(size, results)) {
@@ -247,6 +277,8 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
   VerdictBasis basis = copied.calls();
   code = compareSizeAndContent(fileSystem, destination, source, data, "OE0734", contentMatches,
                                basis, results);
-  if (code == 0) reportPrimary("OE0734", CallJudgement::Verdict::Passed.restsOn(basis), results);
+  // The close after the copy was read takes nothing from what it holds.
+  if (contentMatches)
+    reportPrimary("OE0734", CallJudgement::Verdict::Passed.restsOn(basis), results);
   return code;
 }

@@ -35,6 +35,15 @@ std::vector<AcceptanceRow> rows() {
     {"CopyErrorNumberNotSet", kCopy, kOnData, {fault::kFileErrnoNotSet}, 0x110035, {{"OE0536", PASSED}, {"OE0598", FAILED}}},
     // A copy onto an existing file replaces it; a file system that refuses is only noted here.
     {"CopyOntoExistingRefused", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0, all({"OE0536", "OE0598"}, PASSED)},
+    // The error number is judged by the first copy alone: a later step left unanswered takes
+    // nothing from it.
+    underRules({"CopyFileCreateUnanswered", kCopy, kOnData, {}, 0x110016, all({"OE0536", "OE0598"}, PASSED)},
+               {"CF::FileSystem create first raise COMM_FAILURE COMPLETED_NO"}),
+    // The copy onto an existing file answered with a system exception: no verdict rests on it, and
+    // the operator is told.
+    showingOnce(underRules({"CopyOntoExistingRaised", kCopy, kOnData, {}, 0, all({"OE0536", "OE0598"}, PASSED)},
+                           {"CF::FileSystem copy 2 raise INV_OBJREF COMPLETED_NO"}),
+                {"whether it replaced the file is not known"}),
 
     {"CreateCompliant", kCreate, kOnData},
     {"CreateExistingTaken", kCreate, kOnData, {fault::kCreateExistingAllowed}, 0x110019, {{"OE0550", FAILED}, {"OE0598", UNTESTED}}},
@@ -43,6 +52,10 @@ std::vector<AcceptanceRow> rows() {
     // then refuses is no wrong answer, as the first may have closed it.
     withSecondary(underRules({"CreateCloseAnsweredLate", kCreate, kOnData, {}, 0x120016, all({"OE0550", "OE0598"}, UNTESTED), RadioKind::withShortCallTimeout()},
                              {"CF::File close first hold 4000"}), {{"OE0523", UNTESTED}}),
+    // The test file's create made the file and then raised: the file goes by its name, and the
+    // working directory that may have held it is not judged by its rmdir.
+    withSecondary(underRules({"CreateFileRaisedAfterMade", kCreate, kOnData, {}, 0x10007, all({"OE0550", "OE0598"}, UNTESTED)},
+                             {"CF::FileSystem create first raise BAD_PARAM COMPLETED_YES"}), {{"OE0547", FAILED}, {"OE0564", UNTESTED}}),
 
     {"MkdirCompliant", kMkdir, kOnData},
     {"MkdirExistingTaken", kMkdir, kOnData, {fault::kMkdirExistingAllowed}, 0x110022, {{"OE0562", FAILED}, {"OE0598", UNTESTED}}},
@@ -55,6 +68,9 @@ std::vector<AcceptanceRow> rows() {
     // and the operator learns what the undo cannot know.
     showingOnce(underRules({"OpenDirectoryLookRefused", kOpen, kOnData, {}, 0, all({"OE0558", "OE0598"}, PASSED)},
                            {"CF::FileSystem exists first raise NO_IMPLEMENT COMPLETED_NO"}), {"was there before the open is not known"}),
+    // The same look left unanswered: the line names the call.
+    showingOnce(underRules({"OpenDirectoryLookUnanswered", kOpen, kOnData, {}, 0, all({"OE0558", "OE0598"}, PASSED)},
+                           {"CF::FileSystem exists first raise TRANSIENT COMPLETED_NO"}), {"its exists() was refused or not answered"}),
 
     {"RmdirCompliant", kRmdir, kOnData},
     {"RmdirMissingTaken", kRmdir, kOnData, {fault::kRmdirMissingSucceeds}, 0x110027, {{"OE0565", FAILED}, {"OE0598", UNTESTED}}},

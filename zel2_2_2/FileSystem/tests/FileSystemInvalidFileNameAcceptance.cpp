@@ -111,6 +111,10 @@ std::vector<AcceptanceRow> rows() {
                              {"CF::FileSystem create first raise BAD_PARAM COMPLETED_NO"}), {{"OE0532", UNTESTED}, {"OE0523", UNTESTED}}),
     withSecondary(underRules({"MkdirRefusedWithBadParam", kMembers[3].test, kOnData, {}, 0x110024, with({{"OE0563", FAILED}, {"OE0599", UNTESTED}}, kValidNames, PASSED)},
                              {"CF::FileSystem mkdir 2 raise BAD_PARAM COMPLETED_NO"}), {{"OE0564", PASSED}}),
+    // A copy onto an invalid name refused with another exception made nothing: no removal of it
+    // is judged.
+    withSecondary(underRules({"CopyRefusedWithBadParam", kMembers[7].test, kOnData, {}, 0x11000E, with({{"OE0537", FAILED}, {"OE0599", UNTESTED}}, kValidNames, UNTESTED)},
+                             {"CF::FileSystem copy first raise BAD_PARAM COMPLETED_NO"}), {{"OE0532", PASSED}}),
     // A valid name's removal, a clean-up call, left unanswered: the checks stand, the directory
     // that may still hold the file is removed unjudged, and the run ends with a non-zero status.
     withSecondary(underRules({"CreateValidNameRemoveUnanswered", kMembers[0].test, kOnData, {}, 0x10007, allPaired(kPairs, kMembers[0].test, PASSED)},
@@ -123,6 +127,24 @@ std::vector<AcceptanceRow> rows() {
                              {"\"kivo_fileName\" may be left on the radio"})),
     keepingFiles(warningOnce({"MkdirNonAbsoluteTakenNotRemovable", kMembers[3].test, kOnData, {fault::kNonAbsoluteTakenWhenMaking}, 0x110021, {{"OE0563", FAILED}, {"OE0599", UNTESTED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
                              {"\"kivo_directoryName\" may be left on the radio"})),
+    // A name that is not absolute met with a system exception: the call was refused, not the
+    // name.
+    underRules({"ExistsNonAbsoluteRaisedSystemException", kMembers[1].test, kOnData, {}, 0x11000F, {{"OE0540", PASSED}, {"OE0599", PASSED}, {"OE0605", FAILED}, {"OE0605-C123", PASSED}, {"OE0605-C124", FAILED}, {"OE0605-C125", PASSED}}},
+               {"CF::FileSystem exists 35 raise INV_OBJREF COMPLETED_YES"}),
+    // A working file of the valid-name check refused: create fails, and the valid names are not
+    // judged.
+    givingSecondary(underRules({"ListValidNamesFileCreateRefused", kMembers[2].test, kOnData, {}, 0x10007, with({{"OE0545", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
+                               {"CF::FileSystem create first raise NO_PERMISSION COMPLETED_NO"}), {{"OE0547", FAILED}}),
+    // The valid-name check's working directory would not go: its rmdir is named.
+    keeping(warningOnce(underRules({"ExistsValidNamesRmdirRefused", kMembers[1].test, kOnData, {}, 0, allPaired(kPairs, kMembers[1].test, PASSED)},
+                                   {"CF::FileSystem rmdir first raise NO_IMPLEMENT COMPLETED_NO"}),
+                        {"rmdir() of '/kivo_testDirectory' was answered with an exception"}),
+            {"directory="}),
+    // A valid name's directory the check would not remove keeps the working directory: its rmdir
+    // judges nothing, and the refusal is named.
+    keepingFiles(withSecondary(warningOnce(underRules({"MkdirValidNameRmdirRefused", kMembers[3].test, kOnData, {}, 0x110025, allPaired(kPairs, kMembers[3].test, PASSED)},
+                                                      {"CF::FileSystem rmdir first raise NO_IMPLEMENT COMPLETED_NO"}),
+                                           {"rmdir() of '/kivo_testDirectory/0123456789abcdefghijklmnopqrstuvwxyz._-a'"}), {{"OE0564", UNTESTED}})),
     // The look for the working directory left unanswered: the valid names are not judged.
     underRules({"CreateDirectoryLookUnanswered", kMembers[0].test, kOnData, {}, 0x10007, with({{"OE0551", PASSED}, {"OE0599", PASSED}}, kValidNames, UNTESTED)},
                {"CF::FileSystem exists 2 raise COMM_FAILURE COMPLETED_NO"}),
@@ -136,5 +158,20 @@ std::vector<AcceptanceRow> rows() {
 const Group kGroup = {kPairs, rows(), callsOf(kPairs)};
 
 KIVO_ACCEPTANCE_GROUP(FileSystemInvalidFileNameAcceptance, kGroup);
+
+// The valid names rest on the calls that made them, not on the closes of the files they made: a
+// close shows nothing of a name.
+TEST(FileSystemVerdictBasis, ValidNamesRestOnNoClose) {
+  const StationHarness::TestRun run =
+      station(kGroup).run({"CreateCompliant", kMembers[0].test, kOnData});
+  std::size_t judged = 0;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement.compare(0, 6, "OE0605") == 0) {
+      ++judged;
+      EXPECT_EQ(verdict.basis.text().find("close"), std::string::npos)
+          << verdict.requirement << ": " << verdict.basis.text();
+    }
+  EXPECT_EQ(judged, kValidNames.size());
+}
 
 }  // namespace

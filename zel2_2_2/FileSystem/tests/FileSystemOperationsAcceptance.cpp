@@ -112,6 +112,22 @@ std::vector<AcceptanceRow> rows() {
     // made is removed all the same.
     underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kOnData, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem create first hold 4000"}),
+    // A level of the long path the radio would not remove keeps the levels above it: their rmdir
+    // judges nothing.
+    keepingFiles(secondaryOnce(withSecondary(underRules({"CreateRemoveLongPathRmdirRefused", kCreateRemove, kOnData, {}, 0x110025, allPaired(kPairs, kCreateRemove, PASSED)},
+                                                        {"CF::FileSystem rmdir first raise NO_PERMISSION COMPLETED_NO"}), {{"OE0564", FAILED}}),
+                               {"OE0564"})),
+    // A test file the radio would not remove stays in the working directory: no rmdir of the
+    // directories that hold it is judged.
+    withSecondary(underRules({"CreateRemoveFileRemoveRefused", kCreateRemove, kOnData, {}, 0x110009, {{"OE0002", PASSED}, {"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
+                             {"CF::FileSystem remove first raise BAD_PARAM COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
+    // The first removal left unanswered: remove is not judged for the run.
+    underRules({"CreateRemoveFirstRemoveUnanswered", kCreateRemove, kOnData, {}, 0x110009, {{"OE0002", PASSED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
+               {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}),
+    // The look that was to confirm the first removal refused: exists fails, and remove is not
+    // judged for the run.
+    givingSecondary(underRules({"CreateRemoveRemovalLookRefused", kCreateRemove, kOnData, {}, 0x11003F, {{"OE0002", PASSED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}}},
+                               {"CF::FileSystem exists 3 raise NO_PERMISSION COMPLETED_YES"}), {{"OE0538", FAILED}}),
     // Every remove below the working directory returns and leaves its file: remove fails once
     // for the run, and the 40-character file that stayed leaves the path length unjudged.
     judgedOnce(keepingFiles({"CreateRemoveTestFileKept", kCreateRemove, kOnData, {fault::kRemoveKeepsTestFile}, 0x110004, {{"OE0532", FAILED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0002", UNTESTED}}}), {"OE0532"}),
@@ -122,11 +138,16 @@ std::vector<AcceptanceRow> rows() {
     {"MkdirRmdirPathOf1025Taken", kMkdirRmdir, kOnData, {fault::kPathLimitUnenforced}, 0x11003D, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
     {"MkdirRmdirNoParents", kMkdirRmdir, kOnData, {fault::kMkdirNoParents}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0561", FAILED}})},
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kOnData, {fault::kRmdirNonEmptyAllowed}, 0x11003E, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", FAILED}, {"OE0564", FAILED}})},
-    stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
+    // The chain's removal meets the silence too: rmdir, which rests on it, is not judged.
+    stopsAnswering("MkdirRmdirStopsAnswering", kMkdirRmdir, kOnData, 0x110021, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0564", UNTESTED}, {"OE0733", UNTESTED}, {"OE0738", UNTESTED}, {"OE0561", UNTESTED}}),
     // The 1025-character mkdir answered late: the clean-up still takes the chain away level by
     // level, and the radio keeps nothing.
     underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem mkdir 28 hold 4000"}),
+    // An rmdir of a level of the chain refused: rmdir fails, and the chain that stays leaves the
+    // nested directories unmade.
+    keepingFiles(underRules({"MkdirRmdirChainLevelRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0733", PASSED}, {"OE0564", FAILED}, {"OE0561", UNTESTED}, {"OE0738", UNTESTED}}},
+                            {"CF::FileSystem rmdir 3 raise NO_PERMISSION COMPLETED_NO"})),
     // exists that denies every name fails exists' own requirement: the directories are shown made
     // by list.
     thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
@@ -143,6 +164,10 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"QueryCreateAnsweredLate", kQuery, kQueryOnData, {}, 0x110016, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}, RadioKind::withShortCallTimeout()},
                              {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
+    // The close after the readings around a write left unanswered: what they showed stands.
+    underRules({"QueryCloseAfterReadingsUnanswered", kQuery, kQueryOnData, {}, 0x120016, all({"OE0567", "OE0568"}, PASSED)},
+               {"CF::File close 3 raise COMM_FAILURE COMPLETED_NO"}),
+
     // FileSystem query UnknownFileSystemProperties
     {"UnknownCompliant", kUnknown, kOnData},
     {"UnknownIgnored", kUnknown, kOnData, {fault::kUnknownPropertyIgnored}, 0x11002A, {{"OE0569", FAILED}}},
@@ -158,6 +183,20 @@ std::vector<AcceptanceRow> rows() {
     // nothing then.
     withSecondary(underRules({"CopyRemoveUnanswered", kCopy, kOnData, {}, 0x110025, allPaired(kPairs, kCopy, PASSED)},
                              {"CF::FileSystem remove first raise COMM_FAILURE COMPLETED_NO"}), {{"OE0564", UNTESTED}}),
+    // The close after a copy was read back left unanswered: what the copy holds stands, and the
+    // test ends with the close's code.
+    thenReset(underRules({"CopyReadBackCloseUnanswered", kCopy, kOnData, {}, 0x120016, {{"OE0535", PASSED}, {"OE0734", UNTESTED}, {"OE0735", UNTESTED}}},
+                         {"CF::File close 6 raise TRANSIENT COMPLETED_NO"})),
+    thenReset(underRules({"CopyOntoExistingCloseUnanswered", kCopy, kOnData, {}, 0x120016, all({"OE0535", "OE0734", "OE0735"}, PASSED)},
+                         {"CF::File close 13 raise TRANSIENT COMPLETED_NO"})),
+    // The look for a directory of the copy onto an existing file refused: exists fails, and list
+    // tells in its place.
+    givingSecondary(underRules({"CopyDirectoryLookRefused", kCopy, kOnData, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"CF::FileSystem exists 7 raise DATA_CONVERSION COMPLETED_NO"}), {{"OE0538", FAILED}}),
+    // The clean-up's look at a directory refused: the directory may stay, and the one that holds it
+    // is not judged by its rmdir.
+    thenReset(withSecondary(underRules({"CopyRemovalLookRefused", kCopy, kOnData, {}, 0x10007, allPaired(kPairs, kCopy, PASSED)},
+                                       {"CF::FileSystem exists 23 raise NO_PERMISSION COMPLETED_YES"}), {{"OE0564", PASSED}})),
     // Copying onto an existing file that stays as it was fails the copy onto an existing file alone.
     {"CopyOntoExistingKept", kCopy, kOnData, {fault::kCopyOntoExistingKept}, 0x11000B, {{"OE0734", FAILED}, {"OE0535", PASSED}, {"OE0735", PASSED}}},
     // A size answered wrong fails sizeOf alone: the copies are judged by what they hold.
@@ -301,6 +340,20 @@ TEST(FileSystemVerdictBasis, ARefusedQueryFailsOnThatCallAlone) {
     if (verdict.requirement == "OE0569" && verdict.status == FAILED)
       bases.push_back(verdict.basis.text());
   EXPECT_EQ(bases, std::vector<std::string>{"CF::FileSystem query #1"});
+}
+
+// The path length rests on the creates, the mkdir and the looks that found what they made, not on
+// the closes of the files: a close shows nothing of a name's length.
+TEST(FileSystemVerdictBasis, ThePathLengthRestsOnNoClose) {
+  const StationHarness::TestRun run =
+      station(kGroup).run({"CreateRemoveCompliant", kCreateRemove, kOnData});
+  bool judged = false;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement == "OE0002") {
+      judged = true;
+      EXPECT_EQ(verdict.basis.text().find("close"), std::string::npos) << verdict.basis.text();
+    }
+  EXPECT_TRUE(judged);
 }
 
 }  // namespace
