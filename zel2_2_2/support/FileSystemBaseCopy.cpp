@@ -151,9 +151,14 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
                      {destinationDirectory, "Destination directory does not exist:  "}};
   uint32_t code = 0;
   for (Directory& directory : directories) {
+    if (code != 0) break;
     bool found = false;
     // A directory exists does not show may be there all the same: list tells before a mkdir.
-    if (code == 0 && (fileSystem.exists(directory.name, found, results) != 0 || !found) &&
+    const CommunicationWatch looked;
+    const uint32_t lookCode = fileSystem.exists(directory.name, found, results);
+    CallJudgement::warnCleanUpFailed(results, "exists of '" + directory.name + "'", lookCode,
+                                     looked);
+    if ((lookCode != 0 || !found) &&
         !fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, results)) {
       results << CLogMsg::INF << directory.missing << directory.name << endl;
       code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);

@@ -91,6 +91,15 @@ std::vector<AcceptanceRow> rows() {
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileManager copy first hold 4000"}),
 
+    // The open of the copy's source for a look at what it holds refused: open fails, and the copy
+    // is judged by its answer and the list that shows it.
+    underRules(withSecondary({"CopySourceLookOpenRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0552", FAILED}}),
+               {"CF::FileSystem open 2 raise BAD_PARAM COMPLETED_NO"}),
+    // The source's sizeOf left unanswered while the copy's files are compared: the copy is not
+    // judged.
+    underRules({"CopySourceLookUnanswered", kCopy, kDomain, {}, 0x12001B, allPaired(kPairs, kCopy, UNTESTED)},
+               {"CF::File sizeOf 2 raise TRANSIENT COMPLETED_NO"}),
+
     // The mount-name check's mkdir left unanswered: no file is made in a directory that may not
     // be there, and the mount names are not judged.
     withSecondary(underRules({"CopyMountNameMkdirUnanswered", kCopy, kDomain, {}, 0x110021, allBut(pairedWith(kPairs, kCopy), {{"OE0583", UNTESTED}})},
