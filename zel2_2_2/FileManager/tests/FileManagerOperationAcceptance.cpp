@@ -105,6 +105,12 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"CopyMountNameMkdirUnanswered", kCopy, kDomain, {}, 0x110021, allBut(pairedWith(kPairs, kCopy), {{"OE0583", UNTESTED}})},
                              {"CF::FileManager mkdir 19 raise COMM_FAILURE COMPLETED_NO"}), {{"OE0547", PASSED}}),
 
+    // The mount-name check's create answered after the time-out, having made its file: the
+    // directory's rmdir, which that file keeps, judges nothing.
+    underRules(withSecondary({"ExistsMountNameCreateAnsweredLate", kExists, kDomain, {}, 0x110016, allBut(pairedWith(kPairs, kExists), {{"OE0583", UNTESTED}}), RadioKind::withShortCallTimeout()},
+                             {{"OE0564", UNTESTED}}),
+               {"CF::FileManager create 6 hold 2500"}),
+
     // A removal that exists confirms is no error, nor is a working directory not yet made.
     showingNone({"CreateRemoveCompliant", kCreateRemove, kDomain}, {"kivo_fileName' does not exist.", "kivo_testDirectory' does not exist."}),
     showingNone({"CopyCompliantNoMissingDirectoryError", kCopy, kDomain}, {"' does not exist."}),
