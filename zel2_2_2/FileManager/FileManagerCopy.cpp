@@ -116,15 +116,14 @@ class FileManagerCopy : public FileMgr {
             << "Verify that files can be copied within the same directory by calling copy() with "
             << source << " as the sourceFileName and " << destination << " as the destination.\n";
     copyChecked_ = VerdictBasis();
+    const CommunicationWatch steps;
     code = copyAndVerify(source, destination, "OE0535", false, results);
     // The mount is judged by the copy's check, once it was reached; the steps after it judge
     // requirements of their own.
     if (copyChecked_.named()) judgedInStep(copyChecked_);
     if (code != 0) {
       results << CLogMsg::INF << "Failed to copy.\n";
-      // A copy this mount could not show leaves the copy unjudged for every mount, unless it
-      // failed here.
-      reportPrimary("OE0535", CallJudgement::Verdict::None, results);
+      unjudgedWhenUnanswered("OE0535", steps, results);
       return code;
     }
     results << CLogMsg::INF << "The copy was successful.\n";
@@ -138,10 +137,23 @@ class FileManagerCopy : public FileMgr {
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)
       return code;
+    const CommunicationWatch unidentical;
     if ((code = VerifyFileSystemCopyUnidenticalfiles(fileManager, tree.base, tree.copied,
-                                                     results)) != 0)
+                                                     results)) != 0) {
+      unjudgedWhenUnanswered("OE0734", unidentical, results);
       return code;
-    return VerifyCopyException(fileManager, tree.base, results);
+    }
+    const CommunicationWatch overItself;
+    if ((code = VerifyCopyException(fileManager, tree.base, results)) != 0)
+      unjudgedWhenUnanswered("OE0735", overItself, results);
+    return code;
+  }
+
+  // A check of this mount that a call left unanswered leaves its requirement unjudged for every
+  // mount, unless it failed here: what the other mounts showed does not stand for this one.
+  void unjudgedWhenUnanswered(const char* requirement, const CommunicationWatch& check,
+                              CResultsString& results) {
+    if (check.unanswered()) reportPrimary(requirement, CallJudgement::Verdict::None, results);
   }
 
   // Trees of the same names left by an earlier run go first.

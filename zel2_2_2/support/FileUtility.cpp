@@ -521,7 +521,10 @@ std::optional<FileUtility::HeldOctets> lookAtHeldFor(FileSystemInterface& fileSy
   std::optional<FileUtility::HeldOctets> look = heldLook(fileSystem, fileName, expected, calls);
   unanswered = calls.unanswered;
   if (calls.unanswered) return std::nullopt;
-  if (look) told = calls.told;
+  if (!look) return look;
+  // A look read again told the same as the first reads, or showed where they disagree.
+  told = calls.told;
+  told.add(calls.again);
   return look;
 }
 

@@ -10,7 +10,8 @@
 #include "support/FileUtility.h"
 
 // The look; none when a call before the reads again failed or one went unanswered (unanswered is
-// set then). told: the open, sizeOf and reads whose answers tell what the file holds.
+// set then). told: the open, sizeOf and reads whose answers tell what the file holds, and the
+// seek and reads again when they were answered.
 std::optional<FileUtility::HeldOctets> lookAtHeldFor(FileSystemInterface& fileSystem,
                                                      const std::string& fileName,
                                                      CORBA::ULong expected, VerdictBasis& told,

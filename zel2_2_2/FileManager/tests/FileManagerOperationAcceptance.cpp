@@ -100,6 +100,13 @@ std::vector<AcceptanceRow> rows() {
     underRules({"CopySourceLookUnanswered", kCopy, kDomain, {}, 0x12001B, allPaired(kPairs, kCopy, UNTESTED)},
                {"CF::File sizeOf 2 raise TRANSIENT COMPLETED_NO"}),
 
+    // A check of the second mount left unanswered: what the first mount showed does not stand for
+    // it, and the requirement is not judged.
+    underRules({"CopyUnidenticalReadUnansweredOnSecondMount", kCopy, kDomain, {}, 0x11000B, {{"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0734", UNTESTED}, {"OE0735", PASSED}, {"OE0583", UNTESTED}}},
+               {"CF::File read 34 raise TRANSIENT COMPLETED_NO"}),
+    underRules({"CopyOverItselfUnansweredOnSecondMount", kCopy, kDomain, {}, 0x10007, {{"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}, {"OE0583", UNTESTED}}},
+               {"CF::FileManager copy 6 raise TRANSIENT COMPLETED_NO"}),
+
     // The mount-name check's mkdir left unanswered: no file is made in a directory that may not
     // be there, and the mount names are not judged.
     withSecondary(underRules({"CopyMountNameMkdirUnanswered", kCopy, kDomain, {}, 0x110021, allBut(pairedWith(kPairs, kCopy), {{"OE0583", UNTESTED}})},
