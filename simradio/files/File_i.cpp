@@ -181,8 +181,13 @@ CORBA::ULong File_i::sizeOf() {
   const bool removed =
       ::lstat(hostPath_.c_str(), &info) != 0 || info.st_dev != device_ || info.st_ino != inode_;
   if (removed && !Faults::on(fault::kSizeOfAfterRemoveWorks)) {
-    if (Faults::on(fault::kSizeOfAfterRemoveObjectNotExist))
+    // The File goes with its file: it answers nothing more, its close included.
+    if (Faults::on(fault::kSizeOfAfterRemoveObjectNotExist)) {
+      space_->close(descriptor_);
+      descriptor_ = -1;
+      gone_ = true;
       throw CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO);
+    }
     if (Faults::on(fault::kSizeOfAfterRemoveNotImplemented))
       throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
     FileErrors::fileException(CF::CF_ENOENT, "the file " + fileName_ + " has been removed");
@@ -204,6 +209,7 @@ CORBA::ULong File_i::sizeOf() {
 void File_i::close() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
+    refuseIfGone();
     if (descriptor_ < 0)
       FileErrors::fileException(CF::CF_EBADF, "the file " + fileName_ + " is already closed");
     space_->close(descriptor_);

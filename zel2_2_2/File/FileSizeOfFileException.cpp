@@ -40,7 +40,11 @@ class FileSizeOfFileException : public FileBase {
       status.keep(sizeOfRemovedFile(file, results));
 
     results << CLogMsg::INF << "Clean up all files and directories.\n";
-    status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+    const CommunicationWatch closing;
+    const uint32_t closed = fileUtility.closeFile(fileSystem, file, flags.open, results, true);
+    status.keep(closed);
+    if (goneAnswer_.named() && closed == 0 && closing.reachedRadio())
+      status.keep(closedAfterGone(closing, results));
     if (flags.file)
       results << CLogMsg::INF
               << "Call remove() on the File, now that the file has been closed, if the previous "
@@ -81,10 +85,12 @@ class FileSizeOfFileException : public FileBase {
     const CommunicationWatch watch;
     const uint32_t received = file.sizeOf(size, errorNumber, message, results);
     // A File that went with its file answers nothing more: the FileException cannot be forced.
+    // The File's close tells whether it went.
     if (received == Codes::kObjectNotExist) {
       results << CLogMsg::WRN << "A CORBA exception occured when sizeof was called.\n"
               << "This would indicate the File object is no longer valid and FileException "
                  "cannot be forced.\n";
+      goneAnswer_ = watch.calls();
       return received;
     }
     results << CLogMsg::INF << "Verify that the exception was thrown.\n";
@@ -112,6 +118,20 @@ class FileSizeOfFileException : public FileBase {
     CallJudgement::report(results, "OE0598", CallJudgement::verdictOf(code == 0).restsOn(watch));
     return code;
   }
+
+  // A File that answered its close was there when its sizeOf said it was not: that answer was no
+  // FileException.
+  uint32_t closedAfterGone(const CommunicationWatch& closing, CResultsString& results) {
+    results << CLogMsg::ERR
+            << "The File answered close() after its sizeOf() raised OBJECT_NOT_EXIST: the File "
+               "was there, and sizeOf() did not raise the FileException.\n";
+    CallJudgement::report(results, "OE0521",
+                          CallJudgement::Verdict::Failed.restsOn(goneAnswer_).restsOn(closing));
+    return Codes::kSizeOfNoFileException;
+  }
+
+  // The sizeOf that raised OBJECT_NOT_EXIST, as though its File went with the file.
+  VerdictBasis goneAnswer_;
 };
 
 const TestRegistrar<FileSizeOfFileException> reg("File sizeOf FileException", {"OE0521", "OE0598"});

@@ -4,6 +4,8 @@
 #include "Core.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileManagerStatusTable.h"
+#include "wrappers/FileStatusTable.h"
+#include "support/HeldLook.h"
 #include "FileManager/FileMgr.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
@@ -78,7 +80,13 @@ class FileManagerCopy : public FileMgr {
 
   uint32_t copySteps(Tree& tree, CLogMsg::EReqStatus& verdict, CResultsString& results) {
     bool parentFound = false;
-    fileManager.exists(tree.parent, parentFound, results);
+    {
+      // Only tells whether the clean-up may remove the parent.
+      const CommunicationWatch looked;
+      CallJudgement::warnCleanUpFailed(results, "exists of '" + tree.parent + "'",
+                                       fileManager.exists(tree.parent, parentFound, results),
+                                       looked);
+    }
     bool made = false;
     uint32_t code = 0;
     for (const std::string* directory : {&tree.base, &tree.copied, &tree.test})
@@ -107,8 +115,15 @@ class FileManagerCopy : public FileMgr {
     results << CLogMsg::INF
             << "Verify that files can be copied within the same directory by calling copy() with "
             << source << " as the sourceFileName and " << destination << " as the destination.\n";
-    if ((code = copyAndVerify(source, destination, "OE0535", false, results)) != 0) {
+    copyChecked_ = VerdictBasis();
+    const CommunicationWatch steps;
+    code = copyAndVerify(source, destination, "OE0535", false, results);
+    // The mount is judged by the copy's check, once it was reached; the steps after it judge
+    // requirements of their own.
+    if (copyChecked_.named()) judgedInStep(copyChecked_);
+    if (code != 0) {
       results << CLogMsg::INF << "Failed to copy.\n";
+      unjudgedWhenUnanswered("OE0535", steps, results);
       return code;
     }
     results << CLogMsg::INF << "The copy was successful.\n";
@@ -122,10 +137,23 @@ class FileManagerCopy : public FileMgr {
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)
       return code;
+    const CommunicationWatch unidentical;
     if ((code = VerifyFileSystemCopyUnidenticalfiles(fileManager, tree.base, tree.copied,
-                                                     results)) != 0)
+                                                     results)) != 0) {
+      unjudgedWhenUnanswered("OE0734", unidentical, results);
       return code;
-    return VerifyCopyException(fileManager, tree.base, results);
+    }
+    const CommunicationWatch overItself;
+    if ((code = VerifyCopyException(fileManager, tree.base, results)) != 0)
+      unjudgedWhenUnanswered("OE0735", overItself, results);
+    return code;
+  }
+
+  // A check of this mount that a call left unanswered leaves its requirement unjudged for every
+  // mount, unless it failed here: what the other mounts showed does not stand for this one.
+  void unjudgedWhenUnanswered(const char* requirement, const CommunicationWatch& check,
+                              CResultsString& results) {
+    if (check.unanswered()) reportPrimary(requirement, CallJudgement::Verdict::None, results);
   }
 
   // Trees of the same names left by an earlier run go first.
@@ -190,9 +218,12 @@ class FileManagerCopy : public FileMgr {
       if ((code = deleteAndVerify(destination, isDirectory, results)) != 0) return code;
     }
     results << CLogMsg::INF << "Copy the " << kind << ".\n";
-    // The copy, and the looks and list that show what it made.
     const CommunicationWatch copied;
-    if ((code = fileUtility.copyFile(fileManager, source, destination, true, results)) != 0) {
+    code = fileUtility.copyFile(fileManager, source, destination, true, results);
+    // The copy is judged by its own answer, the list that shows what it made and, when both files
+    // could be looked at, what they hold; the looks' closes show nothing of it.
+    copyChecked_ = copied.calls();
+    if (code != 0) {
       LogErrorMessage(code, results);
       results << CLogMsg::ERR << "The copy() call was unsuccessful.\n";
       reportPrimaryCall(requirement, code, copied, results);
@@ -202,20 +233,29 @@ class FileManagerCopy : public FileMgr {
     // The copy is judged by what its file holds, sized and read back through a File of the
     // station's own; list shows only that it is there, and of which kind.
     std::optional<FileUtility::HeldOctets> sourceHeld;
+    VerdictBasis sourceLook;
+    bool lookUnanswered = false;
     if (!isDirectory) {
       results << CLogMsg::INF << "Look at what the source file holds: sizeOf() and read back.\n";
-      sourceHeld = FileUtility::lookAtHeld(fileManager, source, FileUtility::kTestDataLength);
+      sourceHeld = lookAtHeldFor(fileManager, source, FileUtility::kTestDataLength, sourceLook,
+                                 lookUnanswered, results);
+      if (lookUnanswered) return FileStatusTable::kTransient;
     }
     CF::FileSystem::FileInformationSequence_var listed;
 
     results << CLogMsg::INF
             << "Verify that the copy() was accomplished by calling list() with the "
                "destinationFileName.\n";
-    if ((code = listOne(destination, listed, results)) != 0) return code;
+    {
+      const CommunicationWatch listWatch;
+      code = listOne(destination, listed, results);
+      copyChecked_.add(listWatch.calls());
+    }
+    if (code != 0) return code;
     if (listed->length() == 0) {
       results << CLogMsg::ERR
               << "List did not return the file, this implies that the copy was not successful.\n";
-      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copied), results);
+      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
       return Codes::kCopyUnsuccessful;
     }
     if (listed->length() > 1) {
@@ -227,7 +267,7 @@ class FileManagerCopy : public FileMgr {
     }
     if (listed[0].kind != (isDirectory ? CF::FileSystem::DIRECTORY : CF::FileSystem::PLAIN)) {
       results << CLogMsg::ERR << "The kind of the destination " << kind << " is not correct.\n";
-      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copied), results);
+      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
       return Codes::kCopyUnsuccessful;
     }
     const auto told = [](const std::optional<FileUtility::HeldOctets>& look) {
@@ -235,20 +275,27 @@ class FileManagerCopy : public FileMgr {
     };
     if (isDirectory || !told(sourceHeld)) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
-      copyChecked_ = copied.calls();
       return 0;
     }
     results << CLogMsg::INF << "Look at what the destination file holds: sizeOf() and read back.\n";
-    const std::optional<FileUtility::HeldOctets> destinationHeld =
-        FileUtility::lookAtHeld(fileManager, destination, FileUtility::kTestDataLength);
-    if (!told(destinationHeld) || destinationHeld->readBack == sourceHeld->readBack) {
+    VerdictBasis destinationLook;
+    const std::optional<FileUtility::HeldOctets> destinationHeld = lookAtHeldFor(
+        fileManager, destination, FileUtility::kTestDataLength, destinationLook, lookUnanswered,
+        results);
+    if (lookUnanswered) return FileStatusTable::kTransient;
+    if (!told(destinationHeld)) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
-      copyChecked_ = copied.calls();
+      return 0;
+    }
+    copyChecked_.add(sourceLook);
+    copyChecked_.add(destinationLook);
+    if (destinationHeld->readBack == sourceHeld->readBack) {
+      results << CLogMsg::INF << "The copy() call was successful.\n";
       return 0;
     }
     results << CLogMsg::ERR << "The destination file holds " << destinationHeld->readBack
             << " octets, the source file " << sourceHeld->readBack << ".\n";
-    reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copied), results);
+    reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
     return Codes::kCopyUnsuccessful;
   }
 
@@ -299,7 +346,7 @@ class FileManagerCopy : public FileMgr {
     return code;
   }
 
-  // The calls of the last copy that was seen made: the copy, and the looks and list that showed it.
+  // The calls the last copy's check rests on: the copy, the list and the looks that showed it.
   VerdictBasis copyChecked_;
 };
 

@@ -114,6 +114,7 @@ class FileMgr : public FileSystemBase {
   // A step that names the calls its mount's verdict judged: those the watch saw. Without them the
   // mount's requirements rest on every call of the step.
   void judgedInStep(const CommunicationWatch& watch) { stepJudged_.add(watch.calls()); }
+  void judgedInStep(const VerdictBasis& calls) { stepJudged_.add(calls); }
 
   // Where prepareDirectory stopped.
   enum class Preparation { done, existsFailed, removalFailed, mkdirFailed, verifyFailed };

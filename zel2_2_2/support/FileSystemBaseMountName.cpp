@@ -90,6 +90,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   }
   // The check judges the create through the FileManager and the looks on the mounted file system.
   const CommunicationWatch checked;
+  bool createUnanswered = false;
   if (code == 0 && makeFile) {
     // The FileManager's own refusal of a file in a directory the mount holds, and the file made
     // when asked again: the mount went and came back meanwhile, and the check goes on with the file.
@@ -100,7 +101,9 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
           cameBack = cameBackFor(fileManager, mountPoint, mounted, name, miss, again, lines);
           return cameBack;
         });
+    const CommunicationWatch creating;
     code = fileUtility.createFile(fileManager, file, throughManager, created, open, results, true);
+    createUnanswered = creating.unanswered();
   }
 
   FileSystemInterface fileSystem;
@@ -125,9 +128,10 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   results << CLogMsg::INF << "Cleaning up files and directories that were created for this test"
           << endl;
   // By the names the test made them with, whatever exists says of them. A file the radio would
-  // not remove keeps the directory: its rmdir judges nothing then.
+  // not remove keeps the directory, and so may a create left unanswered, which may still make its
+  // file: the directory's rmdir judges nothing then.
   const bool fileGone = removeMade(fileManager, throughManager, created, false, true, results);
-  removeMade(fileManager, directory, madeDirectory, true, fileGone, results);
+  removeMade(fileManager, directory, madeDirectory, true, fileGone && !createUnanswered, results);
   return code;
 }
 

@@ -12,6 +12,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
 #include "Utils/RefusedStep.h"
+#include "support/HeldLook.h"
 
 namespace {
 
@@ -146,6 +147,19 @@ std::optional<FileUtility::HeldOctets> heldLook(FileSystemInterface& fileSystem,
   calls.unanswered = silent;
   if (!whole) return std::nullopt;
   return look;
+}
+
+// A call of a look the radio refused fails its own requirement; one it left unanswered is named,
+// as what the look opened may stay open.
+std::function<void(const char*, const char*, uint32_t, const CommunicationWatch&)> failedLookCall(
+    const std::string& fileName, CResultsString& results) {
+  return [&fileName, &results](const char* operation, const char* requirement, uint32_t code,
+                               const CommunicationWatch& call) {
+    results << CLogMsg::ERR << "The radio " << (call.unanswered() ? "left " : "refused ")
+            << operation << " of '" << fileName << "'" << (call.unanswered() ? " unanswered" : "")
+            << " while the station read the file back.\n";
+    CallJudgement::failRefusedStep(results, requirement, code, call);
+  };
 }
 
 // Of the calls the watch saw, those of exists.
@@ -498,6 +512,22 @@ std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterfa
   return look;
 }
 
+std::optional<FileUtility::HeldOctets> lookAtHeldFor(FileSystemInterface& fileSystem,
+                                                     const std::string& fileName,
+                                                     CORBA::ULong expected, VerdictBasis& told,
+                                                     bool& unanswered, CResultsString& results) {
+  LookCalls calls;
+  calls.failed = failedLookCall(fileName, results);
+  std::optional<FileUtility::HeldOctets> look = heldLook(fileSystem, fileName, expected, calls);
+  unanswered = calls.unanswered;
+  if (calls.unanswered) return std::nullopt;
+  if (!look) return look;
+  // A look read again told the same as the first reads, or showed where they disagree.
+  told = calls.told;
+  told.add(calls.again);
+  return look;
+}
+
 std::optional<bool> FileUtility::otherReadsAgree(CF::File_ptr file,
                                                  const CF::OctetSequence& first) {
   LookCalls calls;
@@ -554,16 +584,8 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
   const VerdictBasis writes = writes_;
   writes_ = VerdictBasis();
   const CommunicationWatch watch;
-  // A call of the look the radio refused fails its own requirement; one it left unanswered is
-  // named, as what the look opened may stay open.
   LookCalls calls;
-  calls.failed = [&](const char* operation, const char* requirement, uint32_t code,
-                     const CommunicationWatch& call) {
-    results << CLogMsg::ERR << "The radio " << (call.unanswered() ? "left " : "refused ")
-            << operation << " of '" << fileName << "'" << (call.unanswered() ? " unanswered" : "")
-            << " while the station read the file back.\n";
-    CallJudgement::failRefusedStep(results, requirement, code, call);
-  };
+  calls.failed = failedLookCall(fileName, results);
   look = heldLook(fileSystem, fileName, expected, calls);
   // Writes to a File of the station's own, looked at through it, tell nothing of the radio.
   const auto reportWrite = [&](const CallJudgement::Verdict& verdict) {

@@ -150,6 +150,11 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0521", "OE0598"}, UNTESTED)},
     {"SizeOfFileExceptionFileGone", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveObjectNotExist}, 0x12001A,
      all({"OE0521", "OE0598"}, UNTESTED)},
+    // A File that still answers its close after sizeOf said it was not there: that answer was no
+    // FileException.
+    underRules({"SizeOfFileExceptionObjectNotExistThenClosed", kSizeOfFileException, kDomainMount, {}, 0x12001A,
+                {{"OE0521", FAILED}, {"OE0598", UNTESTED}}},
+               {"CF::File sizeOf first raise OBJECT_NOT_EXIST COMPLETED_NO"}),
     // Any other exception is the radio's answer, and not the one required.
     {"SizeOfFileExceptionNotImplemented", kSizeOfFileException, kDomainMount, {fault::kSizeOfAfterRemoveNotImplemented}, 0x120015,
      {{"OE0521", FAILED}, {"OE0598", UNTESTED}}},

@@ -91,10 +91,32 @@ std::vector<AcceptanceRow> rows() {
     underRules({"CopyAnsweredLate", kCopy, kDomain, {}, 0x10007, allPaired(kPairs, kCopy, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileManager copy first hold 4000"}),
 
+    // The open of the copy's source for a look at what it holds refused: open fails, and the copy
+    // is judged by its answer and the list that shows it.
+    underRules(withSecondary({"CopySourceLookOpenRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0552", FAILED}}),
+               {"CF::FileSystem open 2 raise BAD_PARAM COMPLETED_NO"}),
+    // The source's sizeOf left unanswered while the copy's files are compared: the copy is not
+    // judged.
+    underRules({"CopySourceLookUnanswered", kCopy, kDomain, {}, 0x12001B, allPaired(kPairs, kCopy, UNTESTED)},
+               {"CF::File sizeOf 2 raise TRANSIENT COMPLETED_NO"}),
+
+    // A check of the second mount left unanswered: what the first mount showed does not stand for
+    // it, and the requirement is not judged.
+    underRules({"CopyUnidenticalReadUnansweredOnSecondMount", kCopy, kDomain, {}, 0x11000B, {{"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0734", UNTESTED}, {"OE0735", PASSED}, {"OE0583", UNTESTED}}},
+               {"CF::File read 34 raise TRANSIENT COMPLETED_NO"}),
+    underRules({"CopyOverItselfUnansweredOnSecondMount", kCopy, kDomain, {}, 0x10007, {{"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}, {"OE0583", UNTESTED}}},
+               {"CF::FileManager copy 6 raise TRANSIENT COMPLETED_NO"}),
+
     // The mount-name check's mkdir left unanswered: no file is made in a directory that may not
     // be there, and the mount names are not judged.
     withSecondary(underRules({"CopyMountNameMkdirUnanswered", kCopy, kDomain, {}, 0x110021, allBut(pairedWith(kPairs, kCopy), {{"OE0583", UNTESTED}})},
                              {"CF::FileManager mkdir 19 raise COMM_FAILURE COMPLETED_NO"}), {{"OE0547", PASSED}}),
+
+    // The mount-name check's create answered after the time-out, having made its file: the
+    // directory's rmdir, which that file keeps, judges nothing.
+    underRules(withSecondary({"ExistsMountNameCreateAnsweredLate", kExists, kDomain, {}, 0x110016, allBut(pairedWith(kPairs, kExists), {{"OE0583", UNTESTED}}), RadioKind::withShortCallTimeout()},
+                             {{"OE0564", UNTESTED}}),
+               {"CF::FileManager create 6 hold 2500"}),
 
     // A removal that exists confirms is no error, nor is a working directory not yet made.
     showingNone({"CreateRemoveCompliant", kCreateRemove, kDomain}, {"kivo_fileName' does not exist.", "kivo_testDirectory' does not exist."}),
