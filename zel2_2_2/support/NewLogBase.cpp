@@ -166,6 +166,13 @@ std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::
 // A read made only to tell a search where to look, answered with an exception: the log's own
 // requirement on that read fails, and the search it was for is not made. The read is set apart from
 // what a check rests on: the check it stopped gets no verdict, and fails nothing more.
+// A call set apart from what verdicts rest on, taken back: a search that found nothing rests on
+// the read that said where the new records lie.
+void judgeAgain(VerdictBasis& notJudged, const RadioCall& call) {
+  notJudged.calls.erase(std::remove(notJudged.calls.begin(), notJudged.calls.end(), call),
+                        notJudged.calls.end());
+}
+
 void failSearchStep(uint32_t status, const char* requirement, const CommunicationWatch& watch,
                     VerdictBasis& setApart, CResultsString& results) {
   if (!CallJudgement::answered(status, watch)) return;
@@ -1233,6 +1240,8 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
   const CommunicationWatch read;
   uint32_t status = getRecordIdFromTime(kPastEveryRecord, nextId, results);
   if (status == 0) {
+    // A mark only tells a search where to look; a search that finds nothing takes it back.
+    notJudged_.add(read.calls());
     results << CLogMsg::DBG << "The next record Id should be " << nextId << ".\n";
     // As getLastRecordId's: no verdict rests on the check's calls.
     const CommunicationWatch check;
@@ -1293,9 +1302,13 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     }
   }
   VerdictBasis passedOver = locating.calls();
+  const auto noneFound = [&](uint32_t code) {
+    if (!passedOver.calls.empty()) judgeAgain(notJudged_, passedOver.calls.front());
+    return code;
+  };
   if (newCount == 0) {
     results << CLogMsg::INF << "No Log Record was produced.\n";
-    return Codes::kNoLogRecordProduced;
+    return noneFound(Codes::kNoLogRecordProduced);
   }
   if (newCount != 1)
     results << CLogMsg::WRN
@@ -1325,7 +1338,7 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
       return status;
     }
     if (records.operator->() == nullptr || records->length() == 0)
-      return Codes::kNoMatchingLogRecord;
+      return noneFound(Codes::kNoMatchingLogRecord);
     found = records[0];
     ++examined;
     matched = validateLogRecord(found, keywords, expectedProducerId, level, retrieval.calls());
@@ -1335,7 +1348,7 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                              level, keywords))
       underOtherProducerId_ = found;
   }
-  if (!matched) return Codes::kNoMatchingLogRecord;
+  if (!matched) return noneFound(Codes::kNoMatchingLogRecord);
   notJudged_.add(passedOver);
   underOtherProducerId_.reset();
   lastRecordFound_ = found;
