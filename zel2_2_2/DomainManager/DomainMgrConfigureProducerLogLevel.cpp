@@ -131,7 +131,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                         const char* eventCheck, CResultsString& results) {
     const CommunicationWatch searching;
     provokeAndSearchLog(status, found, alarmCheck, eventCheck, results);
-    found.basis = searching.calls();
+    found.basis = judgedCalls(searching);
   }
 
   void provokeAndSearchLog(TestStatus& status, Searches& found, const char* alarmCheck,
