@@ -80,7 +80,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                        "Verify no ADMINISTRATIVE_EVENT was logged.\n", results);
     }
     if (0 == status)
-      checkDisabledLevelsSilent(status, disabled, disabling.calls(), levelsHonoured, results);
+      checkDisabledLevelsSilent(status, disabled, judgedCalls(disabling), levelsHonoured, results);
     if (wasSaved) restoreLevels(status, saved, levelsHonoured, results);
     levelsHonoured.report(results, "OE0747");
     ZelUtils::traceExit(__FILE__, __LINE__, results);
