@@ -60,6 +60,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
     buildLogData(logData, kFlowControlError);
     if (status.push(static_cast<int>(testLockedState(kFlowControlError, logData, results)))) return;
 
+    // Each state's checks rest on the calls made in that state, each write check on its own.
+    beginCheck();
     results << CLogMsg::INF << "Setting the Log Service administrative state to "
             << CosLwLog::unlocked << "...\n";
     if (status.push(static_cast<int>(logAdmin.setAdministrativeState(CosLwLog::unlocked, results))))
@@ -163,6 +165,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
                         CResultsString& results) {
     const TraceScope trace("LogGetAdministrativeStateSetAdministrativeState::testWriteLog",
                            __FILE__, __LINE__, results);
+    beginCheck();
     CosLwLog::RecordId fromId = 0;
     if (const uint32_t read = getLastRecordId(fromId, results)) return read;
     results << CLogMsg::INF
