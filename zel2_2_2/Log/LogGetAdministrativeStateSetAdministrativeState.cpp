@@ -133,6 +133,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
             << "Verify reading of records is not affected by adminstrative state = unlocked...\n";
     CosLwLog::RecordId id = 0;
     uint32_t read = getLastRecordId(id, results);
+    // A failed id read, as a failed retrieval, ends the run with its code.
+    if (read != 0 && retrieval_ == 0) retrieval_ = read;
     if (read == 0) read = retrieveOne(id, results);
     if (read == 0) {
       results << CLogMsg::INF
