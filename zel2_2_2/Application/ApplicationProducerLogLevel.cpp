@@ -97,10 +97,10 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     // Released with ADMINISTRATIVE_EVENT off: no record of the application's. Other producers,
     // the DomainManager among them, may log what they saw of the release.
     // Each verdict rests on the runs it judged: the creation, the level set, the release and the
-    // log's search.
+    // log's search, without the search's looks, marks and passed-over reads.
     const CommunicationWatch bothRuns;
-    const auto judged = [](bool held, const CommunicationWatch& run) {
-      return CallJudgement::verdictOf(held).restsOn(run);
+    const auto judged = [this](bool held, const CommunicationWatch& run) {
+      return CallJudgement::verdictOf(held).restsOn(judgedCalls(run));
     };
     const uint32_t disabled = releaseAndSearch(false, kivoDelay, status, results);
     if (0 == status && !noRecordFound(disabled)) {

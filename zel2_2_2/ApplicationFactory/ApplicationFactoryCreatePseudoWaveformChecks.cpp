@@ -134,7 +134,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& resu
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
   // A log that could not be searched shows nothing of the creation.
   const uint32_t reported = reportLogSearch(
-      code, "OE0186", CallJudgement::Verdict::Passed.restsOn(creationCall).restsOn(search).basis(),
+      code, "OE0186",
+      CallJudgement::Verdict::Passed.restsOn(creationCall).restsOn(judgedCalls(search)).basis(),
       results);
   logStatus.push(reported);
   checkFailures.push(reported);

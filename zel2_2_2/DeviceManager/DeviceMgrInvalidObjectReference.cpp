@@ -130,12 +130,13 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
   if (!checkLog) return code;
   const uint32_t found = validateLogRecordGeneric(mark, member_.logKeywords, kFailureAlarm);
   // The refused call that should write the record, and the log's reads that look for it.
-  logged.restsOn(watch);
+  logged.restsOn(judgedCalls(watch));
   // The alarm is there under another producerId (the search's line names it): the producerId
   // fails, and whether the refusal was logged is left unjudged.
   if (noRecordFound(found) && recordUnderOtherProducerId()) {
     stepStatus.push(LogStatusTable::kRecordUnderOtherProducerId);
-    CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(watch),
+    CallJudgement::report(results, "OE0012",
+                          CallJudgement::Verdict::Failed.restsOn(judgedCalls(watch)),
                           CLogMsg::SECONDARY_REQUIREMENT);
     logged.unanswered();
     return code;

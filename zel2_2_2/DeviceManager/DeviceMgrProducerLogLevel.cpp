@@ -114,14 +114,15 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     // fails, and whether the levels hold is left unjudged, as the DomainManager's test leaves it.
     if (noRecordFound(code) && recordUnderOtherProducerId()) {
       status.push(LogStatusTable::kRecordUnderOtherProducerId);
-      CallJudgement::report(results, "OE0012", CallJudgement::Verdict::Failed.restsOn(logged));
+      CallJudgement::report(results, "OE0012",
+                            CallJudgement::Verdict::Failed.restsOn(judgedCalls(logged)));
       return;
     }
     status.push(code);
     if (!searchMade(code)) return;
     for (const char* requirement : {"OE0011", "OE0012"})
       CallJudgement::report(results, requirement,
-                            CallJudgement::verdictOf(code == 0).restsOn(logged));
+                            CallJudgement::verdictOf(code == 0).restsOn(judgedCalls(logged)));
   }
 
   void checkAlarmSilent(CosLwLog::RecordId nextRecord, TestStatus& status,
@@ -140,13 +141,14 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     if (recordFound(code)) {
       status.push(Codes::kLogRecordForDisabledLevel);
       CallJudgement::report(results, "OE0747-C136",
-                            CallJudgement::Verdict::Failed.restsOn(silent));
+                            CallJudgement::Verdict::Failed.restsOn(judgedCalls(silent)));
       levelsHonoured.failed();
-      levelsHonoured.restsOn(silent);
+      levelsHonoured.restsOn(judgedCalls(silent));
       return;
     }
     results << CLogMsg::INF << "Passed the negative test case." << endl;
-    CallJudgement::report(results, "OE0747-C136", CallJudgement::Verdict::Passed.restsOn(silent));
+    CallJudgement::report(results, "OE0747-C136",
+                          CallJudgement::Verdict::Passed.restsOn(judgedCalls(silent)));
     ZelUtils::printManualTestNotice("OE0747-C136", results);
   }
 

@@ -36,6 +36,8 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
     const uint32_t received =
         component_->registerWith(domainManager, component.in(), manager.in(), member_.serviceName,
                                  errorNumber, message, results);
+    // The refused call the record is written for; the search's own reads come with its verdict.
+    const VerdictBasis provoked = watch.calls();
     const uint32_t refused = judgeRefusal(
         member_.exceptionRequirements, DomainManagerStatusTable::kDeviceManagerNotRegistered,
         received, watch, member_.notRaised, member_.otherException, results);
@@ -49,7 +51,7 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
       logStatus.push(reportLogSearch(
           results, member_.logRequirement,
           validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm),
-          watch.calls()));
+          provoked));
     }
   }
   status += logStatus;

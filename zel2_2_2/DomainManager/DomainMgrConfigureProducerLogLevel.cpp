@@ -12,6 +12,7 @@
 #include "wrappers/PropertySetInterface.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 #include "TestRegistrar.h"
 #include "Utils/RequirementVerdict.h"
 #include "Utils/TestTrace.h"
@@ -80,7 +81,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                        "Verify no ADMINISTRATIVE_EVENT was logged.\n", results);
     }
     if (0 == status)
-      checkDisabledLevelsSilent(status, disabled, disabling.calls(), levelsHonoured, results);
+      checkDisabledLevelsSilent(status, disabled, judgedCalls(disabling), levelsHonoured, results);
     if (wasSaved) restoreLevels(status, saved, levelsHonoured, results);
     levelsHonoured.report(results, "OE0747");
     ZelUtils::traceExit(__FILE__, __LINE__, results);
@@ -131,7 +132,7 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
                         const char* eventCheck, CResultsString& results) {
     const CommunicationWatch searching;
     provokeAndSearchLog(status, found, alarmCheck, eventCheck, results);
-    found.basis = searching.calls();
+    found.basis = judgedCalls(searching);
   }
 
   void provokeAndSearchLog(TestStatus& status, Searches& found, const char* alarmCheck,
@@ -153,7 +154,14 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
     if (status.push(findNextLogRecord(mark, results)) != 0) return;
     results << CLogMsg::INF << "Access the DomainManager's application sequence.\n";
     CF::DomainManager::ApplicationSequence_var applications;
-    if (status.push(domainManager.applications(applications.out(), results)) != 0) return;
+    const CommunicationWatch reading;
+    if (const uint32_t read = domainManager.applications(applications.out(), results)) {
+      // The read only provokes the record: its refusal fails the attribute, and the search it
+      // was for is not made.
+      CallJudgement::failRefusedStep(results, "OE0206", read, reading);
+      status.push(read);
+      return;
+    }
     results << CLogMsg::INF << eventCheck;
     found.administrativeEvent = validateDomainManagerLogRecord(mark, "applications");
     found.administrativeEventUnderOtherId = recordUnderOtherProducerId();

@@ -38,12 +38,13 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
       status += logStatus;
       return static_cast<uint32_t>(status.top());
     }
-    reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()), read.calls());
+    // The read alone: the log's search after it is no call of the attribute's.
+    const VerdictBasis attributeRead = read.calls();
+    reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()), attributeRead);
     if (checkLog) {
       results << CLogMsg::INF << "Verifying an ADMINISTRATIVE_EVENT was logged.\n";
-      logStatus.push(reportLogSearch(results, "OE0211",
-                                     validateDomainManagerLogRecord(nextRecord, "fileMgr"),
-                                     read.calls()));
+      logStatus.push(reportLogSearch(
+          results, "OE0211", validateDomainManagerLogRecord(nextRecord, "fileMgr"), attributeRead));
     }
     // The mounts are judged only on a file manager that was read.
     if (0 == status) {
@@ -59,7 +60,7 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
       }
       if (!mounts.unanswered()) {
         // The FileManager read, and the mounts' reads compared with the device managers'.
-        VerdictBasis basis = read.calls();
+        VerdictBasis basis = attributeRead;
         basis.add(mounts.calls());
         reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()), basis);
         reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()), basis);

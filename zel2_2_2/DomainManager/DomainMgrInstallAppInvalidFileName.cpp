@@ -238,7 +238,7 @@ uint32_t DomainMgrInstallAppInvalidFileName::validateLogRecordForInvalidFileName
   const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
       nextRecordId, std::vector<std::string>{"installApplication::invalid file is ", name},
       identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0));
-  lastLogSearch_ = searching.calls();
+  lastLogSearch_ = judgedCalls(searching);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;
 }

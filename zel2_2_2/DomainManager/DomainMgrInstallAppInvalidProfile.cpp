@@ -168,7 +168,7 @@ uint32_t DomainMgrInstallAppInvalidProfile::validateLogRecordForInvalidProfile(
       nextRecordId,
       std::vector<std::string>{"installApplication::invalid Profile is", profile, element},
       identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0));
-  lastLogSearch_ = searching.calls();
+  lastLogSearch_ = judgedCalls(searching);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;
 }

@@ -53,6 +53,8 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
       const CommunicationWatch watch;
       const uint32_t received =
           domainManager.registerDeviceManager(CF::DeviceManager::_duplicate(manager.in()), results);
+      // The refused call the record is written for; the search's own reads come with its verdict.
+      const VerdictBasis provoked = watch.calls();
       const uint32_t refused = judgeRefusal({"OE0732"}, Codes::kInvalidProfile, received, watch,
                                             Codes::kInvalidManagerProfileAccepted,
                                             Codes::kInvalidManagerProfileOtherException, results);
@@ -68,8 +70,8 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
                 << "\n"
                 << "Verify a FAILURE_ALARM was logged.\n";
         logStatus.push(reportLogSearch(
-            results, "OE0233", validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm),
-            watch.calls()));
+            results, "OE0233",
+            validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm), provoked));
       }
     }
     unregisterKivoTestDeviceManager(manager, results);

@@ -67,6 +67,8 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
     const CommunicationWatch watch;
     const uint32_t received = component_->registerWith(domainManager, component, parent, call.name,
                                                        errorNumber, message, results);
+    // The refused call the record is written for; the search's own reads come with its verdict.
+    const VerdictBasis provoked = watch.calls();
     const Refusal refusal = refusalOf(DomainManagerStatusTable::kInvalidObjectReference, received,
                                       watch, call.notRaised, call.otherException, results);
     refusals.judged(refusal.verdict);
@@ -82,9 +84,10 @@ uint32_t InvalidObjectRegistrationTest::body(const LogServiceParameters& log,
           keptLogSearch(validateDomainManagerLogRecord(nextRecord, call.logKeywords, kFailureAlarm)));
       logSearched = true;
       if (searchMade(searched)) {
-        logged.add(CallJudgement::verdictOf(searched == 0).restsOn(watch).restsOn(lastLogSearch_));
+        logged.add(
+            CallJudgement::verdictOf(searched == 0).restsOn(provoked).restsOn(lastLogSearch_));
       } else {
-        reportOtherProducerId(results, searched, watch.calls());
+        reportOtherProducerId(results, searched, provoked);
         logged.unanswered();
       }
     }

@@ -28,6 +28,8 @@ uint32_t NilReferenceTest::body(const LogServiceParameters& log, CResultsString&
   std::string message;
   const CommunicationWatch watch;
   const uint32_t received = member_.call(domainManager, errorNumber, message, results);
+  // The refused call the record is written for; the search's own reads come with its verdict.
+  const VerdictBasis provoked = watch.calls();
 
   const uint32_t refused = judgeRefusal({member_.exceptionRequirement},
                                         DomainManagerStatusTable::kInvalidObjectReference, received,
@@ -40,7 +42,7 @@ uint32_t NilReferenceTest::body(const LogServiceParameters& log, CResultsString&
       logStatus.push(reportLogSearch(
           results, member_.logRequirement,
           validateDomainManagerLogRecord(nextRecord, member_.logKeywords, kFailureAlarm),
-          watch.calls()));
+          provoked));
     }
   }
   stepStatus.push(refused);

@@ -86,7 +86,7 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   const CommunicationWatch searching;
   const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
       startId, keywords, expectedProducerId, expectedProducerName, level, false, 0.0));
-  lastLogSearch_ = searching.calls();
+  lastLogSearch_ = judgedCalls(searching);
   return code;
 }
 

@@ -60,6 +60,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
     buildLogData(logData, kFlowControlError);
     if (status.push(static_cast<int>(testLockedState(kFlowControlError, logData, results)))) return;
 
+    // Each state's checks rest on the calls made in that state, each write check on its own.
+    beginCheck();
     results << CLogMsg::INF << "Setting the Log Service administrative state to "
             << CosLwLog::unlocked << "...\n";
     if (status.push(static_cast<int>(logAdmin.setAdministrativeState(CosLwLog::unlocked, results))))
@@ -131,6 +133,8 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
             << "Verify reading of records is not affected by adminstrative state = unlocked...\n";
     CosLwLog::RecordId id = 0;
     uint32_t read = getLastRecordId(id, results);
+    // A failed id read, as a failed retrieval, ends the run with its code.
+    if (read != 0 && retrieval_ == 0) retrieval_ = read;
     if (read == 0) read = retrieveOne(id, results);
     if (read == 0) {
       results << CLogMsg::INF
@@ -163,6 +167,7 @@ class LogGetAdministrativeStateSetAdministrativeState : public LogTestFrame {
                         CResultsString& results) {
     const TraceScope trace("LogGetAdministrativeStateSetAdministrativeState::testWriteLog",
                            __FILE__, __LINE__, results);
+    beginCheck();
     CosLwLog::RecordId fromId = 0;
     if (const uint32_t read = getLastRecordId(fromId, results)) return read;
     results << CLogMsg::INF

@@ -18,6 +18,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TestStatus.h"
 #include "Utils/Wait.h"
@@ -160,6 +161,23 @@ std::optional<bool> anyShownSince(CosLwLog::LogConsumer_ptr consumer, CosLwLog::
     left = records->length() < left ? left - records->length() : 0;
   }
   return false;
+}
+
+// A read made only to tell a search where to look, answered with an exception: the log's own
+// requirement on that read fails, and the search it was for is not made. The read is set apart from
+// what a check rests on: the check it stopped gets no verdict, and fails nothing more.
+// A call set apart from what verdicts rest on, taken back: a search that found nothing rests on
+// the read that said where the new records lie.
+void judgeAgain(VerdictBasis& notJudged, const RadioCall& call) {
+  notJudged.calls.erase(std::remove(notJudged.calls.begin(), notJudged.calls.end(), call),
+                        notJudged.calls.end());
+}
+
+void failSearchStep(uint32_t status, const char* requirement, const CommunicationWatch& watch,
+                    VerdictBasis& setApart, CResultsString& results) {
+  if (!CallJudgement::answered(status, watch)) return;
+  CallJudgement::failRefusedStep(results, requirement, status, watch);
+  setApart.add(watch.calls());
 }
 
 double secondsOf(const CosLwLog::LogTime& time) {
@@ -1219,8 +1237,11 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
   const Traced traced("findNextLogRecord", results, __LINE__);
   // One look at the log: the id and the size after the same wait.
   const LogDelay::Search search = searchOfNewRecords();
+  const CommunicationWatch read;
   uint32_t status = getRecordIdFromTime(kPastEveryRecord, nextId, results);
   if (status == 0) {
+    // A mark only tells a search where to look; a search that finds nothing takes it back.
+    notJudged_.add(read.calls());
     results << CLogMsg::DBG << "The next record Id should be " << nextId << ".\n";
     // As getLastRecordId's: no verdict rests on the check's calls.
     const CommunicationWatch check;
@@ -1228,6 +1249,7 @@ uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsStrin
     notJudged_.add(check.calls());
   } else {
     results << CLogMsg::DBG << "The next record Id could not be read.\n";
+    failSearchStep(status, "OE0700-C201", read, notJudged_, results);
   }
   CORBA::ULongLong size = 0;
   const CommunicationWatch sizeRead;
@@ -1255,6 +1277,9 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
                                                                expectedProducerId, level)
                                       .unanswered)
     return unanswered;
+  // What tells how many records are new, and the records that matched none: a record found rests
+  // on the read that answered it alone, a search that found none on every read it made.
+  const CommunicationWatch locating;
   CosLwLog::RecordId nextId = 0;
   if (const uint32_t status = findNextLogRecord(nextId, results)) return status;
 
@@ -1265,12 +1290,25 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     // The ids went back: the log was cleared or its ids wrapped. Every record it holds is new.
     results << CLogMsg::WRN << "The log's next record id " << nextId << " lies before " << startId
             << "; searching the whole log.\n";
-    if (const uint32_t status = getFirstRecordId(startId, results)) return status;
-    if (const uint32_t status = getNumRecords(newCount, results)) return status;
+    const CommunicationWatch first;
+    if (const uint32_t status = getFirstRecordId(startId, results)) {
+      failSearchStep(status, "OE0700-C201", first, notJudged_, results);
+      return status;
+    }
+    const CommunicationWatch counting;
+    if (const uint32_t status = getNumRecords(newCount, results)) {
+      failSearchStep(status, "OE0700-C186", counting, notJudged_, results);
+      return status;
+    }
   }
+  VerdictBasis passedOver = locating.calls();
+  const auto noneFound = [&](uint32_t code) {
+    if (!passedOver.calls.empty()) judgeAgain(notJudged_, passedOver.calls.front());
+    return code;
+  };
   if (newCount == 0) {
     results << CLogMsg::INF << "No Log Record was produced.\n";
-    return Codes::kNoLogRecordProduced;
+    return noneFound(Codes::kNoLogRecordProduced);
   }
   if (newCount != 1)
     results << CLogMsg::WRN
@@ -1295,18 +1333,23 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     CosLwLog::LogRecordSequence_var records;
     // A log that cannot be read was not searched: its own code, not that nothing matched.
     const CommunicationWatch retrieval;
-    if (const uint32_t status = retrieveRecords(startId, howMany, records, results)) return status;
+    if (const uint32_t status = retrieveRecords(startId, howMany, records, results)) {
+      failSearchStep(status, "OE0700-C203", retrieval, notJudged_, results);
+      return status;
+    }
     if (records.operator->() == nullptr || records->length() == 0)
-      return Codes::kNoMatchingLogRecord;
+      return noneFound(Codes::kNoMatchingLogRecord);
     found = records[0];
     ++examined;
     matched = validateLogRecord(found, keywords, expectedProducerId, level, retrieval.calls());
+    if (!matched) passedOver.add(retrieval.calls());
     if (!matched && !underOtherProducerId_ &&
         LogRecordRules::underOtherProducerId(found, expectedProducerId, expectedProducerName,
                                              level, keywords))
       underOtherProducerId_ = found;
   }
-  if (!matched) return Codes::kNoMatchingLogRecord;
+  if (!matched) return noneFound(Codes::kNoMatchingLogRecord);
+  notJudged_.add(passedOver);
   underOtherProducerId_.reset();
   lastRecordFound_ = found;
 
@@ -1559,7 +1602,11 @@ uint32_t NewLogBase::unlessRetrievalAlters(uint32_t code) {
     underOtherProducerId_.reset();
     return code;
   }
+  // The look at the log's retrieval judges nothing of the search: 0x3005A leaves it unjudged, and
+  // otherwise the search's own reads stand.
+  const CommunicationWatch look;
   const uint32_t checked = retrievalAlters(code);
+  notJudged_.add(look.calls());
   if (checked != code) underOtherProducerId_.reset();
   if (!underOtherProducerId_) return checked;
   // The record is there: what did not hold is its producerId, and the line says so rather than
@@ -1585,9 +1632,22 @@ uint32_t NewLogBase::retrievalAlters(uint32_t code) {
   std::string ownId, ownName, logData;
   CosLwLog::LogLevel level = 0;
   buildTestRecordValues(ownId, ownName, level, logData, results);
-  if (writeLogRecord(ownId, ownName, level, logData) != 0) return code;
+  const CommunicationWatch writing;
+  if (const uint32_t status = writeLogRecord(ownId, ownName, level, logData)) {
+    CallJudgement::warnPassedOver(results, "The look at the log's retrieval", "write_records",
+                                  status, writing);
+    return code;
+  }
   CosLwLog::LogRecordSequence since;
-  if (retrieveRecordsSince(from, since, results) != 0) return code;
+  const CommunicationWatch reading;
+  if (const uint32_t status = retrieveRecordsSince(from, since, results)) {
+    const VerdictBasis read = reading.calls();
+    CallJudgement::warnPassedOver(
+        results, "The look at the log's retrieval",
+        read.calls.empty() ? "retrieve_records" : read.calls.back().operation.c_str(), status,
+        reading);
+    return code;
+  }
   for (CORBA::ULong i = 0; i < since.length(); ++i) {
     const CosLwLog::ProducerLogRecord& info = since[i].info;
     if (logData != info.logData.in()) continue;

@@ -226,6 +226,8 @@ class NewLogBase : public CBaseTest {
   LogDelay::Search searchOfNewRecords() {
     return LogDelay::Search{&logAdmin.delay(), &logProducer.delay(), &logConsumer.delay()};
   }
+  // The next record id: the mark a search starts from. A read of it the log refuses fails
+  // get_record_id_from_time's own requirement, and the search is not to be made.
   uint32_t findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results);
   // Searches the records written since startId for one of that producer id and level whose log
   // data holds every keyword (a keyword may list alternatives: "a|b"; "\|" is a bar). startId
@@ -296,8 +298,10 @@ class NewLogBase : public CBaseTest {
   // The record the last search that found one matched, as the log answered it (time stamp and id
   // included).
   const CosLwLog::LogRecord& lastRecordFound() const { return lastRecordFound_; }
-  // The calls made only to tell the operator something (the log's size beside a record id): no
-  // verdict rests on them.
+  // The calls no verdict rests on: those made only to tell the operator something (the log's size
+  // beside a record id), a mark's read of the next record id, the looks of a search's wait, the
+  // records a search passed over before the one it found, and a read refused as a search's step
+  // (its own log requirement failed on it).
   const VerdictBasis& notJudged() const { return notJudged_; }
   // The calls the watch saw but those: what a verdict on a search made since the watch began rests
   // on.

@@ -158,6 +158,17 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0210", FAILED}, {"OE0211", FAILED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}},
     {"FileMgrUnanswered", kFileMgr, kWithLog, {fault::kDmFileMgrUnanswered}, 0x10007,
      allPaired(kPairs, kFileMgr, UNTESTED)},
+    // A log read made only to tell the search where to look, refused (the mark before the read,
+    // the search's retrieval past the looks that pass over it): the log's requirement on that read
+    // fails, and whether the read was logged is left unjudged.
+    withSecondary(underRules({"FileMgrLogMarkRefused", kFileMgr, kWithLog, {}, 0x10007,
+                              {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+                             {"CosLwLog::Log get_record_id_from_time first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0700-C201", FAILED}}),
+    withSecondary(underRules({"FileMgrLogRetrievalRefused", kFileMgr, kWithLog, {}, 0x10007,
+                              {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+                             {"CosLwLog::Log retrieve_records every raise NO_IMPLEMENT COMPLETED_NO"}),
+                  {{"OE0700-C203", FAILED}}),
     // The device managers whose mounts are checked: a refused list fails the mounts, an unanswered
     // one judges nothing of them.
     withSecondary({"FileMgrManagersNotImplemented", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersNotImplemented}, 0x10007,

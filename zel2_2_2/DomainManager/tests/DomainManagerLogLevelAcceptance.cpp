@@ -23,6 +23,12 @@ const std::vector<std::string> kDisabled = {"OE0011", "OE0747-C135", "OE0747-C13
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     {"Compliant", kLogLevel, kWithLog},
+    // The read of applications only provokes the ADMINISTRATIVE_EVENT: refused, it fails the
+    // attribute and leaves the records unjudged.
+    withSecondary(underRules({"ApplicationsReadRefused", kLogLevel, kWithLog, {}, 0x10007,
+                              with({{"OE0747", PASSED}}, {"OE0011", "OE0012", "OE0747-C135", "OE0747-C136"}, UNTESTED)},
+                             {"CF::DomainManager _get_applications first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0206", FAILED}}),
     // Nothing logged while the levels are enabled: the second phase never runs.
     {"FailureAlarmNotLogged", kLogLevel, kWithLog, {fault::kDmNoFailureAlarmRecords}, 0x400CD,
      with({{"OE0012", FAILED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},

@@ -135,6 +135,10 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"AdministrativeStateLockedReadUnanswered", kAdministrativeState, kLog, {}, 0x30005,
                 allBut(kAdministrativeRequirements, {{"OE0700-C194", UNTESTED}})},
                {"CosLwLog::Log retrieve_records 2 raise TRANSIENT COMPLETED_NO"}),
+    // So does the id read while unlocked left unanswered: that check alone, and the run its code.
+    underRules({"AdministrativeStateUnlockedMarkUnanswered", kAdministrativeState, kLog, {}, 0x30009,
+                allBut(kAdministrativeRequirements, {{"OE0700-C197", UNTESTED}})},
+               {"CosLwLog::Log get_record_id_from_time 6 raise TRANSIENT COMPLETED_NO"}),
 
     // Log GetAvailabilityStatus
     {"AvailabilityCompliant", kAvailability, kLog},
