@@ -52,6 +52,20 @@ uint32_t connectAfresh(const std::function<uint32_t()>& connect,
   return connect();
 }
 
+// Whether the domain manager answered the registration itself with an exception, or a value our
+// ORB refused. AlreadyConnected speaks of a registration an earlier run left, and an unknown channel
+// of a domain without event channels, which SCA allows: neither is the registration's fault.
+bool registrationRefused(uint32_t code, const CommunicationWatch& watch) {
+  if (code == 0 || code == DomainManagerStatusTable::kAlreadyConnected ||
+      code == DomainManagerStatusTable::kInvalidEventChannelName)
+    return false;
+  const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
+  const VerdictBasis calls = watch.calls();
+  return (answer == CallJudgement::Answer::Raised ||
+          answer == CallJudgement::Answer::ValueRefused) &&
+         !calls.calls.empty() && calls.calls.back().operation == "registerWithEventChannel";
+}
+
 std::string hostName() {
   char name[151] = {};
   if (gethostname(name, sizeof name - 1) != 0) return std::string();
@@ -217,6 +231,9 @@ uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
   const CommunicationWatch registration;
   const uint32_t code = registerOnODM(&odmListened_.registrant(), results);
   odmListened_.registeredBy(registration.calls());
+  refusedOdmRegistration_ = registrationRefused(code, registration)
+                                ? registrationCalls(registration.calls())
+                                : VerdictBasis();
   if (code != 0) return code;
   const uint32_t connected = odmListened_.listen(*consumer, domainManager_, results);
   // A caller that got no connection holds nothing to undo.
@@ -292,8 +309,15 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
 uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
                                              CResultsString& results,
                                              const std::function<void(CResultsString&)>& leftOver) {
-  return connectAfresh([&] { return connectToODM(consumer, results); },
-                       [&] { return disconnectFromODM(results); }, results, leftOver);
+  const uint32_t code = connectAfresh([&] { return connectToODM(consumer, results); },
+                                      [&] { return disconnectFromODM(results); }, results, leftOver);
+  // The registration only leads to the events the test hears: refused, it fails its own
+  // requirement, and the event checks it led to are left unmade by the caller.
+  if (code != 0 && refusedOdmRegistration_.named())
+    CallJudgement::report(results, "OE0338",
+                          CallJudgement::Verdict::Failed.restsOn(refusedOdmRegistration_),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
 }
 
 uint32_t EventChannelChecker::registerWithODM(KivoEvent_PushConsumer_i* consumer,

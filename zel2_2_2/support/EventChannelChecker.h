@@ -63,7 +63,8 @@ class EventChannelChecker {
                                  CORBA::Object_var& consumerReference, std::string& connectionId,
                                  std::string channelName, CResultsString& results);
   // The same, but a registration an earlier run left under the id (AlreadyConnected) is undone
-  // and made again, after leftOver, when given, has written what it has to say.
+  // and made again, after leftOver, when given, has written what it has to say. A registration
+  // the domain manager refused fails OE0338 (secondary) on its calls.
   uint32_t reconnectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results,
                           const std::function<void(CResultsString&)>& leftOver = nullptr);
   uint32_t reconnectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
@@ -143,6 +144,8 @@ class EventChannelChecker {
   uint32_t registerOnODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
 
   VerdictBasis verdictBasis_;
+  // The calls of connectToODM's last registration when the domain manager refused it; else empty.
+  VerdictBasis refusedOdmRegistration_;
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
   // Not listening when registerWithODM registered the test's consumer.

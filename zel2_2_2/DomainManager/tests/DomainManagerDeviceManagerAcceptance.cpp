@@ -90,6 +90,11 @@ const std::vector<AcceptanceRow> kRows = {
                                              {"registration="}),
                            {"CF::DomainManager unregisterFromEventChannel every raise NO_IMPLEMENT COMPLETED_NO"}),
                 {"may stay registered as KivoTestODM"}),
+    // The station's ODM registration refused fails that registration, and no event is judged.
+    withSecondary(underRules(keepingDcdChannel({"ManagerOdmRegistrationRefused", kManager, "()", {}, 0,
+                                                with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+                             {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0338", FAILED}}),
 
     // DomainManager registerDeviceManager MountFileSystem
     keepingDcdChannel({"MountCompliant", kMount, "()"}),
@@ -98,10 +103,12 @@ const std::vector<AcceptanceRow> kRows = {
     showingNone(keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
                 {"Invalid Error Number"}),
 
-    // Without event channels no ODM event can be checked; the rest is.
-    keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,
-                             with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED),
-                             RadioKind::withoutEventChannels()}),
+    // Without event channels no ODM event can be checked; the rest is. The unknown channel is no
+    // fault of the registration.
+    withSecondary(keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,
+                                     with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED),
+                                     RadioKind::withoutEventChannels()}),
+                  {{"OE0338", UNTESTED}}),
     keepingDcdChannel({"MountNoEventChannels", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutEventChannels()}),
     // Neither test looks at log records.
     keepingDcdChannel({"ManagerNoLogService", kManager, "()", {}, 0, all(kManagerPairs, PASSED), RadioKind::withoutLogService()}),
