@@ -85,6 +85,11 @@ const std::vector<AcceptanceRow> kRows = {
     // hides nothing of ours, which is listed.
     underRules(keepingDcdChannel({"ManagerOtherIdentifierUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)}),
                {"CF::DeviceManager _get_identifier 6 raise COMM_FAILURE COMPLETED_NO"}),
+    // The list read after the registration left unanswered judges nothing of the entry; the
+    // announcement and the second registration, which do not rest on it, are judged all the same.
+    underRules(keepingDcdChannel({"ManagerListUnanswered", kManager, "()", {}, 0x10007,
+                                  allBut(kManagerPairs, {{"OE0223", UNTESTED}})}),
+               {"CF::DomainManager _get_deviceManagers 2 raise TRANSIENT COMPLETED_NO"}),
     // The station's ODM registration that cannot be undone is named.
     warningOnce(underRules(keepingDcdChannel({"ManagerOdmUnregistrationRefused", kManager, "()", {}, 0, all(kManagerPairs, PASSED)},
                                              {"registration="}),
