@@ -396,6 +396,7 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
     return 0;
   }
   if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
+  const CommunicationWatch reading;
   std::string dmdFileName;
   if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results)) return code;
   XMLUtilsInterface xml;
@@ -403,6 +404,8 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
   if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
     return code;
   producerId = producerIdRead_ = id;
+  // The DMD's close after its content was read shows nothing of the id.
+  producerIdCalls_ = reading.calls().without("close");
   return 0;
 }
 
@@ -481,6 +484,9 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
   // What the station's consumer received rests on its connection to the channel as well.
   VerdictBasis basis = verdictBasis_;
   if (odmListened_.listening()) basis.add(odmListened_.listeningCalls());
+  // The producer id the events are compared with, when it is the one read from the DMD.
+  if (!expectedProducerId_.empty() && expectedProducerId_ == producerIdRead_)
+    basis.add(producerIdCalls_);
   const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {

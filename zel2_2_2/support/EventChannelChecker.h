@@ -126,7 +126,8 @@ class EventChannelChecker {
       const std::list<std::string>& requirements, CResultsString& results);
   // The calls the verdicts of the validations below rest on: the call that made the events (a
   // registration, an installation), and the reads of what the station compares them with. Kept
-  // until set again.
+  // until set again. The read of the producer id, when the events are compared with the one
+  // getProducerId read, is added by the validations themselves.
   void restVerdictsOn(const VerdictBasis& basis) { verdictBasis_ = basis; }
   // The evaluation both kinds share, with the expected values and the mode set.
   uint32_t validateEventRecords(const KivoEvent::anySeq& events,
@@ -158,6 +159,8 @@ class EventChannelChecker {
   bool odmReached_ = false;
   bool idmReached_ = false;
   std::string producerIdRead_;
+  // The calls of the read that gave producerIdRead_.
+  VerdictBasis producerIdCalls_;
   std::string expectedProducerId_;
   std::string expectedSourceId_;
   std::string expectedSourceName_;
