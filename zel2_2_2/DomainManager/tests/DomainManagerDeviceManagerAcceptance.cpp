@@ -95,6 +95,11 @@ const std::vector<AcceptanceRow> kRows = {
                                              {"registration="}),
                            {"CF::DomainManager unregisterFromEventChannel every raise NO_IMPLEMENT COMPLETED_NO"}),
                 {"may stay registered as KivoTestODM"}),
+    // One left unanswered is named by its call.
+    warningOnce(underRules(keepingDcdChannel({"ManagerOdmUnregistrationUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)},
+                                             {"registration="}),
+                           {"CF::DomainManager unregisterFromEventChannel first raise COMM_FAILURE COMPLETED_NO"}),
+                {"its unregisterFromEventChannel failed"}),
     // The station's ODM registration refused fails that registration, and no event is judged.
     withSecondary(underRules(keepingDcdChannel({"ManagerOdmRegistrationRefused", kManager, "()", {}, 0,
                                                 with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),

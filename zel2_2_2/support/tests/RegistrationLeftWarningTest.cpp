@@ -20,12 +20,12 @@ MessageCapture::Line written(const std::string& channel, const std::string& regi
 TEST(RegistrationLeftWarningTest, NamesTheChannelAndTheIdWhenGiven) {
   EXPECT_EQ(written("IDM_Channel", ""),
             (MessageCapture::Line{CLogMsg::WRN, "The station's consumer may stay registered with "
-                                                "the IDM_Channel on the radio: its unregistration "
-                                                "failed."}));
+                                                "the IDM_Channel on the radio: its "
+                                                "unregisterFromEventChannel failed."}));
   EXPECT_EQ(written("ODM_Channel", "TestODMPushConsumer"),
             (MessageCapture::Line{CLogMsg::WRN, "The station's consumer may stay registered as "
                                                 "TestODMPushConsumer with the ODM_Channel on the "
-                                                "radio: its unregistration failed."}));
+                                                "radio: its unregisterFromEventChannel failed."}));
 }
 
 }  // namespace
