@@ -404,8 +404,10 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
   if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
     return code;
   producerId = producerIdRead_ = id;
-  // The DMD's close after its content was read shows nothing of the id.
-  producerIdCalls_ = reading.calls().without("close");
+  // The DMD's close after its content was read shows nothing of the id, nor does the naming
+  // service's resolve that reached the DomainManager (judged on its own, and made again when left
+  // unanswered).
+  producerIdCalls_ = reading.calls().without("close").without("resolve");
   return 0;
 }
 
