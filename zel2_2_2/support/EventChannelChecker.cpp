@@ -395,15 +395,6 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
     producerId = producerIdRead_;
     return 0;
   }
-  VerdictBasis calls;
-  if (const uint32_t code = readProducerId(producerId, calls, results)) return code;
-  producerIdRead_ = producerId;
-  producerIdCalls_ = calls;
-  return 0;
-}
-
-uint32_t EventChannelChecker::readProducerId(std::string& producerId, VerdictBasis& calls,
-                                             CResultsString& results) {
   if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
   const CommunicationWatch reading;
   std::string dmdFileName;
@@ -412,21 +403,19 @@ uint32_t EventChannelChecker::readProducerId(std::string& producerId, VerdictBas
   std::string id;
   if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
     return code;
-  producerId = id;
+  producerId = producerIdRead_ = id;
   // The DMD's close after its content was read shows nothing of the id, nor does the naming
   // service's resolve that reached the DomainManager (judged on its own, and made again when left
   // unanswered).
-  calls = reading.calls().without("close").without("resolve");
+  producerIdCalls_ = reading.calls().without("close").without("resolve");
   return 0;
 }
 
 std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
-  if (!producerIdRead_.empty()) return producerIdRead_;
-  // Not kept: a wait only ends sooner for it, and the check reads the id on its own, so that its
-  // verdicts rest on the read they compare with, whatever became of this one.
   std::string producerId;
-  VerdictBasis calls;
-  if (readProducerId(producerId, calls, results) == 0) return producerId;
+  if (getProducerId(producerId, results) == 0) return producerId;
+  // The check reads it again and judges nothing without it; a wait that took any producer's
+  // event is said all the same, as the check's read may then succeed.
   results << CLogMsg::WRN << "The DomainManager's producer id could not be read from the DMD "
           << "its domainManagerProfile names: the wait for its event ends on an event of any "
           << "producer.\n";

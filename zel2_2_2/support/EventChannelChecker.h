@@ -98,8 +98,7 @@ class EventChannelChecker {
   // read from the radio once, then kept.
   uint32_t getProducerId(std::string& producerId, CResultsString& results);
   // The same for a wait for a domain event, which reads it first so as to end only on the event
-  // the check then finds exact: empty (not compared), with a warning, when it cannot be read. A
-  // read made for the wait is not kept: the check makes its own.
+  // the check then finds exact: empty (not compared), with a warning, when it cannot be read.
   std::string producerIdForWait(CResultsString& results);
 
   // 0 when an event matched in every field; 0x1E0009 no events, 0x1E000A none about the source
@@ -144,8 +143,6 @@ class EventChannelChecker {
                 const std::string& connectionId, CResultsString& results);
   // The ODM registration of this consumer, under the checker's ODM id.
   uint32_t registerOnODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
-  // The DMD's id, read through the domain manager; calls: the read's calls that tell the id.
-  uint32_t readProducerId(std::string& producerId, VerdictBasis& calls, CResultsString& results);
 
   VerdictBasis verdictBasis_;
   // The calls of connectToODM's last registration when the domain manager refused it; else empty.
