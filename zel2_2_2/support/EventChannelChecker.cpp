@@ -395,14 +395,19 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
     producerId = producerIdRead_;
     return 0;
   }
-  if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
+  // A read that failed is not made again: the checks that compare with the id rest on the one
+  // read, and judge nothing without it.
+  if (producerIdFailure_ != 0) return producerIdFailure_;
+  if (const uint32_t code = domainManager_.initializeInterface(results))
+    return producerIdFailure_ = code;
   const CommunicationWatch reading;
   std::string dmdFileName;
-  if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results)) return code;
+  if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results))
+    return producerIdFailure_ = code;
   XMLUtilsInterface xml;
   std::string id;
   if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
-    return code;
+    return producerIdFailure_ = code;
   producerId = producerIdRead_ = id;
   // The DMD's close after its content was read shows nothing of the id, nor does the naming
   // service's resolve that reached the DomainManager (judged on its own, and made again when left
@@ -414,8 +419,8 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
 std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
   std::string producerId;
   if (getProducerId(producerId, results) == 0) return producerId;
-  // The check reads it again and judges nothing without it; a wait that took any producer's
-  // event is said all the same, as the check's read may then succeed.
+  // The check judges nothing without it; a wait that took any producer's event is said all the
+  // same.
   results << CLogMsg::WRN << "The DomainManager's producer id could not be read from the DMD "
           << "its domainManagerProfile names: the wait for its event ends on an event of any "
           << "producer.\n";

@@ -95,7 +95,7 @@ class EventChannelChecker {
                                                     CResultsString& results);
 
   // The id of the DMD's domainmanagerconfiguration, which the domain's events carry as producer id;
-  // read from the radio once, then kept.
+  // read from the radio once, then kept; a read that failed keeps its code.
   uint32_t getProducerId(std::string& producerId, CResultsString& results);
   // The same for a wait for a domain event, which reads it first so as to end only on the event
   // the check then finds exact: empty (not compared), with a warning, when it cannot be read.
@@ -161,6 +161,8 @@ class EventChannelChecker {
   std::string producerIdRead_;
   // The calls of the read that gave producerIdRead_.
   VerdictBasis producerIdCalls_;
+  // The code of a read of the producer id that failed, which is not made again.
+  uint32_t producerIdFailure_ = 0;
   std::string expectedProducerId_;
   std::string expectedSourceId_;
   std::string expectedSourceName_;

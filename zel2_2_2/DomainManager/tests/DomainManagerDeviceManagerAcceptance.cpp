@@ -76,9 +76,10 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(keepingDcdChannel({"ManagerOdmRegistrationUnanswered", kManager, "()", {}, 0x10007,
                                   with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
                {"CF::DomainManager registerWithEventChannel first raise TRANSIENT COMPLETED_YES"}),
-    // The producer id read first for the wait went unanswered: the check reads it again and
-    // judges, and the wait that took any producer's event is warned of.
-    warningOnce(underRules(keepingDcdChannel({"ManagerProducerIdUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)}),
+    // The producer id read for the wait went unanswered: the event, which is compared with it,
+    // is not judged, and the wait that took any producer's event is warned of.
+    warningOnce(underRules(keepingDcdChannel({"ManagerProducerIdUnanswered", kManager, "()", {}, 0x10007,
+                                              with({{"OE0223", PASSED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
                            {"CF::DomainManager _get_domainManagerProfile first raise TRANSIENT COMPLETED_NO"}),
                 {"producer id could not be read"}),
     // Another device manager's identifier unanswered in the list read after the registration
