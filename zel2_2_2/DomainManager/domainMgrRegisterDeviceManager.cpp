@@ -83,10 +83,10 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
                "DomainManager.\n";
     // Only the events of the registration count.
     consumer.clearEvents();
-    const CommunicationWatch registering;
     const auto registeredCode =
         status.push(registerKivoTestDeviceManager(manager_, true, kValidDcd, 0, results));
-    const VerdictBasis registration = registering.calls();
+    // The lookups that made room for the registration judge nothing of it.
+    const VerdictBasis registration = registrationCalls();
     if (registeredCode != 0) {
       results << CLogMsg::ERR
               << "Unable to create the valid Kivo DeviceManager and register it with the "
@@ -122,10 +122,16 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
     const uint32_t found = domainManager.awaitDeviceManager(
         identifier, listed, true, DomainManagerInterface::kListDelay, results);
     // Another device manager whose identifier went unanswered is passed over: ours found is
-    // found all the same, and only a list in which it was not seen may hide it.
-    if (found == 0 || !lookup.unanswered())
-      reportHeld(results, "OE0223", found == 0, lookup.calls());
-    if (status.push(found) != 0) return;
+    // found all the same, and only a list in which it was not seen may hide it. Ours is the
+    // station's own, so the identifiers the radio answered are those passed over.
+    if (found == 0)
+      reportHeld(results, "OE0223", true, lookup.calls().without("_get_identifier"));
+    else if (!lookup.unanswered())
+      reportHeld(results, "OE0223", false, lookup.calls());
+    status.push(found);
+    // A list left unanswered shows nothing of the registration's other effects, which are judged
+    // all the same.
+    if (found != 0 && !lookup.unanswered()) return;
 
     if (odmConnected) {
       results << CLogMsg::INF

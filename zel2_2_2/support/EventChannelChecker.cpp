@@ -52,6 +52,20 @@ uint32_t connectAfresh(const std::function<uint32_t()>& connect,
   return connect();
 }
 
+// Whether the domain manager answered the registration itself with an exception, or a value our
+// ORB refused. AlreadyConnected speaks of a registration an earlier run left, and an unknown channel
+// of a domain without event channels, which SCA allows: neither is the registration's fault.
+bool registrationRefused(uint32_t code, const CommunicationWatch& watch) {
+  if (code == 0 || code == DomainManagerStatusTable::kAlreadyConnected ||
+      code == DomainManagerStatusTable::kInvalidEventChannelName)
+    return false;
+  const CallJudgement::Answer answer = CallJudgement::answerOf(code, watch);
+  const VerdictBasis calls = watch.calls();
+  return (answer == CallJudgement::Answer::Raised ||
+          answer == CallJudgement::Answer::ValueRefused) &&
+         !calls.calls.empty() && calls.calls.back().operation == "registerWithEventChannel";
+}
+
 std::string hostName() {
   char name[151] = {};
   if (gethostname(name, sizeof name - 1) != 0) return std::string();
@@ -217,6 +231,9 @@ uint32_t EventChannelChecker::connectToODM(KivoEvent_PushConsumer_i* consumer,
   const CommunicationWatch registration;
   const uint32_t code = registerOnODM(&odmListened_.registrant(), results);
   odmListened_.registeredBy(registration.calls());
+  refusedOdmRegistration_ = registrationRefused(code, registration)
+                                ? registrationCalls(registration.calls())
+                                : VerdictBasis();
   if (code != 0) return code;
   const uint32_t connected = odmListened_.listen(*consumer, domainManager_, results);
   // A caller that got no connection holds nothing to undo.
@@ -292,8 +309,15 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
 uint32_t EventChannelChecker::reconnectToODM(KivoEvent_PushConsumer_i* consumer,
                                              CResultsString& results,
                                              const std::function<void(CResultsString&)>& leftOver) {
-  return connectAfresh([&] { return connectToODM(consumer, results); },
-                       [&] { return disconnectFromODM(results); }, results, leftOver);
+  const uint32_t code = connectAfresh([&] { return connectToODM(consumer, results); },
+                                      [&] { return disconnectFromODM(results); }, results, leftOver);
+  // The registration only leads to the events the test hears: refused, it fails its own
+  // requirement, and the event checks it led to are left unmade by the caller.
+  if (code != 0 && refusedOdmRegistration_.named())
+    CallJudgement::report(results, "OE0338",
+                          CallJudgement::Verdict::Failed.restsOn(refusedOdmRegistration_),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
 }
 
 uint32_t EventChannelChecker::registerWithODM(KivoEvent_PushConsumer_i* consumer,
@@ -371,22 +395,32 @@ uint32_t EventChannelChecker::getProducerId(std::string& producerId, CResultsStr
     producerId = producerIdRead_;
     return 0;
   }
-  if (const uint32_t code = domainManager_.initializeInterface(results)) return code;
+  // A read that failed is not made again: the checks that compare with the id rest on the one
+  // read, and judge nothing without it.
+  if (producerIdFailure_ != 0) return producerIdFailure_;
+  if (const uint32_t code = domainManager_.initializeInterface(results))
+    return producerIdFailure_ = code;
+  const CommunicationWatch reading;
   std::string dmdFileName;
-  if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results)) return code;
+  if (const uint32_t code = domainManager_.getDMDFileName(dmdFileName, results))
+    return producerIdFailure_ = code;
   XMLUtilsInterface xml;
   std::string id;
   if (const uint32_t code = xml.getDomainManagerConfigurationId(dmdFileName, id, results))
-    return code;
+    return producerIdFailure_ = code;
   producerId = producerIdRead_ = id;
+  // The DMD's close after its content was read shows nothing of the id, nor does the naming
+  // service's resolve that reached the DomainManager (judged on its own, and made again when left
+  // unanswered).
+  producerIdCalls_ = reading.calls().without("close").without("resolve");
   return 0;
 }
 
 std::string EventChannelChecker::producerIdForWait(CResultsString& results) {
   std::string producerId;
   if (getProducerId(producerId, results) == 0) return producerId;
-  // The check reads it again and judges nothing without it; a wait that took any producer's
-  // event is said all the same, as the check's read may then succeed.
+  // The check judges nothing without it; a wait that took any producer's event is said all the
+  // same.
   results << CLogMsg::WRN << "The DomainManager's producer id could not be read from the DMD "
           << "its domainManagerProfile names: the wait for its event ends on an event of any "
           << "producer.\n";
@@ -457,6 +491,9 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
   // What the station's consumer received rests on its connection to the channel as well.
   VerdictBasis basis = verdictBasis_;
   if (odmListened_.listening()) basis.add(odmListened_.listeningCalls());
+  // The producer id the events are compared with, when it is the one read from the DMD.
+  if (!expectedProducerId_.empty() && expectedProducerId_ == producerIdRead_)
+    basis.add(producerIdCalls_);
   const uint32_t noneMatched = added ? Codes::kNoObjectAddedEvents : Codes::kNoObjectRemovedEvents;
   // The failure tail: the code's text and, when the list names it, the whole check FAILED.
   const auto fail = [&](uint32_t code) {

@@ -63,7 +63,8 @@ class EventChannelChecker {
                                  CORBA::Object_var& consumerReference, std::string& connectionId,
                                  std::string channelName, CResultsString& results);
   // The same, but a registration an earlier run left under the id (AlreadyConnected) is undone
-  // and made again, after leftOver, when given, has written what it has to say.
+  // and made again, after leftOver, when given, has written what it has to say. A registration
+  // the domain manager refused fails OE0338 (secondary) on its calls.
   uint32_t reconnectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results,
                           const std::function<void(CResultsString&)>& leftOver = nullptr);
   uint32_t reconnectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
@@ -94,7 +95,7 @@ class EventChannelChecker {
                                                     CResultsString& results);
 
   // The id of the DMD's domainmanagerconfiguration, which the domain's events carry as producer id;
-  // read from the radio once, then kept.
+  // read from the radio once, then kept; a read that failed keeps its code.
   uint32_t getProducerId(std::string& producerId, CResultsString& results);
   // The same for a wait for a domain event, which reads it first so as to end only on the event
   // the check then finds exact: empty (not compared), with a warning, when it cannot be read.
@@ -125,7 +126,8 @@ class EventChannelChecker {
       const std::list<std::string>& requirements, CResultsString& results);
   // The calls the verdicts of the validations below rest on: the call that made the events (a
   // registration, an installation), and the reads of what the station compares them with. Kept
-  // until set again.
+  // until set again. The read of the producer id, when the events are compared with the one
+  // getProducerId read, is added by the validations themselves.
   void restVerdictsOn(const VerdictBasis& basis) { verdictBasis_ = basis; }
   // The evaluation both kinds share, with the expected values and the mode set.
   uint32_t validateEventRecords(const KivoEvent::anySeq& events,
@@ -143,6 +145,8 @@ class EventChannelChecker {
   uint32_t registerOnODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
 
   VerdictBasis verdictBasis_;
+  // The calls of connectToODM's last registration when the domain manager refused it; else empty.
+  VerdictBasis refusedOdmRegistration_;
   CORBA::Object_var idmConsumer_;
   CORBA::Object_var odmConsumer_;
   // Not listening when registerWithODM registered the test's consumer.
@@ -155,6 +159,10 @@ class EventChannelChecker {
   bool odmReached_ = false;
   bool idmReached_ = false;
   std::string producerIdRead_;
+  // The calls of the read that gave producerIdRead_.
+  VerdictBasis producerIdCalls_;
+  // The code of a read of the producer id that failed, which is not made again.
+  uint32_t producerIdFailure_ = 0;
   std::string expectedProducerId_;
   std::string expectedSourceId_;
   std::string expectedSourceName_;

@@ -76,20 +76,36 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(keepingDcdChannel({"ManagerOdmRegistrationUnanswered", kManager, "()", {}, 0x10007,
                                   with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
                {"CF::DomainManager registerWithEventChannel first raise TRANSIENT COMPLETED_YES"}),
-    // The producer id read first for the wait went unanswered: the check reads it again and
-    // judges, and the wait that took any producer's event is warned of.
-    warningOnce(underRules(keepingDcdChannel({"ManagerProducerIdUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)}),
+    // The producer id read for the wait went unanswered: the event, which is compared with it,
+    // is not judged, and the wait that took any producer's event is warned of.
+    warningOnce(underRules(keepingDcdChannel({"ManagerProducerIdUnanswered", kManager, "()", {}, 0x10007,
+                                              with({{"OE0223", PASSED}, {"OE0712", UNTESTED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
                            {"CF::DomainManager _get_domainManagerProfile first raise TRANSIENT COMPLETED_NO"}),
                 {"producer id could not be read"}),
     // Another device manager's identifier unanswered in the list read after the registration
     // hides nothing of ours, which is listed.
     underRules(keepingDcdChannel({"ManagerOtherIdentifierUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)}),
                {"CF::DeviceManager _get_identifier 6 raise COMM_FAILURE COMPLETED_NO"}),
+    // The list read after the registration left unanswered judges nothing of the entry; the
+    // announcement and the second registration, which do not rest on it, are judged all the same.
+    underRules(keepingDcdChannel({"ManagerListUnanswered", kManager, "()", {}, 0x10007,
+                                  allBut(kManagerPairs, {{"OE0223", UNTESTED}})}),
+               {"CF::DomainManager _get_deviceManagers 2 raise TRANSIENT COMPLETED_NO"}),
     // The station's ODM registration that cannot be undone is named.
     warningOnce(underRules(keepingDcdChannel({"ManagerOdmUnregistrationRefused", kManager, "()", {}, 0, all(kManagerPairs, PASSED)},
                                              {"registration="}),
                            {"CF::DomainManager unregisterFromEventChannel every raise NO_IMPLEMENT COMPLETED_NO"}),
                 {"may stay registered as KivoTestODM"}),
+    // One left unanswered is named by its call.
+    warningOnce(underRules(keepingDcdChannel({"ManagerOdmUnregistrationUnanswered", kManager, "()", {}, 0, all(kManagerPairs, PASSED)},
+                                             {"registration="}),
+                           {"CF::DomainManager unregisterFromEventChannel first raise COMM_FAILURE COMPLETED_NO"}),
+                {"its unregisterFromEventChannel failed"}),
+    // The station's ODM registration refused fails that registration, and no event is judged.
+    withSecondary(underRules(keepingDcdChannel({"ManagerOdmRegistrationRefused", kManager, "()", {}, 0,
+                                                with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED)}),
+                             {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0338", FAILED}}),
 
     // DomainManager registerDeviceManager MountFileSystem
     keepingDcdChannel({"MountCompliant", kMount, "()"}),
@@ -98,10 +114,12 @@ const std::vector<AcceptanceRow> kRows = {
     showingNone(keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
                 {"Invalid Error Number"}),
 
-    // Without event channels no ODM event can be checked; the rest is.
-    keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,
-                             with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED),
-                             RadioKind::withoutEventChannels()}),
+    // Without event channels no ODM event can be checked; the rest is. The unknown channel is no
+    // fault of the registration.
+    withSecondary(keepingDcdChannel({"ManagerNoEventChannels", kManager, "()", {}, 0,
+                                     with({{"OE0223", PASSED}, {"OE0712", PASSED}, {"OE0234", UNTESTED}}, kEventParts, UNTESTED),
+                                     RadioKind::withoutEventChannels()}),
+                  {{"OE0338", UNTESTED}}),
     keepingDcdChannel({"MountNoEventChannels", kMount, "()", {}, 0, {{"OE0231", PASSED}}, RadioKind::withoutEventChannels()}),
     // Neither test looks at log records.
     keepingDcdChannel({"ManagerNoLogService", kManager, "()", {}, 0, all(kManagerPairs, PASSED), RadioKind::withoutLogService()}),
