@@ -113,6 +113,11 @@ const std::vector<AcceptanceRow> kRows = {
                           allBut(pairedWith(kPairs, kRelease),
                                  with(all({"OE0142"}, UNTESTED), kEventRequirements, UNTESTED))},
                          {"CF::Application _get_identifier first raise TRANSIENT COMPLETED_NO"})),
+    // A DeviceManager whose devices the radio refuses to list is passed over in the search for the
+    // pseudo device, with a line that says so.
+    warningOnce(underRules(releasing({"ReleaseDeviceListRefused", kRelease, kWithLog}),
+                           {"CF::DeviceManager _get_registeredDevices first raise BAD_PARAM COMPLETED_NO"}),
+                {"list (registeredDevices)"}),
 
     // Radios unlike ours.
     releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,
