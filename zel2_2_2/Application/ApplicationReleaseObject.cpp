@@ -21,6 +21,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/TestStatus.h"
 #include "Utils/Wait.h"
@@ -476,19 +477,36 @@ void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
   results << CLogMsg::INF << "Verify the Application's Name Bindings no longer exist.\n";
   const CommunicationWatch resolving;
   bool kept = false;
+  uint32_t unanswered = 0;
   for (CORBA::ULong i = 0; i < outcome.contexts->length() && !kept; ++i) {
     const std::string elementId = outcome.contexts[i].elementId.in();
     results << CLogMsg::DBG
             << "Verifing component with ID: " << outcome.contexts[i].componentId.in() << "\n"
             << "and Name Binding: " << elementId << "\n";
     CORBA::Object_var object;
-    if (resolveElementId(elementId, object, results) != 0) {
+    const CommunicationWatch resolve;
+    const uint32_t code = resolveElementId(elementId, object, results);
+    const CallJudgement::Answer answer = CallJudgement::answerOf(code, resolve);
+    // Only the naming service's own refusal of the name (NotFound) shows the binding gone; a
+    // system exception is a refusal of the call, which shows nothing removed.
+    if (answer == CallJudgement::Answer::Raised && !resolve.raisedSystemException()) {
       results << CLogMsg::DBG << "Name Binding has been removed.\n";
       continue;
     }
+    if (answer == CallJudgement::Answer::Unanswered || answer == CallJudgement::Answer::NotMade) {
+      if (unanswered == 0) unanswered = code;
+      continue;
+    }
+    if (code != 0)
+      results << CLogMsg::ERR << "The naming service refused the resolve of " << elementId
+              << " otherwise than by naming it unbound.\n";
     LogErrorMessage(Codes::kBindingsKept, results);
     outcome.verdictCode = Codes::kBindingsKept;
     kept = true;
+  }
+  if (unanswered != 0 && !kept) {
+    if (outcome.verdictCode == 0) outcome.verdictCode = unanswered;
+    return;
   }
   CallJudgement::report(results, "OE0140", judged(!kept).restsOn(resolving));
 }
@@ -526,9 +544,13 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
   uint32_t listedCode = found;
   if (found == DomainManagerStatusTable::kApplicationNotFound) {
     CF::DomainManager::ApplicationSequence_var running;
+    const CommunicationWatch listing;
     const uint32_t read = domainManagerInterface().applications(running.out(), results);
     const CF::Application_var released = application.getApplication();
-    if (read != 0) listedCode = read;
+    if (read != 0) {
+      listedCode = read;
+      CallJudgement::failRefusedStep(results, "OE0206", read, listing);
+    }
     for (CORBA::ULong i = 0; read == 0 && i < running->length() && !CORBA::is_nil(released); ++i)
       if (ReleasedApplication::listed(running[i].in(), released.in())) listedCode = 0;
   }
@@ -546,10 +568,13 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
   if (state != PseudoWaveform::PASSED_REQ && outcome.objectCode == 0)
     outcome.objectCode = Codes::kListedAfterRelease;
   outcome.objectState = requirement_reports::merge(outcome.objectState, state);
+  // Not found by name, the application is looked for by its reference: the names the search
+  // read, or could not read, show nothing of it.
+  const VerdictBasis lookedAt = found == 0 ? looked.calls() : looked.calls().without("_get_name");
   if (outcome.objectState != PseudoWaveform::UNTESTED_REQ)
     CallJudgement::report(
         results, "OE0076",
-        judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(looked));
+        judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(lookedAt));
 }
 
 CallJudgement::Verdict ApplicationReleaseObject::judged(bool held) const {

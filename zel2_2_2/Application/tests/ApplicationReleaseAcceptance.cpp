@@ -113,6 +113,17 @@ const std::vector<AcceptanceRow> kRows = {
                           allBut(pairedWith(kPairs, kRelease),
                                  with(all({"OE0142"}, UNTESTED), kEventRequirements, UNTESTED))},
                          {"CF::Application _get_identifier first raise TRANSIENT COMPLETED_NO"})),
+    // A component's name the naming service refuses to resolve after the release, otherwise than
+    // as unbound, does not show the name gone.
+    thenReset(underRules(releasing({"ReleaseNameResolveRefused", kRelease, kWithLog, {}, 0xC0011,
+                                    allBut(pairedWith(kPairs, kRelease), {{"OE0140", FAILED}})}),
+                         {"CosNaming::NamingContextExt resolve 12 raise BAD_PARAM COMPLETED_NO"})),
+    // The domain's list refused on the look for the released reference: the list's own
+    // requirement fails, and whether the application is still listed is not shown.
+    withSecondary(underRules(releasing({"ReleaseListAfterRefused", kRelease, kWithLog, {}, 0xC003F,
+                                        allBut(pairedWith(kPairs, kRelease), {{"OE0076", UNTESTED}})}),
+                             {"CF::DomainManager _get_applications 4 raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0206", FAILED}}),
     // A DeviceManager whose devices the radio refuses to list is passed over in the search for the
     // pseudo device, with a line that says so.
     warningOnce(underRules(releasing({"ReleaseDeviceListRefused", kRelease, kWithLog}),
