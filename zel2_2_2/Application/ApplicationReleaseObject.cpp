@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iterator>
+#include <map>
 
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -387,7 +389,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   Wait::Clock::duration left = Wait::Clock::duration::zero();
   if (searched) left = RadioCalls::leftOf(scaledWait(std::chrono::seconds(log.delay)));
   if (outcome.odmRegistered) left = std::max(left, outcome.consumer->wholeWaitLeft());
-  settleRelease(outcome, left);
+  settleRelease(outcome, left, results);
   results << CLogMsg::INF << "Query for PD_COUNTS and verify that the PseudoDevice's "
           << pw::kPseudoDeviceCapacityId << " capacity has been deallocated.\n";
   CORBA::ULong countsAfter = 0;
@@ -451,20 +453,43 @@ void ApplicationReleaseObject::undoPreparation(Outcome& outcome, bool releaseMay
             << "\" port may be left connected to the test's string port.\n";
 }
 
-void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::duration left) {
+void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::duration left,
+                                             CResultsString& results) {
   const CF::Device_var device = outcome.pseudoDevice.getDevice();
   const CF::Application_var released = application.getApplication();
   const CF::DomainManager_var domain = domainManagerInterface().getDomainManager();
+  // The looks the radio refused or left unanswered, by what they read: no verdict rests on them,
+  // so a line tells the operator.
+  std::map<std::string, bool> failedLooks;  // whether a look went unanswered
+  const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
+    const CommunicationWatch watch;
+    const bool shown = read();
+    if (watch.unanswered())
+      failedLooks[what] = true;
+    else if (watch.raised() || watch.refusedOnReceipt())
+      failedLooks.emplace(what, false);
+    return shown;
+  };
   Wait::untilWithin(left, [&] {
-    if (!countsBack(device.in(), outcome.countsBefore)) return false;
-    if (!ReleasedApplication::objectGone(released.in()) ||
-        ReleasedApplication::listed(domain.in(), released.in()))
+    if (!look("pseudo device's query of PD_COUNTS",
+              [&] { return countsBack(device.in(), outcome.countsBefore); }))
+      return false;
+    if (!look("application's _non_existent",
+              [&] { return ReleasedApplication::objectGone(released.in()); }) ||
+        look("domain's applications",
+             [&] { return ReleasedApplication::listed(domain.in(), released.in()); }))
       return false;
     if (!outcome.bindingsUsable || outcome.contexts.operator->() == nullptr) return true;
-    for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i)
-      if (bound(outcome.contexts[i].elementId.in())) return false;
+    for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i) {
+      const std::string elementId = outcome.contexts[i].elementId.in();
+      if (look("naming service's resolve", [&] { return bound(elementId); })) return false;
+    }
     return true;
   });
+  for (const auto& [what, unanswered] : failedLooks)
+    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
+            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
+            << ": the checks after it judge their own calls.\n";
 }
 
 void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,

@@ -129,6 +129,10 @@ const std::vector<AcceptanceRow> kRows = {
     warningOnce(underRules(releasing({"ReleaseDeviceListRefused", kRelease, kWithLog}),
                            {"CF::DeviceManager _get_registeredDevices first raise BAD_PARAM COMPLETED_NO"}),
                 {"list (registeredDevices)"}),
+    // A look made while the release takes effect, refused: it judges nothing, and a line names it.
+    warningOnce(underRules(releasing({"ReleaseSettleLookRefused", kRelease, kWithLog}),
+                           {"CosNaming::NamingContextExt resolve 10 raise BAD_PARAM COMPLETED_NO"}),
+                {"naming service's resolve"}),
 
     // Radios unlike ours.
     releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,
