@@ -464,9 +464,11 @@ void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::dura
   const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
     const CommunicationWatch watch;
     const bool shown = read();
+    // A user exception is an answer a look expects (the naming service's NotFound for a name
+    // gone); a system exception refuses the call.
     if (watch.unanswered())
       failedLooks[what] = true;
-    else if (watch.raised() || watch.refusedOnReceipt())
+    else if (watch.raisedSystemException() || watch.refusedOnReceipt())
       failedLooks.emplace(what, false);
     return shown;
   };

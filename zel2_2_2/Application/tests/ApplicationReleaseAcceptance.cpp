@@ -49,7 +49,9 @@ AcceptanceRow releaseFailing(const char* name, const char* fault, uint32_t statu
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     // Application releaseObject
-    releasing({"ReleaseCompliant", kRelease, kWithLog}),
+    // The looks while the release takes effect meet the names gone as the naming service's
+    // NotFound, which no line calls a refusal.
+    showingNone(releasing({"ReleaseCompliant", kRelease, kWithLog}), {"A look at the"}),
     releasing({"ReleaseWithoutLogChecks", kRelease, kWithoutLog, {}, 0,
                allBut(pairedWith(kPairs, kRelease), {{"OE0142", UNTESTED}})}),
     thenReset(releaseFailing("ReleaseCapacityKept", fault::kAppCapacityKept, 0xC0010, {"OE0136"})),
