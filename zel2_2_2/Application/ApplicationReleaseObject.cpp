@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iterator>
+#include <map>
 
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -21,6 +23,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/TestStatus.h"
 #include "Utils/Wait.h"
@@ -386,7 +389,7 @@ uint32_t ApplicationReleaseObject::verify(const LogServiceParameters& log, Outco
   Wait::Clock::duration left = Wait::Clock::duration::zero();
   if (searched) left = RadioCalls::leftOf(scaledWait(std::chrono::seconds(log.delay)));
   if (outcome.odmRegistered) left = std::max(left, outcome.consumer->wholeWaitLeft());
-  settleRelease(outcome, left);
+  settleRelease(outcome, left, results);
   results << CLogMsg::INF << "Query for PD_COUNTS and verify that the PseudoDevice's "
           << pw::kPseudoDeviceCapacityId << " capacity has been deallocated.\n";
   CORBA::ULong countsAfter = 0;
@@ -450,20 +453,45 @@ void ApplicationReleaseObject::undoPreparation(Outcome& outcome, bool releaseMay
             << "\" port may be left connected to the test's string port.\n";
 }
 
-void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::duration left) {
+void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::duration left,
+                                             CResultsString& results) {
   const CF::Device_var device = outcome.pseudoDevice.getDevice();
   const CF::Application_var released = application.getApplication();
   const CF::DomainManager_var domain = domainManagerInterface().getDomainManager();
+  // The looks the radio refused or left unanswered, by what they read: no verdict rests on them,
+  // so a line tells the operator.
+  std::map<std::string, bool> failedLooks;  // whether a look went unanswered
+  const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
+    const CommunicationWatch watch;
+    const bool shown = read();
+    // A user exception is an answer a look expects (the naming service's NotFound for a name
+    // gone); a system exception refuses the call.
+    if (watch.unanswered())
+      failedLooks[what] = true;
+    else if (watch.raisedSystemException() || watch.refusedOnReceipt())
+      failedLooks.emplace(what, false);
+    return shown;
+  };
   Wait::untilWithin(left, [&] {
-    if (!countsBack(device.in(), outcome.countsBefore)) return false;
-    if (!ReleasedApplication::objectGone(released.in()) ||
-        ReleasedApplication::listed(domain.in(), released.in()))
+    if (!look("pseudo device's query of PD_COUNTS",
+              [&] { return countsBack(device.in(), outcome.countsBefore); }))
+      return false;
+    if (!look("application's _non_existent",
+              [&] { return ReleasedApplication::objectGone(released.in()); }) ||
+        look("domain's applications",
+             [&] { return ReleasedApplication::listed(domain.in(), released.in()); }))
       return false;
     if (!outcome.bindingsUsable || outcome.contexts.operator->() == nullptr) return true;
-    for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i)
-      if (bound(outcome.contexts[i].elementId.in())) return false;
+    for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i) {
+      const std::string elementId = outcome.contexts[i].elementId.in();
+      if (look("naming service's resolve", [&] { return bound(elementId); })) return false;
+    }
     return true;
   });
+  for (const auto& [what, unanswered] : failedLooks)
+    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
+            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
+            << ": the checks after it judge their own calls.\n";
 }
 
 void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
@@ -476,19 +504,36 @@ void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,
   results << CLogMsg::INF << "Verify the Application's Name Bindings no longer exist.\n";
   const CommunicationWatch resolving;
   bool kept = false;
+  uint32_t unanswered = 0;
   for (CORBA::ULong i = 0; i < outcome.contexts->length() && !kept; ++i) {
     const std::string elementId = outcome.contexts[i].elementId.in();
     results << CLogMsg::DBG
             << "Verifing component with ID: " << outcome.contexts[i].componentId.in() << "\n"
             << "and Name Binding: " << elementId << "\n";
     CORBA::Object_var object;
-    if (resolveElementId(elementId, object, results) != 0) {
+    const CommunicationWatch resolve;
+    const uint32_t code = resolveElementId(elementId, object, results);
+    const CallJudgement::Answer answer = CallJudgement::answerOf(code, resolve);
+    // Only the naming service's own refusal of the name (NotFound) shows the binding gone; a
+    // system exception is a refusal of the call, which shows nothing removed.
+    if (answer == CallJudgement::Answer::Raised && !resolve.raisedSystemException()) {
       results << CLogMsg::DBG << "Name Binding has been removed.\n";
       continue;
     }
+    if (answer == CallJudgement::Answer::Unanswered || answer == CallJudgement::Answer::NotMade) {
+      if (unanswered == 0) unanswered = code;
+      continue;
+    }
+    if (code != 0)
+      results << CLogMsg::ERR << "The naming service refused the resolve of " << elementId
+              << " otherwise than by naming it unbound.\n";
     LogErrorMessage(Codes::kBindingsKept, results);
     outcome.verdictCode = Codes::kBindingsKept;
     kept = true;
+  }
+  if (unanswered != 0 && !kept) {
+    if (outcome.verdictCode == 0) outcome.verdictCode = unanswered;
+    return;
   }
   CallJudgement::report(results, "OE0140", judged(!kept).restsOn(resolving));
 }
@@ -526,9 +571,13 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
   uint32_t listedCode = found;
   if (found == DomainManagerStatusTable::kApplicationNotFound) {
     CF::DomainManager::ApplicationSequence_var running;
+    const CommunicationWatch listing;
     const uint32_t read = domainManagerInterface().applications(running.out(), results);
     const CF::Application_var released = application.getApplication();
-    if (read != 0) listedCode = read;
+    if (read != 0) {
+      listedCode = read;
+      CallJudgement::failRefusedStep(results, "OE0206", read, listing);
+    }
     for (CORBA::ULong i = 0; read == 0 && i < running->length() && !CORBA::is_nil(released); ++i)
       if (ReleasedApplication::listed(running[i].in(), released.in())) listedCode = 0;
   }
@@ -546,10 +595,13 @@ void ApplicationReleaseObject::checkApplicationGone(Outcome& outcome, CResultsSt
   if (state != PseudoWaveform::PASSED_REQ && outcome.objectCode == 0)
     outcome.objectCode = Codes::kListedAfterRelease;
   outcome.objectState = requirement_reports::merge(outcome.objectState, state);
+  // Not found by name, the application is looked for by its reference: the names the search
+  // read, or could not read, show nothing of it.
+  const VerdictBasis lookedAt = found == 0 ? looked.calls() : looked.calls().without("_get_name");
   if (outcome.objectState != PseudoWaveform::UNTESTED_REQ)
     CallJudgement::report(
         results, "OE0076",
-        judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(looked));
+        judged(outcome.objectState == PseudoWaveform::PASSED_REQ).restsOn(lookedAt));
 }
 
 CallJudgement::Verdict ApplicationReleaseObject::judged(bool held) const {

@@ -44,7 +44,8 @@ class ApplicationReleaseObject : public ApplicationBase {
   // release is done: the counts, the application's object and entry and the components' names are
   // looked at until each shows the release, for what is `left` of those checks' whole waits. The
   // looks judge nothing; the checks after them do.
-  void settleRelease(Outcome& outcome, Wait::Clock::duration left);
+  // A look the radio refused or left unanswered is named on a WRN line.
+  void settleRelease(Outcome& outcome, Wait::Clock::duration left, CResultsString& results);
   void checkBindingsAfterRelease(Outcome& outcome, CResultsString& results);
   void checkApplicationGone(Outcome& outcome, CResultsString& results);
 

@@ -186,7 +186,14 @@ uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceI
       results << CLogMsg::INF << "Failed to initialize DeviceManager interface\n";
       continue;
     }
-    if (deviceManager.findDevice(deviceId, device, results) == 0) {
+    CF::DeviceSequence_var devices;
+    const CommunicationWatch listing;
+    const uint32_t listed = deviceManager.registeredDevices(devices.out(), results);
+    CallJudgement::warnPassedOver(results, "The DeviceManager at index " + std::to_string(i) +
+                                               " in the search for the Device " + deviceId,
+                                  "list (registeredDevices)", listed, listing);
+    if (listed != 0) continue;
+    if (findDeviceById(devices.in(), deviceId, device, results) == 0) {
       results << CLogMsg::DBG << "Found Device under DeviceManager at index " << i << "\n";
       return 0;
     }

@@ -49,7 +49,9 @@ AcceptanceRow releaseFailing(const char* name, const char* fault, uint32_t statu
 // clang-format off
 const std::vector<AcceptanceRow> kRows = {
     // Application releaseObject
-    releasing({"ReleaseCompliant", kRelease, kWithLog}),
+    // The looks while the release takes effect meet the names gone as the naming service's
+    // NotFound, which no line calls a refusal.
+    showingNone(releasing({"ReleaseCompliant", kRelease, kWithLog}), {"A look at the"}),
     releasing({"ReleaseWithoutLogChecks", kRelease, kWithoutLog, {}, 0,
                allBut(pairedWith(kPairs, kRelease), {{"OE0142", UNTESTED}})}),
     thenReset(releaseFailing("ReleaseCapacityKept", fault::kAppCapacityKept, 0xC0010, {"OE0136"})),
@@ -113,6 +115,26 @@ const std::vector<AcceptanceRow> kRows = {
                           allBut(pairedWith(kPairs, kRelease),
                                  with(all({"OE0142"}, UNTESTED), kEventRequirements, UNTESTED))},
                          {"CF::Application _get_identifier first raise TRANSIENT COMPLETED_NO"})),
+    // A component's name the naming service refuses to resolve after the release, otherwise than
+    // as unbound, does not show the name gone.
+    thenReset(underRules(releasing({"ReleaseNameResolveRefused", kRelease, kWithLog, {}, 0xC0011,
+                                    allBut(pairedWith(kPairs, kRelease), {{"OE0140", FAILED}})}),
+                         {"CosNaming::NamingContextExt resolve 12 raise BAD_PARAM COMPLETED_NO"})),
+    // The domain's list refused on the look for the released reference: the list's own
+    // requirement fails, and whether the application is still listed is not shown.
+    withSecondary(underRules(releasing({"ReleaseListAfterRefused", kRelease, kWithLog, {}, 0xC003F,
+                                        allBut(pairedWith(kPairs, kRelease), {{"OE0076", UNTESTED}})}),
+                             {"CF::DomainManager _get_applications 4 raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0206", FAILED}}),
+    // A DeviceManager whose devices the radio refuses to list is passed over in the search for the
+    // pseudo device, with a line that says so.
+    warningOnce(underRules(releasing({"ReleaseDeviceListRefused", kRelease, kWithLog}),
+                           {"CF::DeviceManager _get_registeredDevices first raise BAD_PARAM COMPLETED_NO"}),
+                {"list (registeredDevices)"}),
+    // A look made while the release takes effect, refused: it judges nothing, and a line names it.
+    warningOnce(underRules(releasing({"ReleaseSettleLookRefused", kRelease, kWithLog}),
+                           {"CosNaming::NamingContextExt resolve 10 raise BAD_PARAM COMPLETED_NO"}),
+                {"naming service's resolve"}),
 
     // Radios unlike ours.
     releasing({"ReleaseNoLogService", kRelease, kWithLog, {}, 0x30054,
