@@ -76,10 +76,27 @@ class FileManagerList : public FileMgr {
     uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
     if (stoppedAt == Preparation::existsFailed) code = FileSystemStatusTable::kExistsFailed;
     if (stoppedAt == Preparation::removalFailed) verdict = CLogMsg::UNTESTED;
+    const CommunicationWatch steps;
     if (code == 0) code = listFile(fileName, verdict, results);
     if (code == 0) code = listRoot(mountPoint, directory, results);
-    if (code == 0) code = verifyWildcard(mountPoint, results);
-    if (code == 0) code = verifyZeroLength(mountPoint, results);
+    bool wildcardAnswered = false;
+    if (code == 0) {
+      const CommunicationWatch wildcard;
+      code = verifyWildcard(mountPoint, results);
+      wildcardAnswered = !wildcard.unanswered();
+    }
+    bool zeroAnswered = false;
+    if (code == 0) {
+      const CommunicationWatch zero;
+      code = verifyZeroLength(mountPoint, results);
+      zeroAnswered = !zero.unanswered();
+    }
+    // A check of this mount that a silence left unmade, or left unanswered itself, leaves its
+    // requirement unjudged for every mount: what the other mounts showed does not stand for this one.
+    if (steps.unanswered()) {
+      if (!wildcardAnswered) reportPrimary("OE0736", CallJudgement::Verdict::None, results);
+      if (!zeroAnswered) reportPrimary("OE0755", CallJudgement::Verdict::None, results);
+    }
     removeTestTree(directory, results);
     ZelUtils::traceExiting("FileManagerList::performTest", __FILE__, __LINE__, results);
     return code;

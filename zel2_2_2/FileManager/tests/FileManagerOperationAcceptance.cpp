@@ -169,6 +169,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"ListMountsUnreadAfterStep", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
                            {"CF::FileManager getMounts 3 raise BAD_PARAM COMPLETED_NO"}),
                 {"stayed mounted while the test ran below it is not known"}),
+    // The second mount's wildcard list left unanswered: it, and the zero-length list it skipped,
+    // are unjudged for every mount.
+    underRules({"ListWildcardUnansweredOnSecondMount", kList, kDomain, {}, 0x10007,
+                {{"OE0736", UNTESTED}, {"OE0755", UNTESTED}, {"OE0528", PASSED}}},
+               {"CF::FileManager list 11 raise TRANSIENT COMPLETED_NO"}),
     {"ListRootEmpty", kList, kDomain, {fault::kRootListEmpty}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
     {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},
