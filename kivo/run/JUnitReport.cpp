@@ -86,6 +86,16 @@ std::string StatusText(uint32_t status) {
   return std::string("status ") + code + " (" + getStatusString(status) + ")";
 }
 
+// "FAILED: R1, R2; " for the test's own requirements, then "secondary FAILED: R9; " for those it
+// failed on the way.
+std::string FailedText(const RunRecord::Test& test) {
+  std::string text;
+  const std::vector<std::string> primary = test.requirementsAt(CLogMsg::FAILED);
+  if (!primary.empty()) text += "FAILED: " + Joined(primary, ", ") + "; ";
+  if (!test.secondaryFailed.empty()) text += "secondary FAILED: " + Joined(test.secondaryFailed, ", ") + "; ";
+  return text;
+}
+
 std::string TestCase(const RunRecord::Test& test) {
   // A test without parameters is named alone, with no trailing blank.
   const std::string name = test.parameters.empty() ? test.name : test.name + " " + test.parameters;
@@ -109,9 +119,7 @@ std::string TestCase(const RunRecord::Test& test) {
       // hold are often logged below the ERR level.
       if (!test.lines.empty())
         details.push_back("\nThe test's lines, every level:\n" + Joined(test.lines, "\n"));
-      xml += "      <failure type=\"FAILED\" message=" +
-             Attribute("FAILED: " + Joined(test.requirementsAt(CLogMsg::FAILED), ", ") + "; " +
-                       StatusText(test.status)) +
+      xml += "      <failure type=\"FAILED\" message=" + Attribute(FailedText(test) + StatusText(test.status)) +
              ">" + Escaped(Joined(details, "\n"), false) + "</failure>\n";
       break;
     case RunRecord::Outcome::NoVerdict:

@@ -1,12 +1,13 @@
 #include "RunRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Core.h"
 
 RunRecord::Outcome RunRecord::Test::outcome() const {
   if (!ended) return Outcome::NotRun;
-  if (count(CLogMsg::FAILED) > 0) return Outcome::Failed;
+  if (count(CLogMsg::FAILED) > 0 || !secondaryFailed.empty()) return Outcome::Failed;
   return status == 0 ? Outcome::Passed : Outcome::NoVerdict;
 }
 
@@ -56,7 +57,7 @@ void RunRecord::Logged(const std::string& line) {
 void RunRecord::Verdict(CLogMsg::EReqType type, const std::string& requirements,
                         CLogMsg::EReqStatus status) {
   Test* test = Current();
-  if (!test || type != CLogMsg::PRIMARY_REQUIREMENT) return;
+  if (!test) return;
   // Worse verdicts win; the enum's order (FAILED 1, UNTESTED 2) is not theirs.
   auto rank = [](CLogMsg::EReqStatus s) {
     return s == CLogMsg::FAILED ? 2 : s == CLogMsg::PASSED ? 1 : 0;
@@ -66,6 +67,13 @@ void RunRecord::Verdict(CLogMsg::EReqType type, const std::string& requirements,
     const std::size_t end = requirements.find_first_of(", ", at);
     const std::string requirement = requirements.substr(at, end - at);
     at = requirements.find_first_not_of(", ", end);
+    if (type != CLogMsg::PRIMARY_REQUIREMENT) {
+      // A secondary PASSED says no more than that a step worked; only its failures are kept.
+      auto& failed = test->secondaryFailed;
+      if (status == CLogMsg::FAILED && std::find(failed.begin(), failed.end(), requirement) == failed.end())
+        failed.push_back(requirement);
+      continue;
+    }
     bool known = false;
     for (auto& verdict : test->verdicts)
       if (verdict.first == requirement) {
@@ -135,9 +143,12 @@ std::string RunRecord::ExitLine() const {
 std::string RunRecord::TestLine(const Test& test, std::size_t number, std::size_t total) {
   char head[64];
   std::snprintf(head, sizeof head, "[%zu/%zu] ", number, total);
-  char tail[160];
-  std::snprintf(tail, sizeof tail, ": status 0x%08X, %d PASSED, %d FAILED, %d UNTESTED, %.1f s",
-                test.status, test.count(CLogMsg::PASSED), test.count(CLogMsg::FAILED),
-                test.count(CLogMsg::UNTESTED), std::chrono::duration<double>(test.took).count());
-  return head + (test.section.empty() ? "" : test.section + ": ") + test.name + tail;
+  char counts[128];
+  std::snprintf(counts, sizeof counts, ": status 0x%08X, %d PASSED, %d FAILED, %d UNTESTED", test.status,
+                test.count(CLogMsg::PASSED), test.count(CLogMsg::FAILED), test.count(CLogMsg::UNTESTED));
+  const std::string secondary =
+      test.secondaryFailed.empty() ? "" : ", " + std::to_string(test.secondaryFailed.size()) + " secondary FAILED";
+  char took[32];
+  std::snprintf(took, sizeof took, ", %.1f s", std::chrono::duration<double>(test.took).count());
+  return head + (test.section.empty() ? "" : test.section + ": ") + test.name + counts + secondary + took;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a headless run keeps of each test, from what the worker tells the view: its section, name
-// and parameters, its status, its primary verdicts, its ERR lines and the line naming what got no
-// verdict, every line it logged (at every level, as the whole log holds it), and its time. It decides each test's outcome and the run's exit status.
+// and parameters, its status, its primary verdicts and the secondary requirements it FAILED, its ERR
+// lines and the line naming what got no verdict, every line it logged (at every level, as the whole
+// log holds it), and its time. It decides each test's outcome and the run's exit status.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ class RunRecord {
 
   enum class Outcome {
     Passed,     // status 0 and no requirement FAILED
-    Failed,     // a requirement FAILED
+    Failed,     // a requirement FAILED, primary or secondary
     NoVerdict,  // a status other than 0 and no requirement FAILED
     NotRun,     // the run ended before it
   };
@@ -29,6 +30,9 @@ class RunRecord {
     uint32_t status = 0;
     // Each requirement once, in the order first judged: FAILED over PASSED over UNTESTED.
     std::vector<std::pair<std::string, CLogMsg::EReqStatus>> verdicts;
+    // A secondary FAILED is the radio failing that requirement on the way, though the test's own
+    // requirements may get no verdict: each once, in the order first failed.
+    std::vector<std::string> secondaryFailed;
     std::vector<std::string> errors;
     std::string noVerdictLine;
     std::vector<std::string> lines;
@@ -55,7 +59,8 @@ class RunRecord {
   ExitStatus Exit() const;
   // One line for the end of the run, saying what the exit status means for this run.
   std::string ExitLine() const;
-  // "[k/n] section: name: status 0x..., P PASSED, F FAILED, U UNTESTED, 4.2 s".
+  // "[k/n] section: name: status 0x..., P PASSED, F FAILED, U UNTESTED, 4.2 s", with
+  // ", S secondary FAILED" before the time when there are any.
   static std::string TestLine(const Test& test, std::size_t number, std::size_t total);
 
  private:

@@ -19,7 +19,7 @@ using std::chrono::milliseconds;
 const RunRecord::Clock::time_point t0{};
 
 // A test as the worker reports it: its verdicts ("P" PASSED, "F" FAILED, "U" UNTESTED per
-// requirement), its status, and whether it ended.
+// requirement, "S" FAILED as secondary), its status, and whether it ended.
 struct Given {
   std::string verdicts;
   uint32_t status = 0;
@@ -34,10 +34,11 @@ void Add(RunRecord& record, const Given& given, const std::string& name = "T") {
   record.Started("S", name, "()", t0);
   int n = 0;
   for (const char v : given.verdicts)
-    record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "R" + std::to_string(++n),
-                   v == 'P'   ? CLogMsg::PASSED
-                   : v == 'F' ? CLogMsg::FAILED
-                              : CLogMsg::UNTESTED);
+    record.Verdict(v == 'S' ? CLogMsg::SECONDARY_REQUIREMENT : CLogMsg::PRIMARY_REQUIREMENT,
+                   "R" + std::to_string(++n),
+                   v == 'P'               ? CLogMsg::PASSED
+                   : v == 'F' || v == 'S' ? CLogMsg::FAILED
+                                          : CLogMsg::UNTESTED);
   record.Ended(given.status, t0 + milliseconds(1500));
 }
 
@@ -69,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"U", 0x10009}, {"F", 0x20001}},
                  RunRecord::kRequirementFailed},
         ExitCase{"StatusWithoutFailed", {{"PU", 0x60007}}, RunRecord::kNoVerdict},
+        // The radio failed a requirement on the way, and the test's own got no verdict.
+        ExitCase{"SecondaryFailedOnly", {{"US", 0x50062}}, RunRecord::kRequirementFailed},
         ExitCase{"NotRun", {{"P"}, {"", 0, false}}, RunRecord::kNoVerdict}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
@@ -80,6 +83,8 @@ TEST(RunRecordTest, ATestKeepsItsWorstVerdictPerRequirementAndItsLines) {
   record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "R1, R2", CLogMsg::FAILED);
   record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "R2", CLogMsg::PASSED);
   record.Verdict(CLogMsg::SECONDARY_REQUIREMENT, "R9", CLogMsg::FAILED);
+  record.Verdict(CLogMsg::SECONDARY_REQUIREMENT, "R8", CLogMsg::PASSED);
+  record.Verdict(CLogMsg::SECONDARY_REQUIREMENT, "R9", CLogMsg::FAILED);
   record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "R3", CLogMsg::UNTESTED);
   record.Line(CLogMsg::WRN, std::string(kNoVerdictLine) + "R3 (why)");
   record.Line(CLogMsg::INF, "not kept");
@@ -90,10 +95,11 @@ TEST(RunRecordTest, ATestKeepsItsWorstVerdictPerRequirementAndItsLines) {
   const std::vector<std::pair<std::string, CLogMsg::EReqStatus>> verdicts = {
       {"R1", CLogMsg::FAILED}, {"R2", CLogMsg::FAILED}, {"R3", CLogMsg::UNTESTED}};
   EXPECT_EQ(test.verdicts, verdicts);
+  EXPECT_EQ(test.secondaryFailed, std::vector<std::string>{"R9"});
   EXPECT_EQ(test.errors, std::vector<std::string>{"before the verdicts"});
   EXPECT_EQ(test.noVerdictLine, std::string(kNoVerdictLine) + "R3 (why)");
   EXPECT_EQ(RunRecord::TestLine(test, 3, 7),
-            "[3/7] Sec/Sub: Test: status 0x00000000, 0 PASSED, 2 FAILED, 1 UNTESTED, 4.2 s");
+            "[3/7] Sec/Sub: Test: status 0x00000000, 0 PASSED, 2 FAILED, 1 UNTESTED, 1 secondary FAILED, 4.2 s");
 }
 
 // The report read back: suites, cases, properties and what each outcome carries.
@@ -150,11 +156,15 @@ TEST(JUnitReportTest, EachOutcomeReadsBackWithWhatExplainsIt) {
   record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "R1", CLogMsg::UNTESTED);
   record.Ended(0x60007, t0);
   record.NotRun("Other", "Late", "()");
+  record.Started("Other", "OnTheWay", "()", t0);
+  record.Verdict(CLogMsg::SECONDARY_REQUIREMENT, "OE0471", CLogMsg::FAILED);
+  record.Verdict(CLogMsg::PRIMARY_REQUIREMENT, "OE0474", CLogMsg::UNTESTED);
+  record.Ended(0x50062, t0);
 
   const Read read = ReadBack(JUnitReport::Document(record, "set.tfx"));
   ASSERT_TRUE(read.wellFormed);
-  EXPECT_EQ(read.suites, (std::map<std::string, std::string>{{"S", "2/1/0"}, {"Other", "2/0/2"}}));
-  ASSERT_EQ(read.cases.size(), 4u);
+  EXPECT_EQ(read.suites, (std::map<std::string, std::string>{{"S", "2/1/0"}, {"Other", "3/1/2"}}));
+  ASSERT_EQ(read.cases.size(), 5u);
   EXPECT_EQ(read.cases[0], "S|Passing ()");
   EXPECT_EQ(read.cases[1], "S|Failing (x)|failure|FAILED: OE0729; status 0x00000000 (" +
                                getStatusString(0) +
@@ -167,6 +177,8 @@ TEST(JUnitReportTest, EachOutcomeReadsBackWithWhatExplainsIt) {
                                getStatusString(0x60007) + ")|radio text ? and ?<&>\n" +
                                kNoVerdictLine + "R1 (a call went unanswered)");
   EXPECT_EQ(read.cases[3], "Other|Late ()|skipped|not run: the run ended before this test|");
+  EXPECT_EQ(read.cases[4], "Other|OnTheWay ()|failure|secondary FAILED: OE0471; status 0x00050062 (" +
+                               getStatusString(0x50062) + ")|");
   EXPECT_EQ(read.properties.at("S|Passing () R2"), "PASSED");
   EXPECT_EQ(read.properties.at("Other|Silent () R1"), "UNTESTED");
 }
