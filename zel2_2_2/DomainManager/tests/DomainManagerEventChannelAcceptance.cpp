@@ -68,6 +68,11 @@ std::vector<AcceptanceRow> rows() {
     {"AlreadyConnectedSecondConnected", kAlreadyConnected, "", {fault::kEventChannelDuplicateConnection}, 0x400A3, {{"OE0341", FAILED}}},
     {"AlreadyConnectedRefusedWithSystemException", kAlreadyConnected, "", {fault::kDmRefusesWithObjectNotExist}, 0x400A4, {{"OE0341", FAILED}}},
     kAlreadyConnectedIdmUnanswered,
+    // The second registration stopped at the domain manager's resolve fails; the first is still
+    // undone under its own id.
+    withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
+                             {"CosNaming::NamingContextExt resolve 3 raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0342", PASSED}}),
 
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName
     {"RegisterBadChannelCompliant", kRegisterBadChannel, ""},
