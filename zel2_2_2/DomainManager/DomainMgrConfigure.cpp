@@ -43,11 +43,12 @@ class DomainMgrConfigure : public TestDomainManager {
     const CommunicationWatch watch;
     const uint32_t read =
         domainManager.openFile(dmdFileName, contents, CF::FileSystem::_nil(), results);
-    // A read that got no answer at all tells nothing of the file; the verdict rests on the
-    // FileManager's fetch and the reads through it.
-    if (!watch.unanswered())
-      CallJudgement::report(results, "OE0212-C037",
-                            CallJudgement::verdictOf(read == 0).restsOn(watch));
+    // A read that got no answer tells nothing of the file; the verdict rests on the FileManager's
+    // fetch and the reads through it. The close after a whole read shows nothing of the content.
+    if (read == 0 || !watch.unanswered())
+      CallJudgement::report(
+          results, "OE0212-C037",
+          CallJudgement::verdictOf(read == 0).restsOn(watch.calls().without("close")));
     if (read != 0) {
       // Configure was never called: its requirement stays untested.
       LogErrorMessage(read, results);

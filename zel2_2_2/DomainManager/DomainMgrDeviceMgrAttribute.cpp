@@ -1,11 +1,15 @@
 // Every member of the domain manager's deviceManagers attribute is a CF::DeviceManager that
 // answers its identifier and label, and the domain manager logs the read.
+#include <memory>
+#include <vector>
+
 #include "Core.h"
 #include "wrappers/DeviceManagerInterface.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 
 namespace {
 
@@ -25,7 +29,10 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
         "OE0204", "OE0205", "Access the DomainManager's deviceManagers attribute.\n",
         "deviceManagers",
         [this](TestStatus& status, CResultsString& r) { readAndCheck(status, r); }};
-    return checkAttributeAccess(log, access, results);
+    access.judged = &listRead_;
+    const uint32_t code = checkAttributeAccess(log, access, results);
+    // A member's read left unanswered leaves its own check unmade: the run says so in its status.
+    return code != 0 ? code : memberReadUnanswered_;
   }
 
  private:
@@ -47,45 +54,67 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
     return twice;
   }
 
+  // The list and whether each member is a DeviceManager are the attribute's; each member's
+  // identifier and label are judged by their own requirements and rest on their own reads.
   void readAndCheck(TestStatus& status, CResultsString& results) {
+    const CommunicationWatch listWatch;
     CF::DomainManager::DeviceManagerSequence_var managers;
-    if (status.push(domainManager.deviceManagers(managers.out(), results)) != 0) return;
+    const uint32_t read = status.push(domainManager.deviceManagers(managers.out(), results));
+    std::vector<std::unique_ptr<DeviceManagerInterface>> members;
+    if (read == 0) members = narrowMembers(managers.in(), status, results);
+    listRead_ = {listWatch.calls(), listWatch.unanswered()};
+    for (CORBA::ULong i = 0; i < members.size(); ++i)
+      if (members[i]) readIdentity(i, *members[i], results);
+  }
+
+  std::vector<std::unique_ptr<DeviceManagerInterface>> narrowMembers(
+      const CF::DomainManager::DeviceManagerSequence& managers, TestStatus& status,
+      CResultsString& results) {
+    std::vector<std::unique_ptr<DeviceManagerInterface>> members(managers.length());
     results << CLogMsg::INF
             << "Verify the length of the sequence is greater than 0 to confirm that the CF "
                "DeviceManager registered upon startup.\n";
-    if (managers->length() == 0) {
+    if (managers.length() == 0) {
       results << CLogMsg::WRN << "No DeviceManagers in deviceManagers sequence.\n";
-      return;
+      return members;
     }
     results << CLogMsg::INF
             << "Verify that the deviceManagers attribute contains DeviceManagers.\n";
-    if (listsOneTwice(managers.in(), results)) status.push(Codes::kDeviceManagerListedTwice);
-    DeviceManagerInterface manager;
-    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
-      if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {
+    if (listsOneTwice(managers, results)) status.push(Codes::kDeviceManagerListedTwice);
+    for (CORBA::ULong i = 0; i < managers.length(); ++i) {
+      auto manager = std::make_unique<DeviceManagerInterface>();
+      if (manager->initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {
         status.push(Codes::kDeviceManagersMemberNotDeviceManager);
         continue;
       }
-      std::string identifier;
-      const CommunicationWatch identifierWatch;
-      const uint32_t identifierRead = manager.identifier(identifier, results);
-      CallJudgement::report(results, "OE0467",
-                            CallJudgement::returnVerdict(identifierRead, identifierWatch, results),
-                            CLogMsg::SECONDARY_REQUIREMENT);
-      std::string label;
-      const CommunicationWatch labelWatch;
-      const uint32_t labelRead = manager.label(label, results);
-      CallJudgement::report(results, "OE0468",
-                            CallJudgement::returnVerdict(labelRead, labelWatch, results),
-                            CLogMsg::SECONDARY_REQUIREMENT);
-      // A read left unanswered leaves its check unmade: the run says so in its status.
-      if (identifierRead != 0 && identifierWatch.unanswered()) status.push(identifierRead);
-      if (labelRead != 0 && labelWatch.unanswered()) status.push(labelRead);
-      if (identifierRead == 0 && labelRead == 0)
-        results << CLogMsg::DBG << "DeviceManager #" << i << ":  " << label
-                << "  ID:  " << identifier << "\n";
+      members[i] = std::move(manager);
     }
+    return members;
   }
+
+  void readIdentity(CORBA::ULong index, DeviceManagerInterface& manager,
+                    CResultsString& results) {
+    std::string identifier;
+    const CommunicationWatch identifierWatch;
+    const uint32_t identifierRead = manager.identifier(identifier, results);
+    CallJudgement::report(results, "OE0467",
+                          CallJudgement::returnVerdict(identifierRead, identifierWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    std::string label;
+    const CommunicationWatch labelWatch;
+    const uint32_t labelRead = manager.label(label, results);
+    CallJudgement::report(results, "OE0468",
+                          CallJudgement::returnVerdict(labelRead, labelWatch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (identifierRead != 0 && identifierWatch.unanswered()) memberReadUnanswered_ = identifierRead;
+    if (labelRead != 0 && labelWatch.unanswered()) memberReadUnanswered_ = labelRead;
+    if (identifierRead == 0 && labelRead == 0)
+      results << CLogMsg::DBG << "DeviceManager #" << index << ":  " << label
+              << "  ID:  " << identifier << "\n";
+  }
+
+  AttributeRead listRead_;
+  uint32_t memberReadUnanswered_ = 0;
 };
 
 const TestRegistrar<DomainMgrDeviceMgrAttribute> reg("DomainManager deviceManagers Attribute",

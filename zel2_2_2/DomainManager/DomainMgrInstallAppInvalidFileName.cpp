@@ -26,6 +26,15 @@ namespace {
 using Codes = DomainManagerStatusTable;
 
 const char* const kTestName = "DomainManager installApplication InvalidFileName";
+
+// A case's installApplication alone: the uninstall-first precaution's reads and the log's mark
+// made before it show nothing of the refusal.
+VerdictBasis installationOf(const VerdictBasis& step) {
+  VerdictBasis installation;
+  for (const RadioCall& call : step.calls)
+    if (call.operation == "installApplication") installation.add(call);
+  return installation;
+}
 const char* const kMountPoint = "/kivoFileSystem";
 const char* const kDirectory = "/Zel2_2_2/DomainManagerXML";
 const char* const kValidSad = "/kivoValidApplicationVax.sad.xml";
@@ -111,10 +120,11 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
             if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
           },
           unanswered);
+      const VerdictBasis installation = installationOf(installing.calls());
       const CallJudgement::Verdict verdict =
           (unanswered ? CallJudgement::Verdict::None : CallJudgement::verdictOf(code == 0))
-              .restsOn(installing);
-      refusals.add(installing.calls());
+              .restsOn(installation);
+      refusals.add(installation);
       refusedAsFile.judged(verdict);
       if (nonAbsolute(*fileCase)) refusedAsPath.judged(verdict);
       if (code == 0) {

@@ -50,7 +50,8 @@ class DomainMgrRegisterEventChannelAlreadyConnected : public TestDomainManager {
     const CommunicationWatch unregistration;
     const uint32_t disconnected = checker.disconnectFromIDM(results);
     if (disconnected != 0)
-      results << CLogMsg::WRN << "Unable to clean up by unregistering from IDM_Channel." << endl;
+      results << CLogMsg::WRN << "unregisterFromEventChannel of the first registration with the "
+              << "IDM_Channel did not succeed; the registration may stay on the radio." << endl;
     CallJudgement::report(results, "OE0342",
                           CallJudgement::returnVerdict(disconnected, unregistration, results),
                           CLogMsg::SECONDARY_REQUIREMENT);

@@ -29,8 +29,7 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
       LogErrorMessage(Codes::kNotInitialized, results);
       return Codes::kNotInitialized;
     }
-    // Both registrations are made whatever the other answered; an unanswered one judges nothing
-    // of its own, the other is judged all the same.
+    // Both registrations are made whatever the other answered: the requirement rests on both.
     TestStatus calls;
     results << CLogMsg::INF << "Registering with the IDM_Channel with a CORBA::nil() object.\n";
     const CallJudgement::Verdict nilObject =
@@ -52,11 +51,12 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
     // A nil object's refusal alone gives OE0339 no PASSED; a wrong answer to either fails it.
     const bool failed = nilObject == CallJudgement::Verdict::Failed ||
                         nonConsumer == CallJudgement::Verdict::Failed;
-    // Both registrations' answers.
-    CallJudgement::report(results, "OE0339",
-                          (failed ? CallJudgement::Verdict::Failed : nonConsumer)
-                              .restsOn(nilObject.basis())
-                              .restsOn(nonConsumer.basis()));
+    // Both registrations' answers; either left unanswered leaves the requirement unjudged.
+    if (!unanswered_)
+      CallJudgement::report(results, "OE0339",
+                            (failed ? CallJudgement::Verdict::Failed : nonConsumer)
+                                .restsOn(nilObject.basis())
+                                .restsOn(nonConsumer.basis()));
     status = static_cast<uint32_t>(calls.top());
     return status;
   }
@@ -82,8 +82,11 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
       domainManager.unregisterFromEventChannel(kId, kChannel, results);
     }
     calls.push(refusal.code);
+    unanswered_ = unanswered_ || watch.unanswered();
     return refusal.verdict;
   }
+
+  bool unanswered_ = false;
 };
 
 const TestRegistrar<DomainMgrRegisterEventChannelInvalidObject> reg(

@@ -115,11 +115,11 @@ uint32_t TestDomainManager::checkAttributeAccess(const LogServiceParameters& log
   results << CLogMsg::INF << access.accessMessage;
   const CommunicationWatch watch;
   access.readAndCheck(status, results);
-  if (watch.unanswered()) {
+  if (access.judged != nullptr ? access.judged->unanswered : watch.unanswered()) {
     status += logStatus;
     return static_cast<uint32_t>(status.top());
   }
-  const VerdictBasis read = watch.calls();
+  const VerdictBasis read = access.judged != nullptr ? access.judged->calls : watch.calls();
   reportPrimary(results, access.attributeRequirement, static_cast<uint32_t>(status.top()), read);
   if (0 == status && checkLog) {
     results << CLogMsg::INF << "Verify that an ADMINISTRATIVE_EVENT was logged.\n";

@@ -108,6 +108,12 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   bool startLogCheck(const LogServiceParameters& log, TestStatus& logStatus,
                      CosLwLog::RecordId& nextRecord, CResultsString& results);
 
+  // The calls of an attribute's read and its checks, and whether one of them went unanswered.
+  struct AttributeRead {
+    VerdictBasis calls;
+    bool unanswered = false;
+  };
+
   // An attribute read the domain manager must log, as the attribute tests check it.
   struct AttributeAccess {
     const char* attributeRequirement;
@@ -121,6 +127,9 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
     // Writes what the members read are called, once everything is judged: those reads decide
     // nothing, so one that fails is only warned of. None: nothing to write.
     std::function<void(CResultsString& results)> describe = nullptr;
+    // Where readAndCheck also reads what requirements of their own judge (a member's identifier),
+    // it fills this with the calls the attribute's verdict rests on; null: every call it made.
+    const AttributeRead* judged = nullptr;
   };
 
   // Resolves the domain manager, prepares the log service when the radio has one, reads and

@@ -2,6 +2,7 @@
 
 #include "Core.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "PiloCommon.h"
 #include "wrappers/PseudoModeStatusTable.h"
 #include "PsuedoOperationMode.hh"
@@ -84,6 +85,9 @@ uint32_t EventServiceBase::runPseudoDeviceTest(char* params, const PseudoDeviceT
   // What the device saw inside the radio comes back as the answer of this call.
   const CommunicationWatch watch;
   if (const uint32_t code = pseudoDevice.runTest(test.number, testValues, results)) {
+    // The call only carries the device's findings back: refused, it fails its own requirement and
+    // the event service's checks are left unmade.
+    CallJudgement::failRefusedStep(results, "SCA81D1", code, watch);
     LogErrorMessage(code, results);
     results << CLogMsg::INF << "runTest() operation failed.\n"
             << "See the PseudoDevice log for more information.\n";

@@ -276,9 +276,11 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
                                                     std::string& connectionId,
                                                     std::string channelName,
                                                     CResultsString& results) {
+  // The id is whole before any call: a registration that stops early must not change the id an
+  // earlier one of the same channel is undone by.
+  connectionId += "--" + hostName();
   uint32_t code = domainManager_.initializeInterface(results);
   if (code == 0) {
-    connectionId += "--" + hostName();
     try {
       if (consumer == nullptr) throw CORBA::BAD_PARAM();
       KivoEvent::PushConsumer_var reference = consumer->_this();

@@ -621,7 +621,17 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
   if (status != 0) results << CLogMsg::INF << "Unable to open file: " << fileName << "\n";
   reportOfRadio("OE0552", returned(status, openWatch), openWatch);
   unread("File (open, and its filePointer)", status, openWatch);
-  if (status != 0) return status;
+  if (status != 0) {
+    // An open whose File came back with a wrong or unread pointer still opened it on the radio.
+    if (!CORBA::is_nil(opened.in())) {
+      try {
+        opened->close();
+      } catch (const CORBA::Exception& e) {
+        results << CLogMsg::INF << "Closing " << fileName << " raised " << e._name() << ".\n";
+      }
+    }
+    return status;
+  }
   // exists' true answer holds as far as the open of the same name bears it out.
   const CallJudgement::Verdict existsVerdict =
       CallJudgement::Verdict::Passed.restsOn(existsWatch).restsOn(openWatch);

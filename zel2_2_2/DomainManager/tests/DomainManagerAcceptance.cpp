@@ -138,6 +138,10 @@ const std::vector<AcceptanceRow> kRows = {
                    all({"OE0206", "OE0207"}, PASSED)}, {{"OE0204", FAILED}}),
     withSecondary({"ApplicationsManagersNilMember", kApplications, kWithLog, {fault::kDmDeviceManagersNilMember}, 0,
                    all({"OE0206", "OE0207"}, PASSED)}, {{"OE0204", FAILED}}),
+    // A member's label is judged by its own requirement: left unanswered, the run says so and the
+    // attribute, which it shows nothing of, keeps its verdict.
+    underRules({"ManagersMemberLabelUnanswered", kManagers, kWithoutLog, {}, 0x50051, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}},
+               {"CF::DeviceManager _get_label first raise TRANSIENT COMPLETED_NO"}),
     {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
     // A list the domain manager refuses fails its read; one it leaves unanswered judges nothing.
     // (The log service is found through the device managers: their rows go without it.)

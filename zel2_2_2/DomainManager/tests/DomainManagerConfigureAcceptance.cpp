@@ -66,6 +66,10 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0096", FAILED}}),
     withSecondary({"ConfigureLogLevelUnknown", kConfigure, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
                   {{"OE0096", FAILED}}),
+    // The DMD was read whole before its close: a close left unanswered leaves the read judged.
+    withSecondary(underRules({"ConfigureProfileCloseUnanswered", kConfigure, "", {}, 0, {{"OE0091", PASSED}, {"OE0212-C037", PASSED}}},
+                             {"CF::File close first raise TRANSIENT COMPLETED_NO"}),
+                  {{"OE0523", UNTESTED}}),
     // A query or configure left unanswered shows nothing of the domain manager.
     withSecondary(underRules({"ConfigureQueryUnanswered", kConfigure, "", {}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
                              {"CF::DomainManager query first raise TRANSIENT COMPLETED_NO"}),

@@ -54,8 +54,8 @@ std::vector<AcceptanceRow> rows() {
     {"InvalidObjectParameterTooMany", kInvalidObject, "(1)", {}, 0x1000B, {{"OE0339", UNTESTED}}},
     // The file manager it would register goes unread: nothing is judged of the read.
     // Each registration is made whatever the other answered: a nil object's refusal left
-    // unanswered judges nothing of its own, and one answered wrongly fails OE0339.
-    underRules({"InvalidObjectNilUnanswered", kInvalidObject, "", {}, 0x10007, {{"OE0339", PASSED}}},
+    // unanswered leaves OE0339, which rests on both, unjudged, and one answered wrongly fails it.
+    underRules({"InvalidObjectNilUnanswered", kInvalidObject, "", {}, 0x10007, {{"OE0339", UNTESTED}}},
                {"CF::DomainManager registerWithEventChannel first raise TRANSIENT COMPLETED_NO"}),
     showingOnce(underRules({"InvalidObjectNilRefusedWithSystemException", kInvalidObject, "", {}, 0x10012, {{"OE0339", FAILED}}},
                            {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
@@ -68,6 +68,11 @@ std::vector<AcceptanceRow> rows() {
     {"AlreadyConnectedSecondConnected", kAlreadyConnected, "", {fault::kEventChannelDuplicateConnection}, 0x400A3, {{"OE0341", FAILED}}},
     {"AlreadyConnectedRefusedWithSystemException", kAlreadyConnected, "", {fault::kDmRefusesWithObjectNotExist}, 0x400A4, {{"OE0341", FAILED}}},
     kAlreadyConnectedIdmUnanswered,
+    // The second registration stopped at the domain manager's resolve fails; the first is still
+    // undone under its own id.
+    withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
+                             {"CosNaming::NamingContextExt resolve 3 raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0342", PASSED}}),
 
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName
     {"RegisterBadChannelCompliant", kRegisterBadChannel, ""},

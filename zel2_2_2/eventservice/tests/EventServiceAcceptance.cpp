@@ -89,6 +89,11 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"IdmModeUnanswered", kIdm, "", {}, 0x1F0003, all({"OE0061", "OE0062"}, UNTESTED)},
                              {"CF::Device configure first raise TRANSIENT COMPLETED_NO"}),
                   {{"SCA91D1", UNTESTED}}),
+    // The pseudo device's runTest only carries its findings back: refused, it fails its own
+    // requirement and the event service is not judged.
+    withSecondary(underRules({"IdmRunTestRefused", kIdm, "", {}, 0x10007, all({"OE0061", "OE0062"}, UNTESTED)},
+                             {"CF::Device runTest first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"SCA81D1", FAILED}}),
     // A device manager whose devices cannot be listed is passed over in the search for the
     // pseudo device, and the operator is told.
     warningOnce(underRules({"IdmDevicesListUnanswered", kIdm, "", {}, 0, all({"OE0061", "OE0062"}, PASSED)},
