@@ -63,7 +63,7 @@ class FileManagerCopy : public FileMgr {
       removeTestTree(*path, results, cleanUp);
     // The parent may hold the radio's own files: it goes only when the run made it and it is empty.
     if (tree.parentMade && !cleanUp.unanswered())
-      FileUtility::removeEmptyDirectory(fileManager, tree.parent);
+      FileUtility::removeEmptyDirectory(fileManager, tree.parent, results);
     ZelUtils::traceExiting("FileManagerCopy::performTest", __FILE__, __LINE__, results);
     return code;
   }

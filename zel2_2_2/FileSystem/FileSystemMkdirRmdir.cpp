@@ -139,7 +139,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
                 << "\" was answered with an exception: the level goes by its name.\n";
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
       const auto depth = static_cast<std::size_t>(levels.rend() - level);
-      if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level)) continue;
+      if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level, results)) continue;
       FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
     }
     if (cleanUp.unanswered()) {
