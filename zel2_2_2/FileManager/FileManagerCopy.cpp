@@ -149,11 +149,13 @@ class FileManagerCopy : public FileMgr {
     return code;
   }
 
-  // A check of this mount that a call left unanswered leaves its requirement unjudged for every
-  // mount, unless it failed here: what the other mounts showed does not stand for this one.
+  // A check of this mount that a call left unanswered before it was judged leaves its requirement
+  // unjudged for every mount: what the other mounts showed does not stand for this one. A call
+  // after its verdict (the clean-up of the check's files) takes nothing from it.
   void unjudgedWhenUnanswered(const char* requirement, const CommunicationWatch& check,
                               CResultsString& results) {
-    if (check.unanswered()) reportPrimary(requirement, CallJudgement::Verdict::None, results);
+    if (check.unanswered() && !judgedForItem(requirement))
+      reportPrimary(requirement, CallJudgement::Verdict::None, results);
   }
 
   // Trees of the same names left by an earlier run go first.
