@@ -256,8 +256,7 @@ class FileReadWriteClose : public FileBase {
   // pointerMoved: the code of the look at the pointer after the read, which asks more than the
   // file holds and must move the pointer by what it returned, not by what it asked; the read at
   // the end is asked whatever that look found.
-  uint32_t readAll(FileInterface& file, Run& run, uint32_t& pointerMoved,
-                   CResultsString& results) {
+  uint32_t readAll(FileInterface& file, Run& run, uint32_t& pointerMoved, CResultsString& results) {
     CF::OctetSequence_var data;
     const CommunicationWatch readCall;
     const uint32_t code = file.read(data.out(), kWholeFile, results);
@@ -278,12 +277,13 @@ class FileReadWriteClose : public FileBase {
     return whole ? 0 : Codes::kReadNotToEndOfFile;
   }
 
-  // The pointer after the read that asked more than the file holds (readCall, from 0), which
-  // returned returned octets.
+  // The pointer after the read from the file's start that asked more than the file holds
+  // (readCall): it stands where the octets returned end.
   uint32_t pointerAfterRead(FileInterface& file, const CommunicationWatch& readCall,
                             CORBA::ULong returned, Run& run, CResultsString& results) {
-    results << CLogMsg::INF << "Verify that the filePointer attribute advanced by the number of "
-                               "octets read, not by the length asked.\n";
+    results << CLogMsg::INF
+            << "Verify that the filePointer attribute advanced by the number of "
+               "octets read, not by the length asked.\n";
     CORBA::ULong pointer = 0;
     const CommunicationWatch filePointerCall;
     const uint32_t code = file.filePointer(pointer, results);

@@ -157,8 +157,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       return 0;
     }
     if (!found ||
-        FileUtility::listShows(run.fileSystem, kFirstDirectory, CF::FileSystem::DIRECTORY) ==
-            false)
+        FileUtility::listShows(run.fileSystem, kFirstDirectory, CF::FileSystem::DIRECTORY) == false)
       return 0;
     return run.fileSystem.removeRecursive(kFirstDirectory, true, results);
   }
@@ -349,7 +348,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     } else {
       results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
       if (answers(results)) run.rmdirHeld = false;
-      else run.removalLost = true;
+      else
+        run.removalLost = true;
       run.nonEmpty.result = Codes::kRmdirFailed;
     }
   }
