@@ -55,6 +55,7 @@ inline constexpr const char* kPointerMovesOnFailedWrite = "pointerMovesOnFailedW
 inline constexpr const char* kReadIgnoresPointer = "readIgnoresPointer";
 inline constexpr const char* kReadShort = "readShort";
 inline constexpr const char* kEofNonEmpty = "eofNonEmpty";
+inline constexpr const char* kShortReadPointerByLength = "shortReadPointerByLength";
 inline constexpr const char* kSeekPastEndAllowed = "seekPastEndAllowed";
 inline constexpr const char* kSizeOfAfterRemoveWorks = "sizeOfAfterRemoveWorks";
 inline constexpr const char* kSizeOfAfterRemoveObjectNotExist = "sizeOfAfterRemoveObjectNotExist";
@@ -771,6 +772,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kReadShort, FaultGroup::Files, "File::read returns one octet fewer than it could"},
     {fault::kEofNonEmpty, FaultGroup::Files,
      "File::read at the end of the file returns one octet, not an empty sequence"},
+    {fault::kShortReadPointerByLength, FaultGroup::Files,
+     "File::read that returns fewer octets than asked, at the end of the file, moves filePointer "
+     "by the length asked"},
     {fault::kSeekPastEndAllowed, FaultGroup::Files,
      "File::setFilePointer accepts a position past the end of the file"},
     {fault::kSizeOfAfterRemoveWorks, FaultGroup::Files,

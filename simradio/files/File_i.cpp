@@ -119,7 +119,11 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
     buffer->length(1);
     buffer[0] = 0;
   }
-  if (!Faults::on(fault::kPointerNoAdvance)) pointer_ = static_cast<CORBA::ULong>(offset) + got;
+  CORBA::ULongLong moved = got;
+  if (got < length && Faults::on(fault::kShortReadPointerByLength)) moved = length;
+  if (!Faults::on(fault::kPointerNoAdvance))
+    pointer_ = static_cast<CORBA::ULong>(
+        std::min<CORBA::ULongLong>(static_cast<CORBA::ULongLong>(offset) + moved, 0xFFFFFFFFu));
   data = buffer._retn();
 }
 

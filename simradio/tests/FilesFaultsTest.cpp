@@ -150,6 +150,12 @@ const FaultCase kCases[] = {
        f->setFilePointer(2);
        return readSome(f, 4).empty();
      }},
+    {fault::kShortReadPointerByLength,
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       readSome(f, 10);
+       return f->filePointer() == 4;
+     }},
     {fault::kSeekPastEndAllowed,
      [](Radio& r) {
        auto f = created(r, "/f", 2);

@@ -55,8 +55,10 @@ class FileReadWriteClose : public FileBase {
     bool otherOctets = false;
     bool readPassed = true;     // OE0511
     bool contentPassed = true;  // OE0513
-    // A PASSED needs a check that was made and held.
+    // A PASSED needs a check that was made and held: of OE0511, those of the reads in pieces
+    // and of the read asking more than the file holds.
     bool readChecked = false;
+    bool endPointerChecked = false;
     bool contentChecked = false;
     bool carryOn = true;  // and OE0523 not failed
     // A read pass ended on a call the radio left unanswered: the rest of the file was never read,
@@ -77,8 +79,6 @@ class FileReadWriteClose : public FileBase {
     };
     if (!goesOn(readAndVerifyData(fileSystem, file, true, run, results))) return;
     const uint32_t second = readAndVerifyData(fileSystem, file, false, run, results);
-    if (run.readPassed && run.readChecked)
-      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed.restsOn(run.reads));
     if (run.otherOctets)
       results << CLogMsg::INF
               << "No verdict on OE0513: reads of the file answer other octets than were written, "
@@ -94,7 +94,15 @@ class FileReadWriteClose : public FileBase {
       status.keep(second);
       results << CLogMsg::INF << "Test has failed, but will attempt continue testing.\n";
     }
-    if (!goesOn(readWholeFile(fileSystem, file, run, results))) return;
+    const uint32_t whole = readWholeFile(fileSystem, file, run, results);
+    // The read that reached the end of the file is a read of OE0511's too.
+    if (run.readPassed && run.readChecked && run.endPointerChecked)
+      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Passed.restsOn(run.reads));
+    else if (run.readPassed && run.readChecked)
+      results << CLogMsg::INF
+              << "No verdict on OE0511: the filePointer after the read that reached the end of "
+                 "the file was not looked at.\n";
+    if (!goesOn(whole)) return;
     status.keep(useAfterClose(file, run, results));
   }
 
@@ -232,7 +240,10 @@ class FileReadWriteClose : public FileBase {
     if (status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, open, results,
                                          true)) == 0) {
       results << CLogMsg::INF << "Call read() on the File with 1000 as the length parameter.\n";
-      if (status.keep(readAll(file, run, results)) == 0) {
+      uint32_t pointerMoved = 0;
+      const uint32_t code = status.keep(readAll(file, run, pointerMoved, results));
+      status.keep(pointerMoved);
+      if (code == 0) {
         results << CLogMsg::INF
                 << "Call read() on the File with the filePointer set to the end of file.\n";
         status.keep(readAtEnd(file, results));
@@ -242,13 +253,17 @@ class FileReadWriteClose : public FileBase {
     return status.code();
   }
 
-  uint32_t readAll(FileInterface& file, const Run& run, CResultsString& results) {
+  // pointerMoved: the code of the look at the pointer after the read, which asks more than the
+  // file holds and must move the pointer by what it returned, not by what it asked; the read at
+  // the end is asked whatever that look found.
+  uint32_t readAll(FileInterface& file, Run& run, uint32_t& pointerMoved, CResultsString& results) {
     CF::OctetSequence_var data;
     const CommunicationWatch readCall;
     const uint32_t code = file.read(data.out(), kWholeFile, results);
     if (code != 0)
       return failedCall(code, readCall, "Failed call to read().\n", CLogMsg::PRIMARY_REQUIREMENT, "OE0512",
                         Codes::kReadWrongLength, results);
+    const VerdictBasis readAlone = readCall.calls();
     results << CLogMsg::INF
             << "Verify the number of octets read from file is equal to the number written.\n";
     const bool whole = data->length() == run.written.length();
@@ -257,8 +272,42 @@ class FileReadWriteClose : public FileBase {
               << "The number of octets read from file does not match the number written.\n"
               << CLogMsg::DBG << "Number read: " << data->length()
               << "; Number written: " << run.written.length() << "\n";
-    CallJudgement::report(results, "OE0512", CallJudgement::verdictOf(whole).restsOn(readCall));
+    CallJudgement::report(results, "OE0512", CallJudgement::verdictOf(whole).restsOn(readAlone));
+    pointerMoved = pointerAfterRead(file, readCall, data->length(), run, results);
     return whole ? 0 : Codes::kReadNotToEndOfFile;
+  }
+
+  // The pointer after the read from the file's start that asked more than the file holds
+  // (readCall): it stands where the octets returned end.
+  uint32_t pointerAfterRead(FileInterface& file, const CommunicationWatch& readCall,
+                            CORBA::ULong returned, Run& run, CResultsString& results) {
+    results << CLogMsg::INF
+            << "Verify that the filePointer attribute advanced by the number of "
+               "octets read, not by the length asked.\n";
+    CORBA::ULong pointer = 0;
+    const CommunicationWatch filePointerCall;
+    const uint32_t code = file.filePointer(pointer, results);
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0510", code, filePointerCall,
+                            results);
+    if (code != 0) {
+      const bool judged = run.readPassed;
+      run.readPassed = false;
+      return failedCall(code, filePointerCall, "Failed call to filePointer().\n",
+                        CLogMsg::PRIMARY_REQUIREMENT, judged ? "OE0511" : nullptr, code, results);
+    }
+    if (pointer != returned) {
+      results << CLogMsg::ERR
+              << "The filePointer attribute failed to advance the numder of characters read.\n"
+              << CLogMsg::DBG << "filePointer returned: " << pointer << "; Expected: " << returned
+              << "\n";
+      if (run.readPassed)
+        CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed.restsOn(readCall));
+      run.readPassed = false;
+      return Codes::kReadPointerNotAdvanced;
+    }
+    run.endPointerChecked = true;
+    run.reads.add(readCall.calls());
+    return 0;
   }
 
   uint32_t readAtEnd(FileInterface& file, CResultsString& results) {

@@ -63,7 +63,7 @@ class FileManagerCopy : public FileMgr {
       removeTestTree(*path, results, cleanUp);
     // The parent may hold the radio's own files: it goes only when the run made it and it is empty.
     if (tree.parentMade && !cleanUp.unanswered())
-      FileUtility::removeEmptyDirectory(fileManager, tree.parent);
+      FileUtility::removeEmptyDirectory(fileManager, tree.parent, results);
     ZelUtils::traceExiting("FileManagerCopy::performTest", __FILE__, __LINE__, results);
     return code;
   }
@@ -149,11 +149,13 @@ class FileManagerCopy : public FileMgr {
     return code;
   }
 
-  // A check of this mount that a call left unanswered leaves its requirement unjudged for every
-  // mount, unless it failed here: what the other mounts showed does not stand for this one.
+  // A check of this mount that a call left unanswered before it was judged leaves its requirement
+  // unjudged for every mount: what the other mounts showed does not stand for this one. A call
+  // after its verdict (the clean-up of the check's files) takes nothing from it.
   void unjudgedWhenUnanswered(const char* requirement, const CommunicationWatch& check,
                               CResultsString& results) {
-    if (check.unanswered()) reportPrimary(requirement, CallJudgement::Verdict::None, results);
+    if (check.unanswered() && !judgedForItem(requirement))
+      reportPrimary(requirement, CallJudgement::Verdict::None, results);
   }
 
   // Trees of the same names left by an earlier run go first.

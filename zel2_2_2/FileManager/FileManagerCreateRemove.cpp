@@ -123,6 +123,11 @@ class FileManagerCreateRemove : public FileMgr {
     if (code != 0) {
       results << CLogMsg::DBG << "fnamestatus is NOT SUCCESS... "
               << ".\n";
+      // Unanswered, this mount's check was not made: what the other mounts showed does not
+      // stand for this one.
+      if (called.unanswered())
+        for (const char* requirement : {"OE0547", "OE0548"})
+          reportPrimary(requirement, CallJudgement::Verdict::None, results);
       return;
     }
     results << CLogMsg::DBG << "The file's attribute name with absolute path: " << name << ".\n";
@@ -154,7 +159,12 @@ class FileManagerCreateRemove : public FileMgr {
 
   uint32_t createFailed(const std::string& fileName, uint32_t code, CLogMsg::EReqStatus& verdict,
                         CResultsString& results) {
-    if (code != 0 && watch().unanswered()) return code;
+    if (code != 0 && watch().unanswered()) {
+      // This mount's check of the create was not made: it stands for none of the others'.
+      for (const char* requirement : {"OE0547", "OE0548"})
+        reportPrimary(requirement, CallJudgement::Verdict::None, results);
+      return code;
+    }
     const CallJudgement::Verdict failed = CallJudgement::Verdict::Failed.restsOn(created_);
     reportPrimary("OE0547", failed, results);
     results << CLogMsg::INF << "Failed to create() with a fileName of \"" << fileName

@@ -161,7 +161,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
         results << CLogMsg::INF << "Removed " << directory << ", made on another file system.\n";
       for (std::string level = mountPoint; level.size() > 1 && !cleanUp.unanswered();
            level.erase(level.rfind('/')))
-        FileUtility::removeEmptyDirectory(fileManager, level);
+        FileUtility::removeEmptyDirectory(fileManager, level, results);
       if (cleanUp.unanswered())
         results << CLogMsg::WRN << "The radio no longer answers: \"" << directory
                 << "\" and the levels of " << mountPoint << " above it may be left on it.\n";

@@ -7,6 +7,8 @@
 #include "CoreStatusCodes.h"
 #include "HeldSecondaryVerdicts.h"
 #include "FileManager/FileMgr.h"
+
+#include "Utils/RefusedStep.h"
 #include "wrappers/FileSystemStatusTable.h"
 #include "Utils/TestTrace.h"
 
@@ -185,6 +187,8 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
   if (code != 0) {
     results << CLogMsg::ERR << "Call to exists() failed with the directoryName \"" << directory
             << "\".\n";
+    // The look only leads to the step: its refusal fails exists, and the step is left unmade.
+    CallJudgement::failRefusedStep(results, "OE0538", code, look);
     stoppedAt = Preparation::existsFailed;
     return code;
   }

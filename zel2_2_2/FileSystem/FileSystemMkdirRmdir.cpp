@@ -139,7 +139,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
                 << "\" was answered with an exception: the level goes by its name.\n";
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
       const auto depth = static_cast<std::size_t>(levels.rend() - level);
-      if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level)) continue;
+      if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level, results))
+        continue;
       FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
     }
     if (cleanUp.unanswered()) {
@@ -150,9 +151,13 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     // What exists still shows is looked at again through list, as after each removal: a directory
     // list shows gone is not removed again, and the check after the removal judges exists.
     bool found = false;
-    if (run.fileSystem.exists(kFirstDirectory, found, results) != 0 || !found ||
-        FileUtility::listShows(run.fileSystem, kFirstDirectory, CF::FileSystem::DIRECTORY) ==
-            false)
+    const CommunicationWatch look;
+    if (const uint32_t asked = run.fileSystem.exists(kFirstDirectory, found, results)) {
+      CallJudgement::warnCleanUpFailed(results, "exists of '" + kFirstDirectory + "'", asked, look);
+      return 0;
+    }
+    if (!found ||
+        FileUtility::listShows(run.fileSystem, kFirstDirectory, CF::FileSystem::DIRECTORY) == false)
       return 0;
     return run.fileSystem.removeRecursive(kFirstDirectory, true, results);
   }
@@ -285,6 +290,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       report(results, "OE0733", true, call.calls());
     } else if (made != 0) {
       results << CLogMsg::ERR << "Caught exception other than InvalidFileName." << endl;
+      // Any other answer is the radio's, and not the one required.
+      if (CallJudgement::answered(made, call)) report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kMkdirFailed;
     } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, true) == 0) {
       judgeMkdir(run, 0, call, results);
@@ -341,6 +348,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     } else {
       results << CLogMsg::ERR << "Caught exception other than FileException." << endl;
       if (answers(results)) run.rmdirHeld = false;
+      else
+        run.removalLost = true;
       run.nonEmpty.result = Codes::kRmdirFailed;
     }
   }

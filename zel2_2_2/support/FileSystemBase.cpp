@@ -48,6 +48,13 @@ void FileSystemBase::reportPrimary(const char* requirement, const CallJudgement:
     gathered_[requirement][item_].judged(verdict);
 }
 
+bool FileSystemBase::judgedForItem(const char* requirement) const {
+  const auto found = gathered_.find(requirement);
+  if (found == gathered_.end()) return false;
+  const auto item = found->second.find(item_);
+  return item != found->second.end() && (item->second.isPassed() || item->second.isFailed());
+}
+
 CallJudgement::Verdict FileSystemBase::statusVerdict(int status, const VerdictBasis& basis) {
   using Kind = CallJudgement::Verdict::Kind;
   return CallJudgement::Verdict(status == CLogMsg::PASSED   ? Kind::Passed

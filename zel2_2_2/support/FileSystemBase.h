@@ -181,6 +181,8 @@ class FileSystemBase : public FileParameterTest {
   // A primary verdict, reported or gathered.
   void reportPrimary(const char* requirement, const CallJudgement::Verdict& verdict,
                      CResultsString& results);
+  // Whether a check of the item being gathered gave requirement a verdict, PASSED or FAILED.
+  bool judgedForItem(const char* requirement) const;
   // A primary verdict on a call: PASSED for 0, FAILED otherwise, none (untested when gathered)
   // when a call of the test went unanswered; resting on the calls the watch saw.
   void reportPrimaryCall(const char* requirement, uint32_t code, const CommunicationWatch& watch,

@@ -164,6 +164,9 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
         code = asked;
         break;
       }
+      if (CallJudgement::answered(asked, look))
+        results << CLogMsg::ERR << "exists() of '" << directory.name
+                << "' was answered with an exception: list() tells whether it is there.\n";
       CallJudgement::failRefusedStep(results, "OE0538", asked, look);
     }
     // A directory exists does not show may be there all the same: list tells before a mkdir.

@@ -164,7 +164,7 @@ void FileSystemBase::removeMountPointLevels(const CF::FileManager::MountSequence
     if (fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results) != 0)
       continue;
     for (std::string level = mountPoint; level.size() > 1; level.erase(level.rfind('/')))
-      if (FileUtility::removeEmptyDirectory(fileSystem, level))
+      if (FileUtility::removeEmptyDirectory(fileSystem, level, results))
         results << CLogMsg::INF << "Removed " << level << " from the file system mounted at "
                 << mountPoint << ", made there through the mount point handed on.\n";
   }

@@ -138,7 +138,7 @@ bool FileSystemBase::cameBackFor(FileManagerInterface& fileManager, const std::s
       // made again once removed, which a FileManager that makes a directory and then refuses
       // the mkdir does not.
       if (wentAndCameBack(fileManager, mountPoint, mounted, name, results)) {
-        cameBack = FileUtility::removeEmptyDirectory(fileManager, name) && again();
+        cameBack = FileUtility::removeEmptyDirectory(fileManager, name, results) && again();
         break;
       }
       [[fallthrough]];

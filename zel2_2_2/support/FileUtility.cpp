@@ -11,7 +11,6 @@
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
-#include "Utils/RefusedStep.h"
 #include "support/HeldLook.h"
 
 namespace {
@@ -45,121 +44,6 @@ Answer askQuietly(FileSystemInterface& fileSystem, Answer none, Ask ask) {
     CommunicationWatch::note(raised);
     return none;
   }
-}
-
-// The calls of a look at what a file holds, for a judgement that rests on them.
-struct LookCalls {
-  // Told of a call the radio refused or left unanswered, while the call's watch stands: its
-  // operation, the requirement of that operation and the code of its failure.
-  std::function<void(const char* operation, const char* requirement, uint32_t code,
-                     const CommunicationWatch& call)>
-      failed;
-  // The open, sizeOf and reads whose answers tell what the file holds; the seek and the reads
-  // again, when every one of them was answered.
-  VerdictBasis told;
-  VerdictBasis again;
-  // A call of the look before its close went unanswered.
-  bool unanswered = false;
-};
-
-// One call of a look, under a watch of its own: false when the radio raised or said nothing, after
-// calls were told; the call joins into when it returned.
-template <typename Call>
-bool lookCall(LookCalls& calls, VerdictBasis* into, const char* operation,
-              const char* requirement, uint32_t code, Call call) {
-  const CommunicationWatch watch;
-  try {
-    call();
-  } catch (const CORBA::Exception& raised) {
-    CommunicationWatch::note(raised);
-    calls.unanswered = calls.unanswered || CommunicationWatch::isUnanswered(raised);
-    if (calls.failed) calls.failed(operation, requirement, code, watch);
-    return false;
-  }
-  if (into) into->add(watch.calls());
-  return true;
-}
-
-// Whether the file, read again from its second octet to the one before its last and then its
-// last, answers first's octets after the first; none when the seek or a read was not answered.
-// Every octet but the first is read again at another place in a read's answer than the first time,
-// by reads of other lengths, the first of them ending before the file's end: a read that spoils
-// one place of its answers (its first, its last, one between) shows as reads that disagree, a file
-// that holds other octets as reads that agree. The last read asks one octet more than is left, as
-// the first did.
-std::optional<bool> readsAgain(CF::File_ptr file, const CF::OctetSequence& first,
-                               LookCalls& calls) {
-  const CORBA::ULong length = first.length();
-  CF::OctetSequence_var between, last;
-  VerdictBasis again;
-  if (!lookCall(calls, &again, "setFilePointer", "OE0525", FileStatusTable::kSetFilePointerFailed,
-                [&] { file->setFilePointer(1); }) ||
-      !lookCall(calls, &again, "read", "OE0511", FileStatusTable::kReadWrongLength,
-                [&] { file->read(between.out(), length - 2); }) ||
-      !lookCall(calls, &again, "read", "OE0511", FileStatusTable::kReadWrongLength,
-                [&] { file->read(last.out(), 2); }))
-    return std::nullopt;
-  calls.again.add(again);
-  return between->length() == length - 2 &&
-         std::equal(between->get_buffer(), between->get_buffer() + between->length(),
-                    first.get_buffer() + 1) &&
-         last->length() == 1 && last[0] == first[length - 1];
-}
-
-// lookAtHeld, each call's failure told to calls; none when a call before the reads again failed.
-// A close that fails leaves the look as it was.
-std::optional<FileUtility::HeldOctets> heldLook(FileSystemInterface& fileSystem,
-                                                const std::string& fileName,
-                                                CORBA::ULong expected, LookCalls& calls) {
-  CF::FileSystem_var held = fileSystem.getFileSystem();
-  if (CORBA::is_nil(held.in())) return std::nullopt;
-  CF::File_var file;
-  if (!lookCall(calls, &calls.told, "open", "OE0552", FileSystemStatusTable::kOpenFailed,
-                [&] { file = held->open(fileName.c_str(), true); }) ||
-      CORBA::is_nil(file.in()))
-    return std::nullopt;
-  FileUtility::HeldOctets look;
-  bool whole = lookCall(calls, &calls.told, "sizeOf", "OE0520", FileStatusTable::kSizeOfFailed,
-                        [&] { look.sizeOf = file->sizeOf(); });
-  // Read until the file answers nothing more, so that a file holding more than was written shows
-  // it; a file that never ends is cut after 64 reads.
-  const CORBA::ULong chunk = expected + 1;
-  for (int reads = 0; whole && reads < 64; ++reads) {
-    CF::OctetSequence_var got;
-    whole = lookCall(calls, &calls.told, "read", "OE0511", FileStatusTable::kReadWrongLength,
-                     [&] { file->read(got.out(), chunk); });
-    if (!whole || got->length() == 0) break;
-    const CORBA::ULong at = look.octets.length();
-    look.octets.length(at + got->length());
-    std::copy(got->get_buffer(), got->get_buffer() + got->length(),
-              look.octets.get_buffer() + at);
-  }
-  look.readBack = look.octets.length();
-  if (whole && look.readBack >= 3) {
-    const std::optional<bool> agree = readsAgain(file.in(), look.octets, calls);
-    look.readAgain = agree.has_value();
-    look.octetsAgree = agree == true;
-  }
-  // Whatever the look met, the File it opened is not left open on the radio.
-  const bool silent = calls.unanswered;
-  lookCall(calls, nullptr, "close", "OE0523", FileStatusTable::kClosedFileUsable,
-           [&] { file->close(); });
-  calls.unanswered = silent;
-  if (!whole) return std::nullopt;
-  return look;
-}
-
-// A call of a look the radio refused fails its own requirement; one it left unanswered is named,
-// as what the look opened may stay open.
-std::function<void(const char*, const char*, uint32_t, const CommunicationWatch&)> failedLookCall(
-    const std::string& fileName, CResultsString& results) {
-  return [&fileName, &results](const char* operation, const char* requirement, uint32_t code,
-                               const CommunicationWatch& call) {
-    results << CLogMsg::ERR << "The radio " << (call.unanswered() ? "left " : "refused ")
-            << operation << " of '" << fileName << "'" << (call.unanswered() ? " unanswered" : "")
-            << " while the station read the file back.\n";
-    CallJudgement::failRefusedStep(results, requirement, code, call);
-  };
 }
 
 // Of the calls the watch saw, those of exists.
@@ -506,32 +390,16 @@ uint32_t FileUtility::writeFile(FileInterface& file, CF::OctetSequence& data,
 std::optional<FileUtility::HeldOctets> FileUtility::lookAtHeld(FileSystemInterface& fileSystem,
                                                                const std::string& fileName,
                                                                CORBA::ULong expected) {
-  LookCalls calls;
-  const std::optional<HeldOctets> look = heldLook(fileSystem, fileName, expected, calls);
+  heldLook::LookCalls calls;
+  const std::optional<HeldOctets> look = heldLook::look(fileSystem, fileName, expected, calls);
   if (calls.unanswered) return std::nullopt;
-  return look;
-}
-
-std::optional<FileUtility::HeldOctets> lookAtHeldFor(FileSystemInterface& fileSystem,
-                                                     const std::string& fileName,
-                                                     CORBA::ULong expected, VerdictBasis& told,
-                                                     bool& unanswered, CResultsString& results) {
-  LookCalls calls;
-  calls.failed = failedLookCall(fileName, results);
-  std::optional<FileUtility::HeldOctets> look = heldLook(fileSystem, fileName, expected, calls);
-  unanswered = calls.unanswered;
-  if (calls.unanswered) return std::nullopt;
-  if (!look) return look;
-  // A look read again told the same as the first reads, or showed where they disagree.
-  told = calls.told;
-  told.add(calls.again);
   return look;
 }
 
 std::optional<bool> FileUtility::otherReadsAgree(CF::File_ptr file,
                                                  const CF::OctetSequence& first) {
-  LookCalls calls;
-  return readsAgain(file, first, calls);
+  heldLook::LookCalls calls;
+  return heldLook::readsAgain(file, first, calls);
 }
 
 uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::string& fileName,
@@ -584,9 +452,9 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
   const VerdictBasis writes = writes_;
   writes_ = VerdictBasis();
   const CommunicationWatch watch;
-  LookCalls calls;
-  calls.failed = failedLookCall(fileName, results);
-  look = heldLook(fileSystem, fileName, expected, calls);
+  heldLook::LookCalls calls;
+  calls.failed = heldLook::failedCall(fileName, results);
+  look = heldLook::look(fileSystem, fileName, expected, calls);
   // Writes to a File of the station's own, looked at through it, tell nothing of the radio.
   const auto reportWrite = [&](const CallJudgement::Verdict& verdict) {
     if (verdict.basis().calls.empty() && !writes.named() && !watch.reachedRadio()) return;

@@ -327,8 +327,9 @@ class FileUtility {
   // made as removeTree makes its calls. Nothing is judged.
   static bool mayHold(FileSystemInterface& fileSystem, const std::string& name);
   // The directory by rmdir alone, made as removeTree makes its calls: it goes only when it holds
-  // nothing.
-  static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name);
+  // nothing. A call of it refused with a system exception or left unanswered is named in a WRN.
+  static bool removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name,
+                                   CResultsString& results);
 
  private:
   // lookFor, and lookForDirectory when directory is true.

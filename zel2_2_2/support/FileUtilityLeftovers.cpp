@@ -208,9 +208,13 @@ bool FileUtility::mayHold(FileSystemInterface& fileSystem, const std::string& na
   return !CORBA::is_nil(held.in()) && Removal(held.in()).mayHold(name);
 }
 
-bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name) {
+bool FileUtility::removeEmptyDirectory(FileSystemInterface& fileSystem, const std::string& name,
+                                       CResultsString& results) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return false;
   Removal removal(held.in());
-  return removal.emptyDirectory(name) && removal.shownGone(name);
+  const bool gone = removal.emptyDirectory(name) && removal.shownGone(name);
+  // A directory that holds something is rightly refused with a FileException, which says nothing.
+  removal.writeRefusal(name, gone ? "it went all the same" : "it did not go", results);
+  return gone;
 }

@@ -2,10 +2,14 @@
 // A look at what a file holds for a check whose verdict rests on it, where FileUtility::lookAtHeld
 // is the look that judges nothing: a call of the look the radio refused fails its own requirement,
 // and one it left unanswered is named, as what the look opened may stay open.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "CF.hh"
 #include "CResultsString.h"
+#include "Utils/CommunicationWatch.h"
 #include "VerdictBasis.h"
 #include "support/FileUtility.h"
 
@@ -16,3 +20,38 @@ std::optional<FileUtility::HeldOctets> lookAtHeldFor(FileSystemInterface& fileSy
                                                      const std::string& fileName,
                                                      CORBA::ULong expected, VerdictBasis& told,
                                                      bool& unanswered, CResultsString& results);
+
+// The look's own steps, which FileUtility's unjudged look and its judgement of a write share.
+namespace heldLook {
+
+// The calls of a look at what a file holds, for a judgement that rests on them.
+struct LookCalls {
+  // Told of a call the radio refused or left unanswered, while the call's watch stands: its
+  // operation, the requirement of that operation and the code of its failure.
+  std::function<void(const char* operation, const char* requirement, uint32_t code,
+                     const CommunicationWatch& call)>
+      failed;
+  // The open, sizeOf and reads whose answers tell what the file holds; the seek and the reads
+  // again, when every one of them was answered.
+  VerdictBasis told;
+  VerdictBasis again;
+  // A call of the look before its close went unanswered.
+  bool unanswered = false;
+};
+
+// FileUtility::lookAtHeld, each call's failure told to calls; none when a call before the reads
+// again failed. A close that fails leaves the look as it was.
+std::optional<FileUtility::HeldOctets> look(FileSystemInterface& fileSystem,
+                                            const std::string& fileName, CORBA::ULong expected,
+                                            LookCalls& calls);
+
+// Whether the file, read again from its second octet to the one before its last and then its
+// last, answers first's octets after the first; none when the seek or a read was not answered.
+std::optional<bool> readsAgain(CF::File_ptr file, const CF::OctetSequence& first, LookCalls& calls);
+
+// A call of a look the radio refused fails its own requirement; one it left unanswered is named,
+// as what the look opened may stay open.
+std::function<void(const char*, const char*, uint32_t, const CommunicationWatch&)> failedCall(
+    const std::string& fileName, CResultsString& results);
+
+}  // namespace heldLook

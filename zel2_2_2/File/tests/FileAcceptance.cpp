@@ -107,6 +107,10 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", FAILED}})},
+    // The read asking more than the file holds moves the pointer by the length asked: read fails
+    // on that move alone, and the read at the end, made from past it, answers nothing as it must.
+    {"ReadWriteCloseShortReadPointerByLength", kReadWriteClose, kDomainMount, {fault::kShortReadPointerByLength}, 0x12000B,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0511", FAILED}})},
     // The File the fault keeps alive stays open on the radio: it is reset after the row.
     {"ReadWriteCloseClosedFileUsable", kReadWriteClose, kDomainMount, {fault::kClosedFileStillUsable}, 0x120016,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},

@@ -106,6 +106,20 @@ std::vector<AcceptanceRow> rows() {
                {"CF::File read 34 raise TRANSIENT COMPLETED_NO"}),
     underRules({"CopyOverItselfUnansweredOnSecondMount", kCopy, kDomain, {}, 0x10007, {{"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}, {"OE0583", UNTESTED}}},
                {"CF::FileManager copy 6 raise TRANSIENT COMPLETED_NO"}),
+    // The close after the copy onto an existing file was read back, left unanswered: the copy was
+    // judged before it, and keeps its verdict.
+    underRules({"CopyUnidenticalCloseUnanswered", kCopy, kDomain, {}, 0x120016, {{"OE0535", PASSED}, {"OE0582", PASSED}, {"OE0734", PASSED}, {"OE0735", PASSED}, {"OE0583", UNTESTED}}, RadioKind::withShortCallTimeout()},
+               {"CF::File close 55 hold 2500"}),
+    // The look for the source directory of the copy onto an existing file refused: its line names
+    // it, and list tells in its place.
+    warningOnce(underRules({"CopyUnidenticalLookRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                           {"CF::FileManager exists 9 raise BAD_PARAM COMPLETED_NO"}),
+                {"exists() of '/data/target2_2_2/FileManagerTest' was answered with an exception"}),
+    // The parent directory the copy test made, refused its removal at clean-up: a warning names it.
+    keeping(warningOnce(underRules({"CopyParentRmdirRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                                   {"CF::FileManager rmdir every raise BAD_PARAM COMPLETED_NO"}),
+                        {"Removing \"/data/target2_2_2\" rmdir met BAD_PARAM"}),
+            {"directory="}),
 
     // The mount-name check's mkdir left unanswered: no file is made in a directory that may not
     // be there, and the mount names are not judged.
@@ -127,6 +141,18 @@ std::vector<AcceptanceRow> rows() {
                         {"\"/data/kivo_testDirectory\" and what it holds may be left on the radio"}),
             {"file=", "directory="}),
     {"CreateRemoveOfDeviceManager", kCreateRemove, kDeviceManager},
+    // A mount's create or the read of its File's name left unanswered: that mount's check was not
+    // made, and what the other mounts showed does not stand for it.
+    underRules({"CreateRemoveSecondCreateUnanswered", kCreateRemove, kDomain, {}, 0x110016,
+                {{"OE0532", UNTESTED}, {"OE0547", UNTESTED}, {"OE0548", UNTESTED}, {"OE0582", UNTESTED}, {"OE0583", UNTESTED}}},
+               {"CF::FileManager create 2 raise TRANSIENT COMPLETED_NO"}),
+    underRules({"CreateRemoveFileNameUnanswered", kCreateRemove, kDomain, {}, 0x10007,
+                {{"OE0532", PASSED}, {"OE0547", UNTESTED}, {"OE0548", UNTESTED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}},
+               {"CF::File _get_fileName 2 raise TRANSIENT COMPLETED_NO"}),
+    // The look before each mount's step refused everywhere: exists fails, and no step is made.
+    underRules(withSecondary({"CreateRemoveExistsRefused", kCreateRemove, kDomain, {}, 0x10007, all(pairedWith(kPairs, kCreateRemove), UNTESTED)},
+                             {{"OE0538", FAILED}}),
+               {"CF::FileManager exists every raise BAD_PARAM COMPLETED_NO"}),
     // The created File's close refused: close fails, and the forwarding of a remove never tried is
     // not charged with it.
     underRules(withSecondary({"CreateRemoveCloseRefused", kCreateRemove, kDomain, {}, 0x120016, {{"OE0582", UNTESTED}, {"OE0532", UNTESTED}, {"OE0547", PASSED}, {"OE0548", PASSED}, {"OE0583", UNTESTED}}},

@@ -144,6 +144,14 @@ std::vector<AcceptanceRow> rows() {
     // level, and the radio keeps nothing.
     underRules({"MkdirRmdirOverLongAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", UNTESTED}}), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem mkdir 28 hold 4000"}),
+    // The 1025-character mkdir refused with another exception than InvalidFileName: that answer is
+    // the radio's, and not the one required.
+    underRules({"MkdirRmdirOverLongRefused", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
+               {"CF::FileSystem mkdir 28 raise BAD_PARAM COMPLETED_NO"}),
+    // The rmdir of the directory that still holds another left unanswered: rmdir, which rests on
+    // it, is not judged.
+    underRules({"MkdirRmdirNonEmptyRmdirAnsweredLate", kMkdirRmdir, kOnData, {}, 0x110025, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0738", UNTESTED}, {"OE0564", UNTESTED}}), RadioKind::withShortCallTimeout()},
+               {"CF::FileSystem rmdir 29 hold 2500"}),
     // An rmdir of a level of the chain refused: rmdir fails, and the chain that stays leaves the
     // nested directories unmade.
     keepingFiles(underRules({"MkdirRmdirChainLevelRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0733", PASSED}, {"OE0564", FAILED}, {"OE0561", UNTESTED}, {"OE0738", UNTESTED}}},
