@@ -204,6 +204,12 @@ const std::vector<AcceptanceRow> kRows = {
                               {{"OE0700-C185", UNTESTED}}),
                 {"get_current_size is not judged"}),
 
+    // The look for other producers' records after the maximum of 0 was refused only decides
+    // whether to ask again: refused, it judges nothing and names the read it could not make.
+    warningOnce(underRules({"MaxSizeOthersLookRefused", kMaxSize, kLog, {}, 0, all(kMaxSizeRequirements, PASSED)},
+                           {"CosLwLog::Log get_record_id_from_time 3 raise INV_OBJREF COMPLETED_NO"}),
+                {"The look for other producers' records is passed over"}),
+
     // The test's records read back otherwise: no step can tell them from another producer's, and
     // no line says another producer wrote.
     showingNone({"MaxSizeRetrievalCut", kMaxSize, kLog, {fault::kLogRetrieveDataCut}, 0x30059,
