@@ -148,6 +148,13 @@ const std::vector<AcceptanceRow> kRows = {
     // Without a lock the availability cannot be judged: the refusal is the administrative state's.
     {"AvailabilityLockNoPermission", kAvailability, kLog, {fault::kLogLockNoPermission}, 0x30012,
      {{"OE0700-C192", UNTESTED}}},
+    // The unlock after the verdict puts the log back: refused, it fails its own requirement and
+    // names itself, and the availability stands as judged.
+    warningOnce(withSecondary(underRules({"AvailabilityUnlockRefused", kAvailability, kLog, {}, 0x10007,
+                                          {{"OE0700-C192", PASSED}}},
+                                         {"CosLwLog::Log set_administrative_state 2 raise BAD_PARAM COMPLETED_NO"}),
+                              {{"OE0700-C195", FAILED}}),
+                {"set_administrative_state(unlocked) was answered with an exception"}),
     {"AvailabilityStopAtFirstMissing", kAvailability, "(Log, Empty Param)", {}, 0x10009,
      {{"OE0700-C192", UNTESTED}}},
 
