@@ -50,16 +50,15 @@ class LogGetAvailabilityStatus : public LogTestFrame {
     results << CLogMsg::INF << "Found Log Service Interface.\n";
     if (status.push(static_cast<int>(initLogService(results))) == 0) {
       beginCheck();
-      if (checkOffDutyWhenLocked(status, results))
-        reportOnCheck(kRequirement, CLogMsg::PASSED, results);
+      checkOffDutyWhenLocked(status, results);
     }
     restoreLog();
     return static_cast<uint32_t>(status.top());
   }
 
  private:
-  // True when locking set off duty. Every other path pushes its code and gives FAILED, unless the
-  // log no longer answers.
+  // PASSED when locking set off duty, on the calls made until then. Every other path pushes its
+  // code and gives FAILED, unless the log no longer answers.
   bool checkOffDutyWhenLocked(TestStatus& status, CResultsString& results) {
     const auto end = [&](uint32_t call, uint32_t code) {
       status.push(static_cast<int>(call));
@@ -154,14 +153,25 @@ class LogGetAvailabilityStatus : public LogTestFrame {
     else
       results << CLogMsg::INF << "The log flag -- LOG_FULL == FALSE. \n"
               << "Therefore, the LOG is fully DISABLED.\n";
+    reportOnCheck(kRequirement, CLogMsg::PASSED, results);
     results << CLogMsg::INF << "Set the Log Service administrative state to " << CosLwLog::unlocked
             << ".\n";
-    // The verdict is given; a failure of the unlock that follows is the run's status only.
-    status.push(static_cast<int>(setAdministrativeState(CosLwLog::unlocked, results)));
-    status.push(static_cast<int>(getAvailabilityStatusOnceShown(onDuty, availability, results)));
+    // The verdict is given: the unlock and the look after it put the log back, and a failure of
+    // either is the run's status and a warning only.
+    {
+      const CommunicationWatch unlock;
+      const uint32_t set = setAdministrativeState(CosLwLog::unlocked, results);
+      CallJudgement::warnCleanUpFailed(results, "set_administrative_state(unlocked)", set, unlock);
+      status.push(static_cast<int>(set));
+    }
+    const CommunicationWatch look;
+    const uint32_t read = getAvailabilityStatusOnceShown(onDuty, availability, results);
+    CallJudgement::warnCleanUpFailed(results, "get_availability_status after the unlock", read,
+                                     look);
+    status.push(static_cast<int>(read));
     results << CLogMsg::DBG << "Log Service availability status is :" << availability << ".\n";
     results << CLogMsg::INF << "Verify Off Duty is set to true...\n";
-    if (availability.off_duty)
+    if (read == 0 && availability.off_duty)
       results << CLogMsg::WRN << "The off_duty flag was set when AdministrativeState was "
               << "set to unlocked.\n";
     return true;

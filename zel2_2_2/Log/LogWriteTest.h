@@ -22,7 +22,7 @@ class LogWriteTest : public StagedLogTest {
   void buildTestRecordValues(std::string& recordProducerId, std::string& recordProducerName,
                              CosLwLog::LogLevel& level, std::string& logData,
                              CResultsString& results) override;
-  // Keeps the size of one record.
+  // Room for the variant's records.
   CORBA::ULongLong getDesiredMaxSize(CORBA::ULongLong sizeOfOneRecord) override;
 
  protected:

@@ -1167,8 +1167,21 @@ uint32_t NewLogBase::retrieveWholeLog(CosLwLog::LogRecordSequence& records,
 
 bool NewLogBase::othersWrote(const std::set<std::string>& texts, CResultsString& results) {
   const Traced traced("othersWrote", results, __LINE__);
+  // The look only decides whether a check is made again: no verdict rests on its reads, and a
+  // read the log refused or left unanswered leaves the check as it was made, with a line that
+  // names the read.
+  const CommunicationWatch look;
   CosLwLog::LogRecordSequence records;
-  if (retrieveWholeLog(records, results) != 0) return false;
+  const uint32_t read = retrieveWholeLog(records, results);
+  const VerdictBasis looked = look.calls();
+  notJudged_.add(looked);
+  if (read != 0) {
+    const std::string operation =
+        looked.calls.empty() ? std::string("retrieve_records") : looked.calls.back().operation;
+    CallJudgement::warnPassedOver(results, "The look for other producers' records",
+                                  operation.c_str(), read, look);
+    return false;
+  }
   if (ownRecordReadOtherwise(records, texts, producerId, producerName, results)) return true;
   for (CORBA::ULong i = 0; i < records.length(); ++i)
     if (!LogRecordRules::isTestOwn(records[i], producerId, producerName, texts)) {

@@ -148,6 +148,13 @@ const std::vector<AcceptanceRow> kRows = {
     // Without a lock the availability cannot be judged: the refusal is the administrative state's.
     {"AvailabilityLockNoPermission", kAvailability, kLog, {fault::kLogLockNoPermission}, 0x30012,
      {{"OE0700-C192", UNTESTED}}},
+    // The unlock after the verdict puts the log back: refused, it fails its own requirement and
+    // names itself, and the availability stands as judged.
+    warningOnce(withSecondary(underRules({"AvailabilityUnlockRefused", kAvailability, kLog, {}, 0x10007,
+                                          {{"OE0700-C192", PASSED}}},
+                                         {"CosLwLog::Log set_administrative_state 2 raise BAD_PARAM COMPLETED_NO"}),
+                              {{"OE0700-C195", FAILED}}),
+                {"set_administrative_state(unlocked) was answered with an exception"}),
     {"AvailabilityStopAtFirstMissing", kAvailability, "(Log, Empty Param)", {}, 0x10009,
      {{"OE0700-C192", UNTESTED}}},
 
@@ -203,6 +210,12 @@ const std::vector<AcceptanceRow> kRows = {
                                RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers})},
                               {{"OE0700-C185", UNTESTED}}),
                 {"get_current_size is not judged"}),
+
+    // The look for other producers' records after the maximum of 0 was refused only decides
+    // whether to ask again: refused, it judges nothing and names the read it could not make.
+    warningOnce(underRules({"MaxSizeOthersLookRefused", kMaxSize, kLog, {}, 0, all(kMaxSizeRequirements, PASSED)},
+                           {"CosLwLog::Log get_record_id_from_time 3 raise INV_OBJREF COMPLETED_NO"}),
+                {"The look for other producers' records is passed over"}),
 
     // The test's records read back otherwise: no step can tell them from another producer's, and
     // no line says another producer wrote.

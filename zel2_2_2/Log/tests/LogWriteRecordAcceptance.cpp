@@ -24,6 +24,12 @@ const std::vector<std::string> kRequirements = {"OE0700-C231", "OE0700-C232", "O
 const RequirementPairs kPairs = {{kWriteRecord, kRequirements}};
 const std::vector<TestCall> kCalls = {{kWriteRecord, kLog}};
 
+RadioKind busyAndLate() {
+  RadioKind kind = RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers});
+  kind.lateAnswerMs = 50;
+  return kind;
+}
+
 std::vector<AcceptanceRow> rows() {
   // The steps run in order: general writing (C231, C234 of its records' times), HALT (C232), WRAP
   // (C233), then ids (C234) and order (C235) after each. A failed step ends the test.
@@ -69,6 +75,12 @@ std::vector<AcceptanceRow> rows() {
        all(kRequirements, UNTESTED)},
       {"WriteRecordIdFromTimeLastRecord", kWriteRecord, kLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
        all(kRequirements, UNTESTED)},
+      // Another producer and late answers at once: hardly two readings without another's record
+      // between them. The full-log steps need a record's size alone and are not judged; the
+      // writes before them, their ids and their order are. Answers 50 ms late already put a
+      // record of the other producer's within every measure, at a sixth of the run's time.
+      {"WriteRecordOtherProducerLateAnswers", kWriteRecord, kLog, {}, 0x3003F, byPlace(kRequirements, {}, {0, 3, 4}),
+       busyAndLate()},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.

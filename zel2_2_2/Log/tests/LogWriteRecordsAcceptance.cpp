@@ -24,6 +24,12 @@ const std::vector<std::string> kRequirements = {"OE0700-C226", "OE0700-C227", "O
 const RequirementPairs kPairs = {{kWriteRecords, kRequirements}};
 const std::vector<TestCall> kCalls = {{kWriteRecords, kLog}};
 
+RadioKind busyAndLate() {
+  RadioKind kind = RadioKind::varied({variation::kOtherLogProducer, variation::kLateAnswers});
+  kind.lateAnswerMs = 50;
+  return kind;
+}
+
 std::vector<AcceptanceRow> rows() {
   // As for write_record; a HALT sequence that only partly fits is judged with HALT (C240).
   // clang-format off
@@ -66,6 +72,12 @@ std::vector<AcceptanceRow> rows() {
        all(kRequirements, UNTESTED)},
       {"WriteRecordsIdFromTimeLastRecord", kWriteRecords, kLog, {fault::kLogIdFromTimeLastRecord}, 0x30058,
        all(kRequirements, UNTESTED)},
+      // Another producer and late answers at once: hardly two readings without another's record
+      // between them. The full-log steps need a record's size alone and are not judged; the
+      // writes before them, their ids and their order are. Answers 50 ms late already put a
+      // record of the other producer's within every measure, at a sixth of the run's time.
+      {"WriteRecordsOtherProducerLateAnswers", kWriteRecords, kLog, {}, 0x3003F, byPlace(kRequirements, {}, {0, 3, 4}),
+       busyAndLate()},
   };
   // clang-format on
   // Radios unlike ours. Without a log service there is nothing to check: a code, no verdict.
