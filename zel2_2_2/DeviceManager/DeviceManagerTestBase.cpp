@@ -373,12 +373,16 @@ unsigned DeviceManagerTestBase::deadEntries(const CF::DeviceSequence& devices,
     if (device.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0) continue;
     std::string identifier;
     const CommunicationWatch watch;
-    if (device.identifier(identifier, results) == ResourceStatusTable::kObjectNotExist &&
-        watch.raised()) {
+    const uint32_t code = device.identifier(identifier, results);
+    if (code == ResourceStatusTable::kObjectNotExist && watch.raised()) {
       results << CLogMsg::ERR << "The Device object at zero-based position " << i
               << " of the registeredDevices does not exist.\n";
       ++dead;
+      continue;
     }
+    CallJudgement::warnPassedOver(
+        results, "The registeredDevices entry at zero-based position " + std::to_string(i),
+        "identifier", code, watch);
   }
   return dead;
 }

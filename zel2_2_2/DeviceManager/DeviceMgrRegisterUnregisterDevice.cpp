@@ -272,8 +272,11 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, reading);
       return code;
     }
+    // Gone, the device rests on the list it is gone from: the station's device answers its
+    // identifier itself, so the reads of the other entries' identities show nothing of it.
     CallJudgement::report(results, "OE0489",
-                          CallJudgement::Verdict::Passed.restsOn(unregistered).restsOn(reading));
+                          CallJudgement::Verdict::Passed.restsOn(unregistered)
+                              .restsOn(reading.calls().without("_get_identifier")));
     return 0;
   }
 
@@ -350,7 +353,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     // does not exist is no registered device.
     const uint32_t listed =
         code == 0 && deadEntries(before.in(), results) != 0 ? Codes::kDeadDeviceListed : code;
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", listed, watch);
+    reportListed(listed, watch, results);
     CallJudgement::Verdict refused;
     if (code == 0) {
       const CommunicationWatch registeringAgain;
@@ -374,7 +377,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     const bool changed = code == 0 && !sameDevices(before.in(), after.in());
     if (changed) code = Codes::kRegisterDeviceFailed;
     if (code == 0) code = listed;
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
+    reportListed(code, watch, results);
     keepCheck(code);
     if (changed)
       results << CLogMsg::ERR << "The second registerDevice of the KivoTestDevice changed the "
@@ -382,6 +385,20 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
               << DomainManagerInterface::kListDelay.count() << " s): before it "
               << identifiers(before.in()) << ", after it " << identifiers(after.in()) << ".\n";
     return refused;
+  }
+
+  // The list's secondary verdict. The entries' identities are read to tell dead entries and to
+  // name them in the trace; only a dead entry's read is judged (its FAILED rests on every read),
+  // a list that held is not shown by the others.
+  void reportListed(uint32_t code, const CommunicationWatch& watch, CResultsString& results) {
+    if (code != 0) {
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
+      return;
+    }
+    CallJudgement::report(
+        results, "OE0471",
+        CallJudgement::Verdict::Passed.restsOn(watch.calls().without("_get_identifier")),
+        CLogMsg::SECONDARY_REQUIREMENT);
   }
 
   void keepCheck(uint32_t code) {

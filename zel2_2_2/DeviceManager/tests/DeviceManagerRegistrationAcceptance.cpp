@@ -120,6 +120,11 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::FileSystem exists first raise BAD_PARAM COMPLETED_NO"}),
                 {"exists of /kivoValidDeviceDir", "an earlier run left on the DeviceManager's file system may still be there"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+    // An entry of the list that refuses its identity is passed over, and said: only a dead entry
+    // fails the list.
+    warningOnce(underRules({"DeviceListEntryIdentifierRefused", kDevice, kPseudo},
+                           {"CF::Device _get_identifier 7 raise NO_PERMISSION COMPLETED_NO"}),
+                {"The registeredDevices entry at zero-based position"}),
     // A device registered again is to be ignored: the second registration refused fails the
     // registration; the unregistration is still judged.
     underRules({"DeviceSecondRegistrationRefused", kDevice, kPseudo, {}, 0x5002B,
