@@ -52,7 +52,8 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
       return Codes::kXmlUtilityFailed;
     }
     dcdRead_ = dcdFound;
-    dcdRead_.add(dcdRead.calls());
+    // The DCD's content was read whole before its close: the close shows nothing of it.
+    dcdRead_.add(dcdRead.calls().without("close"));
     results << CLogMsg::INF << "Accessing the fileSys attribute.\n";
     CF::FileSystem_var fileSystem;
     const CommunicationWatch watch;
