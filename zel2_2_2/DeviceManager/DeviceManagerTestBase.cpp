@@ -117,6 +117,10 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
     code = xml.validateProfileAttribute(profile, DCD_FILE, results);
   }
   reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code, watch);
+  if (code == 0) {
+    profile_ = profile;
+    profileRead_ = watch.calls();
+  }
   return code;
 }
 
@@ -327,6 +331,39 @@ uint32_t DeviceManagerTestBase::locateDcd(const std::string& dcdId, std::string&
   return deviceManager.locateDcd(dcdId, dcdPath, mountPoint, results);
 }
 
+uint32_t DeviceManagerTestBase::ownDcdPath(std::string& dcdPath, VerdictBasis& found,
+                                           CResultsString& results) {
+  const CommunicationWatch locating;
+  const uint32_t code = deviceManager.getDCDPathName(dcdPath, results);
+  found = locating.calls()
+              .without("_get_identifier")
+              .without("getMounts")
+              .without("exists")
+              .without("close");
+  const bool radioStopped =
+      locating.unanswered() || locating.raised() || locating.refusedOnReceipt();
+  if (code != 0) return radioStopped ? code : 0;
+  // The profile is the manager's for its life: a read that names another file than the first is
+  // another DCD's, and which of the two is the manager's cannot be told.
+  std::string named;
+  XMLUtilsInterface xml;
+  if (profile_.empty() || dcdPath.empty() ||
+      xml.getDCDFileNameFromProfileAttribute(profile_, named, results) != 0 || named.empty())
+    return 0;
+  if (named[0] != '/') named.insert(0, "/");
+  if (dcdPath.size() >= named.size() &&
+      dcdPath.compare(dcdPath.size() - named.size(), named.size(), named) == 0)
+    return 0;
+  results << CLogMsg::ERR << "The DeviceManager's deviceConfigurationProfile named " << named
+          << " when the DeviceManager was found, and " << dcdPath
+          << " when read again: one of the two answers is another DCD's, and no DCD is judged "
+             "against.\n";
+  CallJudgement::report(results, "OE0470",
+                        CallJudgement::Verdict::Failed.restsOn(profileRead_).restsOn(found),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return Codes::kDcdNotFound;
+}
+
 unsigned DeviceManagerTestBase::deadEntries(const CF::DeviceSequence& devices,
                                             CResultsString& results) {
   unsigned dead = 0;
@@ -336,12 +373,16 @@ unsigned DeviceManagerTestBase::deadEntries(const CF::DeviceSequence& devices,
     if (device.initializeInterface(CF::Device::_duplicate(devices[i]), results) != 0) continue;
     std::string identifier;
     const CommunicationWatch watch;
-    if (device.identifier(identifier, results) == ResourceStatusTable::kObjectNotExist &&
-        watch.raised()) {
+    const uint32_t code = device.identifier(identifier, results);
+    if (code == ResourceStatusTable::kObjectNotExist && watch.raised()) {
       results << CLogMsg::ERR << "The Device object at zero-based position " << i
               << " of the registeredDevices does not exist.\n";
       ++dead;
+      continue;
     }
+    CallJudgement::warnPassedOver(
+        results, "The registeredDevices entry at zero-based position " + std::to_string(i),
+        "identifier", code, watch);
   }
   return dead;
 }
@@ -355,9 +396,11 @@ void DeviceManagerTestBase::reportJudged(CResultsString& results, CLogMsg::EReqT
 }
 
 void DeviceManagerTestBase::reportEventJudged(CResultsString& results, const char* requirement,
-                                              uint32_t code, const CommunicationWatch& watch) {
+                                              uint32_t code, const CommunicationWatch& watch,
+                                              const VerdictBasis& announced) {
   if (watch.unanswered()) return;
-  CallJudgement::report(results, requirement, CallJudgement::verdictOf(code == 0).restsOn(watch));
+  CallJudgement::report(results, requirement,
+                        CallJudgement::verdictOf(code == 0).restsOn(announced).restsOn(watch));
 }
 
 uint32_t DeviceManagerTestBase::matchWithDcd(const std::vector<std::string>& reported,

@@ -132,9 +132,10 @@ class DeviceManagerTestBase : public NewLogBase {
                     uint32_t code, const CommunicationWatch& watch);
   // The primary verdict of an event check: PASSED for 0, FAILED otherwise, nothing when a call
   // made since the watch began was left unanswered (the domain manager that publishes the events
-  // and names their producer is gone).
+  // and names their producer is gone). It rests on the call the event announces too: an event
+  // missing after a registration that did nothing is the registration's doing.
   void reportEventJudged(CResultsString& results, const char* requirement, uint32_t code,
-                         const CommunicationWatch& watch);
+                         const CommunicationWatch& watch, const VerdictBasis& announced);
 
   // The path, in the domain, of the DCD of the device manager under test, found without its
   // label: the file its profile names, looked for below each of the domain's mount points
@@ -143,6 +144,17 @@ class DeviceManagerTestBase : public NewLogBase {
   // profile's code (OE0470 secondary), 0x50036, the mounts' code, or 0x50061 with a line when no
   // such DCD is found.
   uint32_t locateDcd(const std::string& dcdId, std::string& dcdPath, CResultsString& results);
+
+  // The path of the DCD the device manager's profile names (getDCDPathName), and in `found` the
+  // calls that found it: the profile's read and the DCD's read that held it to the manager's
+  // identifier, not the mounts and names looked through on the way. A check of the manager against
+  // that DCD rests on them too: a profile naming another manager's DCD shows as the mismatch it
+  // makes, charged to the profile as well. Non-zero (getDCDPathName's code) when the radio refused
+  // or left unanswered a call on the way, or 0x50061 when the profile named another file than it
+  // did when the test found the manager (secondary OE0470 FAILED on both reads): no DCD is then to
+  // be judged against. Other failures leave the path as getDCDPathName left it, for the DCD's own
+  // reads to show.
+  uint32_t ownDcdPath(std::string& dcdPath, VerdictBasis& found, CResultsString& results);
 
   // The entries of a registeredDevices answer whose object does not exist: asked its identifier,
   // each answers OBJECT_NOT_EXIST. Each is named in an ERR line.
@@ -170,6 +182,10 @@ class DeviceManagerTestBase : public NewLogBase {
                               const std::string& sourceId, const std::string& sourceName,
                               StandardEvent::SourceCategoryType sourceCategory,
                               CResultsString& results);
+
+  // The profile as the manager was found with it, and the read that answered it.
+  std::string profile_;
+  VerdictBasis profileRead_;
 
   bool producerKnown_ = false;
   std::string producerLabel_;

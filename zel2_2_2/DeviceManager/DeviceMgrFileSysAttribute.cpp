@@ -35,7 +35,11 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF
             << "Accessing the DCD file name from the deviceConfigurationProfile attribute.\n";
     std::string dcdPath;
-    deviceManager.getDCDPathName(dcdPath, results);
+    VerdictBasis dcdFound;
+    if ((code = ownDcdPath(dcdPath, dcdFound, results)) != 0) {
+      LogErrorMessage(code, results);
+      return code;
+    }
     results << CLogMsg::INF << "Accessing the filesystemnames element from DCD file.\n";
     CF::StringSequence_var dcdNames = new CF::StringSequence;
     XMLUtilsInterface xml;
@@ -47,7 +51,9 @@ class TestDeviceMgrFileSysAttribute : public DeviceManagerTestBase {
                  "deviceConfigurationProfile returned an error.\n";
       return Codes::kXmlUtilityFailed;
     }
-    dcdRead_ = dcdRead.calls();
+    dcdRead_ = dcdFound;
+    // The DCD's content was read whole before its close: the close shows nothing of it.
+    dcdRead_.add(dcdRead.calls().without("close"));
     results << CLogMsg::INF << "Accessing the fileSys attribute.\n";
     CF::FileSystem_var fileSystem;
     const CommunicationWatch watch;

@@ -84,9 +84,11 @@ class TestDeviceMgrLabelAttribute : public DeviceManagerTestBase {
               << "The DeviceManager's label attribute did not match the name from the DCD.\n"
               << "The label answered is " << label << "; the DCD " << dcdPath << " names "
               << dcdName << ".\n";
+    // The DCD's content was read whole before its close: the close shows nothing of it.
+    const VerdictBasis dcd = dcdRead.calls().without("close");
     for (const char* requirement : {"OE0474", "OE0468"})
       CallJudgement::report(results, requirement,
-                            CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dcdRead));
+                            CallJudgement::verdictOf(equal).restsOn(answered).restsOn(dcd));
     return equal ? 0 : Codes::kLabelMismatch;
   }
 };

@@ -19,7 +19,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "StandardEvent.hh"
 #include "TestRegistrar.h"
-#include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "idl/Kivo_Device_i.h"
 #include "idl/Kivo_FileSystem_i.h"
@@ -92,7 +92,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     uint32_t main = setUp(deviceManagerId, results);
     if (main == 0) main = registerAndUnregister(results);
     // Clean-up, whatever happened: what the test made goes, the first failure stays.
-    if (registered_) deviceManager.unregisterDevice(device_.reference<CF::Device>(), results);
+    if (registered_) undoRegistration(results);
     const CommunicationWatch unregistration;
     const uint32_t channel = events_.disconnect(results);
     if (channel != 0)
@@ -187,37 +187,49 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
               << endl;
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", code, registering);
-      // A registration whose answer never came, or that was answered with an exception, may have
-      // been made: the clean-up undoes it.
-      registered_ = CallJudgement::answerOf(code, registering) != CallJudgement::Answer::NotMade;
+      // A registration whose answer never came, or that was refused after it ran, may have been
+      // made: the clean-up undoes it.
+      registered_ = CallJudgement::mayHaveRun(code, registering);
       return Codes::kRegisterDeviceFailed;
     }
     registered_ = true;
-    checkAddedEvent(mark, results);
+    const VerdictBasis registration = registering.calls();
+    checkAddedEvent(mark, registration, results);
     results << CLogMsg::INF
             << "Find the Kivo Device in the DeviceManager's registeredDevices sequence.\n";
     DeviceInterface found;
-    const CommunicationWatch listing;
     // A manager may show a registration in its list some time after it answered, as a domain
-    // may: the list is looked at again up to the domain's list delay.
+    // may: the list is looked at again up to the domain's list delay, and the last look is the
+    // one judged.
     uint32_t listed = 0;
-    VerdictBasis lastLook;
+    CommunicationWatch looking;
     Wait::until(DomainManagerInterface::kListDelay, [&] {
-      const CommunicationWatch looking;
+      looking = CommunicationWatch();
       listed = deviceManager.findDevice(kDeviceId, found, results);
-      lastLook = looking.calls();
       return listed != DeviceStatusTable::kNotFound;
     });
     keepCheck(listed);
-    // Found, the device rests on the list it was found in: the identities of the other entries,
-    // whether read or passed over, show nothing of it.
-    if (listed == 0)
-      CallJudgement::report(
-          results, "OE0485",
-          CallJudgement::Verdict::Passed.restsOn(lastLook.without("_get_identifier")));
-    else
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0485", listed, listing);
-    checkSecondRegistrationIgnored(results);
+    CallJudgement::Verdict registered;
+    if (listed == 0) {
+      // Found, the device rests on the list it was found in: the identities of the other entries,
+      // whether read or passed over, show nothing of it.
+      registered = CallJudgement::Verdict::Passed.restsOn(registration)
+                       .restsOn(looking.calls().without("_get_identifier"));
+    } else if (listed == DeviceStatusTable::kNotFound) {
+      // Missing, any entry's identity may be the one that hid it.
+      registered = CallJudgement::Verdict::Failed.restsOn(registration).restsOn(looking);
+    } else {
+      // The list that was to show the registration could not be read: the read fails its own
+      // requirement, and the registration is left unjudged.
+      CallJudgement::failRefusedStep(results, "OE0471", listed, looking);
+    }
+    // A device registered again is to be ignored: a second registration refused fails the
+    // registration, whatever the first showed.
+    const CallJudgement::Verdict again = checkSecondRegistrationIgnored(results);
+    if (again == CallJudgement::Verdict::Failed)
+      registered =
+          registered == CallJudgement::Verdict::Failed ? registered.restsOn(again.basis()) : again;
+    CallJudgement::report(results, "OE0485", registered);
 
     results << CLogMsg::INF << "Call unregisterDevice() on the CF DeviceManager.\n";
     mark = events_.mark();
@@ -232,13 +244,16 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     registered_ = false;
     const VerdictBasis unregistered = unregistering.calls();
     // A removal event that fails its own check leaves the list's to be made.
-    checkRemovedEvent(mark, results);
+    checkRemovedEvent(mark, unregistered, results);
     results << CLogMsg::INF << "Verify the Kivo Device is no longer registered.\n";
-    // Gone only from a list that was read: a read that failed shows nothing of the device.
-    const CommunicationWatch reading;
+    // Gone only from a list that was read: a read that failed shows nothing of the device. The
+    // list is read again while it still shows the device, up to the list delay; the last read is
+    // the one judged.
+    CommunicationWatch reading;
     CF::DeviceSequence_var devices;
     bool stillListed = false;
     Wait::until(DomainManagerInterface::kListDelay, [&] {
+      reading = CommunicationWatch();
       code = deviceManager.registeredDevices(devices.out(), results);
       stillListed = code == 0 && findDeviceById(devices.in(), kDeviceId, found, results) == 0;
       return !stillListed;
@@ -257,14 +272,18 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, reading);
       return code;
     }
+    // Gone, the device rests on the list it is gone from: the station's device answers its
+    // identifier itself, so the reads of the other entries' identities show nothing of it.
     CallJudgement::report(results, "OE0489",
-                          CallJudgement::Verdict::Passed.restsOn(unregistered).restsOn(reading));
+                          CallJudgement::Verdict::Passed.restsOn(unregistered)
+                              .restsOn(reading.calls().without("_get_identifier")));
     return 0;
   }
 
   // Events are looked for only while the consumer listens: one that could not connect judges
   // nothing.
-  void checkAddedEvent(CORBA::ULong mark, CResultsString& results) {
+  void checkAddedEvent(CORBA::ULong mark, const VerdictBasis& registration,
+                       CResultsString& results) {
     if (!events_.connected()) return;
     results << CLogMsg::INF << "Wait for a DomainManagementObjectAddedEventType event.\n";
     const CommunicationWatch watch;
@@ -288,10 +307,11 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
           verifyAddedEventContent(*added, kDeviceId, kDeviceLabel, StandardEvent::DEVICE, results);
     }
     keepCheck(code);
-    reportEventJudged(results, "OE0486", code, watch);
+    reportEventJudged(results, "OE0486", code, watch, registration);
   }
 
-  void checkRemovedEvent(CORBA::ULong mark, CResultsString& results) {
+  void checkRemovedEvent(CORBA::ULong mark, const VerdictBasis& unregistration,
+                         CResultsString& results) {
     if (!events_.connected()) return;
     results << CLogMsg::INF << "Wait for a DomainManagementObjectRemovedEventType event.\n";
     const CommunicationWatch watch;
@@ -306,7 +326,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
         results << CLogMsg::ERR
                 << "Timed out waiting for DomainManagementObjectRemovedEventType event.\n";
       const uint32_t code = none ? Codes::kEventChannelError : kCoreSystemException;
-      reportEventJudged(results, "OE0490", code, watch);
+      reportEventJudged(results, "OE0490", code, watch, unregistration);
       keepCheck(code);
       return;
     }
@@ -316,12 +336,13 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       code = verifyRemovedEventContent(*removed, kDeviceId, kDeviceLabel, StandardEvent::DEVICE,
                                        results);
     }
-    reportEventJudged(results, "OE0490", code, watch);
+    reportEventJudged(results, "OE0490", code, watch, unregistration);
     keepCheck(code);
   }
 
-  // A second registration of the same device leaves registeredDevices as it was.
-  void checkSecondRegistrationIgnored(CResultsString& results) {
+  // A second registration of the same device leaves registeredDevices as it was. FAILED, resting
+  // on it, when the second registration was refused; no verdict otherwise.
+  CallJudgement::Verdict checkSecondRegistrationIgnored(CResultsString& results) {
     results << CLogMsg::INF
             << "Check that  the KivoTestDevice is ignored by verifying that the registeredDevices "
                "attribute is unchanged.\n";
@@ -332,13 +353,19 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     // does not exist is no registered device.
     const uint32_t listed =
         code == 0 && deadEntries(before.in(), results) != 0 ? Codes::kDeadDeviceListed : code;
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", listed, watch);
-    if (code == 0) code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
+    reportListed(listed, watch, results);
+    CallJudgement::Verdict refused;
+    if (code == 0) {
+      const CommunicationWatch registeringAgain;
+      code = deviceManager.registerDevice(device_.reference<CF::Device>(), results);
+      if (code != 0 && CallJudgement::answered(code, registeringAgain))
+        refused = CallJudgement::Verdict::Failed.restsOn(registeringAgain);
+    }
     if (code != 0) {
       results << CLogMsg::ERR << "The DeviceManager registerDevice returned an unexpected result."
               << endl;
       keepCheck(Codes::kRegisterDeviceFailed);
-      return;
+      return refused;
     }
     CF::DeviceSequence_var after;
     code = deviceManager.registeredDevices(after.out(), results);
@@ -350,17 +377,44 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     const bool changed = code == 0 && !sameDevices(before.in(), after.in());
     if (changed) code = Codes::kRegisterDeviceFailed;
     if (code == 0) code = listed;
-    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
+    reportListed(code, watch, results);
     keepCheck(code);
     if (changed)
       results << CLogMsg::ERR << "The second registerDevice of the KivoTestDevice changed the "
               << "registeredDevices, read again up to the list delay ("
               << DomainManagerInterface::kListDelay.count() << " s): before it "
               << identifiers(before.in()) << ", after it " << identifiers(after.in()) << ".\n";
+    return refused;
+  }
+
+  // The list's secondary verdict. The entries' identities are read to tell dead entries and to
+  // name them in the trace; only a dead entry's read is judged (its FAILED rests on every read),
+  // a list that held is not shown by the others.
+  void reportListed(uint32_t code, const CommunicationWatch& watch, CResultsString& results) {
+    if (code != 0) {
+      reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0471", code, watch);
+      return;
+    }
+    CallJudgement::report(
+        results, "OE0471",
+        CallJudgement::Verdict::Passed.restsOn(watch.calls().without("_get_identifier")),
+        CLogMsg::SECONDARY_REQUIREMENT);
   }
 
   void keepCheck(uint32_t code) {
     if (checks_ == 0) checks_ = code;
+  }
+
+  // The registration may still stand: one that cannot be undone is said. InvalidObjectReference is
+  // the manager holding no such device (a refused registration or unregistration that had run):
+  // nothing is left to undo.
+  void undoRegistration(CResultsString& results) {
+    const CommunicationWatch undoing;
+    const uint32_t code = deviceManager.unregisterDevice(device_.reference<CF::Device>(), results);
+    if (code == Codes::kInvalidObjectReference && undoing.raisedBeforeRunning()) return;
+    CallJudgement::warnCleanUpFailed(
+        results, "unregisterDevice of the KivoTestDevice (undoing the test's registration)", code,
+        undoing);
   }
 
   // The device manager's file system, bound to the wrapper.
@@ -402,8 +456,12 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
         looked != 0)
       results << CLogMsg::WRN << "A directory " << kDeviceDirectory
               << " an earlier run left on the DeviceManager's file system may still be there.\n";
+    // The directory and the files only lead to the registration: a refused step fails its own
+    // requirement, and the registration is not tried.
+    const CommunicationWatch making;
     if (const uint32_t code = target.mkdir(kDeviceDirectory, results)) {
       results << CLogMsg::ERR << "Unable to create directory " << kDeviceDirectory << ".\n";
+      CallJudgement::failRefusedStep(results, "OE0560", code, making);
       return code;
     }
     copied_ = true;
@@ -426,12 +484,19 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
     CORBA::ULong size = 0;
     CF::OctetSequence_var data;
     CF::File_var to;
+    // The source is the station's own file system: only the target's calls reach the radio.
     if ((code = reader.initializeInterface(from, results)) == 0 &&
         (code = reader.sizeOf(size, results)) == 0 &&
-        (code = reader.read(data.out(), size, results)) == 0 &&
-        (code = target.create(to, std::string(kDeviceDirectory) + file, results)) == 0 &&
-        (code = writer.initializeInterface(to, results)) == 0)
-      code = writer.write(data.in(), results);
+        (code = reader.read(data.out(), size, results)) == 0) {
+      const CommunicationWatch creating;
+      code = target.create(to, std::string(kDeviceDirectory) + file, results);
+      CallJudgement::failRefusedStep(results, "OE0547", code, creating);
+      if (code == 0 && (code = writer.initializeInterface(to, results)) == 0) {
+        const CommunicationWatch writing;
+        code = writer.write(data.in(), results);
+        CallJudgement::failRefusedStep(results, "OE0516", code, writing);
+      }
+    }
     reader.close(results);
     if (!CORBA::is_nil(to.in()) && writer.close(results) != 0)
       results << CLogMsg::WRN << "The file " << kDeviceDirectory << file

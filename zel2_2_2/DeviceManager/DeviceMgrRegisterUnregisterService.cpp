@@ -52,7 +52,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
     uint32_t main = setUp(parameters.deviceManagerId, results);
     if (main == 0) main = registerAndUnregister(results);
-    if (registered_) deviceManager.unregisterService(service_.reference(), kServiceName, results);
+    if (registered_) undoRegistration(results);
     service_.deactivate();
     const uint32_t channel = events_.disconnect(results);
     uint32_t status = main != 0 ? main : checks_;
@@ -115,14 +115,15 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0493", code, registering);
       main = Codes::kRegisterServiceFailed;
     }
-    // A registration whose answer never came, or that was answered with an exception, may have
-    // been made: the clean-up undoes it.
-    registered_ = CallJudgement::answerOf(code, registering) != CallJudgement::Answer::NotMade;
+    // A registration whose answer never came, or that was refused after it ran, may have been
+    // made: the clean-up undoes it.
+    registered_ = CallJudgement::mayHaveRun(code, registering);
     const VerdictBasis registration = registering.calls();
     // Only a registration that was made announces one: a refused one registered nothing, and
     // one that went unanswered announces nothing to wait for.
     if (code == 0)
-      checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", results);
+      checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", registration,
+                                                                      results);
     if (main != 0) return main;
 
     results << CLogMsg::INF
@@ -159,7 +160,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     }
     const VerdictBasis unregistration = unregistering.calls();
     if (code == 0)
-      checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498", results);
+      checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498",
+                                                                        unregistration, results);
     // The first failure stays: neither a later event nor the list undoes a refused unregistration.
     // A removal event that fails its own check leaves the list's to be made.
     if (main != 0) return main;
@@ -190,7 +192,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
   // Only while the consumer listens. 0, 0x5003B (no event) or 0x5004D, kept among the checks; no
   // verdict, with a communication code, when the domain manager no longer answers.
   template <class Event>
-  uint32_t checkEvent(CORBA::ULong mark, const char* requirement, CResultsString& results) {
+  uint32_t checkEvent(CORBA::ULong mark, const char* requirement, const VerdictBasis& announced,
+                      CResultsString& results) {
     if (!events_.connected()) return 0;
     const bool added = std::is_same<Event, StandardEvent::DomainManagementObjectAddedEventType>();
     const char* const type =
@@ -219,7 +222,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       code = verify(*event, event->sourceId.in(), results);
       keepCheck(code);
     }
-    reportEventJudged(results, requirement, code, watch);
+    reportEventJudged(results, requirement, code, watch, announced);
     return code;
   }
 
@@ -235,6 +238,20 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
 
   void keepCheck(uint32_t code) {
     if (checks_ == 0) checks_ = code;
+  }
+
+  // The registration may still stand: one that cannot be undone is said. InvalidObjectReference is
+  // the manager holding no such service (a refused registration or unregistration that had run):
+  // nothing is left to undo.
+  void undoRegistration(CResultsString& results) {
+    const CommunicationWatch undoing;
+    const uint32_t code =
+        deviceManager.unregisterService(service_.reference(), kServiceName, results);
+    if (code == Codes::kInvalidObjectReference && undoing.raisedBeforeRunning()) return;
+    CallJudgement::warnCleanUpFailed(results,
+                                     std::string("unregisterService of the ") + kServiceName +
+                                         " (undoing the test's registration)",
+                                     code, undoing);
   }
 
   OdmEventWatch events_{domainManager};

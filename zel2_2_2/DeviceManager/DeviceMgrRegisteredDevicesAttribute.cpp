@@ -54,7 +54,11 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
             << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
             << "\n";
     std::string dcdPath;
-    deviceManager.getDCDPathName(dcdPath, results);
+    VerdictBasis dcdFound;
+    if ((code = ownDcdPath(dcdPath, dcdFound, results)) != 0) {
+      LogErrorMessage(code, results);
+      return code;
+    }
     results << CLogMsg::INF << "Obtaining Instantiation Ids from the DCD."
             << "\n";
     CF::StringSequence_var dcdIds = new CF::StringSequence;
@@ -88,7 +92,8 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "There are no Devices registered with this DeviceManager, but there are Devices "
                  "listed in the DCD.\n";
-      const VerdictBasis listed = compared.calls().without("close");
+      VerdictBasis listed = dcdFound;
+      listed.add(compared.calls().without("close"));
       CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(listed));
       CallJudgement::report(results, "OE0471", CallJudgement::Verdict::Failed.restsOn(listed));
       return Codes::kRegisteredDevicesEmpty;
@@ -97,7 +102,8 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
     unsigned dead = 0;
     // The DCD's read and the list's; each entry's identifier read joins them where it is judged
     // (not those the list's trace makes to name its entries).
-    VerdictBasis basis = compared.calls().without("close").without("_get_identifier");
+    VerdictBasis basis = dcdFound;
+    basis.add(compared.calls().without("close").without("_get_identifier"));
     std::vector<VerdictBasis> reads;
     const CommunicationWatch identifying;
     const std::vector<std::string> identifiers =

@@ -81,7 +81,11 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
             << "Accessing the DCD file name from the deviceConfigurationProfile attribute."
             << "\n";
     std::string dcdPath;
-    deviceManager.getDCDPathName(dcdPath, results);
+    VerdictBasis dcdFound;
+    if ((code = ownDcdPath(dcdPath, dcdFound, results)) != 0) {
+      LogErrorMessage(code, results);
+      return code;
+    }
     results << CLogMsg::INF << "Accessing the UsageNames element from DCD file."
             << "\n";
     CF::StringSequence_var dcdNames = new CF::StringSequence;
@@ -115,8 +119,10 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "There are no Services registered with this DeviceManager, but there are "
                  "Services listed in the DCD.\n";
-      CallJudgement::report(results, "OE0474", CallJudgement::Verdict::Failed.restsOn(compared));
-      CallJudgement::report(results, "OE0472", CallJudgement::Verdict::Failed.restsOn(compared));
+      const CallJudgement::Verdict failed =
+          CallJudgement::Verdict::Failed.restsOn(dcdFound).restsOn(compared);
+      CallJudgement::report(results, "OE0474", failed);
+      CallJudgement::report(results, "OE0472", failed);
       return Codes::kRegisteredServicesEmpty;
     }
     results << CLogMsg::INF << "Verify service names are unique and objects are not nil.\n";
@@ -124,7 +130,9 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
     std::vector<std::string> names;
     for (CORBA::ULong i = 0; i < services->length(); ++i)
       names.push_back(services[i].serviceName.in());
-    return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, compared.calls());
+    VerdictBasis basis = dcdFound;
+    basis.add(compared.calls());
+    return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis);
   }
 };
 

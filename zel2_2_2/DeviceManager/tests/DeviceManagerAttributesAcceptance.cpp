@@ -88,6 +88,14 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"DevicesManagersListedTwice", kDevices, kPseudo, {fault::kDmDeviceManagersListedTwice}, 0,
                    all({"OE0471", "OE0474"}, PASSED)}, {{"OE0204", FAILED}}),
     {"DevicesLabelOtherManager", kDevices, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    // The profile names another manager's DCD on one of its two reads: which DCD is the manager's
+    // cannot be told, the profile fails and nothing is matched.
+    givingSecondary(underRules({"DevicesProfileFirstNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
+                               {"answer CF::DeviceManager _get_deviceConfigurationProfile first value neighbour-string"}),
+                    {{"OE0470", FAILED}}),
+    givingSecondary(underRules({"DevicesProfileAgainNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
+                               {"answer CF::DeviceManager _get_deviceConfigurationProfile 2 value neighbour-string"}),
+                    {{"OE0470", FAILED}}),
     {"ServicesCompliant", kServices, kPseudo},
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
     {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},

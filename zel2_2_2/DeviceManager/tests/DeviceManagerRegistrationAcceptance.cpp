@@ -120,6 +120,35 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::FileSystem exists first raise BAD_PARAM COMPLETED_NO"}),
                 {"exists of /kivoValidDeviceDir", "an earlier run left on the DeviceManager's file system may still be there"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+    // An entry of the list that refuses its identity is passed over, and said: only a dead entry
+    // fails the list.
+    warningOnce(underRules({"DeviceListEntryIdentifierRefused", kDevice, kPseudo},
+                           {"CF::Device _get_identifier 7 raise NO_PERMISSION COMPLETED_NO"}),
+                {"The registeredDevices entry at zero-based position"}),
+    // A device registered again is to be ignored: the second registration refused fails the
+    // registration; the unregistration is still judged.
+    underRules({"DeviceSecondRegistrationRefused", kDevice, kPseudo, {}, 0x5002B,
+                {{"OE0485", FAILED}, {"OE0486", PASSED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
+               {"CF::DeviceManager registerDevice 2 raise NO_PERMISSION COMPLETED_NO"}),
+    // The list that was to show the registration refused: the read fails its own requirement and
+    // the registration is left unjudged.
+    givingSecondary(underRules({"DeviceListRefusedAfterRegistration", kDevice, kPseudo, {}, 0x10007,
+                                {{"OE0485", UNTESTED}, {"OE0486", PASSED}, {"OE0489", PASSED}, {"OE0490", PASSED}}},
+                               {"CF::DeviceManager _get_registeredDevices first raise NO_PERMISSION COMPLETED_NO"}),
+                    {{"OE0471", FAILED}}),
+    // The device's directory refused on the manager's file system: the mkdir fails, and no
+    // registration is tried.
+    withSecondary(underRules({"DeviceDirectoryRefused", kDevice, kPseudo, {}, 0x10007, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+                             {"CF::FileSystem mkdir first raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0560", FAILED}}),
+    // A registration made, then answered with an exception, whose undoing is refused: said once,
+    // and the device stays registered.
+    keeping(warningOnce(underRules({"DeviceUndoRegistrationRefused", kDevice, kPseudo, {}, 0x5002B,
+                                      {{"OE0485", FAILED}, {"OE0486", UNTESTED}, {"OE0489", UNTESTED}, {"OE0490", UNTESTED}}},
+                                     {"CF::DeviceManager registerDevice first raise BAD_PARAM COMPLETED_YES",
+                                      "CF::DeviceManager unregisterDevice first raise NO_PERMISSION COMPLETED_NO"}),
+                        {"unregisterDevice of the KivoTestDevice (undoing the test's registration) was answered with an exception"}),
+            {"device="}),
 
     {"ServiceCompliant", kService, logged},
     {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
@@ -144,6 +173,14 @@ std::vector<AcceptanceRow> rows() {
                 {"an earlier run left on the CF::DeviceManager may still be registered"}),
     thenReset({"ServiceKeptListed", kService, logged, {fault::kDevMgrUnregisteredKept}, 0x50033,
      {{"OE0493", PASSED}, {"OE0494", PASSED}, {"OE0497", FAILED}, {"OE0498", PASSED}}}),
+    // A registration made, then answered with an exception, whose undoing is refused: said once,
+    // and the service stays registered.
+    keeping(warningOnce(underRules({"ServiceUndoRegistrationRefused", kService, logged, {}, 0x50030,
+                                      {{"OE0493", FAILED}, {"OE0494", UNTESTED}, {"OE0497", UNTESTED}, {"OE0498", UNTESTED}}},
+                                     {"CF::DeviceManager registerService first raise BAD_PARAM COMPLETED_YES",
+                                      "CF::DeviceManager unregisterService first raise NO_PERMISSION COMPLETED_NO"}),
+                        {"unregisterService of the KivoService (undoing the test's registration) was answered with an exception"}),
+            {"service="}),
 
     {"RegisterDeviceCompliant", kRegisterDevice, logged},
     {"RegisterDeviceWithoutLog", kRegisterDevice, notLogged, {}, 0, {{"OE0488", PASSED}, {"OE0487", UNTESTED}}},
