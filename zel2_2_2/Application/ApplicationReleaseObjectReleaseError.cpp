@@ -112,7 +112,7 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
         analyzeAssemblyControllerCounters(application, pw::kReleaseObjectCounter,
                                           pw::kExceptionCounter, initialCalls, initialExceptions,
                                           finalCalls, finalExceptions, "OE0127", "OE0128", verdict,
-                                          results, judged(true).restsOn(counted).basis());
+                                          results, released, counted.calls());
     }
 
     // A release left unanswered may have been made or not: its record proves nothing either way.
