@@ -62,6 +62,12 @@ const std::vector<AcceptanceRow> kRows = {
                                         {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0143", PASSED}, {"OE0149-C006", UNTESTED}}}),
                              {"CF::Application releaseObject first raise BAD_PARAM COMPLETED_YES"}),
                   {{"OE0091", PASSED}, {"OE0096", PASSED}}),
+    // The release refused before it ran: no ReleaseError was raised for the application to log,
+    // so no record is looked for, and the counters show the call never reached the controller.
+    withSecondary(underRules(releasing({"ReleaseErrorRefusedBeforeRelease", kReleaseError, kWithLog, {}, 0x10012,
+                                        {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0143", UNTESTED}, {"OE0149-C006", UNTESTED}}}),
+                             {"CF::Application releaseObject first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0091", PASSED}, {"OE0127", FAILED}}),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
     // The FAILURE_ALARM record there under the identifier in another case: the line names it, the
