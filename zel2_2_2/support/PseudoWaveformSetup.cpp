@@ -1,6 +1,8 @@
 #include "support/PseudoWaveformSetup.h"
 
 #include <chrono>
+#include <functional>
+#include <map>
 
 #include "wrappers/ApplicationInterface.h"
 #include "support/PseudoWaveform.h"
@@ -51,17 +53,36 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
   const CF::Application_var released = application.getApplication();
-  application.releaseObject(results);
+  const CommunicationWatch releasing;
+  CallJudgement::warnCleanUpFailed(results, "The releaseObject of the PseudoWaveform found running",
+                                   application.releaseObject(results), releasing);
   results << CLogMsg::INF << "Delaying 10 seconds to ensure PseudoWaveform has had time to release."
           << endl;
   // Over as soon as the application's object is gone and the domain no longer lists it; the looks
   // judge nothing (a name read of an entry the domain has yet to drop would). The one judged
-  // search follows, as after the whole 10 seconds.
+  // search follows, as after the whole 10 seconds. A look the radio refused or left unanswered is
+  // named on a line, as no verdict rests on it.
   const CF::DomainManager_var domain = domainManager.getDomainManager();
+  std::map<std::string, bool> failedLooks;  // whether a look went unanswered
+  const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
+    const CommunicationWatch watch;
+    const bool shown = read();
+    if (watch.unanswered())
+      failedLooks[what] = true;
+    else if (watch.raised() || watch.refusedOnReceipt())
+      failedLooks.emplace(what, false);
+    return shown;
+  };
   Wait::until(std::chrono::seconds(10), [&] {
-    return ReleasedApplication::objectGone(released.in()) &&
-           !ReleasedApplication::listed(domain.in(), released.in());
+    return look("released application's _non_existent",
+                [&] { return ReleasedApplication::objectGone(released.in()); }) &&
+           !look("domain's applications",
+                 [&] { return ReleasedApplication::listed(domain.in(), released.in()); });
   });
+  for (const auto& [what, unanswered] : failedLooks)
+    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
+            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
+            << ": the search after it judges its own calls.\n";
   ApplicationInterface stillThere;
   const CommunicationWatch again;
   if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,
