@@ -245,7 +245,14 @@ void ApplicationFactoryCreatePseudoWaveform::checkResourceFactoryBound(
     CORBA::Object_var object;
     const CommunicationWatch watch;
     const uint32_t code = ApplicationBase::resolveElementId(elementId, object, results);
-    // Resolved, or no answer of the naming service's: nothing against the factory.
+    // Resolved, or no answer of the naming service's: nothing against the factory; a resolve left
+    // unanswered leaves the binding unchecked, and the run keeps its code.
+    if (code != 0 && watch.unanswered()) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Whether the ResourceFactory is bound under " << elementId
+              << " could not be learnt: the resolve went unanswered.\n";
+      keepIfUnanswered(code, watch);
+    }
     if (CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised) return;
     results << CLogMsg::ERR << "The ResourceFactory is not bound under its naming context.\n";
     const CallJudgement::Verdict unbound =
