@@ -99,6 +99,11 @@ const std::vector<AcceptanceRow> kRows = {
                                         all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
                              {"CF::FileManager mount first raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0259", UNTESTED}}),
+    // The waveform the preparation left running is released first; a release refused after it
+    // ran is named on a line, and the waveform created again.
+    releasing(warningOnce(underRules({"LogLevelRunningReleaseRefused", kLogLevel, kLogLevelParams},
+                                     {"CF::Application releaseObject first raise INV_OBJREF COMPLETED_YES"}),
+                          {"The releaseObject of the PseudoWaveform found running was answered with an exception"})),
     releasing({"LogLevelQueryUnanswered", kLogLevel, kLogLevelParams, {fault::kAppQueryUnanswered}, 0x10007,
                all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
 
