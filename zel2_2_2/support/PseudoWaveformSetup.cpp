@@ -43,6 +43,11 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
     if (noneRunning)
       *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound &&
                      !watch.unanswered() && !watch.raised() && !watch.refusedOnReceipt();
+    // The search passed over what it could not read: the operator learns that it proves nothing.
+    if (found != 0 && watch.unanswered())
+      results << CLogMsg::WRN << "A call of the search of the DomainManager's applications for "
+              << "a running PseudoWaveform did not come back with an answer: whether one runs is "
+              << "not known.\n";
     return found != 0;
   };
   const CommunicationWatch first;
