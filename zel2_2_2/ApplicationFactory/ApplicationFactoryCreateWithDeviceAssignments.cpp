@@ -191,8 +191,9 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
       if (code == Codes::kControllerNotPlaced) {
         second.push(code);
       } else if (main.push(code) == 0) {
-        CallJudgement::report(results, "OE0749",
-                              CallJudgement::verdictOf(device == planned).restsOn(placed(createWatch)));
+        CallJudgement::report(
+            results, "OE0749",
+            CallJudgement::verdictOf(device == planned).restsOn(placed(createWatch)));
         if (device == usedDevice_)
           second.push(Codes::kDisabledDeviceUsed);
         else if (device != planned)
@@ -235,8 +236,9 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     if (code == 0) {
       results << CLogMsg::INF << "Verifying the AssemblyController is on Device id " << planned
               << ".\n";
-      CallJudgement::report(results, "OE0157-C024",
-                            CallJudgement::verdictOf(device == planned).restsOn(placed(createWatch)));
+      CallJudgement::report(
+          results, "OE0157-C024",
+          CallJudgement::verdictOf(device == planned).restsOn(placed(createWatch)));
       if (device != planned) {
         LogWarningMessage(Codes::kAssignmentIgnored, results);
         second.push(Codes::kAssignmentIgnored);
