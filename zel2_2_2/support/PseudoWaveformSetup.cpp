@@ -104,7 +104,14 @@ uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, boo
                                       CResultsString& results) {
   results << CLogMsg::INF << "Determining if the PseudoWaveform ApplicationFactory already exist\n";
   ApplicationFactoryInterface existing;
-  if (domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, existing, results) == 0) {
+  const CommunicationWatch looking;
+  const uint32_t found =
+      domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, existing, results);
+  if (found != 0 && looking.unanswered())
+    results << CLogMsg::WRN << "A call of the search of the DomainManager's applicationFactories "
+            << "for the PseudoWaveform's did not come back with an answer: it is installed as if "
+            << "none were there.\n";
+  if (found == 0) {
     results << CLogMsg::WRN << "PseudoWaveform already installed on the Core Framework.\n"
             << "Proceeding to create Pseudo Waveform with the existing ApplicationFactory.\n";
     return 0;

@@ -170,6 +170,12 @@ const std::vector<AcceptanceRow> kRows = {
                                                allBut(paired(), all(kStartupReports, UNTESTED))},
                                               {{"OE0746", FAILED}})),
                {"CosNaming::NamingContextExt resolve 7 raise INV_OBJREF COMPLETED_NO"}),
+    // The factory's identity the event must carry refused: the read fails its own attribute, and
+    // the event is left unjudged.
+    underRules(leavingItRunning(withSecondary({"CreateEventIdentityRefused", kCreate, kWithLog, {}, 0,
+                                               allBut(paired(), all(kAddedEvent, UNTESTED))},
+                                              {{"OE0155", FAILED}})),
+               {"CF::ApplicationFactory _get_identifier first raise BAD_PARAM COMPLETED_NO"}),
     underRules(leavingItRunning({"CreateEventIdentityUnanswered", kCreate, kWithLog, {}, 0x10007,
                                  allBut(paired(), all(kAddedEvent, UNTESTED))}),
                {"CF::ApplicationFactory _get_identifier first raise TRANSIENT COMPLETED_NO"}),
