@@ -44,8 +44,14 @@ void beginTest();
 bool keptInTest();
 // How many calls the test has sent so far: a mark to take the calls made after it.
 std::size_t sentInTest();
-// The calls this thread sent since the mark, in order.
+// The calls this thread sent since the mark, in order, with those a station servant sent on any
+// thread while serving a call of the radio's (see beginServing).
 std::vector<RadioCall> sentSince(std::size_t mark);
+// Around a call of the radio's a station servant serves (a device of the station's fetching from
+// the radio the file it is to load): the calls this thread sends meanwhile are made for the test's
+// call the radio was carrying out, and the watches of the test's thread see them.
+void beginServing();
+void endServing();
 // The call this thread sent last in the test; nullopt when it sent none.
 std::optional<RadioCall> lastSent();
 // Counts a call as the interceptor does: its target's repository id and its operation.

@@ -81,7 +81,11 @@ std::string scopedName(const char* repositoryId) {
 struct SentCall {
   RadioCall call;
   std::thread::id thread;
+  bool serving;  // sent by a station servant while serving a call of the radio's
 };
+
+// How deep this thread is in calls of the radio's that a station servant serves.
+thread_local unsigned servingDepth = 0;
 
 struct TestCalls {
   std::mutex mutex;
@@ -172,8 +176,14 @@ std::vector<RadioCall> sentSince(std::size_t mark) {
   std::vector<RadioCall> out;
   const std::lock_guard<std::mutex> lock(calls.mutex);
   for (std::size_t i = mark; i < calls.sent.size(); ++i)
-    if (calls.sent[i].thread == self) out.push_back(calls.sent[i].call);
+    if (calls.sent[i].thread == self || calls.sent[i].serving) out.push_back(calls.sent[i].call);
   return out;
+}
+
+void beginServing() { ++servingDepth; }
+
+void endServing() {
+  if (servingDepth > 0) --servingDepth;
 }
 
 std::optional<RadioCall> lastSent() {
@@ -191,7 +201,7 @@ void noteSent(const char* repositoryId, const char* operation) {
   const std::lock_guard<std::mutex> lock(calls.mutex);
   if (!calls.inTest) return;
   call.nth = ++calls.counts[{call.interface, call.operation}];
-  calls.sent.push_back({std::move(call), std::this_thread::get_id()});
+  calls.sent.push_back({std::move(call), std::this_thread::get_id(), servingDepth > 0});
 }
 
 }  // namespace RadioCalls

@@ -79,6 +79,24 @@ TEST(RadioCallsTest, ATestsCallsAreCountedPerInterfaceAndOperationOnEveryThread)
   EXPECT_EQ((std::vector<RadioCall>{{"CF::File", "read", 1}}), RadioCalls::sentSince(0));
 }
 
+// A servant of the station's serving a call of the radio's sends calls for the test's call: the
+// test's thread sees them, and no others of another thread's.
+TEST(RadioCallsTest, AServantsCallsWhileServingAreTheTestsCall) {
+  RadioCalls::beginTest();
+  const std::size_t mark = RadioCalls::sentInTest();
+  std::thread([] {
+    RadioCalls::noteSent("IDL:CF/File:1.0", "sizeOf");
+    RadioCalls::beginServing();
+    RadioCalls::noteSent("IDL:CF/FileSystem:1.0", "open");
+    RadioCalls::endServing();
+    RadioCalls::noteSent("IDL:CF/File:1.0", "close");
+  }).join();
+  RadioCalls::noteSent("IDL:CF/ApplicationFactory:1.0", "create");
+  const std::vector<RadioCall> expected = {{"CF::FileSystem", "open", 1},
+                                           {"CF::ApplicationFactory", "create", 1}};
+  EXPECT_EQ(expected, RadioCalls::sentSince(mark));
+}
+
 TEST(RadioCallsTest, TheInterceptorNamesTheCallsThatLeaveForAnotherProcess) {
   OmniNamesServer naming;
   ASSERT_TRUE(naming.running());

@@ -91,11 +91,7 @@ uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResult
   if (const uint32_t code = analyzeAssemblyControllerCounters(
           application, member_.callCounter, pseudo_waveform::kExceptionCounter, initialCalls,
           initialExceptions, finalCalls, finalExceptions, member_.callRequirement,
-          member_.exceptionRequirement, verdict, results, [&] {
-            VerdictBasis basis = callMade;
-            basis.add(counted.calls());
-            return basis;
-          }())) {
+          member_.exceptionRequirement, verdict, results, callMade, counted.calls())) {
     analysisFailed(results);
     return code;
   }

@@ -9,6 +9,7 @@
 #include "wrappers/LifeCycleStatusTable.h"
 #include "PiloCommon.h"
 #include "support/PseudoModeUtils.h"
+#include "support/ReleasedApplication.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
@@ -112,21 +113,30 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
         analyzeAssemblyControllerCounters(application, pw::kReleaseObjectCounter,
                                           pw::kExceptionCounter, initialCalls, initialExceptions,
                                           finalCalls, finalExceptions, "OE0127", "OE0128", verdict,
-                                          results, judged(true).restsOn(counted).basis());
+                                          results, released, counted.calls());
     }
 
     // A release left unanswered may have been made or not: its record proves nothing either way.
     const bool releaseUnanswered = check != 0 && noAnswer(status, releaseWatch);
+    // A release refused before it ran raised no ReleaseError the application could log.
+    const bool releaseRefused =
+        check != 0 && !releaseUnanswered && !CallJudgement::mayHaveRun(status, releaseWatch);
     if (marked && 0 == logStatus && releaseUnanswered) {
       results << CLogMsg::INF << "The release went unanswered; its FAILURE_ALARM log record is "
               << "not looked for.\n";
+    } else if (marked && 0 == logStatus && releaseRefused) {
+      results << CLogMsg::INF << "The release was refused before it ran; no FAILURE_ALARM log "
+              << "record is looked for.\n";
     } else if (marked && 0 == logStatus) {
       results << CLogMsg::INF << "Verify a FAILURE_ALARM log was recorded.\n";
       const CommunicationWatch searching;
       const uint32_t search =
           validateLogRecordOf(producer, marker, releaseLogKeywords, kFailureAlarm);
-      logStatus.push(reportLogSearch(
-          search, "OE0143", judged(true).restsOn(judgedCalls(searching)).basis(), results));
+      // The record found after the mark shows the failure logged whatever the release answered,
+      // a system exception after it ran included; a record missing is the release's.
+      VerdictBasis searched = judgedCalls(searching);
+      if (search != 0) searched.add(released);
+      logStatus.push(reportLogSearch(search, "OE0143", searched, results));
     }
     // A released application has no controller left to put back into its normal mode.
     const uint32_t restored = putBackAssemblyControllerMode(
@@ -167,8 +177,18 @@ class ApplicationReleaseObjectReleaseError : public ApplicationBase {
       return;
     }
     results << CLogMsg::DBG << "Verification passed. The Application object is invalid.\n";
-    ApplicationInterface listed;
-    domainManagerInterface().findApplication(pw::kApplicationName, listed, results);
+    // Looked for by its reference: a name read of an entry the domain has yet to drop would judge
+    // the name attribute.
+    const CF::Application_var released = application.getApplication();
+    const CF::DomainManager_var domain = domainManagerInterface().getDomainManager();
+    const CommunicationWatch watch;
+    const bool listed = ReleasedApplication::listed(domain.in(), released.in());
+    if (watch.unanswered() || watch.raised() || watch.refusedOnReceipt())
+      results << CLogMsg::WRN << "The DomainManager's applications could not be read after the "
+              << "release: whether it still lists the application is not known.\n";
+    else if (listed)
+      results << CLogMsg::INF << "The DomainManager's applications still list the released "
+              << "application; it may drop it a moment later.\n";
   }
 };
 

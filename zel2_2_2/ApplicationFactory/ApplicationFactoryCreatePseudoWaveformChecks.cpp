@@ -20,6 +20,7 @@
 #include "Utils/ListedEntries.h"
 #include "support/ObjectEventSeen.h"
 #include "Utils/PrimaryVerdict.h"
+#include "Utils/RefusedStep.h"
 
 namespace pw = pseudo_waveform;
 using Codes = ApplicationFactoryStatusTable;
@@ -147,8 +148,16 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
   std::string factoryId;
   std::string applicationId;
   const CommunicationWatch identities;
+  // The identities only lead to the event's check: a read refused fails its own attribute, and
+  // the event is left unjudged.
+  const CommunicationWatch factoryRead;
   uint32_t code = applicationFactory.identifier(factoryId, results);
-  if (code == 0) code = application.identifier(applicationId, results);
+  CallJudgement::failRefusedStep(results, "OE0155", code, factoryRead);
+  if (code == 0) {
+    const CommunicationWatch applicationRead;
+    code = application.identifier(applicationId, results);
+    CallJudgement::failRefusedStep(results, "OE0101", code, applicationRead);
+  }
   if (code != 0) {
     // Without the identities the event cannot be judged.
     LogErrorMessage(code, results);
@@ -245,7 +254,14 @@ void ApplicationFactoryCreatePseudoWaveform::checkResourceFactoryBound(
     CORBA::Object_var object;
     const CommunicationWatch watch;
     const uint32_t code = ApplicationBase::resolveElementId(elementId, object, results);
-    // Resolved, or no answer of the naming service's: nothing against the factory.
+    // Resolved, or no answer of the naming service's: nothing against the factory; a resolve left
+    // unanswered leaves the binding unchecked, and the run keeps its code.
+    if (code != 0 && watch.unanswered()) {
+      LogErrorMessage(code, results);
+      results << CLogMsg::ERR << "Whether the ResourceFactory is bound under " << elementId
+              << " could not be learnt: the resolve went unanswered.\n";
+      keepIfUnanswered(code, watch);
+    }
     if (CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised) return;
     results << CLogMsg::ERR << "The ResourceFactory is not bound under its naming context.\n";
     const CallJudgement::Verdict unbound =

@@ -9,6 +9,7 @@
 #include "TestRegistrar.h"
 #include "Utils/TestStatus.h"
 #include "Utils/PutBack.h"
+#include "Utils/RefusedStep.h"
 
 namespace {
 
@@ -75,17 +76,28 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
   }
 
   // The assembly controller's device in the application's componentDevices; 0, the read's code,
-  // or 0x70038 when it is not listed.
+  // or 0x70038 when it is not listed. The read only leads to the placement a check judges:
+  // refused, it fails its own requirement, and that check is left unmade.
   static uint32_t controllerDevice(ApplicationInterface& application, std::string& device,
                                    CResultsString& results) {
     CF::DeviceAssignmentSequence_var devices;
-    if (const uint32_t code = application.componentDevices(devices, results)) return code;
+    const CommunicationWatch read;
+    if (const uint32_t code = application.componentDevices(devices, results)) {
+      CallJudgement::failRefusedStep(results, "OE0125", code, read);
+      return code;
+    }
     for (CORBA::ULong i = 0; i < devices->length(); ++i) {
       if (std::string(devices[i].componentId.in()) != kAssemblyControllerId) continue;
       device = devices[i].assignedDeviceId.in();
       return 0;
     }
     return Codes::kControllerNotPlaced;
+  }
+
+  // What a placement check rests on: the create and the componentDevices read, not the
+  // identifier the create's wrapper reads only to write it.
+  static VerdictBasis placed(const CommunicationWatch& createWatch) {
+    return createWatch.calls().without("_get_identifier");
   }
 
   void createFreely(const std::string& sadName, TestStatus& main, CResultsString& results) {
@@ -120,7 +132,7 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
         }
         planned_[0].componentId = kAssemblyControllerId;
         CallJudgement::report(results, "OE0157",
-                              CallJudgement::verdictOf(0 == main).restsOn(createWatch));
+                              CallJudgement::verdictOf(0 == main).restsOn(placed(createWatch)));
       } else {
         main.push(code);
       }
@@ -179,8 +191,9 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
       if (code == Codes::kControllerNotPlaced) {
         second.push(code);
       } else if (main.push(code) == 0) {
-        CallJudgement::report(results, "OE0749",
-                              CallJudgement::verdictOf(device == planned).restsOn(createWatch));
+        CallJudgement::report(
+            results, "OE0749",
+            CallJudgement::verdictOf(device == planned).restsOn(placed(createWatch)));
         if (device == usedDevice_)
           second.push(Codes::kDisabledDeviceUsed);
         else if (device != planned)
@@ -223,8 +236,9 @@ class ApplicationFactoryCreateWithDeviceAssignments : public TestAppFac {
     if (code == 0) {
       results << CLogMsg::INF << "Verifying the AssemblyController is on Device id " << planned
               << ".\n";
-      CallJudgement::report(results, "OE0157-C024",
-                            CallJudgement::verdictOf(device == planned).restsOn(createWatch));
+      CallJudgement::report(
+          results, "OE0157-C024",
+          CallJudgement::verdictOf(device == planned).restsOn(placed(createWatch)));
       if (device != planned) {
         LogWarningMessage(Codes::kAssignmentIgnored, results);
         second.push(Codes::kAssignmentIgnored);

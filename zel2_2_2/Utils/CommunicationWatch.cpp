@@ -122,6 +122,7 @@ CommunicationWatch::Counts& CommunicationWatch::counts() {
 }
 
 CommunicationWatch::Serving::Serving() {
+  RadioCalls::beginServing();
   ServingCalls& calls = serving();
   std::lock_guard<std::mutex> lock(calls.mutex);
   number_ = calls.next++;
@@ -129,6 +130,7 @@ CommunicationWatch::Serving::Serving() {
 }
 
 CommunicationWatch::Serving::~Serving() {
+  RadioCalls::endServing();
   ServingCalls& calls = serving();
   std::lock_guard<std::mutex> lock(calls.mutex);
   calls.numbers.erase(number_);

@@ -43,8 +43,8 @@ class CommunicationWatch {
   // thread: what the radio answered the test's call may then be the servant's failure.
   bool servantCallUnanswered() const;
 
-  // The calls this thread sent to the radio since the watch began: what a verdict judged from them
-  // rests on.
+  // The calls this thread sent to the radio since the watch began, and those a station servant
+  // sent meanwhile while serving the radio (Serving): what a verdict judged from them rests on.
   VerdictBasis calls() const;
   // Whether this thread sent a call to the radio since the watch began, as far as is known: a call
   // of an object of the station's own never leaves it. Taken for true when the calls are not kept.
@@ -67,7 +67,8 @@ class CommunicationWatch {
   static void noteUnansweredThroughServant();
 
   // Kept by a station servant around a call of the radio's that may outlast the radio's own
-  // patience (a device loading a file it fetches from the radio).
+  // patience (a device loading a file it fetches from the radio). The calls the servant sends
+  // meanwhile are the test's call's too: calls() names them.
   class Serving {
    public:
     Serving();

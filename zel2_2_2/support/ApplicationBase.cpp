@@ -152,7 +152,8 @@ uint32_t ApplicationBase::analyzeAssemblyControllerCounters(
     const std::string& exceptionCounterId, CORBA::ULong initialCalls,
     CORBA::ULong initialExceptions, CORBA::ULong finalCalls, CORBA::ULong finalExceptions,
     const std::string& callRequirement, const std::string& exceptionRequirement,
-    unsigned long& verdict, CResultsString& results, const VerdictBasis& basis) {
+    unsigned long& verdict, CResultsString& results, const VerdictBasis& call,
+    const VerdictBasis& countersRead) {
   auto counters = [&](CORBA::ULong calls, CORBA::ULong exceptions) {
     CF::Properties list;
     list.length(2);
@@ -166,7 +167,7 @@ uint32_t ApplicationBase::analyzeAssemblyControllerCounters(
   return controller.analyzeCounters(counters(initialCalls, initialExceptions),
                                     counters(finalCalls, finalExceptions), callCounterId,
                                     exceptionCounterId, callRequirement, exceptionRequirement,
-                                    verdict, results, basis);
+                                    verdict, results, call, countersRead);
 }
 
 uint32_t ApplicationBase::checkCounter(const std::string& id, CORBA::ULong actual,

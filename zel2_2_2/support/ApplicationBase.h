@@ -57,13 +57,15 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   static uint32_t configureModeUnjudged(PropertySetInterface& component, const char* propertyId,
                                         Mode mode, CResultsString& results);
   // After an expected exception did not come: whether the call or the exception was lost, as
-  // PseudoModeUtils::analyzeCounters tells from the two counters.
+  // PseudoModeUtils::analyzeCounters tells from the two counters, with the call and the counters'
+  // reads it rests on.
   static uint32_t analyzeAssemblyControllerCounters(
       ApplicationInterface& app, const std::string& callCounterId,
       const std::string& exceptionCounterId, CORBA::ULong initialCalls,
       CORBA::ULong initialExceptions, CORBA::ULong finalCalls, CORBA::ULong finalExceptions,
       const std::string& callRequirement, const std::string& exceptionRequirement,
-      unsigned long& verdict, CResultsString& results, const VerdictBasis& basis);
+      unsigned long& verdict, CResultsString& results, const VerdictBasis& call,
+      const VerdictBasis& countersRead);
   // 0 or 0xC003A.
   static uint32_t checkCounter(const std::string& id, CORBA::ULong actual, CORBA::ULong expected,
                                CResultsString& results);

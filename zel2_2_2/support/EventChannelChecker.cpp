@@ -254,11 +254,18 @@ uint32_t EventChannelChecker::registerOnODM(KivoEvent_PushConsumer_i* consumer,
 uint32_t EventChannelChecker::connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer,
                                                      CResultsString& results) {
   uint32_t code = connectToODM(consumer, results);
-  if (code != DomainManagerStatusTable::kAlreadyConnected) return code;
-  results << CLogMsg::WRN << "An earlier run left its connection to the ODM channel; it is "
-          << "replaced.\n";
-  disconnectFromODM(results);
-  return connectToODM(consumer, results);
+  if (code == DomainManagerStatusTable::kAlreadyConnected) {
+    results << CLogMsg::WRN << "An earlier run left its connection to the ODM channel; it is "
+            << "replaced.\n";
+    disconnectFromODM(results);
+    code = connectToODM(consumer, results);
+  }
+  // As in reconnectToODM: the registration only leads to the events the test hears.
+  if (code != 0 && refusedOdmRegistration_.named())
+    CallJudgement::report(results, "OE0338",
+                          CallJudgement::Verdict::Failed.restsOn(refusedOdmRegistration_),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
 }
 
 uint32_t EventChannelChecker::connectToIDM(KivoEvent_PushConsumer_i* consumer,

@@ -53,7 +53,8 @@ class EventChannelChecker {
   uint32_t connectToODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   uint32_t connectToIDM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   // connectToODM; a connection an earlier run left under the same id (AlreadyConnected) is
-  // undone first, and this consumer connected in its place.
+  // undone first, and this consumer connected in its place. A registration the domain manager
+  // refused fails OE0338 (secondary) on its calls.
   uint32_t connectToODMTakingOver(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
   // Appends "--" and the host name to connectionId (every call appends again), takes the
   // consumer's reference into consumerReference, asks the consumer for its events once (which

@@ -149,7 +149,9 @@ uint32_t PseudoModeUtils::analyzeCounters(
     const CF::Properties& initial, const CF::Properties& final, const std::string& callCounterId,
     const std::string& exceptionCounterId, const std::string& callRequirement,
     const std::string& exceptionRequirement, unsigned long& verdict, CResultsString& results,
-    const VerdictBasis& basis) {
+    const VerdictBasis& call, const VerdictBasis& countersRead) {
+  VerdictBasis lost = call;
+  lost.add(countersRead);
   bool called = false;
   bool raised = false;
   if (const uint32_t status = compareCounter(initial, final, callCounterId, called, results))
@@ -162,14 +164,14 @@ uint32_t PseudoModeUtils::analyzeCounters(
     results << CLogMsg::DBG << "Both " << callCounterId << " and " << exceptionCounterId
             << " incremented.\n";
     writeVerdict(verdict, exceptionRequirement, results);
-    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true, basis);
-    report(results, exceptionRequirement, CLogMsg::PRIMARY_REQUIREMENT, false, basis);
+    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true, countersRead);
+    report(results, exceptionRequirement, CLogMsg::PRIMARY_REQUIREMENT, false, lost);
   } else if (called) {
     verdict = Codes::kInternalError;
     results << CLogMsg::DBG << "The " << callCounterId << " was incremented but the "
             << exceptionCounterId << " was not.\n";
     LogErrorMessage(Codes::kInternalError, results);
-    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true, basis);
+    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, true, countersRead);
   } else if (raised) {
     verdict = Codes::kInternalError;
     results << CLogMsg::DBG << "The " << exceptionCounterId << " was incremented but the "
@@ -180,7 +182,7 @@ uint32_t PseudoModeUtils::analyzeCounters(
     results << CLogMsg::DBG << "Neither " << callCounterId << " nor " << exceptionCounterId
             << " were incremented.\n";
     writeVerdict(verdict, callRequirement, results);
-    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, false, basis);
+    report(results, callRequirement, CLogMsg::SECONDARY_REQUIREMENT, false, lost);
   }
   return 0;
 }

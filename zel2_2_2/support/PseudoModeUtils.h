@@ -36,11 +36,13 @@ class PseudoModeUtils : public PropertySetInterface {
                           const std::string& counterId, bool& incremented, CResultsString& results);
   // After an operation that should have raised did not: verdict 0x1F0008 (the component raised,
   // the exception was lost), 0x1F0007 (the call never reached it) or 0x1F0009 (the counters
-  // disagree). Returns 0 unless a counter could not be read. The verdicts rest on basis: the call
-  // and the counters' reads.
+  // disagree). Returns 0 unless a counter could not be read. A loss rests on the call and on the
+  // counters' reads (countersRead); that the call reached the component rests on the reads alone,
+  // for the counters show it whatever the call answered, a system exception after it ran included.
   uint32_t analyzeCounters(const CF::Properties& initial, const CF::Properties& final,
                            const std::string& callCounterId, const std::string& exceptionCounterId,
                            const std::string& callRequirement,
                            const std::string& exceptionRequirement, unsigned long& verdict,
-                           CResultsString& results, const VerdictBasis& basis);
+                           CResultsString& results, const VerdictBasis& call,
+                           const VerdictBasis& countersRead);
 };

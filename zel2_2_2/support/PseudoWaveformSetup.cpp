@@ -1,6 +1,8 @@
 #include "support/PseudoWaveformSetup.h"
 
 #include <chrono>
+#include <functional>
+#include <map>
 
 #include "wrappers/ApplicationInterface.h"
 #include "support/PseudoWaveform.h"
@@ -41,6 +43,11 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
     if (noneRunning)
       *noneRunning = found == DomainManagerStatusTable::kApplicationNotFound &&
                      !watch.unanswered() && !watch.raised() && !watch.refusedOnReceipt();
+    // The search passed over what it could not read: the operator learns that it proves nothing.
+    if (found != 0 && watch.unanswered())
+      results << CLogMsg::WRN << "A call of the search of the DomainManager's applications for "
+              << "a running PseudoWaveform did not come back with an answer: whether one runs is "
+              << "not known.\n";
     return found != 0;
   };
   const CommunicationWatch first;
@@ -51,17 +58,36 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   results << CLogMsg::INF
           << "PseudoWaveform has already been created attempting to release waveform." << endl;
   const CF::Application_var released = application.getApplication();
-  application.releaseObject(results);
+  const CommunicationWatch releasing;
+  CallJudgement::warnCleanUpFailed(results, "The releaseObject of the PseudoWaveform found running",
+                                   application.releaseObject(results), releasing);
   results << CLogMsg::INF << "Delaying 10 seconds to ensure PseudoWaveform has had time to release."
           << endl;
   // Over as soon as the application's object is gone and the domain no longer lists it; the looks
   // judge nothing (a name read of an entry the domain has yet to drop would). The one judged
-  // search follows, as after the whole 10 seconds.
+  // search follows, as after the whole 10 seconds. A look the radio refused or left unanswered is
+  // named on a line, as no verdict rests on it.
   const CF::DomainManager_var domain = domainManager.getDomainManager();
+  std::map<std::string, bool> failedLooks;  // whether a look went unanswered
+  const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
+    const CommunicationWatch watch;
+    const bool shown = read();
+    if (watch.unanswered())
+      failedLooks[what] = true;
+    else if (watch.raised() || watch.refusedOnReceipt())
+      failedLooks.emplace(what, false);
+    return shown;
+  };
   Wait::until(std::chrono::seconds(10), [&] {
-    return ReleasedApplication::objectGone(released.in()) &&
-           !ReleasedApplication::listed(domain.in(), released.in());
+    return look("released application's _non_existent",
+                [&] { return ReleasedApplication::objectGone(released.in()); }) &&
+           !look("domain's applications",
+                 [&] { return ReleasedApplication::listed(domain.in(), released.in()); });
   });
+  for (const auto& [what, unanswered] : failedLooks)
+    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
+            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
+            << ": the search after it judges its own calls.\n";
   ApplicationInterface stillThere;
   const CommunicationWatch again;
   if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,
@@ -78,7 +104,14 @@ uint32_t PseudoWaveformSetup::install(DomainManagerInterface& domainManager, boo
                                       CResultsString& results) {
   results << CLogMsg::INF << "Determining if the PseudoWaveform ApplicationFactory already exist\n";
   ApplicationFactoryInterface existing;
-  if (domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, existing, results) == 0) {
+  const CommunicationWatch looking;
+  const uint32_t found =
+      domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, existing, results);
+  if (found != 0 && looking.unanswered())
+    results << CLogMsg::WRN << "A call of the search of the DomainManager's applicationFactories "
+            << "for the PseudoWaveform's did not come back with an answer: it is installed as if "
+            << "none were there.\n";
+  if (found == 0) {
     results << CLogMsg::WRN << "PseudoWaveform already installed on the Core Framework.\n"
             << "Proceeding to create Pseudo Waveform with the existing ApplicationFactory.\n";
     return 0;

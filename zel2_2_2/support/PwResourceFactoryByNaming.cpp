@@ -9,6 +9,7 @@
 #include "wrappers/ApplicationStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
+#include "Utils/RefusedStep.h"
 
 using Codes = ApplicationStatusTable;
 
@@ -124,6 +125,11 @@ uint32_t find(const CF::Application::ComponentElementSequence& contexts,
   CORBA::Object_var object;
   const CommunicationWatch resolving;
   uint32_t code = ApplicationBase::resolveElementId(elementId, object, results);
+  // The naming service's NotFound is the creation's, judged where the binding is checked; a
+  // system exception refuses the resolve, the naming service's own requirement, and leaves the
+  // factory unreached.
+  if (code != 0 && (resolving.raisedSystemException() || resolving.refusedOnReceipt()))
+    CallJudgement::failRefusedStep(results, "OE0746", code, resolving);
   if (code != 0) return code;
   PseudoWaveform::ResourceFactory_var narrowed = asFactory(object.in(), code, results);
   if (code != 0) return code;

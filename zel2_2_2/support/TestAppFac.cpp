@@ -182,8 +182,8 @@ void TestAppFac::releaseMade(ApplicationInterface& application, CResultsString& 
   const CF::Application_var made = application.getApplication();
   if (CORBA::is_nil(made)) return;
   if (application.releaseObject(results) == 0) return;
-  results << CLogMsg::WRN << "The application this test created could not be released; it may "
-          << "still run.\n";
+  results << CLogMsg::WRN << "The application this test created could not be released "
+          << "(releaseObject); it may still run.\n";
 }
 
 uint32_t TestAppFac::putBackInstallation(const std::string& sadId, CResultsString& results) {

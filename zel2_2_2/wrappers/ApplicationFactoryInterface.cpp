@@ -75,16 +75,29 @@ uint32_t ApplicationFactoryInterface::create(
             message.clear();
             CF::Application_var created =
                 factory_->create(name.c_str(), initConfiguration, deviceAssignments);
+            const VerdictBasis made = watch.calls();
             results << CLogMsg::DBG
                     << "Initializing ApplicationInterface class with Application created\n";
             const uint32_t code = application.initializeInterface(created._retn(), results);
             if (code != 0) return code;
-            // An identifier that cannot be read is written as empty: the creation stands.
+            // An identifier that cannot be read is written as empty: the creation stands, and a
+            // line names the read.
             std::string identifier;
-            application.ResourceInterface::identifier(identifier, results);
+            const CommunicationWatch reading;
+            const uint32_t read = application.ResourceInterface::identifier(identifier, results);
+            const CallJudgement::Answer answer = CallJudgement::answerOf(read, reading);
+            if (answer == CallJudgement::Answer::Unanswered ||
+                answer == CallJudgement::Answer::Raised ||
+                answer == CallJudgement::Answer::ValueRefused)
+              results << CLogMsg::WRN << "The identifier of the application created could not "
+                      << "be read ("
+                      << (answer == CallJudgement::Answer::Unanswered
+                              ? "the read did not come back with an answer"
+                              : "the radio answered the read with an exception")
+                      << "); it is written as empty.\n";
             results << CLogMsg::DBG << "Created Application ID is " << identifier << "\n";
             // The create that made it.
-            CallJudgement::report(results, "OE0101", CallJudgement::Verdict::Passed.restsOn(watch),
+            CallJudgement::report(results, "OE0101", CallJudgement::Verdict::Passed.restsOn(made),
                                   CLogMsg::SECONDARY_REQUIREMENT);
             return 0;
           },

@@ -62,6 +62,12 @@ const std::vector<AcceptanceRow> kRows = {
                                         {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0143", PASSED}, {"OE0149-C006", UNTESTED}}}),
                              {"CF::Application releaseObject first raise BAD_PARAM COMPLETED_YES"}),
                   {{"OE0091", PASSED}, {"OE0096", PASSED}}),
+    // The release refused before it ran: no ReleaseError was raised for the application to log,
+    // so no record is looked for, and the counters show the call never reached the controller.
+    withSecondary(underRules(releasing({"ReleaseErrorRefusedBeforeRelease", kReleaseError, kWithLog, {}, 0x10012,
+                                        {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0143", UNTESTED}, {"OE0149-C006", UNTESTED}}}),
+                             {"CF::Application releaseObject first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0091", PASSED}, {"OE0127", FAILED}}),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
     // The FAILURE_ALARM record there under the identifier in another case: the line names it, the
@@ -93,6 +99,11 @@ const std::vector<AcceptanceRow> kRows = {
                                         all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
                              {"CF::FileManager mount first raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0259", UNTESTED}}),
+    // The waveform the preparation left running is released first; a release refused after it
+    // ran is named on a line, and the waveform created again.
+    releasing(warningOnce(underRules({"LogLevelRunningReleaseRefused", kLogLevel, kLogLevelParams},
+                                     {"CF::Application releaseObject first raise INV_OBJREF COMPLETED_YES"}),
+                          {"The releaseObject of the PseudoWaveform found running was answered with an exception"})),
     releasing({"LogLevelQueryUnanswered", kLogLevel, kLogLevelParams, {fault::kAppQueryUnanswered}, 0x10007,
                all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
 

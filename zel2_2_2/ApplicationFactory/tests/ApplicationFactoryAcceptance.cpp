@@ -122,7 +122,19 @@ const std::vector<AcceptanceRow> kRows = {
     // says the application may still run.
     warningOnce(underRules(keeping({"AssignmentsReleaseRefused", kAssignments, "", {}, 0, {}}, {"channel=", "application="}),
                            {"CF::Application releaseObject 3 raise BAD_PARAM COMPLETED_NO"}),
-                {"could not be released"}),
+                {"could not be released (releaseObject)"}),
+    // The componentDevices read that shows where the controller runs refused: the read fails its
+    // own requirement, and the placement it led to is left unjudged.
+    withSecondary(underRules(keepingItsChannel({"AssignmentsComponentDevicesRefused", kAssignments, "", {}, 0x10007,
+                                                {{"OE0157", UNTESTED}, {"OE0749", UNTESTED}, {"OE0157-C024", UNTESTED}}}),
+                             {"CF::Application _get_componentDevices first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0125", FAILED}}),
+    // The identifier of the application created, read only to write it, refused: a line names the
+    // read, and the creation stands.
+    warningOnce(underRules(keepingItsChannel({"AssignmentsCreatedIdentifierRefused", kAssignments, "", {}, 0,
+                                              {{"OE0157", PASSED}, {"OE0749", PASSED}, {"OE0157-C024", PASSED}}}),
+                           {"CF::Application _get_identifier first raise BAD_PARAM COMPLETED_NO"}),
+                {"The identifier of the application created could not be read"}),
 
     // The create with the used device disabled made the application and went unanswered: where
     // the controller runs is left unchecked, the status says so, and the application made is

@@ -27,6 +27,12 @@ const RequirementPairs kPairs = {
 const std::vector<std::string> kAddedEvent = {"OE0190",      "OE0190-C028", "OE0190-C029",
                                               "OE0190-C030", "OE0190-C031", "OE0190-C032"};
 
+// What the components' start-up reports decide.
+const std::vector<std::string> kStartupReports = {
+    "OE0161", "OE0161-C025", "OE0162", "OE0163",      "OE0166",      "OE0172", "OE0173", "OE0174",
+    "OE0176", "OE0177",      "OE0178", "OE0179",      "OE0183",      "OE0710", "OE0710-C130",
+    "OE0710-C131", "OE0749", "OE0750", "OE0751", "OE0751-C138", "OE0752", "OE0752-C140"};
+
 const std::vector<std::string>& paired() { return pairedWith(kPairs, kCreate); }
 
 // The created waveform stays running; the next row wants a radio without it.
@@ -152,6 +158,24 @@ const std::vector<AcceptanceRow> kRows = {
                {"CosLwLog::Log get_record_id_from_time first raise TRANSIENT COMPLETED_NO"}),
     leavingItRunning({"CreateOdmRegistrationUnanswered", kCreate, kWithLog, {fault::kOdmRegistrationUnanswered}, 0x10007,
                       allBut(paired(), all(kAddedEvent, UNTESTED))}),
+    // The registration with the channel refused: it fails its own requirement, and the event
+    // checks it led to are left unmade.
+    underRules(leavingItRunning(withSecondary({"CreateOdmRegistrationRefused", kCreate, kWithLog, {}, 0,
+                                               allBut(paired(), all(kAddedEvent, UNTESTED))},
+                                              {{"OE0338", FAILED}})),
+               {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
+    // The naming service refuses the resolve that reaches the ResourceFactory: the resolve fails
+    // its own requirement, and the start-up reports it led to are left unjudged.
+    underRules(leavingItRunning(withSecondary({"ResourceFactoryResolveRefused", kCreate, kWithLog, {}, 0x70006,
+                                               allBut(paired(), all(kStartupReports, UNTESTED))},
+                                              {{"OE0746", FAILED}})),
+               {"CosNaming::NamingContextExt resolve 7 raise INV_OBJREF COMPLETED_NO"}),
+    // The factory's identity the event must carry refused: the read fails its own attribute, and
+    // the event is left unjudged.
+    underRules(leavingItRunning(withSecondary({"CreateEventIdentityRefused", kCreate, kWithLog, {}, 0,
+                                               allBut(paired(), all(kAddedEvent, UNTESTED))},
+                                              {{"OE0155", FAILED}})),
+               {"CF::ApplicationFactory _get_identifier first raise BAD_PARAM COMPLETED_NO"}),
     underRules(leavingItRunning({"CreateEventIdentityUnanswered", kCreate, kWithLog, {}, 0x10007,
                                  allBut(paired(), all(kAddedEvent, UNTESTED))}),
                {"CF::ApplicationFactory _get_identifier first raise TRANSIENT COMPLETED_NO"}),

@@ -64,7 +64,8 @@ class PseudoModeUtilsRadioTest : public waveformtest::InstalledWaveform {
     EXPECT_EQ(status, 0u);
     unsigned long verdict = 0;
     EXPECT_EQ(pseudo.analyzeCounters(before, counters(), kStartCounter, kExceptionCounter, "SCA91",
-                                     "OE0128", verdict, results, VerdictBasis()),
+                                     "OE0128", verdict, results, VerdictBasis(),
+                                     VerdictBasis()),
               0u);
     return verdict;
   }

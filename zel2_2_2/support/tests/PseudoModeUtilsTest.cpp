@@ -215,7 +215,7 @@ TEST_F(PseudoModeUtilsTest, TheCountersTellWhatWasLost) {
     EXPECT_EQ(pseudo.analyzeCounters(counters({{kCalls, 5}, {kExceptions, 2}}),
                                      counters({{kCalls, c.calls}, {kExceptions, c.exceptions}}),
                                      kCalls, kExceptions, "SCA91", c.exceptionRequirement, verdict,
-                                     results, VerdictBasis()),
+                                     results, VerdictBasis(), VerdictBasis()),
               0u);
     EXPECT_EQ(verdict, c.verdict);
     EXPECT_EQ(capture.verdicts(), c.verdicts);
@@ -225,9 +225,45 @@ TEST_F(PseudoModeUtilsTest, TheCountersTellWhatWasLost) {
   unsigned long verdict = 77;
   EXPECT_EQ(
       pseudo.analyzeCounters(counters({{kCalls, 5}}), counters({{kCalls, 6}}), kCalls, kExceptions,
-                             "SCA91", "OE0128", verdict, results, VerdictBasis()),
+                             "SCA91", "OE0128", verdict, results, VerdictBasis(), VerdictBasis()),
       Codes::kCounterMissing);
   EXPECT_EQ(verdict, 77u);
+}
+
+// That the call reached the component is what its counters say, whatever the call answered (a
+// system exception after it ran included): that verdict rests on their reads alone; a loss is the
+// call's answer too.
+TEST_F(PseudoModeUtilsTest, TheCallReachedRestsOnTheCountersAndALossOnTheCallToo) {
+  PseudoModeUtils pseudo(component);
+  VerdictBasis call;
+  call.add(RadioCall{"CF::Application", "start", 1});
+  VerdictBasis read;
+  read.add(RadioCall{"CF::Application", "query", 2});
+  const std::string both = "CF::Application start #1; CF::Application query #2";
+  struct Case {
+    long calls;
+    long exceptions;
+    std::vector<std::pair<std::string, std::string>> bases;  // requirement, basis text
+  };
+  const Case cases[] = {
+      {6, 3, {{"SCA91", read.text()}, {"OE0128", both}}},
+      {6, 2, {{"SCA91", read.text()}}},
+      {5, 2, {{"SCA91", both}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.calls) + " calls, " + std::to_string(c.exceptions) + " raised");
+    capture.clear();
+    unsigned long verdict = 0;
+    ASSERT_EQ(pseudo.analyzeCounters(counters({{kCalls, 5}, {kExceptions, 2}}),
+                                     counters({{kCalls, c.calls}, {kExceptions, c.exceptions}}),
+                                     kCalls, kExceptions, "SCA91", "OE0128", verdict, results,
+                                     call, read),
+              0u);
+    std::vector<std::pair<std::string, std::string>> bases;
+    for (const Verdict& given : capture.verdicts())
+      bases.emplace_back(given.requirement, given.basis.text());
+    EXPECT_EQ(bases, c.bases);
+  }
 }
 
 }  // namespace
