@@ -240,11 +240,14 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
     {"ProfileUndeclaredElement", kProfile, gpp(), {fault::kDeviceSpdUndeclaredElement}, 0x1C0005,
      {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
-    {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
-     {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
-    // A valid SPD the DCD places, but for another device: the SPD is compared with the one the DCD
-    // places for the device the operator named, not found through the SPD the device names.
+    // A valid SPD the DCD places for no device, for another device, or names as its manager's: the
+    // SPD is compared with the one the DCD places for the device the operator named, not found
+    // through the SPD the device names, and the device package behind it is not looked for.
+    {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x60046,
+     {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
     {"ProfileOfAggregate", kProfile, gpp(), {fault::kDeviceSpdOfAggregate}, 0x60046,
+     {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
+    {"ProfileOfManager", kProfile, gpp(), {fault::kDeviceSpdOfManager}, 0x60046,
      {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
     // The DCD that names the device package is not read: the package is neither found nor missing.
     underRules({"ProfileDcdUnanswered", kProfile, gpp(), {}, 0x10007,
