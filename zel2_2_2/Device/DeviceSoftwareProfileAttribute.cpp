@@ -169,8 +169,10 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
                               .restsOn(filesRead)
                               .restsOn(dcdRead));
     // The profile's XML itself, which SCA allows, names no files whose form and presence the two
-    // other requirements are about.
-    if (status.top() != 0 || !isProfileElement) return;
+    // other requirements are about. An SPD that is not the device's is still a profile file the
+    // radio hands out, whose form is judged; the files it names are not the device's.
+    const bool othersSpd = status.top() == Codes::kSpdNotDevices;
+    if ((status.top() != 0 && !othersSpd) || !isProfileElement) return;
 
     results << CLogMsg::INF
             << "Verify the filename referenced by the profile element is valid XML for a SPD\n"
@@ -182,6 +184,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     if (status.push(PiloCommon::instance()->validateXMLFileAndReferences(
             spdFileName, SPD_FILE, profileFileSystem_.in(), results)) != 0)
       return;
+    if (othersSpd) return;
     status.push(verifyDescriptors(profile, deviceId, files, results));
   }
 
