@@ -657,6 +657,7 @@ inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
 inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
 inline constexpr const char* kMemberAdminStateShownLate = "memberAdminStateShownLate";
 inline constexpr const char* kDeviceSpdOfAggregate = "deviceSpdOfAggregate";
+inline constexpr const char* kDeviceSpdOfManager = "deviceSpdOfManager";
 inline constexpr const char* kAggregateLocksMembersLate = "aggregateLocksMembersLate";
 // The DomainManager's lists, events and exceptions, and the Applications' attributes, answered in
 // the right form with the wrong content.
@@ -2141,6 +2142,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDeviceSpdOfAggregate, FaultGroup::Devices,
      "a device that belongs to an aggregate answers the aggregate's softwareProfile (an SPD its "
      "DCD places, valid and present, but another device's) as its own"},
+    {fault::kDeviceSpdOfManager, FaultGroup::Devices,
+     "a device's softwareProfile names DeviceManager.spd.xml beside its own SPD: its manager's SPD, "
+     "valid and present, which its DCD names as the manager's package and places for no device"},
     {fault::kAggregateLocksMembersLate, FaultGroup::Devices,
      "an AggregateDevice set to LOCKED shows and publishes LOCKED first and locks its members a "
      "second (scaled) later, before the set returns"},

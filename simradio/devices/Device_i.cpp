@@ -308,6 +308,8 @@ char* Device_i::softwareProfile() {
     other = "kivoInvalid" + settings_.label;
   else if (Faults::on(fault::kDeviceSpdNotPlaced))
     other = settings_.label + "Unplaced";
+  else if (Faults::on(fault::kDeviceSpdOfManager))
+    other = "DeviceManager";
   if (!other.empty()) spd = spd.substr(0, spd.find_last_of('/') + 1) + other + ".spd.xml";
   const std::string element = "<profile filename=\"" + spd + "\" type=\"SPD\"/>";
   return CORBA::string_dup(element.c_str());

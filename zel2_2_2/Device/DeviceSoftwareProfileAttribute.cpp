@@ -169,8 +169,10 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
                               .restsOn(filesRead)
                               .restsOn(dcdRead));
     // The profile's XML itself, which SCA allows, names no files whose form and presence the two
-    // other requirements are about.
-    if (status.top() != 0 || !isProfileElement) return;
+    // other requirements are about. An SPD that is not the device's is still a profile file the
+    // radio hands out, whose form is judged; the files it names are not the device's.
+    const bool othersSpd = status.top() == Codes::kSpdNotDevices;
+    if ((status.top() != 0 && !othersSpd) || !isProfileElement) return;
 
     results << CLogMsg::INF
             << "Verify the filename referenced by the profile element is valid XML for a SPD\n"
@@ -182,7 +184,8 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     if (status.push(PiloCommon::instance()->validateXMLFileAndReferences(
             spdFileName, SPD_FILE, profileFileSystem_.in(), results)) != 0)
       return;
-    status.push(verifyDescriptors(profile, files, results));
+    if (othersSpd) return;
+    status.push(verifyDescriptors(profile, deviceId, files, results));
   }
 
   // The device manager's file system first, the domain manager's second; the one that holds the
@@ -232,8 +235,51 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     return 0;
   }
 
-  // 0x60046 when the SPD named is one the DCD places for another device than the one the operator
-  // named; 0 otherwise (an SPD the DCD places for no device is OE0626's to find, and a DCD that
+  // Where the DCD places a device: the componentfile its placement references and the device
+  // package it gives it ("" when it gives none).
+  struct Placement {
+    bool found = false;
+    std::string fileRef;
+    std::string devicePackage;
+  };
+
+  // The placement whose componentinstantiation has the device's identifier. The device is found
+  // by the id the operator gave, so that neither its SPD nor its package is learned through the
+  // SPD the device names. 0, or the code of the read that failed.
+  uint32_t placementOf(const std::string& dcdPath, const std::string& deviceId,
+                       Placement& placement, CResultsString& results) {
+    const std::string inPlacement = "/deviceconfiguration/partitioning/componentplacement/";
+    XMLUtilsInterface xml;
+    CF::Properties nodes;
+    // In document order a placement's componentfileref comes first, its devicepkgfile before its
+    // instantiations.
+    if (const uint32_t code = xml.queryFileValues(
+            dcdPath, nodes,
+            inPlacement + "componentfileref/@refid|" + inPlacement +
+                "devicepkgfile/localfile/@name|" + inPlacement + "componentinstantiation/@id",
+            profileFileSystem_.in(), results))
+      return code;
+    Placement current;
+    for (CORBA::ULong i = 0; i < nodes.length(); ++i) {
+      const char* value = nullptr;
+      if (!(nodes[i].value >>= value) || !value) continue;
+      const std::string node = nodes[i].id.in();
+      if (node == "refid") {
+        current = Placement();
+        current.fileRef = value;
+      } else if (node == "name") {
+        current.devicePackage = value;
+      } else if (node == "id" && deviceId == value) {
+        placement = current;
+        placement.found = true;
+        return 0;
+      }
+    }
+    return 0;
+  }
+
+  // 0x60046 when the SPD named is not the one the DCD places for the device the operator named
+  // (another device's, its manager's, or one it places for no device); 0 otherwise (a DCD that
   // places no such device, or cannot be read, is not compared with); the code of a read that went
   // unanswered.
   uint32_t checkOwnSpd(const std::string& deviceId, const std::string& spdPath,
@@ -247,20 +293,9 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     XMLUtilsInterface xml;
     std::string dcdPath;
     if (const uint32_t code = xml.getFileNameFromProfile(dcdProfile, dcdPath, results)) return code;
-    CF::Properties placements;
-    if (const uint32_t code = xml.getComponentInstantiationIdsandComponentFileRefs(
-            dcdPath, placements, profileFileSystem_.in(), results))
-      return code;
-    // A placement's componentfileref comes before its instantiations.
-    std::string fileRef;
-    std::string lastRef;
-    for (CORBA::ULong i = 0; i < placements.length() && fileRef.empty(); ++i) {
-      const char* value = nullptr;
-      if (!(placements[i].value >>= value) || !value) continue;
-      if (std::string(placements[i].id.in()) == "refid") lastRef = value;
-      else if (std::string(placements[i].id.in()) == "id" && deviceId == value) fileRef = lastRef;
-    }
-    if (fileRef.empty()) {
+    Placement placement;
+    if (const uint32_t code = placementOf(dcdPath, deviceId, placement, results)) return code;
+    if (!placement.found) {
       results << CLogMsg::DBG << "The DCD places no Device " << deviceId
               << ": the SPD named is not compared with it.\n";
       return 0;
@@ -269,31 +304,28 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     if (const uint32_t code =
             xml.getDeviceConfigurationComponentFiles(dcdPath, files, profileFileSystem_.in(), results))
       return code;
-    const std::string named = beside(dcdPath, spdPath);
     std::string placed;
-    bool namedIsPlaced = false;
-    for (CORBA::ULong i = 0; i < files.length(); ++i) {
+    for (CORBA::ULong i = 0; i < files.length() && placed.empty(); ++i) {
       const char* name = nullptr;
-      if (!(files[i].value >>= name) || !name) continue;
-      if (fileRef == files[i].id.in()) placed = beside(dcdPath, name);
-      namedIsPlaced = namedIsPlaced || named == beside(dcdPath, name);
+      if ((files[i].value >>= name) && name && placement.fileRef == files[i].id.in())
+        placed = beside(dcdPath, name);
     }
-    if (placed.empty() || placed == named || !namedIsPlaced) return 0;
+    if (placed.empty() || placed == beside(dcdPath, spdPath)) return 0;
     results << CLogMsg::ERR << "The Device's softwareProfile names " << spdPath
             << ", but its DCD places " << placed << " for the Device " << deviceId << ".\n";
     return Codes::kSpdNotDevices;
   }
 
-  // The PRF and SCD the SPD names, and the DPD the DCD gives the device's component file, exist.
+  // The PRF and SCD the SPD names, and the DPD the DCD gives the device's placement, exist.
   // Reports OE0626 on the walk, which ends at its first failure.
-  uint32_t verifyDescriptors(const std::string& profile, FileSystemInterface& files,
-                             CResultsString& results) {
+  uint32_t verifyDescriptors(const std::string& profile, const std::string& deviceId,
+                             FileSystemInterface& files, CResultsString& results) {
     const char* const operation = "DeviceSoftwareProfileAttribute::verifyDescriptors";
     ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
     results << CLogMsg::INF << "Verify that all the required XML files are present...\n";
     int found = 0;
     const CommunicationWatch watch;
-    const uint32_t status = walkDescriptors(profile, files, found, results);
+    const uint32_t status = walkDescriptors(profile, deviceId, files, found, results);
     // The walk ends at its first failure: when that was a call left unanswered, the file it was
     // about is neither found nor missing.
     if (status != 0 && watch.unanswered())
@@ -306,8 +338,8 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     return status;
   }
 
-  uint32_t walkDescriptors(const std::string& profile, FileSystemInterface& files, int& found,
-                           CResultsString& results) {
+  uint32_t walkDescriptors(const std::string& profile, const std::string& deviceId,
+                           FileSystemInterface& files, int& found, CResultsString& results) {
     XMLUtilsInterface xml;
     const auto exists = [&](const std::string& path) {
       bool there = false;
@@ -345,56 +377,18 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     std::string dcdPath;
     if (const uint32_t status = xml.getFileNameFromProfile(dcdProfile, dcdPath, results))
       return status;
-    const std::string dcdDirectory = directoryOf(dcdPath);
-    if (dcdDirectory.empty()) return DeviceManagerStatusTable::kDcdPathWithoutSeparator;
-    const std::string dpdPath = devicePackagePath(spdPath, dcdPath, dcdDirectory, results);
+    if (directoryOf(dcdPath).empty()) return DeviceManagerStatusTable::kDcdPathWithoutSeparator;
+    Placement placement;
+    if (const uint32_t status = placementOf(dcdPath, deviceId, placement, results)) return status;
+    if (placement.devicePackage.empty()) return Codes::kNoDpdReference;
+    results << CLogMsg::DBG << "The DCD places the Device " << deviceId
+            << " with the device package " << placement.devicePackage << ".\n";
+    const std::string dpdPath = beside(dcdPath, placement.devicePackage);
     if (dpdPath.empty()) return Codes::kNoDpdReference;
     if (!exists(dpdPath)) return Codes::kDpdMissing;
     results << CLogMsg::INF << "The Device contains an DPD file.\n";
     ++found;
     return 0;
-  }
-
-  // The DPD the DCD's placement of the SPD's componentfile names; "" when it names none. A
-  // componentfile names the SPD by its path, or by a name relative to the DCD's directory.
-  std::string devicePackagePath(const std::string& spdPath, const std::string& dcdPath,
-                                const std::string& dcdDirectory, CResultsString& results) {
-    const std::string spd = beside(dcdPath, spdPath);
-    const bool inDcdDirectory = spdPath.compare(0, dcdDirectory.size(), dcdDirectory) == 0;
-    const std::string named = inDcdDirectory ? spdPath.substr(dcdDirectory.size()) : spdPath;
-    XMLUtilsInterface xml;
-    CF::Properties componentFiles;
-    if (xml.getDeviceConfigurationComponentFiles(dcdPath, componentFiles, profileFileSystem_.in(),
-                                                 results) != 0)
-      return "";
-    results << CLogMsg::DBG << "Looking for a fileref that refers to the file " << named << endl;
-    std::string fileRef;
-    for (CORBA::ULong i = 0; i < componentFiles.length() && fileRef.empty(); ++i) {
-      const char* name = nullptr;
-      if ((componentFiles[i].value >>= name) && spd == beside(dcdPath, name)) {
-        fileRef = componentFiles[i].id.in();
-        results << CLogMsg::DBG << "Found file " << name << " with fileref " << fileRef << endl;
-      }
-    }
-    if (fileRef.empty()) return "";
-    CF::Properties placements;
-    if (xml.getComponentFileRefsAndDevicePkgFiles(dcdPath, placements, profileFileSystem_.in(),
-                                                  results) != 0)
-      return "";
-    results << CLogMsg::DBG << "Looking for the fileRef " << fileRef << endl;
-    for (CORBA::ULong i = 0; i + 1 < placements.length(); ++i) {
-      const char* value = nullptr;
-      placements[i].value >>= value;
-      results << CLogMsg::INF << "Id:  " << placements[i].id.in()
-              << " Value:  " << (value ? value : "") << endl;
-      if (std::string(placements[i].id.in()) != "refid" || !value || fileRef != value) continue;
-      const char* dpd = nullptr;
-      if (std::string(placements[i + 1].id.in()) != "name" || !(placements[i + 1].value >>= dpd) ||
-          std::string(dpd).empty())
-        return "";
-      return beside(dcdPath, dpd);
-    }
-    return "";
   }
 
   CF::FileSystem_var profileFileSystem_;

@@ -238,14 +238,18 @@ std::vector<AcceptanceRow> rows() {
     {"ProfileDcdAbsoluteNames", kProfile, params({kPseudoManager, kPseudoDevice}), {fault::kDevMgrDcdAbsoluteSpdNames}},
     {"ProfileSpdMissing", kProfile, gpp(), {fault::kDeviceSpdMissing}, 0x60040,
      {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
+    // An SPD that is not the one the DCD places for the device the operator named (one placed for
+    // no device, another device's, its manager's) fails the attribute: it is compared with the DCD's
+    // placement of the device, not found through the SPD the device names. Its form is still judged;
+    // the files it names, not the device's, are not looked for.
     {"ProfileUndeclaredElement", kProfile, gpp(), {fault::kDeviceSpdUndeclaredElement}, 0x1C0005,
-     {{"OE0401", PASSED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
-    {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x6003C,
-     {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", FAILED}}},
-    // A valid SPD the DCD places, but for another device: the SPD is compared with the one the DCD
-    // places for the device the operator named, not found through the SPD the device names.
+     {{"OE0401", FAILED}, {"OE0588", FAILED}, {"OE0626", UNTESTED}}},
+    {"ProfileNotPlaced", kProfile, gpp(), {fault::kDeviceSpdNotPlaced}, 0x60046,
+     {{"OE0401", FAILED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
     {"ProfileOfAggregate", kProfile, gpp(), {fault::kDeviceSpdOfAggregate}, 0x60046,
-     {{"OE0401", FAILED}, {"OE0588", UNTESTED}, {"OE0626", UNTESTED}}},
+     {{"OE0401", FAILED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
+    {"ProfileOfManager", kProfile, gpp(), {fault::kDeviceSpdOfManager}, 0x60046,
+     {{"OE0401", FAILED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
     // The DCD that names the device package is not read: the package is neither found nor missing.
     underRules({"ProfileDcdUnanswered", kProfile, gpp(), {}, 0x10007,
                 {{"OE0401", PASSED}, {"OE0588", PASSED}, {"OE0626", UNTESTED}}},
