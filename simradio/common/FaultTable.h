@@ -742,6 +742,10 @@ inline constexpr const char* kCompositeNamesUnheldAggregate = "compositeNamesUnh
 inline constexpr const char* kLogRetrieveByStamped = "logRetrieveByStamped";
 // A retrieval of the right count that names one record twice.
 inline constexpr const char* kLogRetrieveLastRepeatsFirst = "logRetrieveLastRepeatsFirst";
+// A read past the end that answers as many octets as asked.
+inline constexpr const char* kReadPadsToLengthAsked = "readPadsToLengthAsked";
+// getMounts naming the right points and file systems, paired wrongly.
+inline constexpr const char* kGetMountsPairsNextFileSystem = "getMountsPairsNextFileSystem";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2344,6 +2348,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLogRetrieveLastRepeatsFirst, FaultGroup::Log,
      "retrieve_records answering more than one record answers the last as a copy of the first, "
      "the count and currentId right; the log holds every record"},
+    {fault::kReadPadsToLengthAsked, FaultGroup::Files,
+     "File::read that reaches the end of a file after some octets answers zero octets after them up "
+     "to the length asked (4096 more at most); the file holds what was written"},
 };
 
 }  // namespace simradio
