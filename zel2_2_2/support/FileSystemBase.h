@@ -83,6 +83,9 @@ class FileSystemBase : public FileParameterTest {
   // be read, and stays set when only the close after the read failed. The size sizeOf answers is
   // judged against what the read gave, under sizeOf's own requirement (OE0520, secondary). basis:
   // the copy's calls, to which the read's are added; the requirement's verdict rests on them.
+  // Whether a read of one octet from size on, the pointer set there, answers nothing: the open file
+  // ends at size. Unjudged; false when a call raised.
+  static bool endsAt(FileInterface& file, CORBA::ULong size, CResultsString& results);
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
                                  const std::string& source, const CF::OctetSequence& expected,
                                  const char* requirement,

@@ -226,6 +226,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
                  allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
                 {"whether write() stored it so or read() answers it so is not told"}),
+    // A read that reaches the end padded with zeros to the length asked: read fails, and the seek
+    // is judged by filePointer and the octets within the file.
+    {"ReadWriteCloseReadPadsToLengthAsked", kReadWriteClose, kDomainMount, {fault::kReadPadsToLengthAsked}, 0x12000C,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0512", FAILED}, {"OE0514", UNTESTED}})},
+    givingSecondary({"SetFilePointerReadPadsToLengthAsked", kSetFilePointer, kDomainMount, {fault::kReadPadsToLengthAsked}, 0, {{"OE0525", PASSED}}}, {{"OE0511", FAILED}}),
     // Reads that disagree with each other tell nothing of where a seek went.
     withSecondary({"SetFilePointerReadChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesLastOctet}, 0, {{"OE0525", UNTESTED}}}, {{"OE0516", PASSED}}),
     // The seeks are judged against what reads from the file's start answer; the second write is

@@ -79,6 +79,7 @@ std::vector<AcceptanceRow> rows() {
     // A read that spoils one place of its answers reads the copy as it reads the source: the copy
     // is not charged with it, nor the source's write.
     withSecondary({"CopyReadChangesLastOctet", kCopy, kDomain, {fault::kReadChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", PASSED}}),
+    givingSecondary({"CopyReadPadsToLengthAsked", kCopy, kDomain, {fault::kReadPadsToLengthAsked}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0511", FAILED}}),
     // exists that still answers true for a removed file: a copy's destination list does not show
     // is not removed first, and exists alone fails.
     withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kDomain, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}}),
