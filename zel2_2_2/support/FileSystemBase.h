@@ -205,7 +205,13 @@ class FileSystemBase : public FileParameterTest {
   // cameBack: the mount went and came back while the check ran (wentAndCameBack).
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, int& verdict, VerdictBasis& basis,
-                          bool& cameBack, CResultsString& results);
+                          bool& cameBack, CResultsString& results,
+                          const CF::FileManager::MountSequence* mounts = nullptr,
+                          std::string* heldAt = nullptr);
+  // The mount point of the first other mount listed whose file system holds path, unjudged; empty
+  // when none does or none answered.
+  static std::string listedHolder(const CF::FileManager::MountSequence& mounts,
+                                  CF::FileSystem_ptr mounted, const std::string& path);
   // What checkMountName made, removed by its name when made says it is there; report: give the
   // removal's verdict. Whether the removal step itself took it (or nothing was made).
   bool removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,
