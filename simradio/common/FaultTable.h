@@ -2351,6 +2351,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kReadPadsToLengthAsked, FaultGroup::Files,
      "File::read that reaches the end of a file after some octets answers zero octets after them up "
      "to the length asked (4096 more at most); the file holds what was written"},
+    {fault::kGetMountsPairsNextFileSystem, FaultGroup::Files,
+     "FileManager::getMounts answers each mount point with the file system of the mount listed "
+     "after it (the last with the first's); paths are handed to the right file systems"},
 };
 
 }  // namespace simradio
