@@ -177,9 +177,11 @@ class FileSetFilePointer : public FileBase {
     const CommunicationWatch readCall;
     if (const uint32_t code = readOctets(file, written.length(), data, results)) return code;
     // filePointer showed the pointer in the middle of a file that holds written: a read that
-    // answers more than the octets after it answers more than the file holds, which is read's
-    // fault, and the seek is judged by the octets within the file.
-    if (data->length() > rest) {
+    // answers the octets after it and more answers more than the file holds, which is read's
+    // fault; the seek went where those octets show. Other octets first leave the length to judge
+    // the seek by, as a read from elsewhere answers them.
+    if (data->length() > rest &&
+        std::equal(data->get_buffer(), data->get_buffer() + rest, written.get_buffer() + kHalf)) {
       results << CLogMsg::ERR << "read() from octet " << kHalf << " of a file that holds "
               << written.length() << " octets answered " << data->length()
               << " octets, more than the " << rest << " the file holds after that octet.\n";
