@@ -132,9 +132,9 @@ std::vector<AcceptanceRow> rows() {
     {"SizeOfStale", kSizeOf, kDomainMount, {fault::kSizeOfStale}, 0x120014, {{"OE0520", FAILED}}},
     {"SizeOfOneOctetMore", kSizeOf, kDomainMount, {fault::kSizeOfOneOctetMore}, 0x120014, {{"OE0520", FAILED}}},
     // A remove that returns and leaves the file fails; the directory that still holds it is not
-    // asked to go by rmdir alone.
-    keeping(withSecondary({"SizeOfTestFileKept", kSizeOf, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
-     {{"OE0520", PASSED}}}, {{"OE0532", FAILED}, {"OE0564", UNTESTED}}), {"file=", "directory="}),
+    // asked to go by rmdir alone, and what stays is named as a remove that answered, not a refusal.
+    keeping(showingOnce(withSecondary({"SizeOfTestFileKept", kSizeOf, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
+     {{"OE0520", PASSED}}}, {{"OE0532", FAILED}, {"OE0564", UNTESTED}}), {"the file remained after a remove that answered success"}), {"file=", "directory="}),
     // The file the test removes to force the exception stays: nothing to judge, and no rmdir of
     // the directory that holds it.
     keeping(withSecondary({"SizeOfFileExceptionTestFileKept", kSizeOfFileException, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
