@@ -744,6 +744,10 @@ inline constexpr const char* kCompositeNamesUnheldAggregate = "compositeNamesUnh
 inline constexpr const char* kLogRetrieveByStamped = "logRetrieveByStamped";
 // A retrieval of the right count that names one record twice.
 inline constexpr const char* kLogRetrieveLastRepeatsFirst = "logRetrieveLastRepeatsFirst";
+// A read past the end that answers as many octets as asked.
+inline constexpr const char* kReadPadsToLengthAsked = "readPadsToLengthAsked";
+// getMounts naming the right points and file systems, paired wrongly.
+inline constexpr const char* kGetMountsPairsNextFileSystem = "getMountsPairsNextFileSystem";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2352,6 +2356,12 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kLogRetrieveLastRepeatsFirst, FaultGroup::Log,
      "retrieve_records answering more than one record answers the last as a copy of the first, "
      "the count and currentId right; the log holds every record"},
+    {fault::kReadPadsToLengthAsked, FaultGroup::Files,
+     "File::read that reaches the end of a file after some octets answers zero octets after them up "
+     "to the length asked (4096 more at most); the file holds what was written"},
+    {fault::kGetMountsPairsNextFileSystem, FaultGroup::Files,
+     "FileManager::getMounts answers each mount point with the file system of the mount listed "
+     "after it (the last with the first's); paths are handed to the right file systems"},
 };
 
 }  // namespace simradio

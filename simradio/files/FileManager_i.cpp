@@ -370,6 +370,12 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
   if (otherClientListed() || otherClientFlickeringMounted(true)) addOtherClientView(mounts);
   if (Faults::on(fault::kOtherClientSwapsMountFileSystem)) addSwappedMount(mounts, true);
+  if (mounts.size() > 1 && Faults::on(fault::kGetMountsPairsNextFileSystem)) {
+    CF::FileSystem_var first = CF::FileSystem::_duplicate(mounts.front().fs.in());
+    for (std::size_t k = 0; k + 1 < mounts.size(); ++k)
+      mounts[k].fs = CF::FileSystem::_duplicate(mounts[k + 1].fs.in());
+    mounts.back().fs = first._retn();
+  }
   auto* result = new CF::FileManager::MountSequence(static_cast<CORBA::ULong>(mounts.size()));
   result->length(static_cast<CORBA::ULong>(mounts.size()));
   for (CORBA::ULong i = 0; i < mounts.size(); ++i) {

@@ -109,6 +109,11 @@ void File_i::read(CF::OctetSequence_out data, CORBA::ULong length) {
     got += static_cast<CORBA::ULong>(n);
   }
   buffer->length(got);
+  if (got > 0 && got < length && length - got <= 4096 && Faults::on(fault::kReadPadsToLengthAsked)) {
+    buffer->length(length);
+    for (CORBA::ULong k = got; k < length; ++k) buffer[k] = 0;
+    got = length;
+  }
   if (got > 0 && Faults::on(fault::kReadCorrupts))
     buffer[0] = static_cast<CORBA::Octet>(~buffer[0]);
   if (got > 0 && Faults::on(fault::kReadChangesLastOctet))

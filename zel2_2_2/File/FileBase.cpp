@@ -34,9 +34,12 @@ uint32_t FileBase::createAndVerifyFile(FileSystemInterface& fileSystem, FileInte
 }
 
 uint32_t FileBase::removeAndVerifyFile(FileSystemInterface& fileSystem, const std::string& fileName,
-                                       bool& fileFlag, CResultsString& results) {
+                                       bool& fileFlag, CResultsString& results,
+                                       bool* removeAnswered) {
   if (!fileFlag) return 0;
+  const CommunicationWatch removal;
   const uint32_t code = fileUtility.removeFile(fileSystem, fileName, fileFlag, results, true);
+  if (removeAnswered != nullptr) *removeAnswered = !removal.raised() && !removal.unanswered();
   return code != 0 ? code : fileUtility.verifyFileRemoved(fileSystem, fileName, results, true);
 }
 
@@ -57,7 +60,8 @@ uint32_t FileBase::prepareWorkingDirectory(FileSystemInterface& fileSystem,
 }
 
 void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
-                               const CommunicationWatch& cleanUp, CResultsString& results) {
+                               const CommunicationWatch& cleanUp, CResultsString& results,
+                               bool fileRemoveAnswered) {
   if (!flags.directory) return;
   // A late answer earlier in the test leaves the clean-up to be tried; a clean-up whose own calls
   // go unanswered too asks nothing more.
@@ -70,7 +74,9 @@ void FileBase::removeWhatStays(FileSystemInterface& fileSystem, FileUtility::Ste
   results << CLogMsg::WRN << "Kivo was unable to remove " << FileUtility::kTestDirectory
           << (flags.file ? std::string(" and ") + kTestFile : std::string())
           << (cleanUp.unanswered() ? " from the OE: a call of the clean-up went unanswered.\n"
-                                   : " from the OE: the radio refused its removal.\n")
+              : flags.file && fileRemoveAnswered
+                  ? " from the OE: the file remained after a remove that answered success.\n"
+                  : " from the OE: the radio refused its removal.\n")
           << "To avoid unexpected behaviors on subsequent tests, please try to remove it manually.\n";
 }
 
@@ -90,13 +96,15 @@ uint32_t FileBase::removeTestFileAndDirectory(FileSystemInterface& fileSystem,
                                               CResultsString& results) {
   const CommunicationWatch cleanUp;
   FileUtility::FirstFailure status;
-  if (status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results)) == 0)
+  bool removeAnswered = false;
+  if (status.keep(removeAndVerifyFile(fileSystem, kTestFile, flags.file, results,
+                                      &removeAnswered)) == 0)
     status.keep(removeAndVerifyDirectory(fileSystem, FileUtility::kTestDirectory, flags.directory,
                                          results));
   else if (flags.directory && !cleanUp.unanswered())
     results << CLogMsg::INF << "The test file was not seen gone: " << FileUtility::kTestDirectory
             << " still holds it, and is not asked to go by rmdir alone.\n";
-  removeWhatStays(fileSystem, flags, cleanUp, results);
+  removeWhatStays(fileSystem, flags, cleanUp, results, removeAnswered);
   return status.code();
 }
 

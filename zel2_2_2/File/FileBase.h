@@ -28,8 +28,10 @@ class FileBase : public FileParameterTest {
   uint32_t createAndVerifyFile(FileSystemInterface& fileSystem, FileInterface& file,
                                const std::string& fileName, bool& fileFlag, bool& openFlag,
                                CResultsString& results);
+  // removeAnswered, when given: whether the remove itself returned, the file gone or not.
   uint32_t removeAndVerifyFile(FileSystemInterface& fileSystem, const std::string& fileName,
-                               bool& fileFlag, CResultsString& results);
+                               bool& fileFlag, CResultsString& results,
+                               bool* removeAnswered = nullptr);
   uint32_t removeAndVerifyDirectory(FileSystemInterface& fileSystem,
                                     const std::string& directoryName, bool& directoryFlag,
                                     CResultsString& results);
@@ -47,8 +49,10 @@ class FileBase : public FileParameterTest {
   // The working directory the test's own steps could not remove goes by its name with all it
   // holds, whatever exists said of it, unless a call of the clean-up went unanswered; what stays is
   // named in a WRN line.
+  // fileRemoveAnswered: the test file's remove answered success, the file staying all the same.
   void removeWhatStays(FileSystemInterface& fileSystem, FileUtility::StepFlags& flags,
-                       const CommunicationWatch& cleanUp, CResultsString& results);
+                       const CommunicationWatch& cleanUp, CResultsString& results,
+                       bool fileRemoveAnswered = false);
 
   // Finds the FileSystem under test, clears what an earlier run left of the working directory,
   // makes it and creates the test file in it (open), after createLine at INF: the start every

@@ -174,7 +174,21 @@ class FileSetFilePointer : public FileBase {
             << written.length() << " octets.\n"
             << CLogMsg::DBG << "Expecting to only read " << rest << " octets.\n";
     CF::OctetSequence_var data;
+    const CommunicationWatch readCall;
     if (const uint32_t code = readOctets(file, written.length(), data, results)) return code;
+    // filePointer showed the pointer in the middle of a file that holds written: a read that
+    // answers the octets after it and more answers more than the file holds, which is read's
+    // fault; the seek went where those octets show. Other octets first leave the length to judge
+    // the seek by, as a read from elsewhere answers them.
+    if (data->length() > rest &&
+        std::equal(data->get_buffer(), data->get_buffer() + rest, written.get_buffer() + kHalf)) {
+      results << CLogMsg::ERR << "read() from octet " << kHalf << " of a file that holds "
+              << written.length() << " octets answered " << data->length()
+              << " octets, more than the " << rest << " the file holds after that octet.\n";
+      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed.restsOn(readCall),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      data->length(rest);
+    }
     results << CLogMsg::INF
             << "Verify that the read data is equal to the second half of the generic test data.\n";
     return compare(data.in(), written, rest, kHalf, rest, results);

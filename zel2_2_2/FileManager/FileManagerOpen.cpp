@@ -44,11 +44,19 @@ class FileManagerOpen : public FileMgr {
 
     const std::string fileName = std::string(kMountPoint) + "/" + kFixture;
     CF::File_var opened;
-    if ((status = verifymountKivoFS(kMountPoint, fileSystem, results)) != 0) {
-      results << CLogMsg::ERR
-              << "The Kivo file system failed to be mounted and the test can not continue." << endl;
+    bool otherFileSystem = false;
+    if ((status = verifymountKivoFS(kMountPoint, fileSystem, results, &otherFileSystem)) != 0) {
       status = Codes::kMountNotVerified;
-      LogErrorMessage(status, results);
+      // The mount answered: what getMounts names at the mount point is getMounts' own answer.
+      if (otherFileSystem) {
+        results << CLogMsg::ERR << "getMounts() named another FileSystem for " << kMountPoint
+                << " than the Kivo FileSystem mounted there, and the test can not continue.\n";
+      } else {
+        results << CLogMsg::ERR
+                << "The Kivo file system failed to be mounted and the test can not continue."
+                << endl;
+        LogErrorMessage(status, results);
+      }
     } else {
       results << CLogMsg::INF << "Configure the Kivo FileSystem to FS_NORMAL_MODE mode.\n";
       if ((status = setKivoFileSystemMode(KivoFileSystem::FS_NORMAL_MODE, servant, results)) != 0)

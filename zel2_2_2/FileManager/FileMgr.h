@@ -84,7 +84,8 @@ class FileMgr : public FileSystemBase {
                                       CResultsString& results);
   // The first mount listed at mountPoint holds fileSystem: 0, the getMounts code, or 0x2001D.
   uint32_t verifymountKivoFS(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
-                             CResultsString& results);
+                             CResultsString& results,
+                             bool* otherFileSystem = nullptr);
 
   // A test that runs an operation of the FileManager below each of its mount points.
   struct EveryMountTest {

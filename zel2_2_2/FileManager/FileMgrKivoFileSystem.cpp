@@ -194,11 +194,12 @@ uint32_t FileMgr::checkKivoFileSystemCounter(const std::string& counterName, COR
 }
 
 uint32_t FileMgr::verifymountKivoFS(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
-                                    CResultsString& results) {
+                                    CResultsString& results, bool* otherFileSystem) {
   results << CLogMsg::INF
           << "FileMgr::verifymountKivoFS:  Call getMounts() and verify Kivo FileSystem has been "
              "successfully mounted.\n";
   CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch listing;
   if (const uint32_t code = fileManager.getMounts(mounts.out(), results)) return code;
   for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
     if (!FileManagerInterface::isMountPoint(mounts[i].mountPoint.in(), mountPoint, &results))
@@ -209,9 +210,15 @@ uint32_t FileMgr::verifymountKivoFS(const std::string& mountPoint, CF::FileSyste
                  "correct object.\n";
       return 0;
     }
+    // The station mounted its own file system there: another one listed is getMounts' fault.
     results << CLogMsg::ERR
             << "FileMgr::verifymountKivoFS:  Found the Kivo FileSystem, but it contains the "
-               "wrong object.\n";
+               "wrong object.\n"
+            << "getMounts() listed " << mountPoint
+            << " with another FileSystem than the Kivo FileSystem the test mounted there.\n";
+    CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(listing),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (otherFileSystem != nullptr) *otherFileSystem = true;
     return Codes::kMountNotVerified;
   }
   results << CLogMsg::ERR << "FileMgr::verifymountKivoFS:  Did not find the Kivo FileSystem.\n";

@@ -176,7 +176,9 @@ class LogGetMaxSizeSetMaxSize : public LogTestFrame {
     }
     results << CLogMsg::INF << "get_max_size returned " << read << ".\n";
     if (read == size) return 0;
-    results << CLogMsg::ERR << "Returned value was not expected value.\n";
+    results << CLogMsg::ERR << "Returned value was not expected value.\n"
+            << "get_max_size() answered " << read << " after set_max_size(" << size
+            << ") returned.\n";
     getMaxSizeFailed_ = setMaxSizeFailed_ = true;
     if (read == previous)
       results << CLogMsg::WRN << "Max size value didn't change.  Perform "

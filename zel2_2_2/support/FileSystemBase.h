@@ -83,6 +83,9 @@ class FileSystemBase : public FileParameterTest {
   // be read, and stays set when only the close after the read failed. The size sizeOf answers is
   // judged against what the read gave, under sizeOf's own requirement (OE0520, secondary). basis:
   // the copy's calls, to which the read's are added; the requirement's verdict rests on them.
+  // Whether a read of one octet from size on, the pointer set there, answers nothing: the open file
+  // ends at size. Unjudged; false when a call raised.
+  static bool endsAt(FileInterface& file, CORBA::ULong size, CResultsString& results);
   uint32_t compareSizeAndContent(FileSystemInterface& fileSystem, const std::string& fileName,
                                  const std::string& source, const CF::OctetSequence& expected,
                                  const char* requirement,
@@ -204,7 +207,13 @@ class FileSystemBase : public FileParameterTest {
   // cameBack: the mount went and came back while the check ran (wentAndCameBack).
   uint32_t checkMountName(FileManagerInterface& fileManager, const std::string& mountPoint,
                           CF::FileSystem_ptr mounted, int& verdict, VerdictBasis& basis,
-                          bool& cameBack, CResultsString& results);
+                          bool& cameBack, CResultsString& results,
+                          const CF::FileManager::MountSequence* mounts = nullptr,
+                          std::string* heldAt = nullptr);
+  // The mount point of the first other mount listed whose file system holds path, unjudged; empty
+  // when none does or none answered.
+  static std::string listedHolder(const CF::FileManager::MountSequence& mounts,
+                                  CF::FileSystem_ptr mounted, const std::string& path);
   // What checkMountName made, removed by its name when made says it is there; report: give the
   // removal's verdict. Whether the removal step itself took it (or nothing was made).
   bool removeMade(FileManagerInterface& fileManager, const std::string& path, bool& made,

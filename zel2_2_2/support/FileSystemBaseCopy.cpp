@@ -40,6 +40,12 @@ uint32_t FileSystemBase::VerifyCopyException(FileSystemInterface& fileSystem,
   return code;
 }
 
+bool FileSystemBase::endsAt(FileInterface& file, CORBA::ULong size, CResultsString& results) {
+  if (file.setFilePointer(size, results) != 0) return false;
+  CF::OctetSequence_var data;
+  return file.read(data.out(), 1, results) == 0 && data->length() == 0;
+}
+
 uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
                                                const std::string& fileName,
                                                const std::string& source,
@@ -101,6 +107,19 @@ uint32_t FileSystemBase::compareSizeAndContent(FileSystemInterface& fileSystem,
       FileUtility::reportOfRadio(
           results, "OE0520",
           CallJudgement::verdictOf(sizeHeld).restsOn(sized).restsOn(read.calls()), sized);
+    }
+    // A read that answers more than sizeOf gives is read's fault when the file answers nothing
+    // from the octet sizeOf names its end on: the copy is judged by the octets within that size.
+    if (sizeCode == 0 && size == expected.length() && data->length() > size &&
+        endsAt(file, size, results)) {
+      results << CLogMsg::ERR << "read() of " << asked << " octets of " << fileName
+              << " answered " << data->length() << " octets, but the file holds " << size
+              << ": sizeOf() answered " << size << " and a read from octet " << size
+              << " answers nothing.\n";
+      CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed.restsOn(read),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      basis.add(sized.calls());
+      data->length(size);
     }
     if (data->length() != expected.length()) {
       results << CLogMsg::ERR

@@ -13,6 +13,7 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
   ZelUtils::traceEntering("FileSystemBase::checkMountName", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "Getting list of mounted FileSystems." << endl;
   CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch listing;
   uint32_t code = fileManager.getMounts(mounts.out(), results);
   if (code != 0) {
     results << CLogMsg::ERR << "Unable to get mounts for FileManager." << endl;
@@ -34,8 +35,24 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
       // Sent once the mount is seen still there after its check.
       HeldSecondaryVerdicts checkVerdicts;
       bool cameBack = false;
+      std::string heldAt;
       code = checkMountName(fileManager, mountPoint, mounts[i].fs.in(), verdict, basis, cameBack,
-                            results);
+                            results, &mounts.in(), &heldAt);
+      // The file is where the FileManager put it, in a file system getMounts lists at another
+      // mount point: getMounts' pairing is wrong, and where the FileManager routed is not told.
+      if (!heldAt.empty() && verdict == CLogMsg::FAILED) {
+        results << CLogMsg::ERR << "getMounts() listed " << mountPoint
+                << " with a FileSystem that does not hold the file made through the FileManager "
+                   "below it, while the FileSystem it lists at "
+                << heldAt << " holds that file without the mount point: getMounts() named another "
+                   "file system for the mount point. No verdict on the mount name.\n";
+        CallJudgement::report(results, "OE0580",
+                              CallJudgement::Verdict::Failed.restsOn(listing),
+                              CLogMsg::SECONDARY_REQUIREMENT);
+        verdict = CLogMsg::UNTESTED;
+        basis = basisBefore;
+        break;
+      }
       // A mount that went away meanwhile (another client's) says nothing of the FileManager: the
       // calls through it may have reached the file system that owns the path now. A check that
       // passed asked the mounted file system itself where the file was.
@@ -65,7 +82,9 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager, int& 
 uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
                                         const std::string& mountPoint, CF::FileSystem_ptr mounted,
                                         int& verdict, VerdictBasis& basis, bool& cameBack,
-                                        CResultsString& results) {
+                                        CResultsString& results,
+                                        const CF::FileManager::MountSequence* mounts,
+                                        std::string* heldAt) {
   const std::string directory = mountPoint + FileUtility::kTestDirectory;
   const std::string throughManager = directory + FileUtility::kTestFileName;
   const std::string onFileSystem =
@@ -121,6 +140,8 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
     verdict = code == 0            ? CLogMsg::PASSED
               : watch.unanswered() ? CLogMsg::UNTESTED
                                    : CLogMsg::FAILED;
+    if (verdict == CLogMsg::FAILED && mounts != nullptr && heldAt != nullptr)
+      *heldAt = listedHolder(*mounts, mounted, onFileSystem);
   }
   basis.add(checked.calls());
 
@@ -133,6 +154,20 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   const bool fileGone = removeMade(fileManager, throughManager, created, false, true, results);
   removeMade(fileManager, directory, madeDirectory, true, fileGone && !createUnanswered, results);
   return code;
+}
+
+std::string FileSystemBase::listedHolder(const CF::FileManager::MountSequence& mounts,
+                                         CF::FileSystem_ptr mounted, const std::string& path) {
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
+    if (CORBA::is_nil(mounts[i].fs.in()) || mounts[i].fs->_is_equivalent(mounted)) continue;
+    try {
+      if (mounts[i].fs->exists(path.c_str()))
+        return FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
+    } catch (const CORBA::Exception&) {
+      // A file system that does not answer holds nothing the station can tell.
+    }
+  }
+  return {};
 }
 
 bool FileSystemBase::removeMade(FileManagerInterface& fileManager, const std::string& path,

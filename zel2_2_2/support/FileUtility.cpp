@@ -627,7 +627,9 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
         mkdirRefusedAsThere(fileSystem, name)) {
       results << (report ? CLogMsg::ERR : CLogMsg::WRN) << "exists() answered false for '" << name
               << "' and list() leaves it out, but mkdir() of it again is refused with CF_EEXIST: "
-                 "the directory is there, and exists() answered wrongly.\n";
+                 "mkdir(), exists() and list() disagree on whether the directory is there: the first "
+                 "mkdir() may have made another name, or the second refuses for another, as well "
+                 "as exists() may have answered wrongly.\n";
       if (report)
         reportOfRadio(results, "OE0538", CallJudgement::Verdict::Failed.restsOn(watch.calls()),
                       watch);

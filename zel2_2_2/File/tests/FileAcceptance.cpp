@@ -136,9 +136,9 @@ std::vector<AcceptanceRow> rows() {
     {"SizeOfStale", kSizeOf, kDomainMount, {fault::kSizeOfStale}, 0x120014, {{"OE0520", FAILED}}},
     {"SizeOfOneOctetMore", kSizeOf, kDomainMount, {fault::kSizeOfOneOctetMore}, 0x120014, {{"OE0520", FAILED}}},
     // A remove that returns and leaves the file fails; the directory that still holds it is not
-    // asked to go by rmdir alone.
-    keeping(withSecondary({"SizeOfTestFileKept", kSizeOf, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
-     {{"OE0520", PASSED}}}, {{"OE0532", FAILED}, {"OE0564", UNTESTED}}), {"file=", "directory="}),
+    // asked to go by rmdir alone, and what stays is named as a remove that answered, not a refusal.
+    keeping(showingOnce(withSecondary({"SizeOfTestFileKept", kSizeOf, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
+     {{"OE0520", PASSED}}}, {{"OE0532", FAILED}, {"OE0564", UNTESTED}}), {"the file remained after a remove that answered success"}), {"file=", "directory="}),
     // The file the test removes to force the exception stays: nothing to judge, and no rmdir of
     // the directory that holds it.
     keeping(withSecondary({"SizeOfFileExceptionTestFileKept", kSizeOfFileException, kDomainMount, {fault::kRemoveKeepsTestFile}, 0x110009,
@@ -230,6 +230,11 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
                  allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
                 {"whether write() stored it so or read() answers it so is not told"}),
+    // A read that reaches the end padded with zeros to the length asked: read fails, and the seek
+    // is judged by filePointer and the octets within the file.
+    {"ReadWriteCloseReadPadsToLengthAsked", kReadWriteClose, kDomainMount, {fault::kReadPadsToLengthAsked}, 0x12000C,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0512", FAILED}, {"OE0514", UNTESTED}})},
+    givingSecondary({"SetFilePointerReadPadsToLengthAsked", kSetFilePointer, kDomainMount, {fault::kReadPadsToLengthAsked}, 0, {{"OE0525", PASSED}}}, {{"OE0511", FAILED}}),
     // Reads that disagree with each other tell nothing of where a seek went.
     withSecondary({"SetFilePointerReadChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesLastOctet}, 0, {{"OE0525", UNTESTED}}}, {{"OE0516", PASSED}}),
     // The seeks are judged against what reads from the file's start answer; the second write is

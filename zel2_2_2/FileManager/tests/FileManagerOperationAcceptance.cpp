@@ -79,6 +79,7 @@ std::vector<AcceptanceRow> rows() {
     // A read that spoils one place of its answers reads the copy as it reads the source: the copy
     // is not charged with it, nor the source's write.
     withSecondary({"CopyReadChangesLastOctet", kCopy, kDomain, {fault::kReadChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", PASSED}}),
+    givingSecondary({"CopyReadPadsToLengthAsked", kCopy, kDomain, {fault::kReadPadsToLengthAsked}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0511", FAILED}}),
     // exists that still answers true for a removed file: a copy's destination list does not show
     // is not removed first, and exists alone fails.
     withSecondary(givingSecondary({"CopyExistsTrueForRemovedFiles", kCopy, kDomain, {fault::kExistsTrueForRemovedFiles}}, {{"OE0538", FAILED}}), {{"OE0532", PASSED}}),
@@ -255,6 +256,13 @@ std::vector<AcceptanceRow> rows() {
   // test clears it first.
   for (const char* test : {kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})
     rows.push_back({rowName(std::string(test) + " after aborted run"), test, kDomain, {fault::kLeftoverOfAbortedRun}, 0, allPaired(kPairs, test, PASSED)});
+  // getMounts pairing each mount point with another mount's file system, the FileManager routing
+  // rightly: getMounts is charged, and where the FileManager hands a path is not told.
+  for (const char* test : {kCreateRemove, kExists, kList})
+    rows.push_back(givingSecondary({rowName(std::string(test) + " mounts paired with next file system"), test, kDomain, {fault::kGetMountsPairsNextFileSystem}, 0x11002E,
+                                    allBut(pairedWith(kPairs, test), {{"OE0583", UNTESTED}})}, {{"OE0580", FAILED}}));
+  rows.push_back(showingNone(givingSecondary({"OpenMountsPairedWithNextFileSystem", kOpen, kDomain, {fault::kGetMountsPairsNextFileSystem}, 0x2001D, allPaired(kPairs, kOpen, UNTESTED)}, {{"OE0580", FAILED}}),
+                             {"failed to be mounted"}));
   // A FileManager that lists its mount points without their leading '/' still has them: each
   // test works below the absolute names.
   for (const char* test : {kOpen, kCopy, kCreateRemove, kExists, kList, kMkdirRmdir})

@@ -240,6 +240,9 @@ std::vector<AcceptanceRow> rows() {
     // A read that spoils one place of its answers reads the copy as it reads the source: the copy
     // is not charged with it, nor the source's write.
     withSecondary({"CopyReadChangesLastOctet", kCopy, kOnData, {fault::kReadChangesLastOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", PASSED}}),
+    // A read that pads the copy to the length asked is read's fault: the copy is judged within the
+    // size sizeOf gives, the file answering nothing past it.
+    givingSecondary({"CopyReadPadsToLengthAsked", kCopy, kOnData, {fault::kReadPadsToLengthAsked}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0511", FAILED}}),
     withSecondary({"CopyReadChangesFileFirstOctet", kCopy, kOnData, {fault::kReadChangesFileFirstOctet}, 0, allPaired(kPairs, kCopy, PASSED)}, {{"OE0516", UNTESTED}}),
     // exists that still answers true for a removed directory: the removals are looked at again
     // through list, exists alone failing; no rmdir is asked to remove what is gone.

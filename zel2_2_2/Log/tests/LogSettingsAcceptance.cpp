@@ -177,8 +177,10 @@ const std::vector<AcceptanceRow> kRows = {
     // A log that holds records and answers a current size of 0.
     {"MaxSizeCurrentSizeZero", kMaxSize, kLog, {fault::kLogCurrentSizeZero}, 0x3000D,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", FAILED}, {"OE0700-C185", UNTESTED}}},
-    {"MaxSizeIgnored", kMaxSize, kLog, {fault::kLogMaxSizeIgnored}, 0x30028,
-     {{"OE0700-C182", FAILED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
+    // The size read back is named with the calls and both values.
+    showingOnce({"MaxSizeIgnored", kMaxSize, kLog, {fault::kLogMaxSizeIgnored}, 0x30028,
+                 {{"OE0700-C182", FAILED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
+                {"get_max_size() answered 1048576 after set_max_size(500) returned"}),
     {"MaxSizeZeroRefused", kMaxSize, kLog, {fault::kLogMaxSizeZeroRefused}, 0x30003,
      {{"OE0700-C182", UNTESTED}, {"OE0700-C183", PASSED}, {"OE0700-C185", FAILED}}},
     {"MaxSizeNotEnforced", kMaxSize, kLog, {fault::kLogMaxSizeNotEnforced}, 0x30015,
