@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <iterator>
-#include <map>
 
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -458,40 +456,24 @@ void ApplicationReleaseObject::settleRelease(Outcome& outcome, Wait::Clock::dura
   const CF::Device_var device = outcome.pseudoDevice.getDevice();
   const CF::Application_var released = application.getApplication();
   const CF::DomainManager_var domain = domainManagerInterface().getDomainManager();
-  // The looks the radio refused or left unanswered, by what they read: no verdict rests on them,
-  // so a line tells the operator.
-  std::map<std::string, bool> failedLooks;  // whether a look went unanswered
-  const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
-    const CommunicationWatch watch;
-    const bool shown = read();
-    // A user exception is an answer a look expects (the naming service's NotFound for a name
-    // gone); a system exception refuses the call.
-    if (watch.unanswered())
-      failedLooks[what] = true;
-    else if (watch.raisedSystemException() || watch.refusedOnReceipt())
-      failedLooks.emplace(what, false);
-    return shown;
-  };
+  ReleasedApplication::Looks looks;
   Wait::untilWithin(left, [&] {
-    if (!look("pseudo device's query of PD_COUNTS",
-              [&] { return countsBack(device.in(), outcome.countsBefore); }))
+    if (!looks.look("pseudo device's query of PD_COUNTS",
+                    [&] { return countsBack(device.in(), outcome.countsBefore); }))
       return false;
-    if (!look("application's _non_existent",
-              [&] { return ReleasedApplication::objectGone(released.in()); }) ||
-        look("domain's applications",
-             [&] { return ReleasedApplication::listed(domain.in(), released.in()); }))
+    if (!looks.look("application's _non_existent",
+                    [&] { return ReleasedApplication::objectGone(released.in()); }) ||
+        looks.look("domain's applications",
+                   [&] { return ReleasedApplication::listed(domain.in(), released.in()); }))
       return false;
     if (!outcome.bindingsUsable || outcome.contexts.operator->() == nullptr) return true;
     for (CORBA::ULong i = 0; i < outcome.contexts->length(); ++i) {
       const std::string elementId = outcome.contexts[i].elementId.in();
-      if (look("naming service's resolve", [&] { return bound(elementId); })) return false;
+      if (looks.look("naming service's resolve", [&] { return bound(elementId); })) return false;
     }
     return true;
   });
-  for (const auto& [what, unanswered] : failedLooks)
-    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
-            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
-            << ": the checks after it judge their own calls.\n";
+  looks.warn(results, "the checks after it judge their own calls");
 }
 
 void ApplicationReleaseObject::checkBindingsAfterRelease(Outcome& outcome,

@@ -94,20 +94,21 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
 
   void readIdentity(CORBA::ULong index, DeviceManagerInterface& manager,
                     CResultsString& results) {
+    // Each read judged on its own requirement; one left unanswered is kept for the run's status.
+    const auto judged = [&](const char* requirement, const auto& read) {
+      const CommunicationWatch watch;
+      const uint32_t code = read();
+      CallJudgement::report(results, requirement,
+                            CallJudgement::returnVerdict(code, watch, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      if (code != 0 && watch.unanswered()) memberReadUnanswered_ = code;
+      return code;
+    };
     std::string identifier;
-    const CommunicationWatch identifierWatch;
-    const uint32_t identifierRead = manager.identifier(identifier, results);
-    CallJudgement::report(results, "OE0467",
-                          CallJudgement::returnVerdict(identifierRead, identifierWatch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    const uint32_t identifierRead =
+        judged("OE0467", [&] { return manager.identifier(identifier, results); });
     std::string label;
-    const CommunicationWatch labelWatch;
-    const uint32_t labelRead = manager.label(label, results);
-    CallJudgement::report(results, "OE0468",
-                          CallJudgement::returnVerdict(labelRead, labelWatch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    if (identifierRead != 0 && identifierWatch.unanswered()) memberReadUnanswered_ = identifierRead;
-    if (labelRead != 0 && labelWatch.unanswered()) memberReadUnanswered_ = labelRead;
+    const uint32_t labelRead = judged("OE0468", [&] { return manager.label(label, results); });
     if (identifierRead == 0 && labelRead == 0)
       results << CLogMsg::DBG << "DeviceManager #" << index << ":  " << label
               << "  ID:  " << identifier << "\n";

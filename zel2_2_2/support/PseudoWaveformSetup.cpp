@@ -1,8 +1,6 @@
 #include "support/PseudoWaveformSetup.h"
 
 #include <chrono>
-#include <functional>
-#include <map>
 
 #include "wrappers/ApplicationInterface.h"
 #include "support/PseudoWaveform.h"
@@ -68,26 +66,15 @@ uint32_t PseudoWaveformSetup::releaseRunning(DomainManagerInterface& domainManag
   // search follows, as after the whole 10 seconds. A look the radio refused or left unanswered is
   // named on a line, as no verdict rests on it.
   const CF::DomainManager_var domain = domainManager.getDomainManager();
-  std::map<std::string, bool> failedLooks;  // whether a look went unanswered
-  const auto look = [&failedLooks](const char* what, const std::function<bool()>& read) {
-    const CommunicationWatch watch;
-    const bool shown = read();
-    if (watch.unanswered())
-      failedLooks[what] = true;
-    else if (watch.raised() || watch.refusedOnReceipt())
-      failedLooks.emplace(what, false);
-    return shown;
-  };
+  ReleasedApplication::Looks looks;
   Wait::until(std::chrono::seconds(10), [&] {
-    return look("released application's _non_existent",
-                [&] { return ReleasedApplication::objectGone(released.in()); }) &&
-           !look("domain's applications",
-                 [&] { return ReleasedApplication::listed(domain.in(), released.in()); });
+    return looks.look("released application's _non_existent", [&] {
+      return ReleasedApplication::objectGone(released.in());
+    }) && !looks.look("domain's applications", [&] {
+      return ReleasedApplication::listed(domain.in(), released.in());
+    });
   });
-  for (const auto& [what, unanswered] : failedLooks)
-    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
-            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
-            << ": the search after it judges its own calls.\n";
+  looks.warn(results, "the search after it judges its own calls");
   ApplicationInterface stillThere;
   const CommunicationWatch again;
   if (shownNone(domainManager.findApplication(pseudo_waveform::kApplicationName, stillThere,

@@ -1,5 +1,6 @@
 #include "support/ReleasedApplication.h"
 
+#include "Core.h"
 #include "Utils/CommunicationWatch.h"
 
 namespace ReleasedApplication {
@@ -35,6 +36,23 @@ bool listed(CF::Application_ptr entry, CF::Application_ptr application) {
     CommunicationWatch::noteRaised();
     return false;
   }
+}
+
+bool Looks::look(const char* what, const std::function<bool()>& read) {
+  const CommunicationWatch watch;
+  const bool shown = read();
+  if (watch.unanswered())
+    failed_[what] = true;
+  else if (watch.raisedSystemException() || watch.refusedOnReceipt())
+    failed_.emplace(what, false);
+  return shown;
+}
+
+void Looks::warn(CResultsString& results, const char* then) const {
+  for (const auto& [what, unanswered] : failed_)
+    results << CLogMsg::WRN << "A look at the " << what << " while the release took effect "
+            << (unanswered ? "did not come back with an answer" : "was answered with an exception")
+            << ": " << then << ".\n";
 }
 
 }  // namespace ReleasedApplication
