@@ -90,7 +90,8 @@ char* ApplicationFactory_i::softwareProfile() {
   if (Faults::on(fault::kFactoryProfileNotImplemented))
     throw CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO);
   std::string sad = profile_->sadPath;
-  if (Faults::on(fault::kFactoryProfileOtherSadXml)) {
+  if (Faults::on(fault::kFactoryProfileOtherSadXml) ||
+      Faults::on(fault::kFactoryProfileNamesOtherSad)) {
     sad = context_.otherSadThan(profile_->sadPath);
   }
   if (Faults::on(fault::kFactoryProfileOtherSadXml) ||

@@ -683,6 +683,7 @@ inline constexpr const char* kGppIdentifierOtherToClients = "gppIdentifierOtherT
 inline constexpr const char* kAppProfileOtherSadXml = "appProfileOtherSadXml";
 inline constexpr const char* kFactoryProfileOtherSadXml = "factoryProfileOtherSadXml";
 inline constexpr const char* kFactoryProfileAsOwnSadXml = "factoryProfileAsOwnSadXml";
+inline constexpr const char* kFactoryProfileNamesOtherSad = "factoryProfileNamesOtherSad";
 inline constexpr const char* kListPlainSizeZero = "listPlainSizeZero";
 inline constexpr const char* kOtherClientSwapsMountFileSystem = "otherClientSwapsMountFileSystem";
 inline constexpr const char* kExistsFalseForDirectories = "existsFalseForDirectories";
@@ -2213,6 +2214,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kFactoryProfileAsOwnSadXml, FaultGroup::Applications,
      "(allowed) ApplicationFactory::softwareProfile answers the whole XML text of the SAD it was "
      "installed from instead of a profile element"},
+    {fault::kFactoryProfileNamesOtherSad, FaultGroup::Applications,
+     "ApplicationFactory::softwareProfile names the SAD of another application (an installed "
+     "one's, else the ResourceWaveform's), valid and present, not the one it was installed from"},
     // Answers of the file systems, the log and the naming service that another operation's check
     // must not be charged with.
     {fault::kListPlainSizeZero, FaultGroup::Files,
