@@ -53,7 +53,7 @@ uint32_t ApplicationFactoryCreateErrorTest::body(const LogServiceParameters& log
     CosLwLog::RecordId marker = 0;
     bool marked = false;
     if (log.present && 0 == logStatus &&
-        logStatus.push(readFactoryProducer(producer, sadId, results)) == 0)
+        logStatus.push(readFactoryProducer(producer, sadName, sadId, results)) == 0)
       marked = logStatus.push(findNextLogRecord(marker, results)) == 0;
     Answer answer;
     answer.status = applicationFactory.create(

@@ -125,7 +125,8 @@ void ApplicationFactoryCreatePseudoWaveform::setUp(CResultsString& results) {
   }
   if (0 == logStatus && log.present) {
     const CommunicationWatch marking;
-    logStatus.push(readFactoryProducer(factoryProducer, pw::kFactoryId, results));
+    logStatus.push(
+        readFactoryProducer(factoryProducer, pw::kFactoryName, pw::kFactoryId, results));
     if (0 == logStatus)
       logRecordMarked = logStatus.push(findNextLogRecord(logRecordMarker, results)) == 0;
     keepIfUnanswered(static_cast<uint32_t>(logStatus.top()), marking);

@@ -128,13 +128,14 @@ uint32_t PseudoWaveformSetup::findFactory(DomainManagerInterface& domainManager,
                                           ApplicationFactoryInterface& factory,
                                           CResultsString& results) {
   // An installation may show in the list a moment after it returned: looked at again up to the
-  // domain's list delay while neither finds it.
+  // domain's list delay while neither finds it. The name goes first: another factory may answer
+  // this SAD as its profile, while the name is the SAD's own, which the station knows.
   uint32_t code = 0;
   Wait::until(DomainManagerInterface::kListDelay, [&] {
-    code = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
+    code = domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
     if (code == DomainManagerStatusTable::kApplicationFactoryNotFound) {
-      results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
-      code = domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
+      results << CLogMsg::INF << "Find the ApplicationFactory by its profile instead.\n";
+      code = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
     }
     return code != DomainManagerStatusTable::kApplicationFactoryNotFound;
   });

@@ -40,8 +40,8 @@ class PseudoWaveformSetup {
   // installation); installed is set only when this call installed it. 0 or the install's code.
   static uint32_t install(DomainManagerInterface& domainManager, bool& installed,
                           CResultsString& results);
-  // Binds factory to the pseudo waveform's factory, found by the SAD it was installed from, else
-  // by its name: its identifier is what the tests judge, so it cannot be what finds it. Looked at
+  // Binds factory to the pseudo waveform's factory, found by its name, the SAD's, else by the SAD
+  // it was installed from: its identifier is what the tests judge, so it cannot be what finds it. Looked at
   // again up to the domain's list delay while neither finds it. 0 or the last lookup's code
   // (0x4004C when neither is listed).
   static uint32_t findFactory(DomainManagerInterface& domainManager,

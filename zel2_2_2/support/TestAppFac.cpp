@@ -6,15 +6,16 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/Wait.h"
 
 namespace {
 
-// The reads of the factory list that show whether the installed factory is listed. Each factory's
-// profile and name, read to tell which one it is, are judged by their own requirements, and one
-// that cannot be read is passed over for the other: neither shows the installation.
+// The reads of the factory list that show whether the installed factory is listed. The identifier
+// and name of several new factories, read only to tell them apart, are judged by their own
+// requirements: neither shows the installation.
 VerdictBasis factoryListReads(const CommunicationWatch& watch) {
-  return watch.calls().without("_get_softwareProfile").without("_get_name");
+  return watch.calls().without("_get_identifier").without("_get_name");
 }
 
 }  // namespace
@@ -50,8 +51,9 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
       results << CLogMsg::WRN << "Could not read the SoftwareAssembly name of " << path
               << "; the ApplicationFactory is looked for by its profile only.\n";
   }
-  installedSadPath_ = path;
+  installedSadId_ = sadId;
   installedSadName_ = sadName;
+  installedFactory_ = CF::ApplicationFactory::_nil();
 
   results << CLogMsg::INF << "Verifying that the profile filename: " << sadFileName
           << " is the absolute pathname of the application SAD...\n";
@@ -68,6 +70,9 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   if (status != 0) return status;
   results << CLogMsg::INF << "Install the " << sadFileName << " application.\n";
   domainManagerInterface().uninstallIfInstalledById(sadId, results);
+  // What the installation adds is told from what the list held before it.
+  results << CLogMsg::INF << "Read the ApplicationFactories sequence before the installation.\n";
+  if (const uint32_t listed = readFactoryList(listedBeforeInstall_, results)) return listed;
   const CommunicationWatch installWatch;
   status = domainManagerInterface().installApplication(path, results, false);
   installAnswer_ = CallJudgement::answerOf(status, installWatch);
@@ -90,15 +95,74 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   return status;
 }
 
+uint32_t TestAppFac::readFactoryList(CF::DomainManager::ApplicationFactorySequence_var& factories,
+                                     CResultsString& results) {
+  const CommunicationWatch watch;
+  const uint32_t status = domainManagerInterface().applicationFactories(factories.out(), results);
+  CallJudgement::report(results, "OE0208", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return status;
+}
+
+bool TestAppFac::listedBeforeInstall(CF::ApplicationFactory_ptr factory) const {
+  if (listedBeforeInstall_.operator->() == nullptr) return false;
+  const CF::DomainManager::ApplicationFactorySequence& before = listedBeforeInstall_.in();
+  for (CORBA::ULong i = 0; i < before.length(); ++i)
+    if (!CORBA::is_nil(before[i]) && factory->_is_equivalent(before[i])) return true;
+  return false;
+}
+
 uint32_t TestAppFac::findInstalledFactory(ApplicationFactoryInterface& factory,
                                           CResultsString& results) {
-  const uint32_t byProfile =
-      domainManagerInterface().findApplicationFactoryByProfile(installedSadPath_, factory, results);
-  if (byProfile != DomainManagerStatusTable::kApplicationFactoryNotFound ||
-      installedSadName_.empty())
-    return byProfile;
-  results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
-  return domainManagerInterface().findApplicationFactory(installedSadName_, factory, results);
+  CF::DomainManager::ApplicationFactorySequence_var listed;
+  if (const uint32_t code = readFactoryList(listed, results)) return code;
+  const bool known = !CORBA::is_nil(installedFactory_);
+  std::vector<CF::ApplicationFactory_var> matching;
+  for (CORBA::ULong i = 0; i < listed->length(); ++i) {
+    CF::ApplicationFactory_ptr entry = listed[i].in();
+    if (CORBA::is_nil(entry)) continue;
+    if (known ? entry->_is_equivalent(installedFactory_) : !listedBeforeInstall(entry))
+      matching.push_back(CF::ApplicationFactory::_duplicate(entry));
+  }
+  results << CLogMsg::DBG << "The DomainManager lists " << listed->length()
+          << " ApplicationFactories, " << matching.size()
+          << (known ? " of them the one the installation added.\n"
+                    : " of them not listed before the installation.\n");
+  CF::ApplicationFactory_var found;
+  if (matching.size() == 1 || (known && !matching.empty()))
+    found = matching.front();
+  else if (matching.size() > 1)
+    found = amongSeveral(matching, results);
+  if (CORBA::is_nil(found)) {
+    factory.uninitialize(results);
+    results << CLogMsg::INF
+            << "The specified ApplicationFactory was not found in the DomainManager's sequence.\n";
+    return DomainManagerStatusTable::kApplicationFactoryNotFound;
+  }
+  installedFactory_ = CF::ApplicationFactory::_duplicate(found.in());
+  return factory.initializeInterface(found, results);
+}
+
+CF::ApplicationFactory_var TestAppFac::amongSeveral(
+    const std::vector<CF::ApplicationFactory_var>& added, CResultsString& results) {
+  results << CLogMsg::INF << "The installation is not the only one meanwhile: the factory is told "
+          << "by the installed SAD's id " << installedSadId_ << ", else its name "
+          << installedSadName_ << ".\n";
+  for (const bool byIdentifier : {true, false}) {
+    for (const CF::ApplicationFactory_var& candidate : added) {
+      ApplicationFactoryInterface entry;
+      if (entry.initializeInterface(candidate, results) != 0) continue;
+      std::string value;
+      const CommunicationWatch read;
+      const uint32_t code =
+          byIdentifier ? entry.identifier(value, results) : entry.name(value, results);
+      CallJudgement::warnPassedOver(results, "A new ApplicationFactory",
+                                    byIdentifier ? "identifier" : "name", code, read);
+      if (code == 0 && value == (byIdentifier ? installedSadId_ : installedSadName_))
+        return CF::ApplicationFactory::_duplicate(candidate.in());
+    }
+  }
+  return CF::ApplicationFactory::_nil();
 }
 
 uint32_t TestAppFac::waitForInstalledFactory(bool listed, ApplicationFactoryInterface& factory,
@@ -138,6 +202,10 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
     if (installAnswer_ == CallJudgement::Answer::Returned)
       CallJudgement::report(results, "OE0299",
                             CallJudgement::returnVerdict(status, uninstalling, results));
+  } else if (CORBA::is_nil(installedFactory_) && listedBeforeInstall_.operator->() == nullptr) {
+    // Nothing tells the installed factory from the others: its going is not judged.
+    results << CLogMsg::WRN << "The ApplicationFactories sequence was not read before the "
+            << "installation: whether the factory of " << sadId << " has gone is not known.\n";
   } else {
     results << CLogMsg::INF << "Verify the ApplicationFactory is no longer in the "
             << "ApplicationFactories sequence...\n";
@@ -165,16 +233,30 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
   return status;
 }
 
-uint32_t TestAppFac::readFactoryProducer(Producer& producer, const std::string& sadId,
-                                         CResultsString& results) {
-  results << CLogMsg::INF
-          << "Using ApplicationFactory's name attribute as producerName for the LogRecord.\n";
-  if (const uint32_t code = applicationFactory.name(producer.name, results)) return code;
-  // The factory's identifier is to be the id of the SAD the station installed, which the station
-  // knows on its own: a wrong identifier attribute is the attribute's fault, not its records'.
-  results << CLogMsg::INF << "Using the id of the installed SAD, " << sadId
-          << ", as producerId for the LogRecord.\n";
+uint32_t TestAppFac::readFactoryProducer(Producer& producer, const std::string& sadName,
+                                         const std::string& sadId, CResultsString& results) {
+  // The factory's name and identifier are to be the name and id of the SAD the station installed,
+  // which it knows on its own: a wrong attribute is the attribute's fault, not its records'.
+  producer.name = sadName;
   producer.identifier = sadId;
+  std::string name;
+  const CommunicationWatch read;
+  const uint32_t code = applicationFactory.name(name, results);
+  CallJudgement::failRefusedStep(results, "OE0153", code, read);
+  if (code != 0 && !CallJudgement::answered(code, read))
+    results << CLogMsg::WRN << "The ApplicationFactory's name attribute was not answered; the "
+            << "LogRecord is looked for under the installed SAD's name.\n";
+  if (producer.name.empty()) {
+    // The station could not read the SAD's name: the factory's own answer is all there is.
+    producer.name = name;
+  } else if (code == 0 && name != sadName) {
+    results << CLogMsg::ERR << "The ApplicationFactory's name attribute is " << name
+            << ", not the name of the SAD it was installed from, " << sadName << ".\n";
+    CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(read),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
+  results << CLogMsg::INF << "Using " << producer.name << " as producerName and the id of the "
+          << "installed SAD, " << sadId << ", as producerId for the LogRecord.\n";
   return 0;
 }
 

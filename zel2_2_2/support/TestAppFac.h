@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "wrappers/ApplicationInterface.h"
 #include "wrappers/ApplicationFactoryInterface.h"
@@ -35,18 +36,18 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // Resolves the domain manager (OE0215 secondary) and hands it to the installation operations.
   uint32_t initializeDomainManager(CResultsString& results);
   // Mounts the station's file system in install mode, reads the SAD's id and name, installs the
-  // application and binds factory to the factory it made (OE0259), found by its software profile
-  // or else by its name, never by the identifier a test judges; a test with a list delay looks at
-  // the list again until the factory is there, up to that delay. The radio's answer to the
-  // installation of the absolute profile name judges OE0259-C052: taken, PASSED; refused with
-  // InvalidFileName, FAILED. 0 or the first failing step's code.
+  // application and binds factory to the factory it made (OE0259): the entry the domain's factory
+  // list gained over the installation, told by its reference, never by an answer a test judges;
+  // a test with a list delay looks at the list again until the factory is there, up to that
+  // delay. A list the radio will not give before the installation ends the step with its code.
+  // The radio's answer to the installation of the absolute profile name judges OE0259-C052:
+  // taken, PASSED; refused with InvalidFileName, FAILED. 0 or the first failing step's code.
   uint32_t verifySADProfilePath(const std::string& sadFileName, std::string& sadName,
                                 std::string& sadId, ApplicationFactoryInterface& factory,
                                 CResultsString& results);
-  // Uninstalls the application, checks that its factory has gone, by its profile and its name
-  // (OE0299), looking again up to the list delay while it is still listed, and unmounts the file
-  // system. The uninstall's code; 0x40036 when it returned but the
-  // factory is still listed.
+  // Uninstalls the application, checks that its factory has gone, by its reference (OE0299),
+  // looking again up to the list delay while it is still listed, and unmounts the file system.
+  // The uninstall's code; 0x40036 when it returned but the factory is still listed.
   uint32_t uninstallAndVerify(const std::string& sadId, CResultsString& results);
   // For a test that does not judge the uninstallation: what verifySADProfilePath changed is put
   // back, the application uninstalled by the SAD id it knows (when the radio took the
@@ -54,11 +55,12 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // the file system unmounted. 0 or the first failing step's code.
   uint32_t putBackInstallation(const std::string& sadId, CResultsString& results);
 
-  // applicationFactory as the producer of its log records: its name, read before the mark is
-  // taken, and the id of the SAD the station installed it from, which its identifier is to be. 0
-  // or the name read's code.
-  uint32_t readFactoryProducer(Producer& producer, const std::string& sadId,
-                               CResultsString& results);
+  // applicationFactory as the producer of its log records: the name and id of the SAD the station
+  // installed it from, which its name and identifier are to be. Its name attribute is read too,
+  // before the mark is taken: one that answers otherwise, or is refused, fails the name's own
+  // requirement (secondary), not the records'. 0.
+  uint32_t readFactoryProducer(Producer& producer, const std::string& sadName,
+                               const std::string& sadId, CResultsString& results);
 
   // The frame of a test: its entering trace and start banner, body, its end banner and exiting
   // trace. The version is "1.0.0".
@@ -93,9 +95,17 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   ApplicationFactoryInterface applicationFactory;
 
  private:
-  // The factory of the SAD verifySADProfilePath installed, by its software profile, else by its
-  // name; 0x4004C when neither is listed.
+  // The factory of the SAD verifySADProfilePath installed: once found, by its reference; before,
+  // the entry the list gained over the installation. 0x4004C when it is not listed.
   uint32_t findInstalledFactory(ApplicationFactoryInterface& factory, CResultsString& results);
+  // The domain's factory list, its read judging the list's own requirement (secondary).
+  uint32_t readFactoryList(CF::DomainManager::ApplicationFactorySequence_var& factories,
+                           CResultsString& results);
+  // Of several entries new to the list (another client installed meanwhile), the one whose
+  // identifier, else name, is the installed SAD's; nil when none is.
+  CF::ApplicationFactory_var amongSeveral(const std::vector<CF::ApplicationFactory_var>& added,
+                                          CResultsString& results);
+  bool listedBeforeInstall(CF::ApplicationFactory_ptr factory) const;
   // findInstalledFactory looked at again up to factoryListDelay while the factory is not listed
   // (listed) or while it still is (not listed); the last look's code.
   uint32_t waitForInstalledFactory(bool listed, ApplicationFactoryInterface& factory,
@@ -109,7 +119,10 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   CallJudgement::Answer installAnswer_ = CallJudgement::Answer::NotMade;
   // The radio refused the installation after it may have made it (completed YES or MAYBE).
   bool installMayStand_ = false;
-  // The SAD verifySADProfilePath installed: its path on the radio and its assembly's name.
-  std::string installedSadPath_;
+  // The SAD verifySADProfilePath installed: its assembly's id and name.
+  std::string installedSadId_;
   std::string installedSadName_;
+  // The domain's factories right before the installation, and the one it added once found.
+  CF::DomainManager::ApplicationFactorySequence_var listedBeforeInstall_;
+  CF::ApplicationFactory_var installedFactory_;
 };

@@ -67,10 +67,22 @@ const std::vector<AcceptanceRow> kRows = {
                    {{"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0197", PASSED}, {"OE0152", PASSED},
                     {"OE0187", PASSED}, {"OE0299", PASSED}}},
                   {{"OE0012", PASSED}}),
-    // A factory that answers neither its SAD nor its name is not found; the application is
-    // uninstalled all the same.
-    {"CreateErrorFactoryNotFound", kCreateError, kWithLog, {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},
-     0x4004C, {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0197", UNTESTED}}},
+    // An installation that returns without adding a factory to the list: none is found, and the
+    // application is uninstalled all the same.
+    underRules({"CreateErrorFactoryNotFound", kCreateError, kWithLog, {}, 0x4004C,
+                {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0197", UNTESTED}}},
+               {"answer CF::DomainManager installApplication first not-carried-out"}),
+    // The factory is found by what the installation added, whatever it answers as its profile and
+    // name; its records carry the SAD's name, which the station read from the SAD it installed:
+    // the name is charged to its own attribute, not to the records.
+    showingNone(withSecondary({"CreateErrorFactoryNameNotSadName", kCreateError, kWithLog, {fault::kFactoryNameNotSadName}, 0,
+                               allPaired(kPairs, kCreateError, PASSED)},
+                              {{"OE0153", FAILED}}),
+                {"Expecting ProducerName"}),
+    withSecondary({"CreateErrorFactoryAnswersNeitherSad", kCreateError, kWithLog,
+                   {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName}, 0,
+                   allPaired(kPairs, kCreateError, PASSED)},
+                  {{"OE0153", FAILED}}),
     // The installation judges the absolute profile name only by what the radio answered.
     {"CreateErrorAbsoluteNameRefused", kCreateError, kWithLog, {fault::kInstallAbsoluteRefused}, 0x40005,
      {{"OE0259-C052", FAILED}, {"OE0259", FAILED}, {"OE0197", UNTESTED}}},

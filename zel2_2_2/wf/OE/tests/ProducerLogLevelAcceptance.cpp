@@ -56,10 +56,11 @@ const std::vector<AcceptanceRow> kFaults = {
     // No running application's profile names the SAD by its path.
     {"ProducerLogLevelNoApplicationFromSad", kProducerLogLevel, kResourceWaveform, {fault::kAppProfileNamesFileOnly},
      kApplicationNotFound, {{"AP0747", UNTESTED}}},
-    // The station's test application is uninstalled though its factory was not found.
-    {"ProducerLogLevelTestFactoryUnfound", kProducerLogLevel, kResourceWaveform,
-     {fault::kFactoryProfileNamesFileOnly, fault::kFactoryNameNotSadName},
-     kFactoryNotFound, {{"AP0747", PASSED}}},
+    // The station's test application is uninstalled though its factory was not found: the
+    // installation returned without adding one.
+    underRules({"ProducerLogLevelTestFactoryUnfound", kProducerLogLevel, kResourceWaveform, {},
+                kFactoryNotFound, {{"AP0747", PASSED}}},
+               {"answer CF::DomainManager installApplication first not-carried-out"}),
     // The levels' put-back refused: the levels the test set stay, and the test names them.
     resettingAfter(warningOnce(underRules({"ProducerLogLevelPutBackRefused", kProducerLogLevel, kResourceWaveform, {},
                                            kSystemException, {{"AP0747", PASSED}}},

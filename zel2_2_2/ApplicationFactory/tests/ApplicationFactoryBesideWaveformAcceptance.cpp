@@ -1,0 +1,64 @@
+// The ApplicationFactory tests that install a test application of the station's, run with the
+// radio's ResourceWaveform installed and running, so that the domain lists another factory beside
+// the one the test installs: each passes on the compliant simulated radio, and a factory whose
+// softwareProfile names the other installed SAD (the other's naming the test's) fails only its
+// softwareProfile: the tests find their factory by what the installation added, or by its name.
+#include <gtest/gtest.h>
+
+#include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
+using namespace acceptance;
+
+namespace {
+
+const char* const kCreate = "ApplicationFactory create PseudoWaveform";
+const char* const kCreateError = "ApplicationFactory create CreateApplicationError";
+const char* const kIdentifier = "ApplicationFactory identifier Attribute";
+const char* const kName = "ApplicationFactory name Attribute";
+const char* const kProfile = "ApplicationFactory softwareProfile Attribute";
+
+const RequirementPairs kPairs = {
+    {kCreate, {"OE0158",      "OE0161",      "OE0161-C025", "OE0162",      "OE0163",      "OE0166",
+               "OE0167",      "OE0172",      "OE0173",      "OE0174",      "OE0176",      "OE0177",
+               "OE0178",      "OE0179",      "OE0183",      "OE0185",      "OE0186",      "OE0190",
+               "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C031", "OE0190-C032", "OE0206",
+               "OE0710",      "OE0710-C130", "OE0710-C131", "OE0749",      "OE0750",      "OE0751",
+               "OE0751-C138", "OE0751-C139", "OE0752",      "OE0752-C140"}},
+    {kCreateError, {"OE0152", "OE0187", "OE0197", "OE0259", "OE0259-C052", "OE0299"}},
+    {kIdentifier, {"OE0155", "OE0156", "OE0259", "OE0259-C052", "OE0299"}},
+    {kName, {"OE0153"}},
+    {kProfile, {"OE0154", "OE0259", "OE0259-C052", "OE0299", "OE0588"}},
+};
+
+// The created PseudoWaveform stays running; the next row wants a radio without it.
+AcceptanceRow leavingItRunning(AcceptanceRow row) {
+  return keeping(std::move(row), {"application="});
+}
+
+std::vector<AcceptanceRow> rows() {
+  // clang-format off
+  return {
+    leavingItRunning({"CreateBesideWaveform", kCreate, kWithLog}),
+    {"CreateErrorBesideWaveform", kCreateError, kWithLog},
+    {"IdentifierBesideWaveform", kIdentifier, ""},
+    {"NameBesideWaveform", kName, ""},
+    {"ProfileBesideWaveform", kProfile, ""},
+    // The profile names the waveform's SAD, and the waveform's factory the test's.
+    {"ProfileNamesOtherSad", kProfile, "", {fault::kFactoryProfileNamesOtherSad}, 0x70010,
+     {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0259-C052", PASSED}, {"OE0299", PASSED}}},
+    passingBut("IdentifierProfileNamesOtherSad", kPairs, {kIdentifier, ""}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
+    passingBut("NameProfileNamesOtherSad", kPairs, {kName, ""}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
+    leavingItRunning(passingBut("CreateProfileNamesOtherSad", kPairs, {kCreate, kWithLog}, {fault::kFactoryProfileNamesOtherSad}, 0, {})),
+    passingBut("CreateErrorProfileNamesOtherSad", kPairs, {kCreateError, kWithLog}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
+  };
+  // clang-format on
+}
+
+const Group kGroup = splitOffGroup(kPairs, rows(), "ApplicationFactoryAcceptance",
+                                   resourceWaveformPreparation());
+
+KIVO_ACCEPTANCE_GROUP(ApplicationFactoryBesideWaveformAcceptance, kGroup);
+
+}  // namespace
