@@ -43,13 +43,13 @@ uint32_t TestAppFac::verifySADProfilePath(const std::string& sadFileName, std::s
   if (status == 0) status = setInstallAppMode(kivoFileSystem, results);
   const bool mounted = status == 0;
   if (mounted) status = xml.getSoftwareAssemblyId(path, sadId, results);
-  // The name only matters to the name test, which judges it itself; the others find the factory by
-  // its profile alone without it.
+  // The name is what the name test and the factory's log records are judged against; the factory
+  // itself is found without it.
   if (mounted && testStatus == 0) {
     testStatus = xml.getSoftwareAssemblyName(path, sadName, results);
     if (testStatus != 0)
       results << CLogMsg::WRN << "Could not read the SoftwareAssembly name of " << path
-              << "; the ApplicationFactory is looked for by its profile only.\n";
+              << "; the ApplicationFactory's name is not judged against it.\n";
   }
   installedSadId_ = sadId;
   installedSadName_ = sadName;
