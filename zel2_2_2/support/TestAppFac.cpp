@@ -198,8 +198,9 @@ uint32_t TestAppFac::uninstallAndVerify(const std::string& sadId, CResultsString
   const VerdictBasis uninstall = uninstalling.calls();
   if (status != 0) {
     results << CLogMsg::WRN << "Unable to uninstall application.\n";
-    // The radio refusing to uninstall what it installed fails the uninstallation.
-    if (installAnswer_ == CallJudgement::Answer::Returned)
+    // The radio refusing to uninstall what it installed fails the uninstallation; an installation
+    // that listed no factory may have installed nothing to uninstall.
+    if (installAnswer_ == CallJudgement::Answer::Returned && !CORBA::is_nil(installedFactory_))
       CallJudgement::report(results, "OE0299",
                             CallJudgement::returnVerdict(status, uninstalling, results));
   } else if (CORBA::is_nil(installedFactory_) && listedBeforeInstall_.operator->() == nullptr) {
