@@ -56,7 +56,9 @@ std::vector<AcceptanceRow> rows() {
   // clang-format on
 }
 
-const Group kGroup = splitOffGroup(kPairs, rows(), "ApplicationFactoryAcceptance",
+const Group kGroup = splitOffGroup(kPairs, rows(),
+                                   "ApplicationFactoryAcceptance and "
+                                   "ApplicationFactoryCreatePseudoWaveformAcceptance",
                                    resourceWaveformPreparation());
 
 KIVO_ACCEPTANCE_GROUP(ApplicationFactoryBesideWaveformAcceptance, kGroup);
