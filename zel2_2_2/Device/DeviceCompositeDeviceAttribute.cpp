@@ -132,7 +132,8 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
     std::string aggregateId;
     if (const uint32_t code =
             dcd_members::aggregateOf(deviceManager, deviceId, aggregateId, results)) {
-      results << CLogMsg::WRN << "The DCD of the Device's DeviceManager could not be read: "
+      results << CLogMsg::WRN << "The DCD of the Device's DeviceManager (the file its "
+              << "deviceConfigurationProfile names, on its fileSys) could not be read: "
               << "whether the compositeDevice is the aggregate it places the Device in is not "
                  "judged.\n";
       // A read the radio left unanswered keeps its code: the test could not judge.
@@ -194,8 +195,8 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
     if (!found) {
       if (unanswered) return Codes::kNotFound;
       results << CLogMsg::WRN << "The aggregate " << aggregateId << " the DCD places the Device "
-              << "in is not among its DeviceManager's registered devices: the compositeDevice "
-                 "is not compared with it.\n";
+              << "in is not among its DeviceManager's registered devices (none answers that "
+              << "identifier): the compositeDevice is not compared with it.\n";
       return Codes::kNotFound;
     }
     const CF::Device_var aggregate = placed.getDevice();

@@ -161,6 +161,13 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
         status.push(own);
         return;
       }
+      // A DCD that cannot be looked into, or places no such device, leaves the SPD named as
+      // likely another device's as the device's own.
+      if (own != 0 && own != Codes::kSpdNotDevices) {
+        results << CLogMsg::INF << "No verdict: the SPD named is not compared with the DCD.\n";
+        status.push(own);
+        return;
+      }
       if (own == Codes::kSpdNotDevices) status.push(own);
     }
     CallJudgement::report(results, "OE0401",
@@ -279,9 +286,9 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
   }
 
   // 0x60046 when the SPD named is not the one the DCD places for the device the operator named
-  // (another device's, its manager's, or one it places for no device); 0 otherwise (a DCD that
-  // places no such device, or cannot be read, is not compared with); the code of a read that went
-  // unanswered.
+  // (another device's, its manager's, or one it places for no device); 0 when it is; otherwise the
+  // code of what kept the two from being compared: a read refused or unanswered, a DCD that cannot
+  // be looked into or places no such device (said in a line).
   uint32_t checkOwnSpd(const std::string& deviceId, const std::string& spdPath,
                        CResultsString& results) {
     std::string dcdProfile;
@@ -292,18 +299,27 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     }
     XMLUtilsInterface xml;
     std::string dcdPath;
-    if (const uint32_t code = xml.getFileNameFromProfile(dcdProfile, dcdPath, results)) return code;
     Placement placement;
-    if (const uint32_t code = placementOf(dcdPath, deviceId, placement, results)) return code;
-    if (!placement.found) {
-      results << CLogMsg::DBG << "The DCD places no Device " << deviceId
-              << ": the SPD named is not compared with it.\n";
-      return 0;
-    }
     CF::Properties files;
-    if (const uint32_t code =
-            xml.getDeviceConfigurationComponentFiles(dcdPath, files, profileFileSystem_.in(), results))
+    const CommunicationWatch looking;
+    uint32_t code = xml.getFileNameFromProfile(dcdProfile, dcdPath, results);
+    if (code == 0) code = placementOf(dcdPath, deviceId, placement, results);
+    if (code == 0 && !placement.found) code = DeviceManagerStatusTable::kDevicesNotDcd;
+    if (code == 0)
+      code = xml.getDeviceConfigurationComponentFiles(dcdPath, files, profileFileSystem_.in(),
+                                                      results);
+    if (code != 0) {
+      const CallJudgement::Answer answer = CallJudgement::answerOf(code, looking);
+      if (answer == CallJudgement::Answer::Returned || answer == CallJudgement::Answer::NotMade)
+        results << CLogMsg::WRN << "The DCD the DeviceManager's deviceConfigurationProfile names ("
+                << dcdProfile << ") "
+                << (code == DeviceManagerStatusTable::kDevicesNotDcd
+                        ? "places no Device " + deviceId
+                        : std::string("could not be looked into"))
+                << ": the SPD the Device names, " << spdPath
+                << ", cannot be told the Device's own.\n";
       return code;
+    }
     std::string placed;
     for (CORBA::ULong i = 0; i < files.length() && placed.empty(); ++i) {
       const char* name = nullptr;
