@@ -75,6 +75,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
     // One identifier for the factory and every instance it makes identifies no instance.
     {"IdentifierIsSadId", kIdentifier, "", {fault::kAppIdentifierIsSadId}, 0xC004D, {{"OE0101", FAILED}}},
+    // An identifier in another case than the one the domain announced for the application the
+    // station created: the answer is not the application's identifier, and the line names both.
+    warningOnce({"IdentifierLowerCase", kIdentifier, "", {fault::kAppIdentifierLowerCase}, 0xC0050, {{"OE0101", FAILED}}},
+                {"but the domain announced"}),
     // An application whose name cannot be read is found by its profile and judged.
     {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
     // Another application of the domain that refuses its identifier is left out of the comparison,
