@@ -62,7 +62,11 @@ const std::vector<AcceptanceRow> kRows = {
     warningOnce({"DevicesLastIdLowerCase", kDevices, "", {fault::kAppDevicesLastIdLowerCase}, 0xC0016, {{"OE0125", FAILED}}},
                 {"which is no component of the SAD"}),
     {"ImplementationsCompliant", kImplementations, ""},
-    {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
+    // Every component listed, each with a wrong implementation id: the lines name the ids, and
+    // none says a component is missing.
+    showingNone(warningOnce({"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
+                            {"pairs DCE:12345678-1001-1000-8000-00A0C9E780D8 with"}),
+                {"Failed to find the componentId"}),
     {"NamingContextsCompliant", kNamingContexts, ""},
     {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
     {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
