@@ -83,6 +83,12 @@ uint32_t ApplicationDump::RunTest(char* params, CResultsString& results) {
   const uint32_t unmounted = unmountStationFiles(results);
   if (status == 0) status = unmounted;
   if (status == 0 && watch.unanswered()) status = kCoreSystemException;
+  // Nor is one the radio refused a read of: the refused read fails its own requirement, and the
+  // listing stands without the pseudo requirement.
+  if (status == 0 && (watch.raisedSystemException() || watch.refusedOnReceipt())) {
+    results << CLogMsg::WRN << "The radio refused a read of the listing; it is not complete.\n";
+    status = kCoreSystemException;
+  }
   // The listing's reads of the application and its components.
   if (status == 0)
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement(), CLogMsg::PASSED, watch.calls());
