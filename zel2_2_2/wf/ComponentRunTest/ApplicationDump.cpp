@@ -5,6 +5,7 @@
 
 #include "CoreStatusCodes.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 #include "support/PseudoWaveform.h"
 #include "support/PseudoWaveformSetup.h"
 #include "wrappers/ApplicationInterface.h"
@@ -23,7 +24,10 @@ std::string sadToWalk(const std::string& name, DomainManagerInterface& domainMan
       PseudoWaveformSetup::createdFrom(domainManager, own, results) != 0)
     return "";
   std::string profileSad;
-  if (ZelUtils::getSADFileFromApplication(application, profileSad, results) != 0)
+  const CommunicationWatch profileRead;
+  const uint32_t read = ZelUtils::getSADFileFromApplication(application, profileSad, results);
+  CallJudgement::failRefusedStep(results, "OE0121", read, profileRead);
+  if (read != 0)
     results << CLogMsg::WRN << "The application's profile names no SAD that could be read; the "
             << "SAD it was created from, " << own << ", is the one walked.\n";
   else if (profileSad != own)
@@ -42,8 +46,10 @@ uint32_t findComponents(const std::string& name, std::vector<ComponentInfo>& com
   if (status != 0) return status;
   const std::string sad = sadToWalk(name, domainManager, application, results);
   CF::Application::ComponentElementSequence_var implementations;
-  if ((status = application.componentImplementations(implementations.out(), results)) != 0)
-    return status;
+  const CommunicationWatch implementationsRead;
+  status = application.componentImplementations(implementations.out(), results);
+  CallJudgement::failRefusedStep(results, "OE0126", status, implementationsRead);
+  if (status != 0) return status;
   for (CORBA::ULong i = 0; i < implementations->length(); ++i) {
     try {
       ComponentInfo info(application, implementations[i].componentId.in(),
