@@ -749,6 +749,7 @@ inline constexpr const char* kLogRetrieveLastRepeatsFirst = "logRetrieveLastRepe
 inline constexpr const char* kReadPadsToLengthAsked = "readPadsToLengthAsked";
 // getMounts naming the right points and file systems, paired wrongly.
 inline constexpr const char* kGetMountsPairsNextFileSystem = "getMountsPairsNextFileSystem";
+inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentifierLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2366,6 +2367,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kGetMountsPairsNextFileSystem, FaultGroup::Files,
      "FileManager::getMounts answers each mount point with the file system of the mount listed "
      "after it (the last with the first's); paths are handed to the right file systems"},
+    {fault::kWfResourceIdentifierLowerCase, FaultGroup::Waveform,
+     "the assembly controller's identifier is answered in lower case"},
 };
 
 }  // namespace simradio

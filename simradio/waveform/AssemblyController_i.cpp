@@ -1,6 +1,8 @@
 #include "waveform/AssemblyController_i.h"
-#include "common/AnswerOrder.h"
 
+#include <cctype>
+
+#include "common/AnswerOrder.h"
 #include "common/BestEffort.h"
 #include "common/CallInterceptor.h"
 #include "common/Faults.h"
@@ -279,6 +281,11 @@ void AssemblyController_i::runTest(CORBA::ULong testid, CF::Properties& testValu
 }
 
 char* AssemblyController_i::identifier() {
+  if (Faults::on(fault::kWfResourceIdentifierLowerCase)) {
+    std::string lower = resourceIdentifier();
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return CORBA::string_dup(lower.c_str());
+  }
   if (!Faults::on(fault::kWfResourceIdentifierBare)) return ResourceOperations::identifier();
   const std::string& full = resourceIdentifier();
   return CORBA::string_dup(full.substr(0, full.rfind(':')).c_str());

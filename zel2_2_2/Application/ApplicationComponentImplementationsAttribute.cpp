@@ -1,5 +1,8 @@
 // The application's componentImplementations pair the assembly controller and the ResourceFactory,
 // and the Resource when it is listed, with the implementations their SPDs give.
+#include <string>
+#include <vector>
+
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -66,30 +69,44 @@ class ApplicationComponentImplementationsAttribute : public ApplicationBase {
          "Invalid ResourceFactory elementId.\n", &foundResourceFactory},
     };
     uint32_t result = 0;
+    // The entries that name no component of the SAD, for the line that says what was listed in
+    // place of a missing one.
+    std::vector<std::string> unknown;
     for (CORBA::ULong i = 0; i < implementations.length(); ++i) {
       results << CLogMsg::DBG << "componentElement[" << i << "]\n";
+      const std::string componentId = implementations[i].componentId.in();
+      const std::string elementId = implementations[i].elementId.in();
+      bool known = false;
       for (const auto& component : components) {
-        if (std::string(implementations[i].componentId.in()) != component.id) continue;
-        if (std::string(implementations[i].elementId.in()) == component.implementation) {
-          if (component.found) *component.found = true;
+        if (componentId != component.id) continue;
+        // Listed, whatever it is paired with: a wrong pair is its own failure.
+        known = true;
+        if (component.found) *component.found = true;
+        if (elementId == component.implementation) {
           results << CLogMsg::DBG << component.pair;
         } else {
           results << CLogMsg::ERR << component.invalid;
+          results << CLogMsg::ERR << "componentImplementations pairs " << componentId << " with "
+                  << elementId << ", not with the implementation id " << component.implementation
+                  << " its SPD gives.\n";
           report(results, false, read);
           result = Codes::kImplementationWrong;
         }
       }
+      if (!known) unknown.push_back(componentId);
     }
-    if (!foundAssemblyController) {
-      results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
+    const auto missing = [&](const char* line) {
+      results << CLogMsg::ERR << line;
+      for (const std::string& componentId : unknown)
+        results << CLogMsg::ERR << "componentImplementations lists " << componentId
+                << ", which is no component of the PseudoWaveform's SAD.\n";
       report(results, false, read);
       return Codes::kImplementationWrong;
-    }
-    if (!foundResourceFactory) {
-      results << CLogMsg::ERR << "Failed to find the componentId for the ResourceFactory.\n";
-      report(results, false, read);
-      return Codes::kImplementationWrong;
-    }
+    };
+    if (!foundAssemblyController)
+      return missing("Failed to find the componentId for the assemblycontroller.\n");
+    if (!foundResourceFactory)
+      return missing("Failed to find the componentId for the ResourceFactory.\n");
     if (result == 0) report(results, true, read);
     return result;
   }

@@ -1,9 +1,10 @@
-// The application answers an identifier of its own: not its factory's, which is its SAD's id, nor
-// another application's, so that it names this one instance. SCA advises, but does not demand, the
-// form of a UUID.
+// The application answers an identifier of its own: the one the domain announced when it was
+// created, not its factory's, which is its SAD's id, nor another application's, so that it names
+// this one instance. SCA advises, but does not demand, the form of a UUID.
 #include <string>
 #include <vector>
 
+#include "support/AnnouncedApplications.h"
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -40,13 +41,39 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
     } else {
       PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
       own.passed();
+      const uint32_t announced = judgeAnnounced(identifier, own, results);
       result = judgeItsOwn(identifier, own, results);
+      if (announced != 0 && result != ApplicationStatusTable::kIdentifierNotUnique)
+        result = announced;
     }
     own.report(results, "OE0101");
     return result;
   }
 
  private:
+  // Whether the identifier is the one the domain announced for the application when the station
+  // created it: the domain's word on the instance's identity, which its own answer cannot change.
+  // A run that did not see the creation has nothing to compare with, and a line says so. 0xC0050
+  // when they differ.
+  uint32_t judgeAnnounced(const std::string& identifier, RequirementVerdict& own,
+                          CResultsString& results) {
+    const CF::Application_var created = application.getApplication();
+    std::string announced;
+    if (!AnnouncedApplications::identifierOf(created.in(), announced)) {
+      results << CLogMsg::INF << "The station did not see this Application created: its "
+              << "identifier is not compared with one the domain announced.\n";
+      return 0;
+    }
+    results << CLogMsg::INF << "Verify that the identifier is the one the domain announced when "
+            << "the Application was created.\n";
+    if (announced == identifier) return 0;
+    results << CLogMsg::ERR << "The Application answers the identifier " << identifier
+            << ", but the domain announced its creation with the sourceId " << announced << ".\n";
+    own.failed();
+    LogErrorMessage(ApplicationStatusTable::kIdentifierNotAnnounced, results);
+    return ApplicationStatusTable::kIdentifierNotAnnounced;
+  }
+
   // Whether no other object of the domain answers the identifier: the application's factory (its
   // SAD's id, or what the factory answers while it is installed) and the domain's other
   // applications. 0xC004D when one does; a read left unanswered leaves the check unmade and gives

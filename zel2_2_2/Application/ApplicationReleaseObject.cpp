@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "wrappers/ApplicationStatusTable.h"
+#include "support/AnnouncedApplications.h"
 #include "support/PseudoWaveform.h"
 #include "support/ReleasedApplication.h"
 #include "support/RequirementReports.h"
@@ -293,6 +294,10 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
     outcome.logStatus.push(code);
     outcome.eventStatus = code;
     outcome.identified = false;
+  } else {
+    const CF::Application_var released = application.getApplication();
+    outcome.producer.identifier = AnnouncedApplications::identityFor(
+        released.in(), outcome.producer.identifier, outcome.identityRead, results);
   }
   if (outcome.odmRegistered) {
     KivoEvent::anySeq_var events = outcome.consumer->getEvents();

@@ -45,6 +45,12 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   void checkListed(CResultsString& results);
   void checkLogRecord(CResultsString& results);
   void checkObjectAddedEvent(CResultsString& results);
+  // The sourceId of the event about the object create returned is the domain's word on the
+  // application's identity: kept for the Application tests, and applicationId set to it, an
+  // answer that differs charged to the identifier (AnnouncedApplications::identityFor).
+  void judgeIdentifierAnnounced(const KivoEvent::anySeq& events, const std::string& factoryId,
+                                std::string& applicationId, const CommunicationWatch& identities,
+                                CResultsString& results);
   void checkNamingContexts(TestStatus& problems, CResultsString& results);
   // OE0751-C138 FAILED when the naming service answers that nothing is bound where the
   // application's naming context puts the ResourceFactory.

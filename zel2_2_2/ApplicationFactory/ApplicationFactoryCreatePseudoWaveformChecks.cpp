@@ -2,6 +2,8 @@
 // while it created the waveform, and the start-up reports in which the waveform's components say
 // which requirements of their creation they saw fulfilled.
 #include <list>
+#include <string>
+#include <vector>
 
 #include "support/ApplicationBase.h"
 #include "support/PseudoWaveform.h"
@@ -18,6 +20,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ListedEntries.h"
+#include "support/AnnouncedApplications.h"
 #include "support/ObjectEventSeen.h"
 #include "Utils/PrimaryVerdict.h"
 #include "Utils/RefusedStep.h"
@@ -172,8 +175,9 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
     return basis;
   }());
   CORBA::Object_var source = application.getApplication();
-  KivoEvent::anySeq_var events = odmConsumer->eventsOnceSeen(ObjectEventSeen::added(
-      factoryId, applicationId, pw::kApplicationName, source.in(), StandardEvent::APPLICATION));
+  KivoEvent::anySeq_var events = odmConsumer->eventsOnceSeen(ObjectEventSeen::addedAsObject(
+      factoryId, pw::kApplicationName, source.in(), StandardEvent::APPLICATION));
+  judgeIdentifierAnnounced(events.in(), factoryId, applicationId, identities, results);
   results << CLogMsg::INF
           << "Using Kivo's PseudoWaveform, will now verify and validate the ProducerID\n"
           << "sourceID, sourceName, & sourceCategory.\n";
@@ -193,6 +197,24 @@ void ApplicationFactoryCreatePseudoWaveform::checkObjectAddedEvent(CResultsStrin
     else
       results << CLogMsg::ERR << "Did not find the create event message.\n";
   }
+}
+
+void ApplicationFactoryCreatePseudoWaveform::judgeIdentifierAnnounced(
+    const KivoEvent::anySeq& events, const std::string& factoryId, std::string& applicationId,
+    const CommunicationWatch& identities, CResultsString& results) {
+  const std::vector<CORBA::Any> received(events.get_buffer(),
+                                         events.get_buffer() + events.length());
+  const CF::Application_var created = application.getApplication();
+  std::string announced;
+  if (!ObjectEventSeen::announcedSourceId(received, factoryId, pw::kApplicationName, created.in(),
+                                          StandardEvent::APPLICATION, announced))
+    return;
+  AnnouncedApplications::remember(created.in(), announced);
+  // The domain named the object create returned; an answer of the application's own that
+  // differs is its attribute's fault, not the event's.
+  VerdictBasis basis = creationCall;
+  basis.add(identities.calls());
+  applicationId = AnnouncedApplications::identityFor(created.in(), applicationId, basis, results);
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& problems,

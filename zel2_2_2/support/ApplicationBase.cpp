@@ -1,6 +1,7 @@
 #include "support/ApplicationBase.h"
 
 #include "wrappers/ApplicationStatusTable.h"
+#include "support/AnnouncedApplications.h"
 #include "support/PseudoWaveform.h"
 #include "support/PseudoWaveformSetup.h"
 #include "Core.h"
@@ -260,7 +261,14 @@ uint32_t ApplicationBase::readProducer(ApplicationInterface& app, Producer& prod
   if (const uint32_t code = app.name(producer.name, results)) return code;
   results << CLogMsg::INF
           << "Using Application's identifier attribute as producerId for the Log Record.\n";
-  return app.identifier(producer.identifier, results);
+  const CommunicationWatch read;
+  const uint32_t code = app.identifier(producer.identifier, results);
+  if (code == 0) {
+    const CF::Application_var application = app.getApplication();
+    producer.identifier = AnnouncedApplications::identityFor(application.in(), producer.identifier,
+                                                             read.calls(), results);
+  }
+  return code;
 }
 
 void ApplicationBase::preparePseudoWaveform(CResultsString& results) {

@@ -91,7 +91,9 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   static bool gone(ApplicationInterface& app, CResultsString& results);
 
   // The application as the producer of its log records: its name and identifier, read while it
-  // still runs (a released application answers neither). 0 or the failing read's code.
+  // still runs (a released application answers neither); the identifier the domain announced for
+  // it in place of one read otherwise (AnnouncedApplications::identityFor). 0 or the failing
+  // read's code.
   static uint32_t readProducer(ApplicationInterface& app, Producer& producer,
                                CResultsString& results);
 

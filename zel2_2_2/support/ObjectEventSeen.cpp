@@ -70,6 +70,32 @@ Seen addedAbout(const std::string& producerId, const std::string& sourceId) {
   };
 }
 
+bool announcedSourceId(const std::vector<CORBA::Any>& events, const std::string& producerId,
+                       const std::string& sourceName, CORBA::Object_ptr sourceObject,
+                       StandardEvent::SourceCategoryType sourceCategory, std::string& sourceId) {
+  if (CORBA::is_nil(sourceObject)) return false;
+  for (const CORBA::Any& any : events) {
+    const StandardEvent::DomainManagementObjectAddedEventType* event = nullptr;
+    if ((any >>= event) && event != nullptr && producerId == event->producerId.in() &&
+        sourceName == event->sourceName.in() && sourceCategory == event->sourceCategory &&
+        !CORBA::is_nil(event->sourceIOR.in()) && equivalent(sourceObject, event->sourceIOR.in())) {
+      sourceId = event->sourceId.in();
+      return true;
+    }
+  }
+  return false;
+}
+
+Seen addedAsObject(const std::string& producerId, const std::string& sourceName,
+                   CORBA::Object_ptr sourceObject,
+                   StandardEvent::SourceCategoryType sourceCategory) {
+  CORBA::Object_var object = CORBA::Object::_duplicate(sourceObject);
+  return [producerId, sourceName, object, sourceCategory](const std::vector<CORBA::Any>& events) {
+    std::string sourceId;
+    return announcedSourceId(events, producerId, sourceName, object.in(), sourceCategory, sourceId);
+  };
+}
+
 std::vector<std::string> otherProducersOfAdded(const std::vector<CORBA::Any>& events,
                                                const std::string& producerId,
                                                const std::string& sourceId) {

@@ -23,6 +23,17 @@ Seen removed(const std::string& producerId, const std::string& sourceId,
 // other fields say: other producers may announce the source too.
 Seen addedAbout(const std::string& producerId, const std::string& sourceId);
 
+// An ObjectAdded event about the very object (a nil one matches none) from the producer, of the
+// name and category, whatever sourceId it carries: the domain's announcement of the object's
+// identity.
+Seen addedAsObject(const std::string& producerId, const std::string& sourceName,
+                   CORBA::Object_ptr sourceObject,
+                   StandardEvent::SourceCategoryType sourceCategory);
+// The sourceId of the first event addedAsObject looks for; false when none came.
+bool announcedSourceId(const std::vector<CORBA::Any>& events, const std::string& producerId,
+                       const std::string& sourceName, CORBA::Object_ptr sourceObject,
+                       StandardEvent::SourceCategoryType sourceCategory, std::string& sourceId);
+
 // Why a wait for the ObjectAdded event addedAbout looks for ended without it: the producerIds of
 // the ObjectAdded events about the source that did come (another producer's, or the expected
 // producer's written otherwise), in arrival order; empty when none about the source came.

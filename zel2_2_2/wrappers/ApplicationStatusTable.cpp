@@ -133,6 +133,8 @@ constexpr StatusRow kRows[] = {
     {ApplicationStatusTable::kDeviceNotExecutable,
      "A component the Application runs as a process is assigned to a device that is not an "
      "ExecutableDevice registered in the domain."},
+    {ApplicationStatusTable::kIdentifierNotAnnounced,
+     "The Application's identifier is not the one the domain announced when it was created."},
 };
 
 }  // namespace

@@ -62,7 +62,11 @@ const std::vector<AcceptanceRow> kRows = {
     warningOnce({"DevicesLastIdLowerCase", kDevices, "", {fault::kAppDevicesLastIdLowerCase}, 0xC0016, {{"OE0125", FAILED}}},
                 {"which is no component of the SAD"}),
     {"ImplementationsCompliant", kImplementations, ""},
-    {"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
+    // Every component listed, each with a wrong implementation id: the lines name the ids, and
+    // none says a component is missing.
+    showingNone(warningOnce({"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
+                            {"pairs DCE:12345678-1001-1000-8000-00A0C9E780D8 with"}),
+                {"Failed to find the componentId"}),
     {"NamingContextsCompliant", kNamingContexts, ""},
     {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
     {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
@@ -75,6 +79,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
     // One identifier for the factory and every instance it makes identifies no instance.
     {"IdentifierIsSadId", kIdentifier, "", {fault::kAppIdentifierIsSadId}, 0xC004D, {{"OE0101", FAILED}}},
+    // An identifier in another case than the one the domain announced for the application the
+    // station created: the answer is not the application's identifier, and the line names both.
+    warningOnce({"IdentifierLowerCase", kIdentifier, "", {fault::kAppIdentifierLowerCase}, 0xC0050, {{"OE0101", FAILED}}},
+                {"but the domain announced"}),
     // An application whose name cannot be read is found by its profile and judged.
     {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
     // Another application of the domain that refuses its identifier is left out of the comparison,

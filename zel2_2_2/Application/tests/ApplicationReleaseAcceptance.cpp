@@ -70,6 +70,13 @@ const std::vector<AcceptanceRow> kRows = {
                                              {}, {"OE0142"}),
                               {"came with the producerId"}),
                   {{"OE0012", FAILED}}),
+    // The identifier answered in lower case, its record and event carrying it as it is: both are
+    // judged on the identifier the domain announced when the station created the application, and
+    // the answer is charged.
+    warningOnce(withSecondary(releasing({"ReleaseIdentifierLowerCase", kRelease, kWithLog, {fault::kAppIdentifierLowerCase}, 0,
+                                         all(pairedWith(kPairs, kRelease), PASSED)}),
+                              {{"OE0101", FAILED}}),
+                {"but the domain announced"}),
     releaseFailing("ReleaseNotAnnounced", fault::kNoObjectRemovedEvent, 0x1E0009, {"OE0144"},
                    {"OE0144-C018", "OE0144-C019", "OE0144-C020", "OE0144-C021"}),
     // The registration step connects its consumer to IDM_Channel: the release's announcement is

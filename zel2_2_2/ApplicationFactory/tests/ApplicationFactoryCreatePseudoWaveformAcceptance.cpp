@@ -127,10 +127,13 @@ const std::vector<AcceptanceRow> kRows = {
     // name is charged to its attribute, not to the creation.
     leavingItRunning(withSecondary({"CreateNameNumbered", kCreate, kWithLog, {fault::kAppNameNumbered}, 0, all(paired(), PASSED)},
                                    {{"OE0122", FAILED}})),
-    // The identifier answered in lower case, the event carrying it as it is: the event came, with
-    // the sourceId that did not match, and the lines say so.
-    showingNone(failing("CreateIdentifierLowerCase", fault::kAppIdentifierLowerCase, 0x1E001A, {"OE0190", "OE0190-C029"}),
-                {"Did not find the create event message", "Device or Service Source Id"}),
+    // The identifier answered in lower case, the event carrying it as it is: the event about the
+    // object create returned is the domain's word on the application's identity, so the answer is
+    // charged, not the event, and a line names both. (The creation itself gives the application
+    // an identifier: that secondary verdict stays PASSED.)
+    leavingItRunning(warningOnce(givingSecondary({"CreateIdentifierLowerCase", kCreate, kWithLog, {fault::kAppIdentifierLowerCase}, 0,
+                                                  all(paired(), PASSED)}, {{"OE0101", FAILED}}),
+                                 {"but the domain announced"})),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.

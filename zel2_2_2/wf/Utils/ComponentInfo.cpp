@@ -5,10 +5,11 @@
 #include "wf/Utils/FileHelper.h"
 
 ComponentInfo::ComponentInfo(const ApplicationInterface& application, std::string componentId,
-                             std::string implementationId)
+                             std::string implementationId, std::string sadFile)
     : componentId(std::move(componentId)),
       implementationId(std::move(implementationId)),
-      application(application) {}
+      application(application),
+      sadFileName(std::move(sadFile)) {}
 
 std::string ComponentInfo::resolve(const std::string& referencingFile, const std::string& name,
                                    CResultsString& results) {

@@ -12,8 +12,10 @@
 
 class ComponentInfo {
  public:
+  // sadFile, when given, is the application's SAD as the caller knows it; otherwise the one the
+  // application's profile names.
   ComponentInfo(const ApplicationInterface& application, std::string componentId,
-                std::string implementationId);
+                std::string implementationId, std::string sadFile = "");
 
   // The component's object, through the application's naming contexts.
   uint32_t getComponentObject(CORBA::Object_var& object, CResultsString& results);

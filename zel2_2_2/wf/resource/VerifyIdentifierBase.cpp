@@ -47,6 +47,9 @@ uint32_t VerifyIdentifierBase::judgeIdentifier(
   const std::string expected = instantiationId + ":" + applicationTag(applicationName);
   results << level << expectedLabel << expected << "\n";
   results << level << foundLabel << identifier << "\n";
+  if (identifier != expected)
+    results << CLogMsg::ERR << "The identifier " << identifier << " is not the identifier "
+            << expected << " that its component id, \":\" and the application's tag make.\n";
   return ZelUtils::reportRequirement(identifier == expected ? 0 : mismatchCode, requirement,
                                      results, watch.calls());
 }

@@ -60,7 +60,7 @@ const Family kFamilies[] = {
     {"DeviceManager", DeviceManagerStatusTable::family, 92, 0x50002, 0x50063},
     {"EventService", EventServiceStatusTable::family, 27, 0x1E0000, 0x1E001A},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
-    {"Application", ApplicationStatusTable::family, 69, 0xC0000, 0xC004F},
+    {"Application", ApplicationStatusTable::family, 70, 0xC0000, 0xC0050},
     {"ApplicationFactory", ApplicationFactoryStatusTable::family, 31, 0x70000, 0x7003C},
     {"PseudoMode", PseudoModeStatusTable::family, 15, 0x1F0001, 0x1F0010},
     {"UserParam", UserParamStatusTable::family, 7, 0x80000000, 0x80000406},

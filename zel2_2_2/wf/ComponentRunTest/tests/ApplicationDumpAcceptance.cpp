@@ -1,10 +1,13 @@
 // The two listings of an application's components through the acceptance harness, against the
 // running PseudoWaveform: complete on the compliant simulated radio, and without a verdict where
-// the application cannot be found. They judge nothing of the radio, so no fault of it fails them.
+// the application cannot be found. They judge nothing of the radio, so no fault of it fails them;
+// a profile that names another SAD than the application was created from does not lead them astray.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
+#include "common/FaultTable.h"
 
+namespace fault = simradio::fault;
 using namespace acceptance;
 
 namespace {
@@ -28,6 +31,11 @@ const std::vector<AcceptanceRow> kCompliant = {
 
 // clang-format off
 const std::vector<AcceptanceRow> kFaults = {
+    // The profile names another application's SAD: the SAD the station created the application
+    // from is walked, and a line says the two differ.
+    showingNone(warningOnce({"StructureProfileOtherSad", kStructure, kApplication, {fault::kAppProfileNamesOtherSad}, 0, {{"ApplicationProbe", PASSED}}},
+                            {"not the SAD it was created from"}),
+                {"Could not find match for component id", "Problem obtaining SPD Path Name"}),
     {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
     {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
 };

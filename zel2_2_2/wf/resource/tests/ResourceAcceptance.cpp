@@ -44,6 +44,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"FactoryIdExtraParameter", kFactoryId, "PseudoWaveform, more", {}, kUnexpectedParameters, {{"AP0705", UNTESTED}}},
     {"ResourceIdCompliant", kResourceId, kAppResource},
     {"ResourceIdBare", kResourceId, kAppResource, {fault::kWfResourceIdentifierBare}, 0x90006, {{"AP0101", FAILED}}},
+    // Another case is another identifier, and the line names both.
+    warningOnce({"ResourceIdLowerCase", kResourceId, kAppResource, {fault::kWfResourceIdentifierLowerCase}, 0x90006, {{"AP0101", FAILED}}},
+                {"is not the identifier"}),
     {"ResourceIdOneParameter", kResourceId, kApp, {}, kMissingParameter, {{"AP0101", UNTESTED}}},
 };
 // clang-format on
