@@ -57,7 +57,13 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
         foundResourceFactory = true;
         results << CLogMsg::DBG << "Found the componentId for the ResourceFactory.\n";
         PwResourceFactoryInterface factory;
+        const CommunicationWatch lookup;
         const uint32_t found = application.findPwResourceFactory(factory, results);
+        // The factory is found through the names componentNamingContexts gives: a lookup the
+        // radio refused is that attribute's answer, not the process ids'. A handle the station
+        // could not ready is no answer of the radio's.
+        if (found != 0 && found != Codes::kPwResourceFactoryNotInitialized)
+          readRefused("OE0123", found, lookup, results);
         keep(found != 0 ? found
                         : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, read,
                                          results));
@@ -77,6 +83,17 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
   }
 
  private:
+  // A read the ids are compared with, refused: its own requirement fails (secondary) and the ids
+  // stay unjudged; silence judges nothing.
+  static void readRefused(const char* requirement, uint32_t code, const CommunicationWatch& watch,
+                          CResultsString& results) {
+    if (noAnswer(code, watch)) return;
+    results << CLogMsg::ERR << "The process ids cannot be compared: the radio refused a read of "
+            << "what they are compared with.\n";
+    CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
+
   // The component's own process-id property against the application's.
   static uint32_t checkProcessId(PropertySetInterface& component, const std::string& propertyId,
                                  CORBA::ULong expected, const CommunicationWatch& read,
@@ -86,7 +103,13 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     CF::Properties query;
     query.length(1);
     query[0].id = propertyId.c_str();
-    if (const uint32_t code = component.query(query, results)) return code;
+    const CommunicationWatch queried;
+    if (const uint32_t code = component.query(query, results)) {
+      // The controller's own id comes through the application's query, which passes it on: its
+      // refusal leaves the ids uncompared.
+      if (propertyId == pw::kProcessIdProperty) readRefused("OE0127", code, queried, results);
+      return code;
+    }
     if (query.length() == 0) {
       results << CLogMsg::ERR << "Failed to return a processID for " << propertyId << ".\n";
       return fail(results, read);
