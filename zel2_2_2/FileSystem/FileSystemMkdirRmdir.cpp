@@ -143,8 +143,8 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       const auto depth = static_cast<std::size_t>(levels.rend() - level);
       if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level, results))
         continue;
-      // A level no look found and no mkdir of this run made goes on the off chance: what the
-      // radio answers there shows nothing of rmdir.
+      // What may be left of a level no look found (or whose rmdir above did not take it) goes on
+      // the off chance: the radio's answers there are warned of, and judged by no verdict.
       const CommunicationWatch precaution;
       FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
       run.precautions.add(precaution.calls());
