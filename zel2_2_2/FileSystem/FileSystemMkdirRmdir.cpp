@@ -1,5 +1,6 @@
 // mkdir makes a directory that rmdir removes, a chain of directories up to a path of exactly 1024
 // characters but not 1025, and two levels in one call; rmdir refuses a directory that is not empty.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     uint32_t status = 0;         // the first failing step's code
     Stage chain, overLong, nested, nonEmpty;
     VerdictBasis removals;       // the removals rmdir's verdict judges, and their checks
+    VerdictBasis precautions;    // the removals of levels not known to be there: judged by none
     void keep(uint32_t code) {
       if (status == 0) status = code;
     }
@@ -141,7 +143,11 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       const auto depth = static_cast<std::size_t>(levels.rend() - level);
       if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level, results))
         continue;
+      // What may be left of a level no look found (or whose rmdir above did not take it) goes on
+      // the off chance: the radio's answers there are warned of, and judged by no verdict.
+      const CommunicationWatch precaution;
       FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
+      run.precautions.add(precaution.calls());
     }
     if (cleanUp.unanswered()) {
       results << CLogMsg::WRN << "The radio no longer answers: \"" << kFirstDirectory
@@ -210,7 +216,12 @@ class FileSystemMkdirRmdir : public FileSystemBase {
   bool treeRemovalChecked(Run& run, std::size_t made, CResultsString& results) {
     const CommunicationWatch removal;
     uint32_t code = removeTree(run, made, results);
-    VerdictBasis basis = removal.calls().without("exists").without("list").without("remove");
+    VerdictBasis basis;
+    for (const RadioCall& call :
+         removal.calls().without("exists").without("list").without("remove").calls)
+      if (std::find(run.precautions.calls.begin(), run.precautions.calls.end(), call) ==
+          run.precautions.calls.end())
+        basis.add(call);
     if (code == 0) {
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       const CommunicationWatch look;

@@ -4,6 +4,7 @@
 // is looked up with resolve, so that a later step is never charged with an earlier one's fault.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -164,7 +165,7 @@ class NamingServiceFunctions : public NamingServiceBase {
     // Only a name seen bound is unbound: a NotFound would be the bind's fault, not unbind's.
     if (contextShown) unbindStep(contextName);
     if (objectShown) unbindStep(objectName);
-    if (!CORBA::is_nil(created)) destroyQuietly(created, contextName, results);
+    if (!CORBA::is_nil(created)) destroyQuietly(created, contextName, results, false);
 
     results << CLogMsg::INF << "Testing the NamingService destroy "
             << "function.\n";
@@ -183,8 +184,14 @@ class NamingServiceFunctions : public NamingServiceBase {
       // A call left unanswered in a step whose code the run does not keep still ends the run.
       endWithKept(overall, kCoreSystemException);
     } else {
+      if (refusedLook_) overall.push(static_cast<int>(Codes::kUnexpectedException));
+      // The clean-up's calls are judged by none: what they meet is warned of.
+      VerdictBasis judged;
+      for (const RadioCall& call : everyCall.calls().calls)
+        if (std::find(cleanUp_.calls.begin(), cleanUp_.calls.end(), call) == cleanUp_.calls.end())
+          judged.add(call);
       CallJudgement::report(results, "OE0746",
-                            CallJudgement::verdictOf(overall.top() == 0).restsOn(everyCall));
+                            CallJudgement::verdictOf(overall.top() == 0).restsOn(judged));
     }
     // The device servant ends with its handle: deactivated, its load directory removed.
     return static_cast<uint32_t>(overall.top());
@@ -201,8 +208,17 @@ class NamingServiceFunctions : public NamingServiceBase {
     return text + "--" + host;
   }
 
+  // A step that only tidies up: its calls are kept out of what OE0746 judges.
+  template <typename Step>
+  void asCleanUp(Step step) {
+    const CommunicationWatch watch;
+    step();
+    cleanUp_.add(watch.calls());
+  }
+
   // Names an earlier run left bound when it was cut short.
   void clearLeftovers(std::initializer_list<CosNaming::Name> names, CResultsString& results) {
+    const CommunicationWatch watch;
     for (const CosNaming::Name& name : names) {
       try {
         NameServiceUnbind(name);
@@ -213,6 +229,7 @@ class NamingServiceFunctions : public NamingServiceBase {
                 << " may stay bound: unbind raised " << e._name() << ".\n";
       }
     }
+    cleanUp_.add(watch.calls());
   }
 
   // One naming step: a CosNaming exception writes its line at WRN, any other its line at ERR;
@@ -399,7 +416,7 @@ class NamingServiceFunctions : public NamingServiceBase {
       const uint32_t probed = probeDestroyed(destroyed, results);
       if (s == 0) s = probed;
     }
-    if (parentShown) unbind(root, parentName, results);
+    if (parentShown) asCleanUp([&] { unbind(root, parentName, results); });
     return s;
   }
 
@@ -415,8 +432,9 @@ class NamingServiceFunctions : public NamingServiceBase {
     } catch (const Ctx::NotFound&) {
       return Lookup::Unbound;
     } catch (const CORBA::Exception& e) {
-      if (const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e))
-        if (isCommunicationFailure(*system)) lostContact_ = true;
+      const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e);
+      if (system && isCommunicationFailure(*system)) lostContact_ = true;
+      else refusedLook_ = true;
       results << CLogMsg::WRN << "Resolve of " << name << " raised " << e._name()
               << ": whether it is bound is not known.\n";
       return Lookup::Unknown;
@@ -592,21 +610,28 @@ class NamingServiceFunctions : public NamingServiceBase {
       // Judged only once a first context was seen bound, and only on an answer.
       if (!lostContact_)
         CallJudgement::report(results, "OE0746-C134",
-                              CallJudgement::verdictOf(alreadyBound).restsOn(bindings));
+                              CallJudgement::verdictOf(alreadyBound)
+                                  .restsOn(bindings.calls().without("resolve")));
     }
-    if (!CORBA::is_nil(second)) destroy(second, structureName, results, false);
-    if (!CORBA::is_nil(first)) destroy(first, structureName, results, false);
-    if (shown) unbind(root, structureName, results);
+    asCleanUp([&] {
+      if (!CORBA::is_nil(second)) destroy(second, structureName, results, false);
+      if (!CORBA::is_nil(first)) destroy(first, structureName, results, false);
+      if (shown) unbind(root, structureName, results);
+    });
     return result;
   }
 
-  // A context the test made goes, whatever it answers; what may leave it is named.
+  // A context the test made goes, whatever it answers; what may leave it is named. mayBeGone: an
+  // earlier destroy may have taken it, so that OBJECT_NOT_EXIST is no news.
   void destroyQuietly(CosNaming::NamingContext_var& context, const CosNaming::Name& name,
-                      CResultsString& results) {
+                      CResultsString& results, bool mayBeGone = true) {
+    const CommunicationWatch watch;
     try {
       context->destroy();
     } catch (const CORBA::OBJECT_NOT_EXIST&) {
-      // Already gone.
+      if (!mayBeGone)
+        results << CLogMsg::WRN << "The naming context " << name << " was gone before its "
+                << "destroy: destroy raised OBJECT_NOT_EXIST.\n";
     } catch (const CORBA::SystemException& e) {
       if (isCommunicationFailure(e))
         leftBound(name, "destroy", results);
@@ -617,6 +642,7 @@ class NamingServiceFunctions : public NamingServiceBase {
       results << CLogMsg::WRN << "The naming context " << name << " may be left: destroy raised "
               << e._name() << ".\n";
     }
+    cleanUp_.add(watch.calls());
   }
 
   // What a clean-up call left unanswered may have left on the naming service.
@@ -630,6 +656,10 @@ class NamingServiceFunctions : public NamingServiceBase {
   bool lostContact_ = false;
   // The last step's call went unanswered.
   bool lastStepUnanswered_ = false;
+  // A look after a step was answered with an exception other than NotFound: resolve refused.
+  bool refusedLook_ = false;
+  // The calls of the steps that only tidy up.
+  VerdictBasis cleanUp_;
 };
 
 const TestRegistrar<NamingServiceFunctions> reg("NamingService Functions",
