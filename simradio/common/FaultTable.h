@@ -750,6 +750,10 @@ inline constexpr const char* kReadPadsToLengthAsked = "readPadsToLengthAsked";
 // getMounts naming the right points and file systems, paired wrongly.
 inline constexpr const char* kGetMountsPairsNextFileSystem = "getMountsPairsNextFileSystem";
 inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentifierLowerCase";
+// The right services listed under names of their own making.
+inline constexpr const char* kDevMgrServicesNameNumbered = "devMgrServicesNameNumbered";
+// A listing that calls a bound object a context.
+inline constexpr const char* kNamingListsObjectAsContext = "namingListsObjectAsContext";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2369,6 +2373,12 @@ inline constexpr FaultInfo kFaultTable[] = {
      "after it (the last with the first's); paths are handed to the right file systems"},
     {fault::kWfResourceIdentifierLowerCase, FaultGroup::Waveform,
      "the assembly controller's identifier is answered in lower case"},
+    {fault::kDevMgrServicesNameNumbered, FaultGroup::Devices,
+     "a device manager's registeredServices answers each service's name with _1 added; the "
+     "services are registered, with the domain too, under the names given"},
+    {fault::kNamingListsObjectAsContext, FaultGroup::Naming,
+     "list of the root context answers its first object binding's type as ncontext; the object "
+     "stays bound as it was"},
 };
 
 }  // namespace simradio

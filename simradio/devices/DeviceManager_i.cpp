@@ -249,6 +249,8 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
   for (CORBA::ULong i = 0; i < result->length(); ++i) {
     result[i].serviceObject = CORBA::Object::_duplicate(services_[i].reference);
     result[i].serviceName = services_[i].name.c_str();
+    if (Faults::on(fault::kDevMgrServicesNameNumbered))
+      result[i].serviceName = (services_[i].name + "_1").c_str();
   }
   if (Faults::on(fault::kDevMgrServicesFirstRepeated)) repeatFirst(result.inout());
   inAnswerOrder(result.inout());

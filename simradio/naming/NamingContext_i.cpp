@@ -222,6 +222,12 @@ void NamingContext_i::list(CORBA::ULong how_many, CosNaming::BindingList_out bl,
       all.length(all.length() + 1);
       all[all.length() - 1] = all[0];
     }
+    if (isRoot_ && Faults::on(fault::kNamingListsObjectAsContext))
+      for (CORBA::ULong i = 0; i < all.length(); ++i)
+        if (all[i].binding_type == CosNaming::nobject) {
+          all[i].binding_type = CosNaming::ncontext;
+          break;
+        }
   }
   inAnswerOrder(all);
   const CORBA::ULong first = how_many < all.length() ? how_many : all.length();

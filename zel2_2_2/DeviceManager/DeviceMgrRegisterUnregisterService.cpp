@@ -2,6 +2,7 @@
 // announce it on ODM_Channel, and on unregisterService removes it and has the domain announce that
 // too. A service left under the name by an earlier run is unregistered first; the test's own is
 // unregistered and its servant goes on every path.
+#include <string>
 #include <type_traits>
 
 #include "Core.h"
@@ -129,15 +130,16 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     results << CLogMsg::INF
             << "Verify KivoService is now included in the DeviceManager's registeredServices "
                "sequence.\n";
-    CORBA::Object_var found;
     const CommunicationWatch listing;
-    if (deviceManager.findService(kServiceName, found, results) != 0) {
+    const Listed listed = listedService(listing, results);
+    // A list that could not be read fails its own requirement, and shows nothing of the
+    // registration.
+    if (listed.read != 0) return listed.read;
+    if (!listed.shown) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not found in the DeviceManager's reisteredServices ." << endl;
-      if (!listing.unanswered())
-        CallJudgement::report(
-            results, "OE0493",
-            CallJudgement::Verdict::Failed.restsOn(registration).restsOn(listing));
+      CallJudgement::report(results, "OE0493",
+                            CallJudgement::Verdict::Failed.restsOn(registration).restsOn(listing));
       return Codes::kServiceNotRegistered;
     }
     results << CLogMsg::INF << "The " << kServiceName
@@ -169,7 +171,10 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Verify KivoService is now removed from "
             << "the DeviceManager's registeredServices sequence.\n";
     const CommunicationWatch reading;
-    if (deviceManager.findService(kServiceName, found, results) == 0) {
+    const Listed left = listedService(reading, results);
+    // Gone only from a list that was read.
+    if (left.read != 0) return kCoreSystemException;
+    if (left.shown) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not removed from the DeviceManager's reisteredServices ." << endl;
       CallJudgement::report(
@@ -177,14 +182,47 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
           CallJudgement::Verdict::Failed.restsOn(unregistration).restsOn(reading));
       return Codes::kServiceNotRemoved;
     }
-    // Gone only from a list that was read.
-    if (reading.unanswered() || reading.raised() || reading.refusedOnReceipt())
-      return kCoreSystemException;
     results << CLogMsg::INF << "The " << kServiceName
             << " was removed from the DeviceManager's reisteredServices ." << endl;
     CallJudgement::report(results, "OE0497",
                           CallJudgement::Verdict::Passed.restsOn(unregistration).restsOn(reading));
     return 0;
+  }
+
+  // What the manager's registeredServices shows of the test's service, known by its object, which
+  // the station made: a name is what the list may get wrong.
+  struct Listed {
+    uint32_t read = 0;  // the read's code
+    bool shown = false;  // an entry holds the service's object
+    std::string name;    // the name that entry gives it
+  };
+
+  // The read is judged (OE0472) as it was answered; an entry holding the service's object under
+  // another name than the one it was registered under fails it, and is kept among the checks.
+  Listed listedService(const CommunicationWatch& watch, CResultsString& results) {
+    Listed listed;
+    CF::DeviceManager::ServiceSequence_var services;
+    listed.read = deviceManager.registeredServices(services.out(), results);
+    const CORBA::Object_var own = service_.reference();
+    for (CORBA::ULong i = 0; listed.read == 0 && i < services->length(); ++i) {
+      const CF::DeviceManager::ServiceType& entry = services[i];
+      if (CORBA::is_nil(entry.serviceObject.in()) || !entry.serviceObject->_is_equivalent(own.in()))
+        continue;
+      // Of several, one under the name registered stands for the registration.
+      if (listed.shown && listed.name == kServiceName) continue;
+      listed.shown = true;
+      listed.name = entry.serviceName.in();
+    }
+    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(listed.read, watch, results);
+    if (listed.shown && listed.name != kServiceName) {
+      results << CLogMsg::ERR << "The DeviceManager's registeredServices lists the test's own "
+              << "service object under the name " << listed.name << ", not " << kServiceName
+              << ", the name registerService was given.\n";
+      verdict = CallJudgement::Verdict::Failed.restsOn(watch);
+      keepCheck(Codes::kServiceListedUnderOtherName);
+    }
+    CallJudgement::report(results, "OE0472", verdict, CLogMsg::SECONDARY_REQUIREMENT);
+    return listed;
   }
 
   // The last event since the mark about the service, known by its name: its source id is taken as

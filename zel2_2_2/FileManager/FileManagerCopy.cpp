@@ -132,8 +132,10 @@ class FileManagerCopy : public FileMgr {
 
     bool copiedMade = false;
     bool found = false;
-    if ((fileUtility.lookFor(fileManager, tree.copied, found, results, true) != 0 || !found) &&
-        !fileUtility.shownByList(fileManager, tree.copied, CF::FileSystem::DIRECTORY, results) &&
+    const uint32_t looked = fileUtility.lookFor(fileManager, tree.copied, found, results, true);
+    if ((looked != 0 || !found) &&
+        !fileUtility.shownByList(fileManager, tree.copied, CF::FileSystem::DIRECTORY, looked != 0,
+                                 results) &&
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)
       return code;

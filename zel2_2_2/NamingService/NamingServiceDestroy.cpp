@@ -55,6 +55,7 @@ class NamingServiceDestroy : public NamingServiceBase {
     CosNaming::NamingContext_var root = NamingContext();
     verdict_ = RequirementVerdict();
     listRepeated_ = false;
+    listedObjectAsContext_ = false;
     unbindRefused_ = false;
     unboundAtRoot_.clear();
     unbindAll(root, CosNaming::Name());
@@ -62,6 +63,11 @@ class NamingServiceDestroy : public NamingServiceBase {
       // The list's own fault: the walk went on past the repeat, so destroy is still judged.
       verdict_.failed();
       status = Codes::kListFailed;
+    }
+    if (listedObjectAsContext_) {
+      // The list's own fault too: the walk unbound the object as what it is.
+      verdict_.failed();
+      if (status == 0) status = Codes::kListedObjectAsContext;
     }
     if (unbindRefused_) {
       results << CLogMsg::ERR << "unbind of " << refusedName_ << " raised " << refusedRaised_
@@ -244,7 +250,8 @@ class NamingServiceDestroy : public NamingServiceBase {
         for (CORBA::ULong c = 0; c < binding.binding_name.length(); ++c) {
           const CosNaming::Name name = followedBy(fullName, binding.binding_name[c]);
           CosNaming::NamingContext_var inner;
-          // The list tells a context from an object: no bound object is called.
+          // The list tells a context from an object: no bound object is called. A binding listed
+          // as an object may still hold a context, which the walk then unbinds whole.
           if (binding.binding_type == CosNaming::ncontext) inner = contextAt(name, lines);
           if (!CORBA::is_nil(inner)) {
             unbindAll(inner, name);
@@ -335,22 +342,33 @@ class NamingServiceDestroy : public NamingServiceBase {
     return text;
   }
 
-  // The context bound under the name, or nil (written at INF) when it cannot be had.
+  // The context bound under a name listed as a context, or nil (written at INF) when it cannot be
+  // had. An object the ORB's narrowing finds no naming context (its own answer to is_a) makes the
+  // list wrong, and is named; a resolve or a narrowing that raised shows nothing of the list.
   CosNaming::NamingContext_ptr contextAt(const CosNaming::Name& name, CResultsString& lines) {
+    CORBA::Object_var object;
     try {
-      CORBA::Object_var object = NameServiceResolve(name);
+      object = NameServiceResolve(name);
       if (CORBA::is_nil(object)) return CosNaming::NamingContext::_nil();
-      return CosNaming::NamingContext::_narrow(object);
+      CosNaming::NamingContext_var context = CosNaming::NamingContext::_narrow(object);
+      if (!CORBA::is_nil(context)) return context._retn();
     } catch (...) {
       lines << CLogMsg::INF;
       ExceptionLadder::handleCurrentException(lines);
       return CosNaming::NamingContext::_nil();
     }
+    lines << CLogMsg::ERR << "The NamingService listed " << name << " as a context (ncontext), "
+          << "yet the object bound there is no NamingContext: the list gave it the wrong "
+          << "binding type.\n";
+    listedObjectAsContext_ = true;
+    return CosNaming::NamingContext::_nil();
   }
 
   RequirementVerdict verdict_;
   // A context's list answered one of its bindings more than once.
   bool listRepeated_ = false;
+  // A context's list answered an object that is no naming context as a context.
+  bool listedObjectAsContext_ = false;
   // The first unbind of the walk the naming service refused, and what it raised.
   bool unbindRefused_ = false;
   CosNaming::Name refusedName_;

@@ -176,7 +176,8 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     if (code != 0) break;
     bool found = false;
     const CommunicationWatch look;
-    if (const uint32_t asked = fileSystem.exists(directory.name, found, results)) {
+    const uint32_t asked = fileSystem.exists(directory.name, found, results);
+    if (asked != 0) {
       // Left unanswered, the look tells nothing the steps after it could go on from; refused, it
       // fails exists, and list tells in its place.
       if (look.unanswered()) {
@@ -192,7 +193,8 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     const CommunicationWatch listed;
     const bool shown =
         found ||
-        fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, results);
+        fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, asked != 0,
+                                results);
     if (!shown && (listed.unanswered() || listed.raised()))
       results << CLogMsg::WRN << "list() of '" << directory.name << "' "
               << (listed.unanswered() ? "did not come back with an answer"

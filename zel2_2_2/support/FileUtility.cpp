@@ -679,8 +679,14 @@ std::optional<bool> FileUtility::listShows(FileSystemInterface& fileSystem,
 }
 
 bool FileUtility::shownByList(FileSystemInterface& fileSystem, const std::string& name,
-                              CF::FileSystem::FileType kind, CResultsString& results) {
+                              CF::FileSystem::FileType kind, bool lookFailed,
+                              CResultsString& results) {
   if (listShows(fileSystem, name, kind) != true) return false;
+  if (lookFailed) {
+    results << CLogMsg::INF << "exists() of '" << name << "' was refused or left unanswered, "
+            << "not answered false; list() shows it there: it is not made again.\n";
+    return true;
+  }
   results << CLogMsg::INF << "list() shows '" << name << "' there: it is not made again.\n";
   unlessMountAway(fileSystem, name, kind == CF::FileSystem::PLAIN ? Miss::file : Miss::directory,
                   nullptr, 0, results);

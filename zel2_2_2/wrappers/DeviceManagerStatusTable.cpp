@@ -183,6 +183,9 @@ constexpr StatusRow kRows[] = {
      "The DeviceManager's registeredDevices lists a Device object that does not exist."},
     {DeviceManagerStatusTable::kDeviceListedTwice,
      "The DeviceManager's registeredDevices lists one Device object more than once."},
+    {DeviceManagerStatusTable::kServiceListedUnderOtherName,
+     "The DeviceManager's registeredServices lists a Service object under another name than the "
+     "one it was registered under."},
 };
 
 }  // namespace

@@ -91,6 +91,7 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kDcdNotFound = 0x50061;
   static constexpr uint32_t kDeadDeviceListed = 0x50062;
   static constexpr uint32_t kDeviceListedTwice = 0x50063;
+  static constexpr uint32_t kServiceListedUnderOtherName = 0x50064;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

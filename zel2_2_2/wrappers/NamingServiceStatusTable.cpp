@@ -46,6 +46,8 @@ constexpr StatusRow kRows[] = {
      "under the name."},
     {NamingServiceStatusTable::kListLeftOutBinding,
      "A list of the NamingService left out a binding its context holds."},
+    {NamingServiceStatusTable::kListedObjectAsContext,
+     "A list of the NamingService gave a bound object that is no naming context as a context."},
 };
 
 }  // namespace

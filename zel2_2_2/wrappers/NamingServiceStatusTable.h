@@ -29,6 +29,8 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kNewContextOtherThanBound = 0x200016;
   // A context's list left out a binding the station made or resolved in it.
   static constexpr uint32_t kListLeftOutBinding = 0x200017;
+  // A context's list gave a binding whose object is no naming context the type ncontext.
+  static constexpr uint32_t kListedObjectAsContext = 0x200018;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

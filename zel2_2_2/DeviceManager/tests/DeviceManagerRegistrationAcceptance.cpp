@@ -150,6 +150,7 @@ std::vector<AcceptanceRow> rows() {
                         {"unregisterDevice of the KivoTestDevice (undoing the test's registration) was answered with an exception"}),
             {"device="}),
 
+
     {"ServiceCompliant", kService, logged},
     {"ServiceNotForwarded", kService, logged, {fault::kDevMgrRegistrationsNotForwarded}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", FAILED}}},
@@ -157,6 +158,12 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"ServiceOdmRegistrationOnIdm", kService, logged, {fault::kOdmRegistrationOnIdm}, 0,
                    all({"OE0493", "OE0494", "OE0497", "OE0498"}, PASSED)}, {{"OE0338", FAILED}}),
     {"ServiceRefused", kService, logged, {fault::kDevMgrRegistrationsRefused}, 0x50030, {{"OE0493", FAILED}}},
+    // The list shows the test's service, its object, under a name of the manager's own: the list
+    // fails, and the registration it shows stands.
+    givingSecondary(showingOnce({"ServiceListedUnderNumberedName", kService, logged, {fault::kDevMgrServicesNameNumbered}, 0x50064,
+                                 all({"OE0493", "OE0494", "OE0497", "OE0498"}, PASSED)},
+                                {"under the name KivoService_1, not KivoService"}),
+                    {{"OE0472", FAILED}}),
     {"ServiceObjectAddedLate", kService, logged, {fault::kOdmObjectAddedLate}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", PASSED}}},
     // Nothing was registered: there is no event to judge.

@@ -116,6 +116,14 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"CopyUnidenticalLookRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
                            {"CF::FileManager exists 9 raise BAD_PARAM COMPLETED_NO"}),
                 {"exists() of '/data/target2_2_2/FileManagerTest' was answered with an exception"}),
+    // The look at the copied directory, which list then shows there, refused: the refusal fails
+    // exists and is said as one; it is no miss of a mount that went and came back, and the mount
+    // is judged.
+    givingSecondary(showingNone(showingOnce(underRules({"CopyCopiedLookRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                                                       {"CF::FileManager exists 8 raise BAD_PARAM COMPLETED_NO"}),
+                                            {"exists() of '/data/kivo_copied_directory' was refused or left unanswered"}),
+                                {"went and came back", "Passing over /data"}),
+                    {{"OE0538", FAILED}}),
     // The parent directory the copy test made, refused its removal at clean-up: a warning names it.
     keeping(warningOnce(underRules({"CopyParentRmdirRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
                                    {"CF::FileManager rmdir every raise BAD_PARAM COMPLETED_NO"}),

@@ -117,6 +117,12 @@ std::vector<AcceptanceRow> rows() {
                           {{"OE0746", FAILED}}},
                          {"listed the binding"}),
              {kBinding}),
+      // A bound object listed as a context: the list is named, and the walk unbinds the object as
+      // the object it is.
+      ending(showingOnce({"DestroyListsObjectAsContext", kDestroy, "(true)", {fault::kNamingListsObjectAsContext}, 0x200018,
+                          {{"OE0746", FAILED}}},
+                         {"as a context (ncontext), yet"}),
+             {kBinding}),
       // The root keeps the context its list left out, so destroy is right to refuse: the list is
       // named, not destroy.
       ending(showingNone(warningOnce(underRules({"DestroyListOmitsLast", kDestroy, "(true)", {}, 0x200017, {{"OE0746", FAILED}}},
