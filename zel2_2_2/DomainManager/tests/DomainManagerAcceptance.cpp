@@ -131,7 +131,7 @@ const std::vector<AcceptanceRow> kRows = {
     // the DomainManager's, looked for under the DMD's id; the identifier is its own test's to fail.
     withSecondary(warningOnce({"ApplicationsIdentifierNotDmdId", kApplications, kWithLog, {fault::kIdentifierNotDmdId}},
                               {"its records are looked for under the DMD's id"}),
-                  {{"OE0012", UNTESTED}}),
+                  {{"OE0012", PASSED}}),
     {"ApplicationsNotLogged", kApplications, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
     {"FactoriesCompliant", kFactories, kWithLog},
     {"FactoriesNilMember", kFactories, kWithLog, {fault::kDmFactoriesNilMember}, 0x4009C, {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},

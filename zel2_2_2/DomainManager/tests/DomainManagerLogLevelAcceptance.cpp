@@ -54,7 +54,7 @@ const std::vector<AcceptanceRow> kRows = {
     // the DomainManager's, looked for under the DMD's id in both phases.
     withSecondary(warningOnce({"IdentifierNotDmdId", kLogLevel, kWithLog, {fault::kIdentifierNotDmdId}},
                               {"its records are looked for under the DMD's id"}),
-                  {{"OE0012", UNTESTED}}),
+                  {{"OE0012", PASSED}}),
     // The log's retrieval cuts every producerId short: a record of the test's own is not read back
     // as written, so the DomainManager's records cannot be told by it, and nothing is judged of
     // the DomainManager.
