@@ -237,6 +237,7 @@ inline constexpr const char* kSameIdRefusalNotLogged = "sameIdRefusalNotLogged";
 inline constexpr const char* kOtherChannelsRefuseConsumers = "otherChannelsRefuseConsumers";
 inline constexpr const char* kDmFileMgrUnanswered = "dmFileMgrUnanswered";
 inline constexpr const char* kDmFileMgrNotImplemented = "dmFileMgrNotImplemented";
+inline constexpr const char* kDmFileMgrOfDeviceManager = "dmFileMgrOfDeviceManager";
 inline constexpr const char* kInstallApplicationUnanswered = "installApplicationUnanswered";
 inline constexpr const char* kDeviceManagersUnansweredAfterUnregister =
     "deviceManagersUnansweredAfterUnregister";
@@ -1163,6 +1164,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the fileMgr attribute raises TRANSIENT, as a DomainManager that cannot be reached"},
     {fault::kDmFileMgrNotImplemented, FaultGroup::Domain,
      "the fileMgr attribute raises NO_IMPLEMENT"},
+    {fault::kDmFileMgrOfDeviceManager, FaultGroup::Domain,
+     "the fileMgr attribute answers the FileManager a registered DeviceManager serves as its "
+     "fileSys, not the domain's own"},
     {fault::kDeviceManagersUnansweredAfterUnregister, FaultGroup::Domain,
      "once a DeviceManager unregistered, and until one registers, the deviceManagers attribute "
      "raises TRANSIENT, as a DomainManager that stopped answering"},

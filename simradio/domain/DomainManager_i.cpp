@@ -419,7 +419,26 @@ CF::FileManager_ptr DomainManager_i::fileMgr() {
   if (Faults::on(fault::kDmFileMgrNotImplemented)) throw CORBA::NO_IMPLEMENT();
   log_.write(kAdministrativeEvent, "fileMgr attribute read");
   if (Faults::on(fault::kDmFileMgrNil)) return CF::FileManager::_nil();
+  if (Faults::on(fault::kDmFileMgrOfDeviceManager)) {
+    CF::FileManager_var other = deviceManagerFileManager();
+    if (!CORBA::is_nil(other)) return other._retn();
+  }
   return CF::FileManager::_duplicate(fileMgr_);
+}
+
+CF::FileManager_ptr DomainManager_i::deviceManagerFileManager() {
+  // The managers' own answers, as they give them to the domain, not as a fault turns them.
+  const Faults::Suspended asTheyAre;
+  for (const auto& entry : registry_.deviceManagers()) {
+    try {
+      CF::FileSystem_var fileSys = entry.reference->fileSys();
+      CF::FileManager_var manager = CF::FileManager::_narrow(fileSys.in());
+      if (!CORBA::is_nil(manager)) return manager._retn();
+    } catch (const CORBA::SystemException&) {
+      // A manager that does not answer serves no FileManager to hand out.
+    }
+  }
+  return CF::FileManager::_nil();
 }
 
 char* DomainManager_i::identifier() {

@@ -125,6 +125,9 @@ class DomainManager_i : public POA_CF::DomainManager {
   void unmountManagerFileSystem(const std::string& mountPoint);
   // True when the file system mounted there no longer answers.
   bool staleMount(const std::string& mountPoint);
+  // The FileManager the first registered DeviceManager that serves one answers as its fileSys;
+  // nil when none does.
+  CF::FileManager_ptr deviceManagerFileManager();
   // The file system the FileManager mounts at "/"; nil when none.
   CF::FileSystem_ptr rootFileSystem();
   // The refused properties as the exceptions of configure name them.

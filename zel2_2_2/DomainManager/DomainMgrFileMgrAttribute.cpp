@@ -1,8 +1,10 @@
-// The domain manager's fileMgr is a FileManager in which every registered device manager's own
-// file system is mounted, as the same object, at /DomainName/DeviceManagerLabel; the domain
-// manager logs the read.
+// The domain manager's fileMgr is the domain's own FileManager, in which every registered device
+// manager's own file system is mounted, as the same object, at /DomainName/DeviceManagerLabel; the
+// domain manager logs the read. The FileManager is the domain's when one of those mounts is there,
+// or else when it holds the DMD where the domainManagerProfile attribute names it.
 #include "Core.h"
 #include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/FileManagerInterface.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
@@ -40,7 +42,8 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
     }
     // The read alone: the log's search after it is no call of the attribute's.
     const VerdictBasis attributeRead = read.calls();
-    reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()), attributeRead);
+    if (0 != status || CORBA::is_nil(fileMgr))
+      reportPrimary(results, "OE0210", static_cast<uint32_t>(status.top()), attributeRead);
     if (checkLog) {
       results << CLogMsg::INF << "Verifying an ADMINISTRATIVE_EVENT was logged.\n";
       logStatus.push(reportLogSearch(
@@ -55,15 +58,25 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
         results << CLogMsg::ERR
                 << "Access of Domain Manager's File Manager did not return a valid "
                    "FileManager.\n";
+        reportMounts(status, attributeRead, mounts, results);
       } else {
-        checkMounts(status, results);
-      }
-      if (!mounts.unanswered()) {
-        // The FileManager read, and the mounts' reads compared with the device managers'.
-        VerdictBasis basis = attributeRead;
-        basis.add(mounts.calls());
-        reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()), basis);
-        reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()), basis);
+        // The FileManager is judged on the calls that showed whose it is: those up to the first
+        // mount found, or the DMD's look; when neither shows it the domain's, on them all.
+        VerdictBasis shown = attributeRead;
+        const bool mounted = checkMounts(status, shown, results);
+        const CommunicationWatch dmdLook;
+        const Identity identity = mounted ? Identity::Domains : holdsDmd(fileMgr.in(), results);
+        // Not the domain's: the status stays that of the mount not found in it.
+        if (identity == Identity::Other) {
+          shown.add(mounts.calls());
+        } else {
+          shown.add(dmdLook.calls());
+        }
+        if (identity != Identity::Unknown)
+          reportHeld(results, "OE0210", identity == Identity::Domains, shown);
+        // The mounts of another FileManager, or of one not shown the domain's, say nothing of the
+        // domain's own.
+        if (identity == Identity::Domains) reportMounts(status, attributeRead, mounts, results);
       }
     }
     status += logStatus;
@@ -71,9 +84,60 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
   }
 
  private:
+  enum class Identity { Domains, Other, Unknown };
+
+  // OE0219 and OE0232 on the mounts' check, resting on the FileManager's read and the mounts'
+  // reads; none when a read of the mounts went unanswered.
+  static void reportMounts(const TestStatus& status, const VerdictBasis& attributeRead,
+                           const CommunicationWatch& mounts, CResultsString& results) {
+    if (mounts.unanswered()) return;
+    VerdictBasis basis = attributeRead;
+    basis.add(mounts.calls());
+    reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()), basis);
+    reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()), basis);
+  }
+
+  // Whether a FileManager that mounts none of the device managers' file systems is the domain's
+  // all the same: the domain's holds its DMD where the domainManagerProfile attribute names it.
+  // Unknown when the name or exists' answer could not be had (a refused exists fails exists).
+  Identity holdsDmd(CF::FileManager_ptr fileMgr, CResultsString& results) {
+    results << CLogMsg::INF
+            << "No DeviceManager's FileSystem was found mounted in the fileMgr: look in it for the "
+               "DMD the domainManagerProfile attribute names.\n";
+    std::string dmd;
+    if (domainManager.getDMDFileName(dmd, results) != 0) {
+      results << CLogMsg::WRN
+              << "The DMD's name could not be had: whether the fileMgr is the domain's "
+                 "FileManager is not known.\n";
+      return Identity::Unknown;
+    }
+    FileManagerInterface files(fileMgr, results);
+    bool found = false;
+    const CommunicationWatch existence;
+    const uint32_t code = files.exists(dmd, found, results);
+    if (code != 0) {
+      CallJudgement::report(results, "OE0538", CallJudgement::returnVerdict(code, existence, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      results << CLogMsg::WRN << "exists(" << dmd
+              << ") on the fileMgr was not answered with a value: whether the fileMgr is the "
+                 "domain's FileManager is not known.\n";
+      return Identity::Unknown;
+    }
+    if (found) return Identity::Domains;
+    results << CLogMsg::ERR
+            << "The DomainManager's fileMgr is not the domain's FileManager: no registered "
+               "DeviceManager's FileSystem was found mounted in it at "
+               "/DomainName/DeviceManagerLabel, and its exists("
+            << dmd << ") answers FALSE for the DMD the domainManagerProfile attribute names.\n";
+    return Identity::Other;
+  }
+
   // Each device manager's file system mounted at its mount point, as the same object; after the
-  // first failure the others are only initialised.
-  void checkMounts(TestStatus& status, CResultsString& results) {
+  // first failure the others are only initialised. True when one of them is; shownBy then also
+  // rests on the calls up to that mount's lookup.
+  bool checkMounts(TestStatus& status, VerdictBasis& shownBy, CResultsString& results) {
+    bool anyMounted = false;
+    const CommunicationWatch looking;
     results << CLogMsg::INF << "Gathering FileSystems from each DeviceManager.\n";
     CF::DomainManager::DeviceManagerSequence_var managers;
     const CommunicationWatch readWatch;
@@ -81,7 +145,7 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
     status.push(read);
     CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(read, readWatch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
-    if (0 != status) return;
+    if (0 != status) return false;
     results << CLogMsg::DBG << "DomainManager contains " << managers->length()
             << " DeviceManagers.\n";
     DeviceManagerInterface manager;
@@ -111,7 +175,10 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
         results << CLogMsg::ERR << "FileSystem " << mountPoint
                 << " found in DomainManager, but it is not the DeviceManager's FileSystem.\n";
       status.push(mounted);
+      if (mounted == 0 && !anyMounted) shownBy.add(looking.calls());
+      anyMounted = anyMounted || mounted == 0;
     }
+    return anyMounted;
   }
 };
 

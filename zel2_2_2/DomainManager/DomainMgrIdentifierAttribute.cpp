@@ -48,9 +48,14 @@ class DomainMgrIdentifierAttribute : public TestDomainManager {
       results << CLogMsg::INF << "Verify the identifier attribute (" << identifier
               << ") is the same as the identifier in XML (" << dmdIdentifier << ").\n";
       const bool equal = identifier == dmdIdentifier;
-      if (!equal) verdict = Codes::kIdentifierMismatch;
+      if (!equal) {
+        verdict = Codes::kIdentifierMismatch;
+        results << CLogMsg::ERR << "The DomainManager's identifier attribute answered \""
+                << identifier << "\", not the id \"" << dmdIdentifier
+                << "\" of the domainmanagerconfiguration in its DMD.\n";
+      }
       // The attribute against the DMD's id, read through the domain's FileManager; the file's close
-    // shows nothing of the id.
+      // shows nothing of the id.
       CallJudgement::report(
           results, "OE0214",
           CallJudgement::verdictOf(equal).restsOn(answered).restsOn(

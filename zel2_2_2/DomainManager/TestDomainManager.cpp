@@ -84,8 +84,25 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   if (expectedProducerId.empty())
     if (const uint32_t code = readProducerId(expectedProducerId, results)) return code;
   const CommunicationWatch searching;
-  const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
+  const CosLwLog::RecordId from = startId;
+  uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
       startId, keywords, expectedProducerId, expectedProducerName, level, false, 0.0));
+  // The records carry the id of the domain's DMD, which the identifier's own test judges the
+  // identifier against: a record met under another producerId is looked for again under the DMD's
+  // id when the identifier answered another, and that id is the producerId of the later searches.
+  std::string dmdIdentifier;
+  if (recordUnderOtherProducerId() &&
+      domainManager.getDMDIdentifier(dmdIdentifier, results) == 0 &&
+      !dmdIdentifier.empty() && dmdIdentifier != expectedProducerId) {
+    results << CLogMsg::WRN << "The DomainManager's identifier attribute answered "
+            << expectedProducerId << ", not the id " << dmdIdentifier
+            << " of its DMD: its records are looked for under the DMD's id, and the identifier is "
+               "left to its own test.\n";
+    logProducerId_ = dmdIdentifier;
+    startId = from;
+    code = unlessRetrievalAlters(validateLogRecordGeneric(
+        startId, keywords, dmdIdentifier, expectedProducerName, level, false, 0.0));
+  }
   lastLogSearch_ = judgedCalls(searching);
   return code;
 }

@@ -85,8 +85,11 @@ const std::vector<AcceptanceRow> kRows = {
 
     // DomainManager identifier Attribute
     {"IdentifierCompliant", kIdentifier, ""},
-    {"IdentifierNotDmdId", kIdentifier, "", {fault::kIdentifierNotDmdId}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
-    {"IdentifierCaseDiffers", kIdentifier, "", {fault::kIdentifierCaseDiffers}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
+    // An id other than the DMD's: the ERR line names both.
+    warningOnce({"IdentifierNotDmdId", kIdentifier, "", {fault::kIdentifierNotDmdId}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
+                {"of the domainmanagerconfiguration in its DMD"}),
+    warningOnce({"IdentifierCaseDiffers", kIdentifier, "", {fault::kIdentifierCaseDiffers}, 0x400AF, {{"OE0213", PASSED}, {"OE0214", FAILED}}},
+                {"of the domainmanagerconfiguration in its DMD"}),
     {"IdentifierEmpty", kIdentifier, "", {fault::kIdentifierEmpty}, 0x400AF, {{"OE0213", FAILED}, {"OE0214", FAILED}}},
     // exists denying the DMD the identifier is compared with: exists is not judged on a bare
     // answer, and the identifier is not compared with a DMD unread.
@@ -124,6 +127,11 @@ const std::vector<AcceptanceRow> kRows = {
     {"ApplicationsCompliant", kApplications, kWithLog},
     {"ApplicationsWithoutLogChecks", kApplications, kWithoutLog, {}, 0, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
     {"ApplicationsNilMember", kApplications, kWithLog, {fault::kDmApplicationsNilMember}, 0x4009B, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
+    // The identifier answers an id other than its DMD's, which the records carry: the records are
+    // the DomainManager's, looked for under the DMD's id; the identifier is its own test's to fail.
+    withSecondary(warningOnce({"ApplicationsIdentifierNotDmdId", kApplications, kWithLog, {fault::kIdentifierNotDmdId}},
+                              {"its records are looked for under the DMD's id"}),
+                  {{"OE0012", PASSED}}),
     {"ApplicationsNotLogged", kApplications, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
     {"FactoriesCompliant", kFactories, kWithLog},
     {"FactoriesNilMember", kFactories, kWithLog, {fault::kDmFactoriesNilMember}, 0x4009C, {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},
@@ -153,6 +161,11 @@ const std::vector<AcceptanceRow> kRows = {
     {"FileMgrCompliant", kFileMgr, kWithLog},
     {"FileMgrWithoutLogChecks", kFileMgr, kWithoutLog, {}, 0, {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
     {"FileMgrNil", kFileMgr, kWithLog, {fault::kDmFileMgrNil}, 0x4000F, {{"OE0210", PASSED}, {"OE0211", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
+    // A DeviceManager's FileManager in the domain's place: no DeviceManager's mount and no DMD in
+    // it, so it is not the domain's, and the domain's mounts are not judged on it.
+    warningOnce({"FileMgrOfDeviceManager", kFileMgr, kWithLog, {fault::kDmFileMgrOfDeviceManager}, 0x40011,
+                 {{"OE0210", FAILED}, {"OE0211", PASSED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}},
+                {"is not the domain's FileManager"}),
     {"FileMgrNotLogged", kFileMgr, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0210", PASSED}, {"OE0211", FAILED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
     {"FileMgrFileSysNil", kFileMgr, kWithLog, {fault::kDeviceManagerFileSysNil}, 0x50011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}}},
     {"FileMgrNotMounted", kFileMgr, kWithLog, {}, 0x40011, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},

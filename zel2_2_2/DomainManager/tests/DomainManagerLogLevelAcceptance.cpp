@@ -50,6 +50,11 @@ const std::vector<AcceptanceRow> kRows = {
                             {"No LogRecord was found for a level that was enabled", "The FAILURE_ALARM record id",
                              "The ADMINISTRATIVE_EVENT record id"}),
                 {"a level that was disabled", "Could not find a Log Record"}),
+    // The identifier answers an id other than its DMD's, which the records carry: the records are
+    // the DomainManager's, looked for under the DMD's id in both phases.
+    withSecondary(warningOnce({"IdentifierNotDmdId", kLogLevel, kWithLog, {fault::kIdentifierNotDmdId}},
+                              {"its records are looked for under the DMD's id"}),
+                  {{"OE0012", PASSED}}),
     // The log's retrieval cuts every producerId short: a record of the test's own is not read back
     // as written, so the DomainManager's records cannot be told by it, and nothing is judged of
     // the DomainManager.
