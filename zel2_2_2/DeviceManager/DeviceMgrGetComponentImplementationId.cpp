@@ -85,9 +85,17 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Verify that the PseudoDevice is a device for this DeviceManager."
             << "\n";
     DeviceInterface pseudoDevice;
-    if (deviceManager.findDevice(kPseudoDeviceId, pseudoDevice, results) != 0) {
-      results << CLogMsg::WRN << "PseudoDevice is not part of this DeviceManager.\n"
-              << "Skipping test section dealing with known implementation id.\n";
+    CF::DeviceSequence_var devices;
+    const CommunicationWatch listing;
+    const uint32_t listed = deviceManager.registeredDevices(devices.out(), results);
+    // A list the radio refused or left unanswered tells nothing of whether the PseudoDevice is
+    // there; the section is skipped all the same, and the line says why.
+    CallJudgement::warnPassedOver(results, "The search for the PseudoDevice",
+                                  "list (registeredDevices)", listed, listing);
+    if (listed != 0 || findDeviceById(devices.in(), kPseudoDeviceId, pseudoDevice, results) != 0) {
+      if (listed == 0)
+        results << CLogMsg::WRN << "PseudoDevice is not part of this DeviceManager.\n";
+      results << CLogMsg::WRN << "Skipping test section dealing with known implementation id.\n";
       ZelUtils::traceExit(__FILE__, __LINE__, results);
       return status;
     }
@@ -153,8 +161,9 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
       if (code == 0 && answer.empty()) code = Codes::kImplementationIdEmpty;
       if (code == 0)
         code = findImplementation(xml, component.spdPath, answer, fileSystem.in(), results);
-      // The answer, and the SPD read through the device manager's file system it is held to.
-      knownIds_.restsOn(watch);
+      // The answer, and the SPD read through the device manager's file system it is held to; the
+      // file's close after its content was read shows nothing of either.
+      knownIds_.restsOn(watch.calls().without("close"));
       if (code == 0) {
         knownIds_.passed();
         continue;

@@ -90,7 +90,8 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
             << "\n";
     CF::StringSequence_var dcdNames = new CF::StringSequence;
     XMLUtilsInterface xml;
-    // The DCD's read and the attribute's: what the match compares.
+    // The DCD's read and the attribute's: what the match compares. The DCD's close after its
+    // content was read shows nothing of either.
     const CommunicationWatch compared;
     if ((code = xml.getServiceComponentInstantiationUsageNames(dcdPath, dcdNames, results)) != 0) {
       LogErrorMessage(code, results);
@@ -119,8 +120,8 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
       results << CLogMsg::ERR
               << "There are no Services registered with this DeviceManager, but there are "
                  "Services listed in the DCD.\n";
-      const CallJudgement::Verdict failed =
-          CallJudgement::Verdict::Failed.restsOn(dcdFound).restsOn(compared);
+      const CallJudgement::Verdict failed = CallJudgement::Verdict::Failed.restsOn(dcdFound).restsOn(
+          compared.calls().without("close"));
       CallJudgement::report(results, "OE0474", failed);
       CallJudgement::report(results, "OE0472", failed);
       return Codes::kRegisteredServicesEmpty;
@@ -131,7 +132,7 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
     for (CORBA::ULong i = 0; i < services->length(); ++i)
       names.push_back(services[i].serviceName.in());
     VerdictBasis basis = dcdFound;
-    basis.add(compared.calls());
+    basis.add(compared.calls().without("close"));
     return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis);
   }
 };

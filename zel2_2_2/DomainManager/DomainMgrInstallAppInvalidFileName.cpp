@@ -26,15 +26,6 @@ namespace {
 using Codes = DomainManagerStatusTable;
 
 const char* const kTestName = "DomainManager installApplication InvalidFileName";
-
-// A case's installApplication alone: the uninstall-first precaution's reads and the log's mark
-// made before it show nothing of the refusal.
-VerdictBasis installationOf(const VerdictBasis& step) {
-  VerdictBasis installation;
-  for (const RadioCall& call : step.calls)
-    if (call.operation == "installApplication") installation.add(call);
-  return installation;
-}
 const char* const kMountPoint = "/kivoFileSystem";
 const char* const kDirectory = "/Zel2_2_2/DomainManagerXML";
 const char* const kValidSad = "/kivoValidApplicationVax.sad.xml";

@@ -87,7 +87,7 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
             if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
           },
           unanswered);
-      installations.add(installing.calls());
+      installations.add(installationOf(installing.calls()));
       if (code == 0 && logChecks && L.top() == 0) {
         results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
         CosLwLog::RecordId mark = nextRecordId;

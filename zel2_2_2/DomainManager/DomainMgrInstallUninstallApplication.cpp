@@ -186,12 +186,12 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     mayBeInstalled = answer == CallJudgement::Answer::Unanswered ||
                      answer == CallJudgement::Answer::Raised ||
                      answer == CallJudgement::Answer::ValueRefused;
+    const VerdictBasis installation = installationOf(installing.calls());
     if (!installed && CallJudgement::answered(answer)) {
       results << CLogMsg::ERR << "The radio refused to install a valid application.\n";
       CallJudgement::report(results, "OE0259",
-                            CallJudgement::Verdict::Failed.restsOn(installing));
+                            CallJudgement::Verdict::Failed.restsOn(installation));
     }
-    const VerdictBasis installation = installing.calls();
     if (installed) {
       if (eventsReady)
         events = consumer->eventsOnceSeen(ObjectEventSeen::added(

@@ -33,6 +33,13 @@ uint32_t InstallationTest::RunTest(char* params, CResultsString& results) {
   return status;
 }
 
+VerdictBasis InstallationTest::installationOf(const VerdictBasis& step) {
+  VerdictBasis installation;
+  for (const RadioCall& call : step.calls)
+    if (call.operation == "installApplication") installation.add(call);
+  return installation;
+}
+
 uint32_t InstallationTest::installAfterMark(const std::string& profileFileName, bool uninstallFirst,
                                             const std::function<void()>& mark,
                                             CF::ErrorNumberType& errorNumber, std::string& message,

@@ -9,6 +9,7 @@
 #include "CResultsString.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/CallJudgement.h"
+#include "VerdictBasis.h"
 
 class InstallationTest : public TestDomainManager {
  public:
@@ -31,6 +32,10 @@ class InstallationTest : public TestDomainManager {
                             const std::function<void()>& mark, CF::ErrorNumberType& errorNumber,
                             std::string& message, CallJudgement::Answer& answer,
                             CResultsString& results);
+
+  // A case's installApplication alone, of the calls its installAfterMark made: the uninstall-first
+  // precaution's reads and the log's mark made before it show nothing of the refusal.
+  static VerdictBasis installationOf(const VerdictBasis& step);
 
   // The radio installed profileFileName although it should have refused it, may have installed
   // it while it left the call unanswered, or the test could not uninstall it by its SAD's id: finds
