@@ -98,7 +98,7 @@ grep -q "Requirements with no verdict: OE0729" "$work/compliant/log-full.txt" ||
 run fault 1 --fault identifierNotDmdId --tests "$short" --exclude compositeDevice
 holds fault "kivo-run: 4 of the tests"
 holds fault "exit 1: a requirement FAILED"
-"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=4 passed=2 \
+"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=4 passed=3 \
   "failure=FAILED: OE0214" "failure=identifier doesn't match the DMD" \
   "failure=The test's lines, every level:" "failure=INF: "
 
