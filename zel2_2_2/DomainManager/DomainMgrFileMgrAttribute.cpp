@@ -65,7 +65,11 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
         VerdictBasis shown = attributeRead;
         const bool mounted = checkMounts(status, shown, results);
         const CommunicationWatch dmdLook;
-        const Identity identity = mounted ? Identity::Domains : holdsDmd(fileMgr.in(), results);
+        // A look at the mounts the radio left unanswered may have missed the mount that shows
+        // it: whose FileManager it is stays unknown.
+        const Identity identity = mounted                ? Identity::Domains
+                                  : mounts.unanswered() ? unansweredLook(results)
+                                                        : holdsDmd(fileMgr.in(), results);
         // Not the domain's: the status stays that of the mount not found in it.
         if (identity == Identity::Other) {
           shown.add(mounts.calls());
@@ -95,6 +99,13 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
     basis.add(mounts.calls());
     reportPrimary(results, "OE0219", static_cast<uint32_t>(status.top()), basis);
     reportPrimary(results, "OE0232", static_cast<uint32_t>(status.top()), basis);
+  }
+
+  static Identity unansweredLook(CResultsString& results) {
+    results << CLogMsg::WRN
+            << "A call of the look for the DeviceManagers' FileSystems in the fileMgr went "
+               "unanswered: whether the fileMgr is the domain's FileManager is not known.\n";
+    return Identity::Unknown;
   }
 
   // Whether a FileManager that mounts none of the device managers' file systems is the domain's

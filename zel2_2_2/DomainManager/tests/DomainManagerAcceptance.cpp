@@ -191,7 +191,7 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary({"FileMgrManagersNotImplemented", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersNotImplemented}, 0x10007,
                    {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", FAILED}, {"OE0232", FAILED}}}, {{"OE0204", FAILED}}),
     withSecondary({"FileMgrManagersUnanswered", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersUnanswered}, 0x10007,
-                   {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}}, {{"OE0204", UNTESTED}}),
+                   {{"OE0210", UNTESTED}, {"OE0211", UNTESTED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}}, {{"OE0204", UNTESTED}}),
     showingNone({"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
                  RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
                 {"Invalid Error Number"}),
