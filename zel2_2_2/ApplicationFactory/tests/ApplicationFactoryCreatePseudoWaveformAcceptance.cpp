@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
+#include "CreatePseudoWaveformPairs.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
@@ -15,12 +16,7 @@ namespace {
 const char* const kCreate = "ApplicationFactory create PseudoWaveform";
 
 const RequirementPairs kPairs = {
-    {kCreate, {"OE0158",      "OE0161",      "OE0161-C025", "OE0162",      "OE0163",      "OE0166",
-               "OE0167",      "OE0172",      "OE0173",      "OE0174",      "OE0176",      "OE0177",
-               "OE0178",      "OE0179",      "OE0183",      "OE0185",      "OE0186",      "OE0190",
-               "OE0190-C028", "OE0190-C029", "OE0190-C030", "OE0190-C031", "OE0190-C032", "OE0206",
-               "OE0710",      "OE0710-C130", "OE0710-C131", "OE0749",      "OE0750",      "OE0751",
-               "OE0751-C138", "OE0751-C139", "OE0752",      "OE0752-C140"}},
+    {kCreate, createPseudoWaveformRequirements()},
 };
 
 // What the ObjectAdded event of the creation decides.

@@ -1,6 +1,5 @@
 #include "wf/ComponentRunTest/ApplicationDump.h"
 
-#include <new>
 #include <string>
 
 #include "CoreStatusCodes.h"
@@ -51,19 +50,9 @@ uint32_t findComponents(const std::string& name, std::vector<ComponentInfo>& com
   CallJudgement::failRefusedStep(results, "OE0126", status, implementationsRead);
   if (status != 0) return status;
   for (CORBA::ULong i = 0; i < implementations->length(); ++i) {
-    try {
-      ComponentInfo info(application, implementations[i].componentId.in(),
-                         implementations[i].elementId.in(), sad);
-      info.getImplPropertyPathName(results);
-      info.getSPDPropertyPathName(results);
-      info.getSCDPropertyPathName(results);
-      info.isSCACompliant(results);
-      results << CLogMsg::DBG << info.toString();
-      components.push_back(info);
-    } catch (const std::bad_alloc&) {
-      results << CLogMsg::ERR << "Failed to create object for component!"
-              << "\n   component id: '" << implementations[i].componentId.in() << "'\n";
-    }
+    ZelUtils::addComponentInfo(components, results, application,
+                               implementations[i].componentId.in(),
+                               implementations[i].elementId.in(), sad);
   }
   results << CLogMsg::DBG << "Found " << static_cast<unsigned int>(components.size())
           << " components\n";

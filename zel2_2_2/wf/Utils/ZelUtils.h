@@ -60,9 +60,10 @@ uint32_t initApplicationContext(std::string name, std::string& sadFile,
 uint32_t findApplicationComponents(std::string name, std::vector<ComponentInfo>& components,
                                    CResultsString& results);
 // No trace.
+// sadFile as ComponentInfo takes it.
 void addComponentInfo(std::vector<ComponentInfo>& components, CResultsString& results,
                       ApplicationInterface& application, const std::string& componentId,
-                      const std::string& elementId);
+                      const std::string& elementId, const std::string& sadFile = "");
 uint32_t getComponentNamingContexts(ApplicationInterface application,
                                     CF::Application::ComponentElementSequence_var& contexts,
                                     CResultsString& results);

@@ -267,9 +267,9 @@ uint32_t findApplicationComponents(std::string name, std::vector<ComponentInfo>&
 
 void addComponentInfo(std::vector<ComponentInfo>& components, CResultsString& results,
                       ApplicationInterface& application, const std::string& componentId,
-                      const std::string& elementId) {
+                      const std::string& elementId, const std::string& sadFile) {
   try {
-    ComponentInfo info(application, componentId, elementId);
+    ComponentInfo info(application, componentId, elementId, sadFile);
     info.getImplPropertyPathName(results);
     info.getSPDPropertyPathName(results);
     info.getSCDPropertyPathName(results);
