@@ -132,9 +132,13 @@ class FileManagerCopy : public FileMgr {
 
     bool copiedMade = false;
     bool found = false;
+    const CommunicationWatch lookWatch;
     const uint32_t looked = fileUtility.lookFor(fileManager, tree.copied, found, results, true);
+    const FileUtility::Look look = looked == 0              ? FileUtility::Look::Answered
+                                   : lookWatch.unanswered() ? FileUtility::Look::Unanswered
+                                                            : FileUtility::Look::Refused;
     if ((looked != 0 || !found) &&
-        !fileUtility.shownByList(fileManager, tree.copied, CF::FileSystem::DIRECTORY, looked != 0,
+        !fileUtility.shownByList(fileManager, tree.copied, CF::FileSystem::DIRECTORY, look,
                                  results) &&
         (code = fileUtility.makeDirectory(fileManager, tree.copied, copiedMade, results, true)) !=
             0)

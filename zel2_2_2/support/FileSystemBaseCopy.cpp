@@ -192,9 +192,11 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
     // A directory exists does not show may be there all the same: list tells before a mkdir.
     const CommunicationWatch listed;
     const bool shown =
-        found ||
-        fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY, asked != 0,
-                                results);
+        found || fileUtility.shownByList(fileSystem, directory.name, CF::FileSystem::DIRECTORY,
+                                         asked == 0          ? FileUtility::Look::Answered
+                                         : look.unanswered() ? FileUtility::Look::Unanswered
+                                                             : FileUtility::Look::Refused,
+                                         results);
     if (!shown && (listed.unanswered() || listed.raised()))
       results << CLogMsg::WRN << "list() of '" << directory.name << "' "
               << (listed.unanswered() ? "did not come back with an answer"

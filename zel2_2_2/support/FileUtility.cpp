@@ -679,12 +679,12 @@ std::optional<bool> FileUtility::listShows(FileSystemInterface& fileSystem,
 }
 
 bool FileUtility::shownByList(FileSystemInterface& fileSystem, const std::string& name,
-                              CF::FileSystem::FileType kind, bool lookFailed,
-                              CResultsString& results) {
+                              CF::FileSystem::FileType kind, Look look, CResultsString& results) {
   if (listShows(fileSystem, name, kind) != true) return false;
-  if (lookFailed) {
-    results << CLogMsg::INF << "exists() of '" << name << "' was refused or left unanswered, "
-            << "not answered false; list() shows it there: it is not made again.\n";
+  if (look != Look::Answered) {
+    results << CLogMsg::INF << "exists() of '" << name << "' was "
+            << (look == Look::Refused ? "refused" : "left unanswered")
+            << ", not answered false; list() shows it there: it is not made again.\n";
     return true;
   }
   results << CLogMsg::INF << "list() shows '" << name << "' there: it is not made again.\n";

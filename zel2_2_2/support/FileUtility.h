@@ -125,10 +125,11 @@ class FileUtility {
   // Whether name, which a look through exists did not show before a step that makes it, is there
   // all the same as list shows it (of that kind): the step then is not made. A miss below a mount
   // another client took away and brought back is put to the MountAwayCheck, which says so. A look
-  // that failed (lookFailed: refused, or unanswered) missed nothing: a mount gone would have had
-  // it answered false, so it is not put to the check, and the line says the look failed.
+  // that failed (refused, or unanswered) missed nothing: a mount gone would have had it answered
+  // false, so it is not put to the check, and the line says how the look failed.
+  enum class Look { Answered, Refused, Unanswered };
   bool shownByList(FileSystemInterface& fileSystem, const std::string& name,
-                   CF::FileSystem::FileType kind, bool lookFailed, CResultsString& results);
+                   CF::FileSystem::FileType kind, Look look, CResultsString& results);
   // What a look of the station's own at a file gives: its sizeOf and the octets read back.
   struct HeldOctets {
     CORBA::ULongLong sizeOf = 0;

@@ -121,7 +121,7 @@ std::vector<AcceptanceRow> rows() {
     // is judged.
     givingSecondary(showingNone(showingOnce(underRules({"CopyCopiedLookRefused", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
                                                        {"CF::FileManager exists 8 raise BAD_PARAM COMPLETED_NO"}),
-                                            {"exists() of '/data/kivo_copied_directory' was refused or left unanswered"}),
+                                            {"exists() of '/data/kivo_copied_directory' was refused, not answered false"}),
                                 {"went and came back", "Passing over /data"}),
                     {{"OE0538", FAILED}}),
     // The parent directory the copy test made, refused its removal at clean-up: a warning names it.
