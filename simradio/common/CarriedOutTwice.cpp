@@ -1,8 +1,24 @@
 #include "common/CarriedOutTwice.h"
 
+#include "common/OperationTypes.h"
 #include "common/ServedCall.h"
 
 namespace simradio {
+
+namespace {
+
+// A File's read that found nothing (its pointer at the end) moved no pointer and changed nothing:
+// run twice after a read to the end, the second run is no change at all.
+bool readNothing(ServedCall& call) {
+  if (call.type() != OperationTypes::find("CF::File", "read")) return false;
+  const MarshalledValues results = call.results();
+  cdrMemoryStream data = results.reader();
+  CORBA::ULong length = 0;
+  length <<= data;
+  return length == 0;
+}
+
+}  // namespace
 
 void CarriedOutTwice::carryOut(ServedCall& call) {
   call.keepArguments();
@@ -10,12 +26,14 @@ void CarriedOutTwice::carryOut(ServedCall& call) {
   // nothing to act on and the client gets the exception as the radio raised it.
   call.run();
   const MarshalledValues first = call.results();
-  call.markActed();
   call.restoreArguments();
+  bool changed = true;
   try {
     call.run();
+    changed = !readNothing(call);
   } catch (...) {
   }
+  if (changed) call.markActed();
   call.answer(first);
 }
 

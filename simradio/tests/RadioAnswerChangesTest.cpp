@@ -106,6 +106,28 @@ class RadioAnswerChangesTest : public RadioTest {
     bool acted = true;
   };
 
+  // Reads `length` octets of a file holding "ab", then the pointer, then one octet more.
+  static Answers readTwoOctetFile(CORBA::ULong length) {
+    CF::FileSystem_var fs = dataFileSystem();
+    CF::File_var written = fs->create("/r");
+    CF::OctetSequence ab;
+    ab.length(2);
+    ab[0] = 'a';
+    ab[1] = 'b';
+    written->write(ab);
+    written->close();
+    CF::File_var file = fs->open("/r", true);
+    Answers answers;
+    for (CORBA::ULong n : {length, CORBA::ULong(1)}) {
+      CF::OctetSequence_var data;
+      file->read(data.out(), n);
+      answers.emplace_back(reinterpret_cast<const char*>(data->get_buffer()), data->length());
+      if (answers.size() == 1) answers.push_back(std::to_string(file->filePointer()));
+    }
+    file->close();
+    return answers;
+  }
+
   static Answers replaced(Answers answers, std::size_t at, const std::string& value) {
     answers.at(at) = value;
     return answers;
@@ -291,6 +313,21 @@ TEST_F(RadioAnswerChangesTest, ACallCarriedOutTwiceAnswersTheFirstRun) {
          EXPECT_EQ((Answers{"", "2", "2"}), plain);
          EXPECT_EQ((Answers{"", "4", "4"}), changed);
        }},
+      // Read again from where the first read left the pointer: the client's next read misses it.
+      {"CF::File read first twice",
+       [] { return readTwoOctetFile(1); },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_EQ((Answers{"a", "1", "b"}), plain);
+         EXPECT_EQ((Answers{"a", "2", ""}), changed);
+       }},
+      // A read to the end, run again, reads nothing and moves nothing: no change at all.
+      {"CF::File read first twice",
+       [] { return readTwoOctetFile(3); },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_EQ((Answers{"ab", "2", ""}), plain);
+         EXPECT_EQ(plain, changed);
+       },
+       false},
       // A refusal changed nothing: it is the answer, and the change has nothing to act on.
       {"CF::FileSystem remove first twice",
        [] {
