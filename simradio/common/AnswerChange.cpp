@@ -1,5 +1,7 @@
 #include "common/AnswerChange.h"
 
+#include <string>
+
 #include "common/CarriedOutTwice.h"
 #include "common/OldAnswers.h"
 #include "common/ServedCall.h"
@@ -23,6 +25,16 @@ constexpr KindWord kKinds[] = {
     {Kind::Twice, "twice"},
     {Kind::Value, "value"},
 };
+
+// Reads that change nothing on the object asked: an attribute's, a log's get_ operations, and the
+// looks at a file system, a file's size and a resource's properties.
+bool isRead(const ServedCall& call) {
+  const std::string operation = call.operation();
+  if (operation.rfind("_get_", 0) == 0 || operation.rfind("get_", 0) == 0) return true;
+  for (const char* read : {"sizeOf", "exists", "list", "getMounts", "query"})
+    if (operation == read) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -83,6 +95,26 @@ void AnswerChange::carryOut(ServedCall& call) const {
     case Kind::AnotherObject: {
       const ServedObjects::Held other = ServedObjects::another(call.servant());
       if (!other) return call.run();
+      if (isRead(call)) {
+        // A read changes nothing: the called object is asked too, and another's answer that is the
+        // same as its own is no change at all.
+        bool ownAnswered = false;
+        MarshalledValues own;
+        try {
+          call.run();
+          own = call.results();
+          ownAnswered = true;
+        } catch (...) {
+        }
+        try {
+          call.runOn(other.get());
+        } catch (...) {
+          call.markActed();
+          throw;
+        }
+        if (!ownAnswered || call.results() != own) call.markActed();
+        return;
+      }
       call.markActed();
       return call.runOn(other.get());
     }

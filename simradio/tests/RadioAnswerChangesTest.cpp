@@ -128,6 +128,27 @@ class RadioAnswerChangesTest : public RadioTest {
     return answers;
   }
 
+  // Opens a file holding "ab" twice, reads `length` octets of the first, and answers the second's
+  // pointer.
+  static Answers pointersOfTwoFiles(CORBA::ULong length) {
+    CF::FileSystem_var fs = dataFileSystem();
+    CF::File_var written = fs->create("/p");
+    CF::OctetSequence ab;
+    ab.length(2);
+    ab[0] = 'a';
+    ab[1] = 'b';
+    written->write(ab);
+    written->close();
+    CF::File_var first = fs->open("/p", true);
+    CF::File_var second = fs->open("/p", true);
+    CF::OctetSequence_var data;
+    if (length > 0) first->read(data.out(), length);
+    Answers answers{std::to_string(second->filePointer())};
+    first->close();
+    second->close();
+    return answers;
+  }
+
   static Answers replaced(Answers answers, std::size_t at, const std::string& value) {
     answers.at(at) = value;
     return answers;
@@ -214,6 +235,17 @@ TEST_F(RadioAnswerChangesTest, AnotherObjectCarriesTheCallOutInPlaceOfTheCalledO
          const std::set<std::string> managers(plain.begin() + 3, plain.end());
          EXPECT_EQ(1u, managers.count(changed[1])) << changed[1];
        }},
+      // Two Files of one name: the other's pointer answers for the one asked, a read apart or
+      // the same, and the same is no change.
+      {"CF::File _get_filePointer first another-object",
+       [] { return pointersOfTwoFiles(1); },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_EQ((Answers{"0"}), plain);
+         EXPECT_EQ((Answers{"1"}), changed);
+       }},
+      {"CF::File _get_filePointer first another-object",
+       [] { return pointersOfTwoFiles(0); },
+       [](const Answers& plain, const Answers& changed) { EXPECT_EQ(plain, changed); }, false},
       // There is one DomainManager: nothing else can carry the call out.
       {"CF::DomainManager _get_identifier first another-object",
        [] {

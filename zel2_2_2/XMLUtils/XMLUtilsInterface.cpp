@@ -54,13 +54,15 @@ uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,
     results << CLogMsg::INF << "An error occurred opening and reading " << input << ".\n";
     return status;
   }
-  // The queries below refuse text that is no XML without a word for the operator; a profile the
-  // radio's read handed over so is its read's to answer for, whatever the file holds.
-  if (!isXmlText(contents))
-    results << CLogMsg::WRN << "What the read of " << input << " answered is no XML document: "
-            << "the station cannot look into it.\n";
+  // openFile said so when the octets read are no XML document.
   xml.swap(contents);
   return 0;
+}
+
+bool XMLUtilsInterface::answeredNoXml(const std::string& fileName, const std::string& octets) {
+  if (!endsWith(fileName, ".xml")) return false;
+  const auto first = octets.find_first_not_of(kWhitespace);
+  return first == std::string::npos || octets[first] != '<';
 }
 
 uint32_t XMLUtilsInterface::readXML(const std::string& input, std::string& xml,

@@ -41,6 +41,10 @@ class XMLUtilsInterface {
   uint32_t readXML(const std::string& input, std::string& xml, CF::FileSystem_ptr fileSystem,
                    CResultsString& results);
   uint32_t readXML(const std::string& input, std::string& xml, CResultsString& results);
+  // Whether octets read from `fileName`, a ".xml" file, cannot be an XML document: nothing but
+  // white space before their first '<'. Such a read may have answered other octets than the file
+  // holds, and nothing tells it from a file that holds them.
+  static bool answeredNoXml(const std::string& fileName, const std::string& octets);
   // Chooses the local DTD for the text's root element (the DOCTYPE's, else the first element's).
   uint32_t identifyRoot(const std::string& xml, CResultsString& results);
   // Appends {node name, node value} for each node `xpath` selects from the first node

@@ -664,13 +664,21 @@ uint32_t DomainManagerInterface::openFile(const std::string& fileName, std::stri
       reportOfRadio("OE0511", returned(status, readWatch), readWatch);
       unread("content (read)", status, readWatch);
     } else if (data->length() == size) {
-      // Each answer is judged by the other: the size the read bore out, the octets the size
-      // promised.
-      const CallJudgement::Verdict agreed =
-          CallJudgement::Verdict::Passed.restsOn(sizeWatch).restsOn(readWatch);
-      reportOfRadio("OE0520", agreed, sizeWatch);
-      reportOfRadio("OE0511", agreed, readWatch);
       contents.append(reinterpret_cast<const char*>(data->get_buffer()), data->length());
+      if (XMLUtilsInterface::answeredNoXml(fileName, contents)) {
+        // The queries that take the profile refuse it without a word for the operator; whether the
+        // file or the read's answer holds the wrong octets, nothing here tells.
+        results << CLogMsg::WRN << "What the read of " << fileName << " answered is no XML "
+                << "document: the station cannot look into it, and neither read() nor sizeOf() "
+                << "gets a verdict from it.\n";
+      } else {
+        // Each answer is judged by the other: the size the read bore out, the octets the size
+        // promised.
+        const CallJudgement::Verdict agreed =
+            CallJudgement::Verdict::Passed.restsOn(sizeWatch).restsOn(readWatch);
+        reportOfRadio("OE0520", agreed, sizeWatch);
+        reportOfRadio("OE0511", agreed, readWatch);
+      }
     } else {
       // Either answer may be the wrong one: neither is charged, and the file is not handed on.
       if (readWatch.reachedRadio())
