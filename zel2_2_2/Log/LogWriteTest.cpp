@@ -150,6 +150,7 @@ uint32_t LogWriteTest::writeTestSet(int set, std::size_t entry, SetWritten& setW
     }
     setWritten.countBefore = mark.count;
     setWritten.nextId = mark.nextId;
+    setWritten.unsettled = mark.unsettled;
   }
   results << CLogMsg::INF << variant.writingLine;
   const std::vector<int> producers = producersOf(set);
@@ -194,7 +195,9 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
                                        CResultsString& results) {
   results << CLogMsg::INF << variant.validatingLine;
   CosLwLog::RecordId currentId = setWritten.nextId;
-  CORBA::ULong howMany = static_cast<CORBA::ULong>(setWritten.increase);
+  // An unsteady mark leaves up to that many of the increase's records behind the window the
+  // increase alone spans: the window is widened by as many, and the set looked for in it.
+  CORBA::ULong howMany = static_cast<CORBA::ULong>(setWritten.increase + setWritten.unsettled);
   CosLwLog::LogRecordSequence_var records;
   if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
@@ -206,7 +209,8 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
     fail(0);
     return variant.incorrectCode;
   }
-  if (records->length() != setWritten.increase) {
+  if (records->length() < setWritten.increase ||
+      records->length() > setWritten.increase + setWritten.unsettled) {
     results << CLogMsg::ERR << "Unexpected count of records from retrieve_records.\n";
     results << CLogMsg::DBG << "Expecting " << setWritten.increase << " but retrieved "
             << records->length() << ".\n";

@@ -89,6 +89,8 @@ class LogWriteTest : public StagedLogTest {
     CosLwLog::RecordId nextId = 0;
     CORBA::ULongLong written = 0;
     CORBA::ULongLong increase = 0;
+    // Records past nextId the count may already hold: the mark could not be taken steady.
+    CORBA::ULongLong unsettled = 0;
     long writeTime = 0;
   };
   // The count and the next record's id, then the set written in one call. A write the log refused

@@ -1065,7 +1065,11 @@ uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results) {
       return status;
     CosLwLog::RecordId again = 0;
     if (const uint32_t status = getLastRecordId(again, results)) return status;
-    if (again == mark.nextId) return 0;
+    if (again == mark.nextId) {
+      mark.unsettled = 0;
+      return 0;
+    }
+    mark.unsettled = again > mark.nextId ? again - mark.nextId : 0;
     results << CLogMsg::DBG << "Another record was written meanwhile; the log is read again.\n";
   }
   return 0;

@@ -178,11 +178,13 @@ class NewLogBase : public CBaseTest {
   uint32_t recheckNextRecordId(CResultsString& results);
   // The id the next record will get with the log's record count and current size at that id: read
   // between two readings of the id that agree, so that no record another producer wrote in
-  // between is counted but not past the id. After five disagreeing tries, the last reading.
+  // between is counted but not past the id. After five disagreeing tries, the last reading, with
+  // how far the id moved during it: that many records past the id may already be in the count.
   struct Mark {
     CosLwLog::RecordId nextId = 0;
     CORBA::ULongLong count = 0;
     CORBA::ULongLong size = 0;
+    CosLwLog::RecordId unsettled = 0;
   };
   uint32_t markLog(Mark& mark, CResultsString& results);
   // Every record of the log; records stays empty for an empty log.
