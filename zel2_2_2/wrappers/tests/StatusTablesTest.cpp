@@ -53,7 +53,7 @@ const Family kFamilies[] = {
     {"Port", PortStatusTable::family, 17, 0x100000, 0x100010},
     {"TestableObject", TestableObjectStatusTable::family, 6, 0xF0000, 0xF000D},
     {"Resource", ResourceStatusTable::family, 20, 0x90001, 0x90015},
-    {"Device", DeviceStatusTable::family, 62, 0x60002, 0x60046},
+    {"Device", DeviceStatusTable::family, 63, 0x60002, 0x60047},
     {"AggregateDevice", AggregateDeviceStatusTable::family, 13, 0x140001, 0x14000F},
     {"LoadableDevice", LoadableDeviceStatusTable::family, 23, 0x160002, 0x160019},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
