@@ -381,11 +381,27 @@ CallJudgement::Verdict PiloCommon::judgeFailedProfile(uint32_t status, ProfileFo
 uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
                                                   CF::FileSystem_ptr fileSystem,
                                                   CResultsString& results) {
+  XMLUtilsInterface xml;
+  return validateWalk(xml, fileName, type, fileSystem, results);
+}
+
+uint32_t PiloCommon::validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
+                                                  CF::FileSystem_ptr fileSystem,
+                                                  bool& referencesFound, CResultsString& results) {
+  XMLUtilsInterface xml;
+  xml.followDepartures();
+  const uint32_t status = validateWalk(xml, fileName, type, fileSystem, results);
+  referencesFound = status == 0 || xml.failedOnlyByDepartures();
+  return status;
+}
+
+uint32_t PiloCommon::validateWalk(XMLUtilsInterface& xml, const std::string& fileName,
+                                  XMLFileType type, CF::FileSystem_ptr fileSystem,
+                                  CResultsString& results) {
   const char* const operation = "PiloCommon::validateXMLFileAndReferences";
   ZelUtils::traceEntering(operation, __FILE__, __LINE__, results);
   results << CLogMsg::INF << "Validate XML of " << fileName
           << " and all SCA XML references found in the XML." << endl;
-  XMLUtilsInterface xml;
   const CommunicationWatch watch;
   const uint32_t status = xml.validateXML(fileName, type, fileSystem, results);
   if (status != 0) {

@@ -15,6 +15,7 @@
 
 class DeviceInterface;
 class DeviceManagerInterface;
+class XMLUtilsInterface;
 
 class PiloCommon {
  public:
@@ -71,6 +72,12 @@ class PiloCommon {
                                         CF::FileSystem_ptr fileSystem, CResultsString& results);
   uint32_t validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
                                         CResultsString& results);
+  // The same walk going on through files that are well-formed but depart from their DTDs (each
+  // still fails the validation, and is named); `referencesFound` tells that every file the walk
+  // reached was found and followed, whatever their form.
+  uint32_t validateXMLFileAndReferences(const std::string& fileName, XMLFileType type,
+                                        CF::FileSystem_ptr fileSystem, bool& referencesFound,
+                                        CResultsString& results);
 
   // 0 equal; 0x10015 kinds differ, 0x10016 a value cannot be read, 0x10017 not equal (a NaN is
   // equal to nothing), 0x10018 a kind it cannot compare.
@@ -81,6 +88,9 @@ class PiloCommon {
 
  private:
   PiloCommon() = default;
+  // The walk of validateXMLFileAndReferences with that reader; OE0588 on its outcome.
+  uint32_t validateWalk(XMLUtilsInterface& xml, const std::string& fileName, XMLFileType type,
+                        CF::FileSystem_ptr fileSystem, CResultsString& results);
 };
 
 // The integer kinds (short, long, their unsigned forms, char, octet) compared with value; any

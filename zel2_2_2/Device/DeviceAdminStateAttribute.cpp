@@ -84,8 +84,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   uint32_t deviceAdminStateAttribute(const std::string& deviceManagerId,
                                      const std::string& deviceId, CResultsString& results) {
     results << CLogMsg::INF << "Finding Device to test.\n";
+    const CommunicationWatch search;
     if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
-      LogErrorMessage(status, results);
+      LogErrorMessage(whyNotFound(status, deviceId, search, results), results);
       results << CLogMsg::ERR << "The Device to test was not found.\n";
       return Codes::kTestAborted;
     }

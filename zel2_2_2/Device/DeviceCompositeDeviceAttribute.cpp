@@ -64,7 +64,11 @@ class DeviceCompositeDeviceAttribute : public DeviceTestBase {
   uint32_t judgeCompositeDevice(const std::string& deviceManagerId, const std::string& deviceId,
                                 bool isParent, CResultsString& results) {
     results << CLogMsg::INF << "Finding Device " << deviceId << "." << endl;
-    if (findTestObjects(deviceManagerId, deviceId, results) != 0) return Codes::kTestAborted;
+    const CommunicationWatch search;
+    if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
+      LogErrorMessage(whyNotFound(status, deviceId, search, results), results);
+      return Codes::kTestAborted;
+    }
 
     results << CLogMsg::INF << "Retrieving the Device's compositeDevice attribute." << endl;
     CF::AggregateDevice_var composite;

@@ -35,10 +35,9 @@ class DeviceLabelAttribute : public DeviceTestBase {
     results << CLogMsg::INF << "Finding Test Objects.\n";
     const CommunicationWatch search;
     if (const uint32_t status = findTestObjects(deviceManagerId, deviceId, results)) {
-      LogErrorMessage(status, results);
+      LogErrorMessage(whyNotFound(status, deviceId, search, results), results);
       results << CLogMsg::ERR << "Test Objects were not found.\n"
               << "An error occurred while finding the Device.\n";
-      if (status == Codes::kNotFound && !search.unanswered()) sayWhetherListed(deviceId, results);
       return Codes::kTestAborted;
     }
     results << CLogMsg::INF << "Testing the Device label Attribute.\n"
@@ -61,19 +60,6 @@ class DeviceLabelAttribute : public DeviceTestBase {
   }
 
  private:
-  // A device its DCD places that its manager does not list is missing from the list, which is
-  // another attribute's to judge: the operator learns which it is.
-  void sayWhetherListed(const std::string& deviceId, CResultsString& results) {
-    DeviceInterface placed;
-    uint32_t code = 0;
-    if (PlacedDevice::find(domainManager, deviceId, placed, code, results) !=
-        PlacedDevice::Outcome::NotRegistered)
-      return;
-    results << CLogMsg::WRN << "The Device " << deviceId << ", which its DeviceManager's DCD "
-            << "places, is missing from its DeviceManager's registeredDevices: its label is not "
-            << "judged.\n";
-  }
-
   // The usagename the DCD gives the instantiation of that id; "" when none has it.
   uint32_t dcdUsageName(const std::string& deviceId, std::string& usageName,
                         CResultsString& results) {

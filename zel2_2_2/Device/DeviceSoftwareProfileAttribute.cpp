@@ -75,7 +75,9 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
   void checkSoftwareProfile(const std::string& deviceManagerId, const std::string& deviceId,
                             TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Finding Test Objects.\n";
-    if (status.push(findTestObjects(deviceManagerId, deviceId, results)) != 0) {
+    const CommunicationWatch search;
+    if (const uint32_t found = findTestObjects(deviceManagerId, deviceId, results)) {
+      status.push(whyNotFound(found, deviceId, search, results));
       status.push(Codes::kTestAborted);
       return;
     }

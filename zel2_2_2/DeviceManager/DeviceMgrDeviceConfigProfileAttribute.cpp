@@ -105,15 +105,25 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF
             << "Verify the filename referenced by the profile element is valid XML for a DCD\n"
             << "and all XML files referenced by this file, are valid XML using the correct DTD.\n";
-    code = common.validateXMLFileAndReferences(fileName, DCD_FILE, fileSystem.in(), results);
-    if (code == 0) {
-      results << CLogMsg::INF << "The profile file and all files referenced from the profile "
-              << "are valid and exist in the domain manager's FileManager.\n";
+    // Whether the files exist does not rest on their form: a file that departs from its DTD fails
+    // OE0588 and is read as it stands for the files it references.
+    bool referencesFound = false;
+    code = common.validateXMLFileAndReferences(fileName, DCD_FILE, fileSystem.in(),
+                                               referencesFound, results);
+    if (code == 0 || referencesFound) {
+      if (code == 0)
+        results << CLogMsg::INF << "The profile file and all files referenced from the profile "
+                << "are valid and exist in the domain manager's FileManager.\n";
+      else
+        results << CLogMsg::ERR << "The profile file and all files referenced from the profile "
+                << "exist in the device manager's file system, but some do not validate against "
+                << "their DTDs.\n";
       // The attribute, and the reads of the files it names through the device manager's fileSys;
       // a file's close after its content was read shows nothing of either.
       CallJudgement::report(results, "OE0470",
                             CallJudgement::Verdict::Passed.restsOn(profileRead)
                                 .restsOn(validating.calls().without("close")));
+      if (code != 0) LogErrorMessage(code, results);
     } else if (code == DomainCodes::kFileDoesNotExist) {
       results << CLogMsg::ERR << "One or more files referenced from the profile "
               << "do not exist in the domain manager's FileManager.\n";

@@ -182,19 +182,6 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     return status;
   }
 
-  // A profile that departs from its DTD is read all the same, and the departure named.
-  static void readAsItStands(XMLUtilsInterface& xml) {
-    xml.handler.keepValidityErrors = true;
-    xml.handler.validityErrors.clear();
-  }
-  static void warnDeparture(XMLUtilsInterface& xml, const std::string& file,
-                            CResultsString& results) {
-    if (xml.handler.validityErrors.empty()) return;
-    results << CLogMsg::WRN << file << " does not validate against its DTD ("
-            << xml.handler.validityErrors.front() << "); it is read as it stands.\n";
-    xml.handler.validityErrors.clear();
-  }
-
   // An identifier no DCD can hold needs no DCD: judged whatever the DCD's reading gave.
   void testNotAnInstantiationId(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF << "Test getComponentImplementationId() with a non-UUID string."
@@ -229,13 +216,13 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
     if (status.push(deviceManager.fileSys(fileSystem, results)) != 0) return;
     CF::Properties instantiations;
     CF::Properties files;
-    readAsItStands(xml);
+    xml.readAsItStands();
     const bool unread =
         status.push(xml.getComponentInstantiationIdsandComponentFileRefs(
             dcdFile, instantiations, fileSystem.in(), results)) != 0 ||
         status.push(xml.getDeviceConfigurationComponentFiles(dcdFile, files, fileSystem.in(),
                                                              results)) != 0;
-    warnDeparture(xml, dcdFile, results);
+    xml.warnDeparture(dcdFile, results);
     if (unread) return;
 
     std::string spdFile;
@@ -271,10 +258,10 @@ class TestDeviceMgrGetComponentImplementationId : public DeviceManagerTestBase {
                               const std::string& answer, CF::FileSystem_ptr fileSystem,
                               CResultsString& results) {
     std::vector<ImplementationElement> implementations;
-    readAsItStands(xml);
+    xml.readAsItStands();
     const uint32_t code =
         xml.getImplementationElements(spdPath, implementations, fileSystem, results);
-    warnDeparture(xml, spdPath, results);
+    xml.warnDeparture(spdPath, results);
     if (code != 0) return code;
     if (implementations.size() >= 2)
       results << CLogMsg::WRN

@@ -190,7 +190,8 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       // A registration whose answer never came, or that was refused after it ran, may have been
       // made: the clean-up undoes it.
       registered_ = CallJudgement::mayHaveRun(code, registering);
-      return Codes::kRegisterDeviceFailed;
+      // A registration left unanswered did not fail: the status says what the call met.
+      return CallJudgement::answered(code, registering) ? Codes::kRegisterDeviceFailed : code;
     }
     registered_ = true;
     const VerdictBasis registration = registering.calls();
@@ -239,7 +240,7 @@ class TestDeviceMgrRegisterUnregisterDev : public DeviceManagerTestBase {
       results << CLogMsg::ERR << "The DeviceManager unregisterDevice returned an unexpected result."
               << endl;
       reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0489", code, unregistering);
-      return Codes::kRegisterDeviceFailed;
+      return CallJudgement::answered(code, unregistering) ? Codes::kUnregisterDeviceFailed : code;
     }
     registered_ = false;
     const VerdictBasis unregistered = unregistering.calls();

@@ -63,9 +63,14 @@ class TestDeviceMgrRegisteredDevicesAttribute : public DeviceManagerTestBase {
             << "\n";
     CF::StringSequence_var dcdIds = new CF::StringSequence;
     XMLUtilsInterface xml;
+    // Which devices the DCD places does not rest on its files' element order: whether they
+    // follow their DTDs is the profile test's to judge.
+    xml.readAsItStands();
     // The DCD's read, the attribute's and the devices' identifiers: what the match compares.
     const CommunicationWatch compared;
-    if ((code = xml.getDeviceComponentInstantiationIds(dcdPath, dcdIds, results)) != 0) {
+    code = xml.getDeviceComponentInstantiationIds(dcdPath, dcdIds, results);
+    xml.warnDeparture(dcdPath, results);
+    if (code != 0) {
       LogErrorMessage(code, results);
       return code;
     }

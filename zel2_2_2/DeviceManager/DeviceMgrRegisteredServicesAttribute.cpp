@@ -90,10 +90,15 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
             << "\n";
     CF::StringSequence_var dcdNames = new CF::StringSequence;
     XMLUtilsInterface xml;
+    // Which services the DCD places does not rest on its files' element order: whether they
+    // follow their DTDs is the profile test's to judge.
+    xml.readAsItStands();
     // The DCD's read and the attribute's: what the match compares. The DCD's close after its
     // content was read shows nothing of either.
     const CommunicationWatch compared;
-    if ((code = xml.getServiceComponentInstantiationUsageNames(dcdPath, dcdNames, results)) != 0) {
+    code = xml.getServiceComponentInstantiationUsageNames(dcdPath, dcdNames, results);
+    xml.warnDeparture(dcdPath, results);
+    if (code != 0) {
       LogErrorMessage(code, results);
       return Codes::kXmlUtilityFailed;
     }

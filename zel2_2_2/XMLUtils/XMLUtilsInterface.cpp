@@ -189,6 +189,18 @@ std::string XMLUtilsInterface::indent(int depth) {
   return depth > 0 ? std::string(static_cast<std::string::size_type>(depth), ' ') : std::string();
 }
 
+void XMLUtilsInterface::readAsItStands() {
+  handler.keepValidityErrors = true;
+  handler.validityErrors.clear();
+}
+
+void XMLUtilsInterface::warnDeparture(const std::string& file, CResultsString& results) {
+  if (handler.validityErrors.empty()) return;
+  results << CLogMsg::WRN << file << " does not validate against its DTD ("
+          << handler.validityErrors.front() << "); it is read as it stands.\n";
+  handler.validityErrors.clear();
+}
+
 // ---- Parsing and queries ------------------------------------------------------------------------
 
 ProfileDocument* XMLUtilsInterface::parse(const std::string& xml, bool includeIgnorableWhitespace) {

@@ -258,6 +258,12 @@ class XMLUtilsInterface {
   // prints a summary of every file visited with its status.
   uint32_t validateXML(const std::string& fileName, XMLFileType type, CF::FileSystem_ptr fileSystem,
                        CResultsString& results);
+  // From now on the walk goes on through a file that is well-formed but departs from its DTD: the
+  // file fails validation all the same, and is read as it stands for the files it references.
+  void followDepartures();
+  // Whether the last validateXML failed only by such departures: every file it references was
+  // found and followed.
+  bool failedOnlyByDepartures() const { return onlyDepartures_; }
   uint32_t validateXMLFile(const std::string& fileName, XMLFileType type,
                            CF::FileSystem_ptr fileSystem, CResultsString& results);
   uint32_t validateXMLString(const std::string& xml, XMLFileType type, CResultsString& results);
@@ -584,6 +590,13 @@ class XMLUtilsInterface {
                 CResultsString& results);
   bool idExists(const std::string& id, const CF::Properties& list, CResultsString& results);
 
+  // For a reader that judges what the profiles say, not their form: a file that departs from
+  // its DTD but is well-formed is read as it stands, and each read says so (warnDeparture).
+  void readAsItStands();
+  // WRN "<file> does not validate against its DTD (<first departure>); it is read as it stands."
+  // after a read that kept departures; nothing otherwise.
+  void warnDeparture(const std::string& file, CResultsString& results);
+
   // The handler every parse of this object uses; its DTD choice stays until the next input.
   BaseHandler handler;
 
@@ -717,4 +730,6 @@ class XMLUtilsInterface {
 
   std::string rootName_;
   bool rootFromDoctype_ = false;
+  std::vector<std::string> departed_;  // the files of the walk that depart from their DTDs
+  bool onlyDepartures_ = false;
 };

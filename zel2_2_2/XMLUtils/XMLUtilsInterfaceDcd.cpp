@@ -45,6 +45,7 @@ uint32_t XMLUtilsInterface::classifyComponentFiles(
   if (const uint32_t status =
           getDeviceConfigurationComponentFiles(dcd, componentFiles, fileSystem, results))
     return status;
+  warnDeparture(dcd, results);
   results << CLogMsg::DBG << "Get the SCD from the descriptor element of each SPD\n";
   results << CLogMsg::DBG
           << (devices ? "and determine if the componenttype is a device.\n"
@@ -57,6 +58,7 @@ uint32_t XMLUtilsInterface::classifyComponentFiles(
     uint32_t status = ProfilePath::resolveChecked(dcd, localFile, spdPath, results);
     if (status == 0)
       status = getSoftPkgDescriptorLocalfile(spdPath, descriptor, fileSystem, results);
+    warnDeparture(spdPath, results);
     bool isDevice = false, isService = false;
     if (status == kXmlZeroEntries) {
       results << CLogMsg::DBG << "Per SCA626, since " << id << " does not define an SCD,\n"
@@ -72,6 +74,7 @@ uint32_t XMLUtilsInterface::classifyComponentFiles(
       status = ProfilePath::resolveChecked(spdPath, descriptor, scdPath, results);
       if (status == 0)
         status = getSoftwareComponentComponentType(scdPath, type, fileSystem, results);
+      warnDeparture(scdPath, results);
       if (status != 0) {
         if (style != WalkStyle::TELL_CONTINUE) {
           results << CLogMsg::INF << "Unable to determine component type for " << id

@@ -86,10 +86,26 @@ uint32_t XMLUtilsInterface::validateOwnFile(const std::string& fileName, XMLFile
                                             CF::FileSystem_ptr fileSystem,
                                             CResultsString& results) {
   results << CLogMsg::INF << "Validate XML for " << fileName << endl;
+  // The references read before this file may have kept their own files' departures.
+  handler.validityErrors.clear();
   const uint32_t status = validateXMLFile(fileName, type, fileSystem, results);
+  if (status == 0 && !handler.validityErrors.empty()) {
+    for (const std::string& error : handler.validityErrors)
+      results << CLogMsg::ERR << fileName << " does not validate against its DTD: " << error
+              << endl;
+    handler.validityErrors.clear();
+    results << CLogMsg::ERR << "Error validating " << fileName
+            << "; it is read as it stands for the files it references." << endl;
+    LogErrorMessage(kXmlParseErrors, results);
+    setFileValidationStatus(fileName, kFailed, list, results);
+    departed_.push_back(fileName);
+    return 0;
+  }
   setFileValidationStatus(fileName, status == 0 ? kPassed : kFailed, list, results);
   return status;
 }
+
+void XMLUtilsInterface::followDepartures() { readAsItStands(); }
 
 uint32_t XMLUtilsInterface::followReference(const std::string& referencingFile,
                                             const std::string& fileName,
@@ -357,6 +373,8 @@ uint32_t XMLUtilsInterface::validateXML(const std::string& fileName, XMLFileType
   std::string start = fileName;
   ProfilePath::resolve(std::string(), fileName, start);
   enterFile(fileName, start, list, results);
+  departed_.clear();
+  onlyDepartures_ = false;
   uint32_t status = 0;
   switch (type) {
     case SPD_FILE:
@@ -376,6 +394,10 @@ uint32_t XMLUtilsInterface::validateXML(const std::string& fileName, XMLFileType
               << ") referenced from a profile attribute" << endl;
       status = kXmlInvalidTargetType;
       break;
+  }
+  if (status == 0 && !departed_.empty()) {
+    onlyDepartures_ = true;
+    status = kXmlParseErrors;
   }
   results << CLogMsg::INF << endl
           << "Summary of validated XML files" << endl

@@ -1,6 +1,7 @@
 #include "support/DeviceTestBase.h"
 
 #include "support/DomainDeviceSearch.h"
+#include "support/PlacedDevice.h"
 
 #include "Core.h"
 #include "CoreStatusCodes.h"
@@ -255,11 +256,45 @@ uint32_t DeviceTestBase::checkNoMoreParameters(const char* message, CResultsStri
   return kCoreTooManyParameters;
 }
 
+uint32_t DeviceTestBase::whyNotFound(uint32_t status, const std::string& deviceId,
+                                     const CommunicationWatch& search, CResultsString& results) {
+  if (status != Codes::kNotFound || search.unanswered()) return status;
+  DeviceInterface placed;
+  uint32_t code = 0;
+  switch (PlacedDevice::find(domainManager, deviceId, placed, code, results)) {
+    case PlacedDevice::Outcome::NotRegistered:
+      results << CLogMsg::WRN << "The Device " << deviceId << ", which its DeviceManager's DCD "
+              << "places, is missing from its DeviceManager's registeredDevices: it is not "
+              << "judged.\n";
+      return status;
+    case PlacedDevice::Outcome::Found:
+      break;
+    default:
+      return status;
+  }
+  std::string answered;
+  if (placed.identifier(answered, results) != 0) return status;
+  CF::Device_var object = placed.getDevice();
+  results << CLogMsg::ERR << "The Device its DeviceManager's DCD places under " << deviceId
+          << " is registered (found by its label), but ";
+  if (answered != deviceId)
+    results << "answers " << answered << " as its identifier: no registered Device answered "
+            << deviceId << ".\n";
+  else if (searchedIn(object.in()))
+    results << "answered another identifier when the search of its DeviceManager's "
+            << "registeredDevices read it.\n";
+  else
+    results << "is not among the registeredDevices searched, which no Device answered "
+            << deviceId << ".\n";
+  return Codes::kPlacedAnswersOtherIdentifier;
+}
+
 uint32_t DeviceTestBase::findDeviceOrAbort(const std::string& deviceManagerId,
                                            const std::string& deviceId, CResultsString& results) {
+  const CommunicationWatch search;
   const uint32_t status = findTestObjects(deviceManagerId, deviceId, results);
   if (status == 0) return 0;
-  LogErrorMessage(status, results);
+  LogErrorMessage(whyNotFound(status, deviceId, search, results), results);
   results << CLogMsg::ERR << "Test Objects were not found.\n";
   return Codes::kTestAborted;
 }

@@ -123,6 +123,13 @@ class DeviceTestBase : public CBaseTest {
   // false).
   uint32_t checkNoMoreParameters(const char* message, CResultsString& results,
                                  bool atErrorLevel = true);
+  // The code whose text a test writes after findTestObjects failed with `status`, the search
+  // watched by `search`. A search every device answered that found none answering deviceId may
+  // have passed over the very device: the one its DCD places under that id, found by its label,
+  // is registered and answered another identifier. Then an ERR line names what it answered, and
+  // 0x60047; a device its DCD places that its manager does not list gets a WRN line, and status.
+  uint32_t whyNotFound(uint32_t status, const std::string& deviceId,
+                       const CommunicationWatch& search, CResultsString& results);
   // findTestObjects with the failure the tests write: its code's text, "Test Objects were not
   // found." and 0x60007.
   uint32_t findDeviceOrAbort(const std::string& deviceManagerId, const std::string& deviceId,

@@ -186,6 +186,8 @@ constexpr StatusRow kRows[] = {
     {DeviceManagerStatusTable::kServiceListedUnderOtherName,
      "The DeviceManager's registeredServices lists a Service object under another name than the "
      "one it was registered under."},
+    {DeviceManagerStatusTable::kUnregisterDeviceFailed,
+     "The unregisterDevice failed on the CF::DeviceManager"},
 };
 
 }  // namespace

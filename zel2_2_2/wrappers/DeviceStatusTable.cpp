@@ -89,6 +89,9 @@ constexpr StatusRow kRows[] = {
      "The Device is DISABLED: the test needs an ENABLED Device, and judges nothing."},
     {DeviceStatusTable::kSpdNotDevices,
      "The SPD named by the Device's softwareProfile is not the one its DCD places for the Device."},
+    {DeviceStatusTable::kPlacedAnswersOtherIdentifier,
+     "The Device is registered, but no registered Device answered the identifier its DCD gives "
+     "it."},
 };
 
 }  // namespace

@@ -63,6 +63,7 @@ class DeviceStatusTable {
   static constexpr uint32_t kInvalidCapacityWithoutMessage = 0x60044;
   static constexpr uint32_t kDeviceDisabled = 0x60045;
   static constexpr uint32_t kSpdNotDevices = 0x60046;
+  static constexpr uint32_t kPlacedAnswersOtherIdentifier = 0x60047;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

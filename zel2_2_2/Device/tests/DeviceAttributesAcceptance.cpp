@@ -218,6 +218,26 @@ std::vector<AcceptanceRow> rows() {
                 {"is missing from its DeviceManager's registeredDevices"}),
 
     // Device label Attribute
+    // A device that answers another identifier than its DCD's is there all the same: the test
+    // cannot tell it from its neighbours, and says what did not match, not that it is missing.
+    showingNone(showingOnce({"LabelPlacedAnswersOther", kLabel, gpp(), {fault::kGppIdentifierOtherToClients}, 0x60007, {{"OE0403", UNTESTED}}},
+                            {"is registered (found by its label), but answers DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1209 as its identifier"}),
+                {"Could not find the Device."}),
+    showingNone(showingOnce({"LabelIdentifierIsLabel", kLabel, gpp(), {fault::kDeviceIdentifierIsLabel}, 0x60007, {{"OE0403", UNTESTED}}},
+                            {"but answers GPP as its identifier"}),
+                {"Could not find the Device."}),
+    showingNone(showingOnce({"CompositePlacedAnswersOther", kComposite, params({kExecManager, kGpp, "true"}), {fault::kGppIdentifierOtherToClients}, 0x60007,
+                             {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+                            {"is registered (found by its label), but answers DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1209 as its identifier"}),
+                {"Could not find the Device."}),
+    showingNone(showingOnce({"ProfilePlacedAnswersOther", kProfile, gpp(), {fault::kGppIdentifierOtherToClients}, 0x60007,
+                             all({"OE0401", "OE0588", "OE0626"}, UNTESTED)},
+                            {"is registered (found by its label), but answers DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1209 as its identifier"}),
+                {"Could not find the Device."}),
+    showingNone(showingOnce({"AdminStatePlacedAnswersOther", kAdminState, kGppAdminState, {fault::kGppIdentifierOtherToClients}, 0x60007,
+                             all(kAdminStatePairs, UNTESTED)},
+                            {"is registered (found by its label), but answers DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1209 as its identifier"}),
+                {"Could not find the Device."}),
     {"LabelLowerCase", kLabel, gpp(), {fault::kDeviceLabelLowerCase}, 0x60010, {{"OE0403", FAILED}}},
     // The device its manager leaves out of its list is found as the domain knows it, to tell the
     // operator why the test stops.

@@ -96,11 +96,22 @@ std::vector<AcceptanceRow> rows() {
     givingSecondary(underRules({"DevicesProfileAgainNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
                                {"answer CF::DeviceManager _get_deviceConfigurationProfile 2 value neighbour-string"}),
                     {{"OE0470", FAILED}}),
+    // Which devices and services the DCD places does not rest on its SPDs' element order: an SPD
+    // that departs from its DTD (the profile test's to judge) is read as it stands, and said.
+    warningOnce({"DevicesSpdDescriptionFirst", kDevices, kPseudo, {fault::kDevMgrSpdDescriptionFirst}, 0, all({"OE0471", "OE0474"}, PASSED)},
+                {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ServicesCompliant", kServices, kPseudo},
+    warningOnce({"ServicesSpdDescriptionFirst", kServices, kPseudo, {fault::kDevMgrSpdDescriptionFirst}, 0, all({"OE0472", "OE0474"}, PASSED)},
+                {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
     {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},
 
     {"ProfileCompliant", kProfile, kPseudo},
+    // An SPD that departs from its DTD fails the form, naming it; the files it references are
+    // found all the same, and the attribute that names them is judged.
+    showingOnce({"ProfileSpdDescriptionFirst", kProfile, kPseudo, {fault::kDevMgrSpdDescriptionFirst}, 0x1C0005,
+                 {{"OE0470", PASSED}, {"OE0588", FAILED}}},
+                {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD: line 12"}),
     {"ProfileMissingSpd", kProfile, kPseudo, {fault::kDevMgrDcdNamesMissingSpd}, 0x40073, all({"OE0470", "OE0588"}, FAILED)},
     // A property file the walk reaches is a profile file of the domain as much as the DCD.
     {"ProfilePrfOtherDtd", kProfile, kPseudo, {fault::kDevMgrPrfServedAsScd}, 0x1C0018, {{"OE0470", UNTESTED}, {"OE0588", FAILED}}},

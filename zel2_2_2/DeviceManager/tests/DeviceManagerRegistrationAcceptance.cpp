@@ -71,7 +71,12 @@ std::vector<AcceptanceRow> rows() {
     // The list read after the unregistration goes unanswered: it shows nothing of the device.
     thenReset({"DeviceKeptListUnanswered", kDevice, kPseudo, {fault::kDevMgrUnregisteredKept, fault::kDevMgrDevicesUnansweredAfterUnregister}, 0x10007,
      {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", UNTESTED}, {"OE0490", PASSED}}}),
-    {"DeviceRegistrationUnanswered", kDevice, kPseudo, {fault::kDevMgrRegisterDeviceUnanswered}, 0x5002B, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+    // Unanswered, the registration did not fail: the status says the call met a system exception.
+    {"DeviceRegistrationUnanswered", kDevice, kPseudo, {fault::kDevMgrRegisterDeviceUnanswered}, 0x10007, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
+    // The unregistration refused is no failed registration; the clean-up's second try undoes it.
+    underRules({"DeviceUnregistrationRefused", kDevice, kPseudo, {}, 0x50065,
+                {{"OE0485", PASSED}, {"OE0486", PASSED}, {"OE0489", FAILED}, {"OE0490", UNTESTED}}},
+               {"CF::DeviceManager unregisterDevice first raise NO_PERMISSION COMPLETED_NO"}),
     // Another producer's events about its own objects come between: the test's own are judged.
     {"DeviceOtherProducerEvents", kDevice, kPseudo, {}, 0, {}, RadioKind::varied({variation::kOtherEventProducers})},
     // Each wait judges its own kind of event: a late ObjectAdded is no removal.
