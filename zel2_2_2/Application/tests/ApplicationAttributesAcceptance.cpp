@@ -70,6 +70,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"NamingContextsCompliant", kNamingContexts, ""},
     {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
     {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
+    // Every component named, one of them twice: the entries are judged, not only that each is there.
+    warningOnce({"NamingContextsListedTwice", kNamingContexts, "", {fault::kAppNamingContextsListedTwice}, 0xC0014, {{"OE0123", FAILED}}},
+                {"The componentNamingContexts list the component"}),
     // A naming context the naming service did not resolve for want of an answer is not shown unbound.
     underRules({"NamingContextsResolveUnanswered", kNamingContexts, "", {}, 0x10007, {{"OE0123", UNTESTED}}},
                {"CosNaming::NamingContextExt resolve 2 raise TRANSIENT COMPLETED_NO"}),
