@@ -759,6 +759,8 @@ inline constexpr const char* kNamingListsObjectAsContext = "namingListsObjectAsC
 inline constexpr const char* kDmApplicationsListedTwice = "dmApplicationsListedTwice";
 inline constexpr const char* kDmFactoriesListedTwice = "dmFactoriesListedTwice";
 inline constexpr const char* kAppNamingContextsListedTwice = "appNamingContextsListedTwice";
+// An event that names its source by an identifier the source does not answer.
+inline constexpr const char* kAppAddedEventSourceIdLowerCase = "appAddedEventSourceIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2395,6 +2397,10 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the end"},
     {fault::kAppNamingContextsListedTwice, FaultGroup::Applications,
      "Application::componentNamingContexts lists its first component a second time at the end"},
+    {fault::kAppAddedEventSourceIdLowerCase, FaultGroup::Events,
+     "the ObjectAdded event of an application's creation carries the application's identifier in "
+     "lower case as sourceId; the identifier attribute, the records and the ObjectRemoved event "
+     "carry it as it is"},
 };
 
 }  // namespace simradio

@@ -138,6 +138,7 @@ void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& resu
   const CommunicationWatch search;
   const uint32_t code =
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
+  if (code == 0) creationRecord = lastRecordFound().info.logData.in();
   // A log that could not be searched shows nothing of the creation.
   const uint32_t reported = reportLogSearch(
       code, "OE0186",
@@ -211,12 +212,23 @@ void ApplicationFactoryCreatePseudoWaveform::judgeIdentifierAnnounced(
   if (!ObjectEventSeen::announcedSourceId(received, factoryId, pw::kApplicationName, created.in(),
                                           StandardEvent::APPLICATION, announced))
     return;
-  AnnouncedApplications::remember(created.in(), announced);
-  // The domain named the object create returned; an answer of the application's own that
-  // differs is its attribute's fault, not the event's.
-  VerdictBasis basis = creationCall;
-  basis.add(identities.calls());
-  applicationId = AnnouncedApplications::identityFor(created.in(), applicationId, basis, results);
+  const auto names = [this](const std::string& identifier) {
+    return creationRecord && creationRecord->find(identifier) != std::string::npos;
+  };
+  if (announced == applicationId || (names(announced) && !names(applicationId))) {
+    AnnouncedApplications::remember(created.in(), announced);
+    // The domain named the object create returned; an answer of the application's own that
+    // differs is its attribute's fault, not the event's.
+    VerdictBasis basis = creationCall;
+    basis.add(identities.calls());
+    applicationId = AnnouncedApplications::identityFor(created.in(), applicationId, basis, results);
+    return;
+  }
+  results << CLogMsg::ERR << "The domain announced the Application's creation with the sourceId "
+          << announced << ", but the Application answers the identifier " << applicationId
+          << (names(applicationId) ? ", which the factory's record of the creation names" : "")
+          << ": the event is judged against the answer.\n";
+  AnnouncedApplications::disown(created.in(), announced);
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& problems,

@@ -86,6 +86,11 @@ const std::vector<AcceptanceRow> kRows = {
     // station created: the answer is not the application's identifier, and the line names both.
     warningOnce({"IdentifierLowerCase", kIdentifier, "", {fault::kAppIdentifierLowerCase}, 0xC0050, {{"OE0101", FAILED}}},
                 {"but the domain announced"}),
+    // The waveform created on a radio whose creation event carries the identifier in lower case,
+    // the answer as it is: the announcement is disowned, and the identifier judged on its own calls.
+    showingOnce({"IdentifierCreatedUnderEventSourceIdLowerCase", kIdentifier, "", {}, 0, {{"OE0101", PASSED}},
+                 RadioKind::startedWith(fault::kAppAddedEventSourceIdLowerCase)},
+                {"which the creation did not bear out"}),
     // An application whose name cannot be read is found by its profile and judged.
     {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
     // Another application of the domain that refuses its identifier is left out of the comparison,

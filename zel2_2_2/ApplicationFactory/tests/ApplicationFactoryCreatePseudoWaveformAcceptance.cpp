@@ -139,6 +139,13 @@ const std::vector<AcceptanceRow> kRows = {
     leavingItRunning(warningOnce(givingSecondary({"CreateIdentifierLowerCase", kCreate, kWithLog, {fault::kAppIdentifierLowerCase}, 0,
                                                   all(paired(), PASSED)}, {{"OE0101", FAILED}}),
                                  {"but the domain announced"})),
+    // The event carrying the identifier in lower case, the answer and the factory's record of the
+    // creation as it is: the event is charged, with a line naming its sourceId, and the identifier
+    // keeps the verdict its own call gives.
+    withSecondary(warningOnce(failing("CreateAddedEventSourceIdLowerCase", fault::kAppAddedEventSourceIdLowerCase, 0x1E001A,
+                                      {"OE0190", "OE0190-C029"}),
+                              {"which the factory's record of the creation names"}),
+                  {{"OE0101", PASSED}}),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.
