@@ -42,6 +42,18 @@ std::string newIdentifier() {
   return text;
 }
 
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The sourceId the creation's ObjectAdded event names the application by.
+std::string announcedIdentifier(const std::string& applicationId) {
+  return Faults::on(fault::kAppAddedEventSourceIdLowerCase) ? lowerCase(applicationId)
+                                                             : applicationId;
+}
+
 }  // namespace
 
 ApplicationFactory_i::ApplicationFactory_i(const ApplicationContext& context,
@@ -78,10 +90,7 @@ char* ApplicationFactory_i::identifier() {
   if (Faults::on(fault::kFactoryIdentifierNotSadId))
     return CORBA::string_dup((profile_->assembly.id + ":factory").c_str());
   if (Faults::on(fault::kFactoryIdentifierLowerCase)) {
-    std::string lower = profile_->assembly.id;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return CORBA::string_dup(lower.c_str());
+    return CORBA::string_dup(lowerCase(profile_->assembly.id).c_str());
   }
   return CORBA::string_dup(profile_->assembly.id.c_str());
 }
@@ -146,7 +155,8 @@ CF::Application_ptr ApplicationFactory_i::create(
                StandardEvent::APPLICATION_FACTORY);
   else
     DomainEvents(context_.outgoing, profile_->assembly.id)
-        .added(applicationId, applicationName, reference, StandardEvent::APPLICATION);
+        .added(announcedIdentifier(applicationId), applicationName, reference,
+               StandardEvent::APPLICATION);
   return reference._retn();
 }
 

@@ -99,6 +99,10 @@ CF::Application::ComponentElementSequence* Application_i::componentNamingContext
       (*out)[i].elementId = CORBA::string_dup((*out)[i + 1].elementId.in());
     (*out)[out->length() - 1].elementId = first;
   }
+  if (Faults::on(fault::kAppNamingContextsListedTwice) && out->length() != 0) {
+    const CF::Application::ComponentElementType first = (*out)[0];
+    appendNew(*out) = first;
+  }
   return out;
 }
 

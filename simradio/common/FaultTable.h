@@ -755,6 +755,12 @@ inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentif
 inline constexpr const char* kDevMgrServicesNameNumbered = "devMgrServicesNameNumbered";
 // A listing that calls a bound object a context.
 inline constexpr const char* kNamingListsObjectAsContext = "namingListsObjectAsContext";
+// Lists with every entry right and one of them twice.
+inline constexpr const char* kDmApplicationsListedTwice = "dmApplicationsListedTwice";
+inline constexpr const char* kDmFactoriesListedTwice = "dmFactoriesListedTwice";
+inline constexpr const char* kAppNamingContextsListedTwice = "appNamingContextsListedTwice";
+// An event that names its source by an identifier the source does not answer.
+inline constexpr const char* kAppAddedEventSourceIdLowerCase = "appAddedEventSourceIdLowerCase";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2383,6 +2389,18 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingListsObjectAsContext, FaultGroup::Naming,
      "list of the root context answers its first object binding's type as ncontext; the object "
      "stays bound as it was"},
+    // Lists with every entry right and one of them twice.
+    {fault::kDmApplicationsListedTwice, FaultGroup::Domain,
+     "the DomainManager's applications lists its first Application a second time at the end"},
+    {fault::kDmFactoriesListedTwice, FaultGroup::Domain,
+     "the DomainManager's applicationFactories lists its first ApplicationFactory a second time at "
+     "the end"},
+    {fault::kAppNamingContextsListedTwice, FaultGroup::Applications,
+     "Application::componentNamingContexts lists its first component a second time at the end"},
+    {fault::kAppAddedEventSourceIdLowerCase, FaultGroup::Events,
+     "the ObjectAdded event of an application's creation carries the application's identifier in "
+     "lower case as sourceId; the identifier attribute, the records and the ObjectRemoved event "
+     "carry it as it is"},
 };
 
 }  // namespace simradio

@@ -396,6 +396,10 @@ CF::DomainManager::ApplicationSequence* DomainManager_i::applications() {
           ? applications_->applications()
           : new CF::DomainManager::ApplicationSequence;
   if (Faults::on(fault::kDmApplicationsNilMember)) appendNil(result.inout());
+  if (Faults::on(fault::kDmApplicationsListedTwice) && result->length() != 0) {
+    result->length(result->length() + 1);
+    result[result->length() - 1] = CF::Application::_duplicate(result[0]);
+  }
   inAnswerOrder(result.inout());
   log_.write(kAdministrativeEvent, "applications attribute read: " +
                                        std::to_string(result->length()) + " applications running");
@@ -407,6 +411,10 @@ CF::DomainManager::ApplicationFactorySequence* DomainManager_i::applicationFacto
       applications_ ? applications_->factories()
                     : new CF::DomainManager::ApplicationFactorySequence;
   if (Faults::on(fault::kDmFactoriesNilMember)) appendNil(result.inout());
+  if (Faults::on(fault::kDmFactoriesListedTwice) && result->length() != 0) {
+    result->length(result->length() + 1);
+    result[result->length() - 1] = CF::ApplicationFactory::_duplicate(result[0]);
+  }
   inAnswerOrder(result.inout());
   log_.write(kAdministrativeEvent,
              "applicationFactories attribute read: " + std::to_string(result->length()) +

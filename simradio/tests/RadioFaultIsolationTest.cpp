@@ -229,6 +229,7 @@ const PartCheck kChecks[] = {
      "applications",
      applicationsWork,
      {simradio::fault::kPdmRegisterNothing, simradio::fault::kDmFactoriesNilMember,
+      simradio::fault::kDmFactoriesListedTwice,
       simradio::fault::kDeviceStateReadsRefused, simradio::fault::kDevicePortNil,
       // A device whose states are out of range, or LOCKED from the start, takes no component.
       simradio::fault::kDeviceStatesOutOfRange, simradio::fault::kDevicesStartLocked,

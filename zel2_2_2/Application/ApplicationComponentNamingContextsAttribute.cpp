@@ -1,6 +1,6 @@
 // The application's componentNamingContexts name the assembly controller and the ResourceFactory
-// under "/Domain/[contexts/]Name_unique", and each such name resolves to a CF::Resource or a
-// CF::ResourceFactory.
+// under "/Domain/[contexts/]Name_unique", each such name resolves to a CF::Resource or a
+// CF::ResourceFactory, and no component is listed twice.
 #include <algorithm>
 
 #include "support/ApplicationBase.h"
@@ -48,6 +48,7 @@ class ApplicationComponentNamingContextsAttribute : public ApplicationBase {
               << CLogMsg::DBG << "componentElement[" << i << "]\n";
       const std::string componentId = contexts[i].componentId.in();
       const std::string elementId = contexts[i].elementId.in();
+      if (listsComponentAgain(contexts.in(), i, results)) return fail(results, read);
       const char* name = nullptr;
       if (componentId == pw::kAssemblyControllerId) {
         foundAssemblyController = true;

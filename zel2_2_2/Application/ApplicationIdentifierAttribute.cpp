@@ -59,6 +59,12 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
                           CResultsString& results) {
     const CF::Application_var created = application.getApplication();
     std::string announced;
+    if (AnnouncedApplications::disowned(created.in(), announced)) {
+      results << CLogMsg::INF << "The domain announced this Application's creation with the "
+              << "sourceId " << announced << ", which the creation did not bear out: its "
+              << "identifier is not compared with it.\n";
+      return 0;
+    }
     if (!AnnouncedApplications::identifierOf(created.in(), announced)) {
       results << CLogMsg::INF << "The station did not see this Application created: its "
               << "identifier is not compared with one the domain announced.\n";

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -46,8 +47,10 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   void checkLogRecord(CResultsString& results);
   void checkObjectAddedEvent(CResultsString& results);
   // The sourceId of the event about the object create returned is the domain's word on the
-  // application's identity: kept for the Application tests, and applicationId set to it, an
-  // answer that differs charged to the identifier (AnnouncedApplications::identityFor).
+  // application's identity when it is the answer read, or when the factory's record of the
+  // creation names it and not the answer: kept for the Application tests, and applicationId set to
+  // it, an answer that differs charged to the identifier (AnnouncedApplications::identityFor).
+  // Otherwise it is disowned, and the event is judged against the answer.
   void judgeIdentifierAnnounced(const KivoEvent::anySeq& events, const std::string& factoryId,
                                 std::string& applicationId, const CommunicationWatch& identities,
                                 CResultsString& results);
@@ -100,6 +103,8 @@ class ApplicationFactoryCreatePseudoWaveform : public TestAppFac {
   CORBA::ULong eventCountBefore = 0;
   Producer factoryProducer;
   CosLwLog::RecordId logRecordMarker = 0;
+  // The data of the factory's record of the creation, when the log check found it.
+  std::optional<std::string> creationRecord;
   bool logRecordMarked = false;
   // 2 when the pseudo device counted the connection, 1 when not.
   int portConnectionState = 0;

@@ -88,8 +88,8 @@ void ApplicationFactoryCreatePseudoWaveform::checkListed(CResultsString& results
                         CLogMsg::SECONDARY_REQUIREMENT);
   // A list the radio refused fails; one it left unanswered says nothing of what the list holds.
   CallJudgement::Verdict listed = CallJudgement::returnVerdict(found, lookup, results);
+  unsigned createdListed = 0;
   if (found == 0) {
-    unsigned createdListed = 0;
     bool unseenBefore = false;
     for (CORBA::ULong i = 0; i < after->length(); ++i) {
       if (CORBA::is_nil(after[i])) continue;
@@ -112,21 +112,23 @@ void ApplicationFactoryCreatePseudoWaveform::checkListed(CResultsString& results
       results << CLogMsg::ERR << "The DomainManager lists the application created " << createdListed
               << " times.\n";
       listed = CallJudgement::Verdict::Failed.restsOn(lookup);
-      found = Codes::kNotInDomain;
+      found = Codes::kListedMoreThanOnce;
     } else if (noneRunning && unseenBefore) {
       // Nothing but the creation ran on the domain between the two reads: one of them left out or
       // added an application.
       results << CLogMsg::ERR << "The DomainManager lists an application after the creation that "
               << "it did not list before and that is not the one created.\n";
       listed = CallJudgement::Verdict::Failed.restsOn(lookup).restsOn(listedBefore.basis);
-      found = Codes::kNotInDomain;
+      found = Codes::kOtherApplicationListed;
     }
   }
   CallJudgement::report(results, "OE0206", listed);
-  if (found != 0) {
-    LogErrorMessage(found, results);
-    throw Codes::kNotInDomain;
-  }
+  if (found == 0) return;
+  // A list that holds the application created, though not as it should, has it in the domain: its
+  // own code says what is wrong with the list.
+  if (createdListed != 0) throw found;
+  LogErrorMessage(found, results);
+  throw Codes::kNotInDomain;
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& results) {
@@ -136,6 +138,7 @@ void ApplicationFactoryCreatePseudoWaveform::checkLogRecord(CResultsString& resu
   const CommunicationWatch search;
   const uint32_t code =
       validateLogRecordOf(factoryProducer, logRecordMarker, {"create"}, kAdministrativeEvent);
+  if (code == 0) creationRecord = lastRecordFound().info.logData.in();
   // A log that could not be searched shows nothing of the creation.
   const uint32_t reported = reportLogSearch(
       code, "OE0186",
@@ -209,12 +212,23 @@ void ApplicationFactoryCreatePseudoWaveform::judgeIdentifierAnnounced(
   if (!ObjectEventSeen::announcedSourceId(received, factoryId, pw::kApplicationName, created.in(),
                                           StandardEvent::APPLICATION, announced))
     return;
-  AnnouncedApplications::remember(created.in(), announced);
-  // The domain named the object create returned; an answer of the application's own that
-  // differs is its attribute's fault, not the event's.
-  VerdictBasis basis = creationCall;
-  basis.add(identities.calls());
-  applicationId = AnnouncedApplications::identityFor(created.in(), applicationId, basis, results);
+  const auto names = [this](const std::string& identifier) {
+    return creationRecord && creationRecord->find(identifier) != std::string::npos;
+  };
+  if (announced == applicationId || (names(announced) && !names(applicationId))) {
+    AnnouncedApplications::remember(created.in(), announced);
+    // The domain named the object create returned; an answer of the application's own that
+    // differs is its attribute's fault, not the event's.
+    VerdictBasis basis = creationCall;
+    basis.add(identities.calls());
+    applicationId = AnnouncedApplications::identityFor(created.in(), applicationId, basis, results);
+    return;
+  }
+  results << CLogMsg::ERR << "The domain announced the Application's creation with the sourceId "
+          << announced << ", but the Application answers the identifier " << applicationId
+          << (names(applicationId) ? ", which the factory's record of the creation names" : "")
+          << ": the event is judged against the answer.\n";
+  AnnouncedApplications::disown(created.in(), announced);
 }
 
 void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& problems,
@@ -226,8 +240,15 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   const uint32_t code = application.componentNamingContexts(contexts, results);
   // A radio that no longer answers has not shown wrong naming contexts.
   if (code != 0 && !CallJudgement::answered(code, watch)) throw code;
+  // A component listed again is the attribute's answer, charged to it as its own test charges it;
+  // the creation is judged on the components the list names.
+  CORBA::ULong components = 0;
+  for (CORBA::ULong i = 0; code == 0 && i < contexts->length(); ++i)
+    if (!ApplicationBase::listsComponentAgain(contexts.in(), i, results)) ++components;
+  const bool listedOnce = code == 0 && components == contexts->length();
   const CallJudgement::Verdict read = CallJudgement::verdictOf(code == 0).restsOn(watch);
-  CallJudgement::report(results, "OE0123", read, CLogMsg::SECONDARY_REQUIREMENT);
+  CallJudgement::report(results, "OE0123", CallJudgement::verdictOf(listedOnce).restsOn(watch),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   CallJudgement::report(results, "OE0751-C139", read.restsOn(creationCall));
   requirementVerdicts["OE0751"] = code == 0 ? CLogMsg::PASSED : CLogMsg::FAILED;
   requirementBases["OE0751"].add(read.restsOn(creationCall).basis());
@@ -236,10 +257,10 @@ void ApplicationFactoryCreatePseudoWaveform::checkNamingContexts(TestStatus& pro
   namingContextsRead = watch.calls();
 
   const CORBA::ULong expected = 2;
-  if (contexts->length() != expected) {
+  if (components != expected) {
     results << CLogMsg::ERR
             << "Incorrect number of naming contexts returned.  Expected: " << expected
-            << " Received: " << contexts->length() << "\n"
+            << " Received: " << components << "\n"
             << "Cannot verify the structure of the naming contexts are correct.\n";
     problems.push(Codes::kCreateIncomplete);
   }

@@ -1,5 +1,5 @@
-// Every member of the domain manager's applications attribute is a CF::Application, and the
-// domain manager logs the read.
+// Every member of the domain manager's applications attribute is a CF::Application listed once,
+// and the domain manager logs the read.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
 #include "wrappers/ApplicationInterface.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -52,6 +53,9 @@ class DomainMgrAppAttribute : public TestDomainManager {
     }
     results << CLogMsg::INF << "FOR Loop to verify that " << applications->length()
             << " members of the returned sequence are CF::Applications.\n";
+    // Each application the domain runs is listed once: a second entry of one stands for none.
+    if (ListedEntries::repeated(applications.in(), "DomainManager's applications", results) != 0)
+      status.push(Codes::kApplicationListedTwice);
     for (CORBA::ULong i = 0; i < applications->length(); ++i) {
       auto application = std::make_unique<ApplicationInterface>();
       if (application->initializeInterface(CF::Application::_duplicate(applications[i]), results) !=

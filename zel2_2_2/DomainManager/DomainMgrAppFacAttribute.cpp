@@ -1,5 +1,5 @@
 // Every member of the domain manager's applicationFactories attribute is a
-// CF::ApplicationFactory, and the domain manager logs the read.
+// CF::ApplicationFactory listed once, and the domain manager logs the read.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -53,6 +54,10 @@ class DomainMgrAppFacAttribute : public TestDomainManager {
     }
     results << CLogMsg::INF
             << "Verify that all members of the returned sequence are CF::ApplicationFactories.\n";
+    // Each installed application has one factory, listed once.
+    if (ListedEntries::repeated(factories.in(), "DomainManager's applicationFactories", results) !=
+        0)
+      status.push(Codes::kApplicationFactoryListedTwice);
     for (CORBA::ULong i = 0; i < factories->length(); ++i) {
       auto factory = std::make_unique<ApplicationFactoryInterface>();
       if (factory->initializeInterface(CF::ApplicationFactory::_duplicate(factories[i]), results) !=

@@ -14,6 +14,7 @@ namespace {
 struct Announced {
   std::string reference;
   std::string identifier;
+  bool disowned = false;
 };
 
 std::mutex& lock() {
@@ -36,32 +37,57 @@ std::string textOf(CF::Application_ptr application) {
   }
 }
 
-}  // namespace
-
-namespace AnnouncedApplications {
-
-void remember(CF::Application_ptr application, const std::string& announcedIdentifier) {
+void keep(CF::Application_ptr application, const std::string& announcedIdentifier,
+          bool disowned) {
   const std::string reference = textOf(application);
   if (reference.empty()) return;
   std::lock_guard<std::mutex> guard(lock());
   for (Announced& entry : announced())
     if (entry.reference == reference) {
       entry.identifier = announcedIdentifier;
+      entry.disowned = disowned;
       return;
     }
-  announced().push_back({reference, announcedIdentifier});
+  announced().push_back({reference, announcedIdentifier, disowned});
 }
 
-bool identifierOf(CF::Application_ptr application, std::string& announcedIdentifier) {
+// The entry kept for the application, when there is one.
+bool find(CF::Application_ptr application, Announced& found) {
   const std::string reference = textOf(application);
   if (reference.empty()) return false;
   std::lock_guard<std::mutex> guard(lock());
   for (const Announced& entry : announced())
     if (entry.reference == reference) {
-      announcedIdentifier = entry.identifier;
+      found = entry;
       return true;
     }
   return false;
+}
+
+}  // namespace
+
+namespace AnnouncedApplications {
+
+void remember(CF::Application_ptr application, const std::string& announcedIdentifier) {
+  keep(application, announcedIdentifier, false);
+}
+
+void disown(CF::Application_ptr application, const std::string& announcedIdentifier) {
+  keep(application, announcedIdentifier, true);
+}
+
+bool identifierOf(CF::Application_ptr application, std::string& announcedIdentifier) {
+  Announced entry;
+  if (!find(application, entry) || entry.disowned) return false;
+  announcedIdentifier = entry.identifier;
+  return true;
+}
+
+bool disowned(CF::Application_ptr application, std::string& announcedIdentifier) {
+  Announced entry;
+  if (!find(application, entry) || !entry.disowned) return false;
+  announcedIdentifier = entry.identifier;
+  return true;
 }
 
 std::string identityFor(CF::Application_ptr application, const std::string& read,

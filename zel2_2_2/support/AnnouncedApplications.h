@@ -1,10 +1,12 @@
 #pragma once
 // The identifiers the domain announced for the applications this station created: the sourceId of
-// the ObjectAdded event that came for the very object create returned. An application's answers
-// about itself are judged against this, for the event is the domain's word on its identity, which
-// the application cannot change afterwards. Tests later in the run find it by the application's
-// reference (its text, made locally: nothing is asked); an application the station did not see
-// created, or whose event it did not see, has none.
+// the ObjectAdded event that came for the very object create returned. Where the announcement and
+// the application's own answer differ, the creation's record decides: the announcement is the
+// domain's word on the application's identity, which the application cannot change afterwards,
+// when the factory's record of the creation names it and not the answer; otherwise it is disowned,
+// and the event is judged against the answer as any event about an object is. Tests later in the
+// run find it by the application's reference (its text, made locally: nothing is asked); an
+// application the station did not see created, or whose event it did not see, has none.
 #include <string>
 
 #include "CF.hh"
@@ -14,6 +16,11 @@
 namespace AnnouncedApplications {
 
 void remember(CF::Application_ptr application, const std::string& announcedIdentifier);
+// An announcement the creation's other witnesses did not bear out: the application is then judged on
+// its own answers, and identifierOf gives nothing for it.
+void disown(CF::Application_ptr application, const std::string& announcedIdentifier);
+// Whether the announcement for the application was disowned; the identifier it carried when it was.
+bool disowned(CF::Application_ptr application, std::string& announcedIdentifier);
 
 // Whether an identifier was announced for the application; the identifier when it was.
 bool identifierOf(CF::Application_ptr application, std::string& announcedIdentifier);

@@ -244,6 +244,18 @@ uint32_t ApplicationBase::resolveElementId(const std::string& elementId, CORBA::
   }
 }
 
+bool ApplicationBase::listsComponentAgain(const CF::Application::ComponentElementSequence& contexts,
+                                          CORBA::ULong i, CResultsString& results) {
+  const std::string componentId = contexts[i].componentId.in();
+  for (CORBA::ULong j = 0; j < i; ++j) {
+    if (componentId != contexts[j].componentId.in()) continue;
+    results << CLogMsg::ERR << "The componentNamingContexts list the component " << componentId
+            << " at zero-based positions " << j << " and " << i << ".\n";
+    return true;
+  }
+  return false;
+}
+
 bool ApplicationBase::noAnswer(uint32_t status, const CommunicationWatch& watch) {
   return status != 0 && !CallJudgement::answered(status, watch);
 }

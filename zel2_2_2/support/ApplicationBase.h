@@ -81,6 +81,12 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   static uint32_t resolveElementId(const std::string& elementId, CORBA::Object_var& object,
                                    CResultsString& results);
 
+  // Whether entry i of componentNamingContexts names the component of an earlier entry: each
+  // component has one naming context, and a second entry for one names none of its own. An ERR
+  // line names the component and both positions when it does.
+  static bool listsComponentAgain(const CF::Application::ComponentElementSequence& contexts,
+                                  CORBA::ULong i, CResultsString& results);
+
   // Whether a call that did not give the expected answer brought no answer of the radio's to
   // judge: it went unanswered, or was never made. The watch began right before the call.
   static bool noAnswer(uint32_t status, const CommunicationWatch& watch);

@@ -6,6 +6,7 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/RefusedStep.h"
 #include "Utils/Wait.h"
 
@@ -99,7 +100,10 @@ uint32_t TestAppFac::readFactoryList(CF::DomainManager::ApplicationFactorySequen
                                      CResultsString& results) {
   const CommunicationWatch watch;
   const uint32_t status = domainManagerInterface().applicationFactories(factories.out(), results);
-  CallJudgement::report(results, "OE0208", CallJudgement::returnVerdict(status, watch, results),
+  CallJudgement::report(results, "OE0208",
+                        ListedEntries::answerVerdict(status, watch, factories,
+                                                     "DomainManager's applicationFactories",
+                                                     results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   return status;
 }

@@ -80,6 +80,11 @@ constexpr StatusRow kRows[] = {
     {0x7003C,
      "The Profile Attribute returned by the ApplicationFactoty does not contain a valid profile "
      "element."},
+    {ApplicationFactoryStatusTable::kListedMoreThanOnce,
+     "The PseudoWaveform is listed more than once in the DomainManager's applications sequence."},
+    {ApplicationFactoryStatusTable::kOtherApplicationListed,
+     "The DomainManager's applications sequence holds an application after the PseudoWaveform's "
+     "creation that it did not hold before."},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ class ApplicationFactoryStatusTable {
   static constexpr uint32_t kControllerNotPlaced = 0x70038;
   static constexpr uint32_t kDisabledDeviceUsed = 0x70039;
   static constexpr uint32_t kAssignmentIgnored = 0x7003A;
+  static constexpr uint32_t kListedMoreThanOnce = 0x7003D;
+  static constexpr uint32_t kOtherApplicationListed = 0x7003E;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -378,7 +378,10 @@ uint32_t DomainManagerInterface::findFactory(
   CF::DomainManager::ApplicationFactorySequence_var factories;
   const CommunicationWatch watch;
   const uint32_t status = applicationFactories(factories.out(), results);
-  CallJudgement::report(results, "OE0208", CallJudgement::returnVerdict(status, watch, results),
+  CallJudgement::report(results, "OE0208",
+                        ListedEntries::answerVerdict(status, watch, factories,
+                                                     "DomainManager's applicationFactories",
+                                                     results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()

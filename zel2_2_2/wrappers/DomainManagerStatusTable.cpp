@@ -444,6 +444,11 @@ constexpr StatusRow kRows[] = {
      "sequence."},
     {DomainManagerStatusTable::kDeviceManagerListedTwice,
      "The DomainManager's deviceManagers lists one DeviceManager object more than once."},
+    {DomainManagerStatusTable::kApplicationListedTwice,
+     "The DomainManager's applications lists one Application object more than once."},
+    {DomainManagerStatusTable::kApplicationFactoryListedTwice,
+     "The DomainManager's applicationFactories lists one ApplicationFactory object more than "
+     "once."},
 };
 
 }  // namespace

@@ -123,6 +123,8 @@ class DomainManagerStatusTable {
   static constexpr uint32_t kNonPathAccepted = 0x400CB;
   static constexpr uint32_t kNonPathOtherException = 0x400CC;
   static constexpr uint32_t kDeviceManagerListedTwice = 0x400CE;
+  static constexpr uint32_t kApplicationListedTwice = 0x400CF;
+  static constexpr uint32_t kApplicationFactoryListedTwice = 0x400D0;
   // No rows: the tests return these without a text of their own.
   static constexpr uint32_t kFactoriesNotRestored = 0x4008B;
   static constexpr uint32_t kServiceStillConnected = 0x40090;

@@ -70,6 +70,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"NamingContextsCompliant", kNamingContexts, ""},
     {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
     {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
+    // Every component named, one of them twice: the entries are judged, not only that each is there.
+    warningOnce({"NamingContextsListedTwice", kNamingContexts, "", {fault::kAppNamingContextsListedTwice}, 0xC0014, {{"OE0123", FAILED}}},
+                {"The componentNamingContexts list the component"}),
     // A naming context the naming service did not resolve for want of an answer is not shown unbound.
     underRules({"NamingContextsResolveUnanswered", kNamingContexts, "", {}, 0x10007, {{"OE0123", UNTESTED}}},
                {"CosNaming::NamingContextExt resolve 2 raise TRANSIENT COMPLETED_NO"}),
@@ -83,6 +86,11 @@ const std::vector<AcceptanceRow> kRows = {
     // station created: the answer is not the application's identifier, and the line names both.
     warningOnce({"IdentifierLowerCase", kIdentifier, "", {fault::kAppIdentifierLowerCase}, 0xC0050, {{"OE0101", FAILED}}},
                 {"but the domain announced"}),
+    // The waveform created on a radio whose creation event carries the identifier in lower case,
+    // the answer as it is: the announcement is disowned, and the identifier judged on its own calls.
+    showingOnce({"IdentifierCreatedUnderEventSourceIdLowerCase", kIdentifier, "", {}, 0, {{"OE0101", PASSED}},
+                 RadioKind::startedWith(fault::kAppAddedEventSourceIdLowerCase)},
+                {"which the creation did not bear out"}),
     // An application whose name cannot be read is found by its profile and judged.
     {"IdentifierNameNotImplemented", kIdentifier, "", {fault::kAppNameNotImplemented}, 0, {{"OE0101", PASSED}}},
     // Another application of the domain that refuses its identifier is left out of the comparison,

@@ -62,6 +62,10 @@ const std::vector<AcceptanceRow> kRows = {
     // its identifier.
     releasing({"ReleaseFactoryIdentifierLowerCase", kRelease, kWithLog, {}, 0, all(pairedWith(kPairs, kRelease), PASSED),
                RadioKind::startedWith(fault::kFactoryIdentifierLowerCase)}),
+    // The waveform created on a radio whose creation event carries the identifier in lower case:
+    // the release's record and event are looked for under the identifier the application answers.
+    releasing({"ReleaseCreatedUnderEventSourceIdLowerCase", kRelease, kWithLog, {}, 0, all(pairedWith(kPairs, kRelease), PASSED),
+               RadioKind::startedWith(fault::kAppAddedEventSourceIdLowerCase)}),
     thenReset(releaseFailing("ReleaseNamesKept", fault::kAppReleaseKeepsNames, 0xC0011, {"OE0140"})),
     releaseFailing("ReleaseNotLogged", fault::kAppReleaseNotLogged, 0x30022, {"OE0142"}),
     // The release record there under the identifier in another case: the line names it, the

@@ -85,10 +85,14 @@ const std::vector<AcceptanceRow> kRows = {
     leavingItRunning(withSecondary({"CreatedListUnanswered", kCreate, kWithLog, {fault::kDmApplicationsUnanswered}, 0x7000A,
                                     {{"OE0206", UNTESTED}, {"OE0185", PASSED}}}, {{"OE0206", UNTESTED}})),
     // A list that names the application created twice: the list read fails, and so does what it
-    // shows of the creation.
-    underRules(leavingItRunning(givingSecondary({"CreatedListedTwice", kCreate, kWithLog, {}, 0x7000A,
-                                                 {{"OE0206", FAILED}, {"OE0185", PASSED}}}, {{"OE0206", FAILED}})),
-               {"answer CF::DomainManager _get_applications 2 value repeat-entry"}),
+    // shows of the creation; the application is in the domain, and no line says otherwise.
+    showingNone(underRules(leavingItRunning(givingSecondary({"CreatedListedTwice", kCreate, kWithLog, {}, 0x7003D,
+                                                             {{"OE0206", FAILED}, {"OE0185", PASSED}}}, {{"OE0206", FAILED}})),
+                           {"answer CF::DomainManager _get_applications 2 value repeat-entry"}),
+                {"The PseudoWaveform was not found"}),
+    showingNone(leavingItRunning(givingSecondary({"CreatedListedTwiceByDomain", kCreate, kWithLog, {fault::kDmApplicationsListedTwice}, 0x7003D,
+                                                  {{"OE0206", FAILED}, {"OE0185", PASSED}}}, {{"OE0206", FAILED}})),
+                {"The PseudoWaveform was not found"}),
     // A mount of the station's file system that returned and mounted nothing fails the mount, not
     // the installation that would have read through it.
     underRules(withSecondary({"CreateMountNotMade", kCreate, kWithLog, {}, 0x2001D, all(paired(), UNTESTED)},
@@ -119,6 +123,11 @@ const std::vector<AcceptanceRow> kRows = {
     leavingItRunning(warningOnce(givingSecondary({"NamingContextsRotated", kCreate, kWithLog, {fault::kAppNamingContextsRotated}, 0,
                                                 all(paired(), PASSED)}, {{"OE0123", FAILED}}),
                                  {"which is no ResourceFactory"})),
+    // A component's naming context listed twice: the answer is charged, not the creation, whose
+    // components are each named and bound.
+    leavingItRunning(warningOnce(withSecondary({"NamingContextsListedTwice", kCreate, kWithLog, {fault::kAppNamingContextsListedTwice}, 0,
+                                              all(paired(), PASSED)}, {{"OE0123", FAILED}}),
+                                 {"The componentNamingContexts list the component"})),
     // A name answered otherwise than created: the application create returned is listed; the
     // name is charged to its attribute, not to the creation.
     leavingItRunning(withSecondary({"CreateNameNumbered", kCreate, kWithLog, {fault::kAppNameNumbered}, 0, all(paired(), PASSED)},
@@ -130,6 +139,13 @@ const std::vector<AcceptanceRow> kRows = {
     leavingItRunning(warningOnce(givingSecondary({"CreateIdentifierLowerCase", kCreate, kWithLog, {fault::kAppIdentifierLowerCase}, 0,
                                                   all(paired(), PASSED)}, {{"OE0101", FAILED}}),
                                  {"but the domain announced"})),
+    // The event carrying the identifier in lower case, the answer and the factory's record of the
+    // creation as it is: the event is charged, with a line naming its sourceId, and the identifier
+    // keeps the verdict its own call gives.
+    withSecondary(warningOnce(failing("CreateAddedEventSourceIdLowerCase", fault::kAppAddedEventSourceIdLowerCase, 0x1E001A,
+                                      {"OE0190", "OE0190-C029"}),
+                              {"which the factory's record of the creation names"}),
+                  {{"OE0101", PASSED}}),
     failing("CapacityNotAllocated", fault::kCreateSkipsUsesDeviceCapacity, 0x70006, {"OE0158"}),
     failing("PortConnectionNotCounted", fault::kPdPortConnectionNotCounted, 0x70006, {"OE0174"}),
     // What the waveform's components saw of their creation.

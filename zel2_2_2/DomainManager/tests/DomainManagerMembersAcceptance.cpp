@@ -1,10 +1,13 @@
 // The DomainManager's applications and applicationFactories Attribute tests through the acceptance
 // harness with the radio's ResourceWaveform installed and running, so that each list has a member
-// whose name the test reads: each passes on the compliant simulated radio, and a read of a
-// member's name that fails decides nothing and is warned of.
+// whose name the test reads: each passes on the compliant simulated radio, a read of a member's
+// name that fails decides nothing and is warned of, and a list that shows a member twice fails.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
+#include "common/FaultTable.h"
+
+namespace fault = simradio::fault;
 
 using namespace acceptance;
 
@@ -32,6 +35,13 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"FactoriesNameUnanswered", kFactories, kWithLog, {}, 0, allPaired(kPairs, kFactories, PASSED)},
                            {"CF::ApplicationFactory _get_name first raise TRANSIENT COMPLETED_NO"}),
                 {"The name of ApplicationFactory #"}),
+    // Every member listed, one of them twice: the entries are judged, not only their kinds.
+    warningOnce({"ApplicationsListedTwice", kApplications, kWithLog, {fault::kDmApplicationsListedTwice}, 0x400CF,
+                 {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
+                {"The DomainManager's applications lists one object at zero-based positions 0 and"}),
+    warningOnce({"FactoriesListedTwice", kFactories, kWithLog, {fault::kDmFactoriesListedTwice}, 0x400D0,
+                 {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},
+                {"The DomainManager's applicationFactories lists one object at zero-based positions 0 and"}),
   };
   // clang-format on
 }

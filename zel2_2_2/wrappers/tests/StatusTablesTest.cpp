@@ -42,7 +42,7 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"DomainManager", DomainManagerStatusTable::family, 201, 0x40000, 0x400CE},
+    {"DomainManager", DomainManagerStatusTable::family, 203, 0x40000, 0x400D0},
     {"FileSystem", FileSystemStatusTable::family, 65, 0x110000, 0x110040},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
     {"FileManager", FileManagerStatusTable::family, 116, 0x20000, 0x201F9},
@@ -61,7 +61,7 @@ const Family kFamilies[] = {
     {"EventService", EventServiceStatusTable::family, 27, 0x1E0000, 0x1E001A},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 70, 0xC0000, 0xC0050},
-    {"ApplicationFactory", ApplicationFactoryStatusTable::family, 31, 0x70000, 0x7003C},
+    {"ApplicationFactory", ApplicationFactoryStatusTable::family, 33, 0x70000, 0x7003E},
     {"PseudoMode", PseudoModeStatusTable::family, 15, 0x1F0001, 0x1F0010},
     {"UserParam", UserParamStatusTable::family, 7, 0x80000000, 0x80000406},
 };
