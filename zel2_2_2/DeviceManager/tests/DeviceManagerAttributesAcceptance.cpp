@@ -71,6 +71,9 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"LabelOtherManager", kLabel, kPseudo, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
                 {"The DeviceManager's label attribute did not match the name from the DCD."}),
     {"LabelOtherManagerOnFileManager", kLabel, kExec, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
+    // Asked for by its DCD's id, which its identifier does not answer: the device manager is found
+    // by its profile, and neither its label nor its profile is charged with the identifier.
+    withSecondary({"LabelIdentifierNotDcdId", kLabel, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
     // The usual opening: a device manager the domain does not know is no verdict.
     {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},
 
@@ -88,6 +91,7 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"DevicesManagersListedTwice", kDevices, kPseudo, {fault::kDmDeviceManagersListedTwice}, 0,
                    all({"OE0471", "OE0474"}, PASSED)}, {{"OE0204", FAILED}}),
     {"DevicesLabelOtherManager", kDevices, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    withSecondary({"DevicesIdentifierNotDcdId", kDevices, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
     // The profile names another manager's DCD on one of its two reads: which DCD is the manager's
     // cannot be told, the profile fails and nothing is matched.
     givingSecondary(underRules({"DevicesProfileFirstNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
@@ -99,6 +103,7 @@ std::vector<AcceptanceRow> rows() {
     {"ServicesCompliant", kServices, kPseudo},
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
     {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    withSecondary({"ServicesIdentifierNotDcdId", kServices, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
 
     {"ProfileCompliant", kProfile, kPseudo},
     {"ProfileMissingSpd", kProfile, kPseudo, {fault::kDevMgrDcdNamesMissingSpd}, 0x40073, all({"OE0470", "OE0588"}, FAILED)},
@@ -132,6 +137,7 @@ std::vector<AcceptanceRow> rows() {
                  all({"OE0504", "OE0505"}, PASSED)},
                 {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
+    withSecondary({"ImplementationIdentifierNotDcdId", kImplementation, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
     // Without its DCD no known id can be checked; an identifier no DCD can hold still can.
     underRules({"ImplementationProfileRefused", kImplementation, kExec, {}, 0x5002C, {{"OE0504", UNTESTED}, {"OE0505", PASSED}}},
                {"CF::DeviceManager _get_deviceConfigurationProfile every raise BAD_OPERATION COMPLETED_NO"}),
