@@ -186,6 +186,8 @@ constexpr StatusRow kRows[] = {
     {DeviceManagerStatusTable::kServiceListedUnderOtherName,
      "The DeviceManager's registeredServices lists a Service object under another name than the "
      "one it was registered under."},
+    {DeviceManagerStatusTable::kProfileNamesOtherDcd,
+     "The DeviceManager's deviceConfigurationProfile names another DeviceManager's DCD."},
 };
 
 }  // namespace

@@ -61,6 +61,8 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0467", "OE0474"}, FAILED)},
     // A label that names another manager leaves the DCD to compare with where it was.
     {"IdentifierLabelOtherManager", kIdentifier, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    // A profile naming another manager's DCD leaves no DCD of the manager's own to compare with.
+    {"IdentifierProfileOtherManagersDcd", kIdentifier, kPseudo, {}, 0x50036, all({"OE0467", "OE0474"}, UNTESTED), RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
 
     {"LabelCompliant", kLabel, kPseudo},
     {"LabelNotDcdName", kLabel, kPseudo, {}, 0x5000D, all({"OE0468", "OE0474"}, FAILED), RadioKind::startedWith(fault::kDevMgrLabelNotDcdName)},
@@ -71,6 +73,7 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"LabelOtherManager", kLabel, kPseudo, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
                 {"The DeviceManager's label attribute did not match the name from the DCD."}),
     {"LabelOtherManagerOnFileManager", kLabel, kExec, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
+    {"LabelProfileOtherManagersDcd", kLabel, kPseudo, {}, 0x50061, all({"OE0468", "OE0474"}, UNTESTED), RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
     // Asked for by its DCD's id, which its identifier does not answer: the device manager is found
     // by its profile, and neither its label nor its profile is charged with the identifier.
     withSecondary({"LabelIdentifierNotDcdId", kLabel, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
@@ -112,6 +115,8 @@ std::vector<AcceptanceRow> rows() {
     // Neither a profile element nor a DCD's XML fails the form OE0470 states, with the validator's
     // code; nothing is left to validate.
     {"ProfileBareFileName", kProfile, kPseudo, {fault::kDevMgrProfileBareFileName}, 0x1C0016, {{"OE0470", FAILED}, {"OE0588", UNTESTED}}},
+    // The DCD named is valid and present, but it is another manager's, which the domain knows.
+    {"ProfileOtherManagersDcd", kProfile, kPseudo, {}, 0x50065, {{"OE0470", FAILED}, {"OE0588", PASSED}}, RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
     // A refused step to the files the attribute names leaves them unread and fails the step's own
     // requirement; the attribute itself is not charged with it.
     withSecondary(underRules({"ProfileFileSysRefused", kProfile, kPseudo, {}, 0x10007, all({"OE0470", "OE0588"}, UNTESTED)},
