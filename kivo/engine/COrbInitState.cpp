@@ -18,6 +18,8 @@ void COrbInitState::OnOrbInitDone(uint32_t status) {
   orbInitialised_ = status == 0;
 }
 
+void COrbInitState::OnOrbStopped() { orbInitialised_ = false; }
+
 bool COrbInitState::OrbFieldsDiffer(const CDocGeneralInfo& a, const CDocGeneralInfo& b,
                                     bool withLocalEndpoint) {
   return a.context != b.context || a.endpoint != b.endpoint ||

@@ -20,6 +20,8 @@ class COrbInitState {
   bool OrbInitialised() const;
   // The outcome of a start-up, reported like a test named "orbInit": 0 is success.
   void OnOrbInitDone(uint32_t status);
+  // The ORB was stopped (the test libraries it may serve for were unloaded).
+  void OnOrbStopped();
   // The general-information dialog was confirmed: a changed UUT context, naming-service endpoint,
   // additional parameters, ORB or local endpoint address clears the flag (the two check boxes do
   // not).

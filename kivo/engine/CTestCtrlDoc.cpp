@@ -94,7 +94,9 @@ int CTestCtrlDoc::ParseTestDataXML(const std::string& path) {
     clearReqTestNames();
     reqTestClear();
     clearAllTests();
+    const bool hadLibraries = !m_libraries.Names().empty();
     m_libraries.UnloadAll();
+    if (hadLibraries) m_orbState.OnOrbStopped();
     m_libraryNames = libraries;
     for (const std::string& name : libraries) {
       setLibraryName(name);

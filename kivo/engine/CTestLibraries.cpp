@@ -59,6 +59,10 @@ void CTestLibraries::Load(const std::string& name) {
 }
 
 void CTestLibraries::UnloadAll() {
+  // A library's servants may still be active in Core's POA (one that serves the radio beyond a
+  // test), and their code leaves with the library: the ORB must let go of them first, or its
+  // tear-down at exit calls into code that is gone.
+  if (!m_handles.empty()) COrbSession::instance()->terminate();
   for (auto it = m_handles.rbegin(); it != m_handles.rend(); ++it) dlclose(it->second);
   m_handles.clear();
 }

@@ -17,6 +17,7 @@ class CTestLibraries {
   static std::string PluginDirectory();
   // Loading runs the library's test registrations; throws KivoError "Invalid library name <name>".
   void Load(const std::string& name);
+  // Stops Core's ORB first when a library is loaded: the next run starts it again.
   void UnloadAll();
   std::vector<std::string> Names() const;
   // lib<name>.so, or the one file of the plug-in directory whose name differs from it only in

@@ -470,6 +470,7 @@ inline constexpr const char* kRegisteredDeviceRefused = "registeredDeviceRefused
 inline constexpr const char* kLogRetrieveCommFailure = "logRetrieveCommFailure";
 // device manager tests
 inline constexpr const char* kDevMgrIdentifierNotDcdId = "devMgrIdentifierNotDcdId";
+inline constexpr const char* kDevMgrProfileOtherManagersDcd = "devMgrProfileOtherManagersDcd";
 inline constexpr const char* kDevMgrLabelNotDcdName = "devMgrLabelNotDcdName";
 inline constexpr const char* kDevMgrDevicesFirstRepeated = "devMgrDevicesFirstRepeated";
 inline constexpr const char* kDevMgrServicesFirstRepeated = "devMgrServicesFirstRepeated";
@@ -1704,6 +1705,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     // device manager tests
     {fault::kDevMgrIdentifierNotDcdId, FaultGroup::Devices,
      "a device manager's identifier answers its DCD's id in lower case"},
+    {fault::kDevMgrProfileOtherManagersDcd, FaultGroup::Devices,
+     "the pseudo device manager's deviceConfigurationProfile names BasicDevMgr.dcd.xml, another "
+     "manager's DCD, which its file system holds beside its own with the files it names"},
     {fault::kDevMgrLabelNotDcdName, FaultGroup::Devices,
      "a device manager's label answers its DCD's name in capitals (at start: its mount point too)"},
     {fault::kDevMgrDevicesFirstRepeated, FaultGroup::Devices,

@@ -26,13 +26,15 @@ namespace {
 
 constexpr CORBA::ULongLong kCapacity = 16ull * 1024 * 1024;
 const char* const kDcdPath = "/dev/PseudoDevMgr.dcd.xml";
+const char* const kOtherManagerFolder = "BasicDevMgr";
+const char* const kOtherManagerDcdPath = "/dev/BasicDevMgr.dcd.xml";
 
-void copyFiles(const fs::path& from, const fs::path& to) {
+void copyFiles(const fs::path& from, const fs::path& to,
+               fs::copy_options options = fs::copy_options::overwrite_existing) {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(from))
     if (entry.is_regular_file())
-      fs::copy_file(entry.path(), to / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
+      fs::copy_file(entry.path(), to / entry.path().filename(), options);
 }
 
 std::string iorOf(CORBA::Object_ptr object) {
@@ -144,10 +146,16 @@ std::shared_ptr<PseudoDeviceManagerNode::Generation> PseudoDeviceManagerNode::ma
       (fs::path(options_.stateDirectory) / kFolder / ("fs-" + std::to_string(number))).string();
   fs::remove_all(generation->root);
   copyFiles(fs::path(options_.dataDirectory) / kFolder, fs::path(generation->root) / "dev");
+  // Another manager's DCD with the files it names, beside the manager's own (which keep theirs).
+  const bool otherDcd = Faults::on(fault::kDevMgrProfileOtherManagersDcd);
+  if (otherDcd)
+    copyFiles(fs::path(options_.dataDirectory) / kOtherManagerFolder,
+              fs::path(generation->root) / "dev", fs::copy_options::skip_existing);
   copyFiles(options_.dtdDirectory, fs::path(generation->root) / "dtd");
   generation->files = std::make_unique<FileTree>(generation->root, std::string(kFolder) + ":");
   generation->files->markStart();
   generation->config = DeviceFactory::read(generation->root + kDcdPath, kDcdPath);
+  if (otherDcd) generation->config.manager.profileFileName = kOtherManagerDcdPath;
 
   PortableServer::POA_ptr poa = options_.context.poa.in();
   generation->fileSystem = serve(poa, new FileSystem_i(poa, generation->root, kCapacity));

@@ -86,8 +86,17 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
   }
   results << CLogMsg::DBG << "Looking for DeviceManager with ID of " << deviceManagerId << "\n";
   // A device manager not found fails OE0470 on the last lookup's reads of the domain's managers.
+  // A manager whose identifier is not its DCD's id is still the one the operator named: the
+  // identifier is its own test's to judge, not the only way every other test finds the manager.
+  auto find = [&] {
+    const uint32_t byIdentifier =
+        domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+    return byIdentifier == DomainCodes::kDeviceManagerNotFound
+               ? findByDcd(deviceManagerId, results)
+               : byIdentifier;
+  };
   CommunicationWatch lookup;
-  uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+  uint32_t code = find();
   if (code != 0 && deviceManagerId == kPseudoDeviceManagerId) {
     results << CLogMsg::INF << "PseudoDeviceManager not found. Starting PseudoDeviceManager\n";
     if (code != DomainCodes::kDeviceManagerNotFound)
@@ -96,7 +105,7 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
     if ((code = establishPseudoDeviceManager(results)) != 0) return code;
     results << CLogMsg::DBG << "Looking for PseudoDeviceManager.\n";
     lookup = CommunicationWatch();
-    code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+    code = find();
   }
   if (code != 0) {
     if (code == DomainCodes::kDeviceManagerNotFound)
@@ -122,6 +131,37 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
     profileRead_ = watch.calls();
   }
   return code;
+}
+
+uint32_t DeviceManagerTestBase::findByDcd(const std::string& deviceManagerId,
+                                          CResultsString& results) {
+  const Traced traced("findByDcd", results, __LINE__);
+  XMLUtilsInterface xml;
+  std::string wanted = deviceManagerId;
+  if (!wanted.empty() && wanted[0] == '/') {
+    if (const uint32_t code = xml.getDeviceConfigurationId(deviceManagerId, wanted, results))
+      return code;
+  }
+  results << CLogMsg::INF << "Looking for the DeviceManager whose DCD has the id " << wanted
+          << ", by each DeviceManager's profile.\n";
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  if (const uint32_t code = domainManager.deviceManagers(managers.out(), results)) return code;
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    DeviceManagerInterface candidate;
+    if (candidate.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
+      continue;
+    std::string dcdPath;
+    std::string mountPoint;
+    std::string dcdId;
+    if (candidate.locateDcd(wanted, dcdPath, mountPoint, results) != 0 ||
+        xml.getDeviceConfigurationId(dcdPath, dcdId, results) != 0 || dcdId != wanted)
+      continue;
+    results << CLogMsg::INF << "DeviceManager " << i + 1 << " of the domain has the DCD "
+            << dcdPath << ", whose id is " << wanted << ".\n";
+    deviceManager = candidate;
+    return 0;
+  }
+  return DomainCodes::kDeviceManagerNotFound;
 }
 
 uint32_t DeviceManagerTestBase::establishPseudoDeviceManager(CResultsString& results) {

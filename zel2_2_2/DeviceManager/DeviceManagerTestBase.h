@@ -122,6 +122,11 @@ class DeviceManagerTestBase : public NewLogBase {
   uint32_t readLogTestParameters(char* params, LogTestParameters& parameters,
                                  const LogParameterTexts& texts, CResultsString& results);
 
+  // Binds deviceManager to the domain's device manager whose DCD, found by its profile below the
+  // domain's mount points, has the id deviceManagerId (or is the DCD it names, for one that
+  // begins with "/"): 0, 0x4004A when none has, or the code of a read that failed.
+  uint32_t findByDcd(const std::string& deviceManagerId, CResultsString& results);
+
   // The usual opening: INF "Finding Test Objects.", the device manager found, or its code's text,
   // ERR "Test Objects were not found." and 0x5002C.
   uint32_t openTest(const std::string& deviceManagerId, CResultsString& results);

@@ -11,6 +11,7 @@
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RefusedStep.h"
 #include "Utils/TestTrace.h"
+#include "XMLUtils/XMLUtilsInterface.h"
 
 namespace {
 
@@ -111,6 +112,17 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     code = common.validateXMLFileAndReferences(fileName, DCD_FILE, fileSystem.in(),
                                                referencesFound, results);
     if (code == 0 || referencesFound) {
+      {
+        const CommunicationWatch owning;
+        if (const uint32_t other =
+                otherManagersDcd(deviceManagerId, fileName, fileSystem.in(), results)) {
+          LogErrorMessage(other, results);
+          CallJudgement::report(results, "OE0470",
+                                CallJudgement::Verdict::Failed.restsOn(profileRead).restsOn(
+                                    owning.calls().without("close")));
+          return other;
+        }
+      }
       if (code == 0)
         results << CLogMsg::INF << "The profile file and all files referenced from the profile "
                 << "are valid and exist in the domain manager's FileManager.\n";
@@ -135,6 +147,31 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
       LogErrorMessage(code, results);
     }
     return code;
+  }
+
+  // A DCD whose id is neither the one the operator gave nor the manager's identifier, and that
+  // another manager of the domain answers as its identifier, is that manager's: the profile is not
+  // the manager's own, however sound the file. 0, or 0x50066 with a line. A DCD whose id cannot be
+  // read or is no other manager's is left to the checks above.
+  uint32_t otherManagersDcd(const std::string& deviceManagerId, const std::string& fileName,
+                            CF::FileSystem_ptr fileSystem, CResultsString& results) {
+    XMLUtilsInterface xml;
+    std::string dcdId;
+    if (xml.getDeviceConfigurationId(fileName, dcdId, fileSystem, results) != 0) return 0;
+    std::string wanted = deviceManagerId;
+    if (!wanted.empty() && wanted[0] == '/' &&
+        xml.getDeviceConfigurationId(deviceManagerId, wanted, results) != 0)
+      return 0;
+    std::string identifier;
+    if (dcdId == wanted || deviceManager.identifier(identifier, results) != 0 ||
+        dcdId == identifier)
+      return 0;
+    DeviceManagerInterface other;
+    if (domainManager.findDeviceManager(dcdId, other, results) != 0) return 0;
+    results << CLogMsg::ERR << "The deviceConfigurationProfile names " << fileName
+            << ", whose id " << dcdId << " is another DeviceManager's identifier in the domain, "
+            << "not that of the DeviceManager " << deviceManagerId << " under test.\n";
+    return Codes::kProfileNamesOtherDcd;
   }
 };
 

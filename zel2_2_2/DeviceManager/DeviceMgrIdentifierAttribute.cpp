@@ -42,8 +42,7 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     }
     results << CLogMsg::INF << "Accessing the DomainManager's DeviceManagers Sequence.\n";
     uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
-    // The identifier under test cannot be the only way to the device manager: one that answers
-    // another than its DCD's is found by its profile, which leads to the DCD.
+    // The identifier under test cannot be the only way to the device manager.
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound)
       code = findByDcd(deviceManagerId, results);
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound) {
@@ -111,38 +110,6 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     // Informational: SCA asks for a DCE UUID, but neither requirement does.
     PiloCommon::instance()->checkUUIDFormat(identifier.c_str(), results);
     return status;
-  }
-
-  // The device manager whose DCD, found by its profile below the domain's mount points, has the
-  // id the operator gave (or is the DCD the operator named): 0 with deviceManager bound to it,
-  // 0x4004A when none has.
-  uint32_t findByDcd(const std::string& deviceManagerId, CResultsString& results) {
-    XMLUtilsInterface xml;
-    std::string wanted = deviceManagerId;
-    if (!wanted.empty() && wanted[0] == '/') {
-      if (const uint32_t code = xml.getDeviceConfigurationId(deviceManagerId, wanted, results))
-        return code;
-    }
-    results << CLogMsg::INF << "Looking for the DeviceManager whose DCD has the id " << wanted
-            << ", by each DeviceManager's profile.\n";
-    CF::DomainManager::DeviceManagerSequence_var managers;
-    if (const uint32_t code = domainManager.deviceManagers(managers.out(), results)) return code;
-    for (CORBA::ULong i = 0; i < managers->length(); ++i) {
-      DeviceManagerInterface candidate;
-      if (candidate.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
-        continue;
-      std::string dcdPath;
-      std::string mountPoint;
-      std::string dcdId;
-      if (candidate.locateDcd(wanted, dcdPath, mountPoint, results) != 0 ||
-          xml.getDeviceConfigurationId(dcdPath, dcdId, results) != 0 || dcdId != wanted)
-        continue;
-      results << CLogMsg::INF << "DeviceManager " << i + 1 << " of the domain has the DCD "
-              << dcdPath << ", whose id is " << wanted << ".\n";
-      deviceManager = candidate;
-      return 0;
-    }
-    return DomainManagerStatusTable::kDeviceManagerNotFound;
   }
 };
 

@@ -188,6 +188,8 @@ constexpr StatusRow kRows[] = {
      "one it was registered under."},
     {DeviceManagerStatusTable::kUnregisterDeviceFailed,
      "The unregisterDevice failed on the CF::DeviceManager"},
+    {DeviceManagerStatusTable::kProfileNamesOtherDcd,
+     "The DeviceManager's deviceConfigurationProfile names another DeviceManager's DCD."},
 };
 
 }  // namespace

@@ -61,6 +61,8 @@ std::vector<AcceptanceRow> rows() {
      all({"OE0467", "OE0474"}, FAILED)},
     // A label that names another manager leaves the DCD to compare with where it was.
     {"IdentifierLabelOtherManager", kIdentifier, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    // A profile naming another manager's DCD leaves no DCD of the manager's own to compare with.
+    {"IdentifierProfileOtherManagersDcd", kIdentifier, kPseudo, {}, 0x50036, all({"OE0467", "OE0474"}, UNTESTED), RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
 
     {"LabelCompliant", kLabel, kPseudo},
     {"LabelNotDcdName", kLabel, kPseudo, {}, 0x5000D, all({"OE0468", "OE0474"}, FAILED), RadioKind::startedWith(fault::kDevMgrLabelNotDcdName)},
@@ -71,6 +73,10 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"LabelOtherManager", kLabel, kPseudo, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
                 {"The DeviceManager's label attribute did not match the name from the DCD."}),
     {"LabelOtherManagerOnFileManager", kLabel, kExec, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
+    {"LabelProfileOtherManagersDcd", kLabel, kPseudo, {}, 0x50061, all({"OE0468", "OE0474"}, UNTESTED), RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
+    // Asked for by its DCD's id, which its identifier does not answer: the device manager is found
+    // by its profile, and neither its label nor its profile is charged with the identifier.
+    withSecondary({"LabelIdentifierNotDcdId", kLabel, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
     // The usual opening: a device manager the domain does not know is no verdict.
     {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},
 
@@ -88,6 +94,7 @@ std::vector<AcceptanceRow> rows() {
     withSecondary({"DevicesManagersListedTwice", kDevices, kPseudo, {fault::kDmDeviceManagersListedTwice}, 0,
                    all({"OE0471", "OE0474"}, PASSED)}, {{"OE0204", FAILED}}),
     {"DevicesLabelOtherManager", kDevices, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    withSecondary({"DevicesIdentifierNotDcdId", kDevices, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
     // The profile names another manager's DCD on one of its two reads: which DCD is the manager's
     // cannot be told, the profile fails and nothing is matched.
     givingSecondary(underRules({"DevicesProfileFirstNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
@@ -105,6 +112,7 @@ std::vector<AcceptanceRow> rows() {
                 {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
     {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    withSecondary({"ServicesIdentifierNotDcdId", kServices, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
 
     {"ProfileCompliant", kProfile, kPseudo},
     // An SPD that departs from its DTD fails the form, naming it; the files it references are
@@ -118,6 +126,8 @@ std::vector<AcceptanceRow> rows() {
     // Neither a profile element nor a DCD's XML fails the form OE0470 states, with the validator's
     // code; nothing is left to validate.
     {"ProfileBareFileName", kProfile, kPseudo, {fault::kDevMgrProfileBareFileName}, 0x1C0016, {{"OE0470", FAILED}, {"OE0588", UNTESTED}}},
+    // The DCD named is valid and present, but it is another manager's, which the domain knows.
+    {"ProfileOtherManagersDcd", kProfile, kPseudo, {}, 0x50066, {{"OE0470", FAILED}, {"OE0588", PASSED}}, RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
     // A refused step to the files the attribute names leaves them unread and fails the step's own
     // requirement; the attribute itself is not charged with it.
     withSecondary(underRules({"ProfileFileSysRefused", kProfile, kPseudo, {}, 0x10007, all({"OE0470", "OE0588"}, UNTESTED)},
@@ -143,6 +153,7 @@ std::vector<AcceptanceRow> rows() {
                  all({"OE0504", "OE0505"}, PASSED)},
                 {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ImplementationForUnknown", kImplementation, kPseudo, {fault::kDevMgrImplementationIdForUnknown}, 0x5002F, {{"OE0504", PASSED}, {"OE0505", FAILED}}},
+    withSecondary({"ImplementationIdentifierNotDcdId", kImplementation, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
     // Without its DCD no known id can be checked; an identifier no DCD can hold still can.
     underRules({"ImplementationProfileRefused", kImplementation, kExec, {}, 0x5002C, {{"OE0504", UNTESTED}, {"OE0505", PASSED}}},
                {"CF::DeviceManager _get_deviceConfigurationProfile every raise BAD_OPERATION COMPLETED_NO"}),
