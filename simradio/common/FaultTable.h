@@ -753,6 +753,8 @@ inline constexpr const char* kGetMountsPairsNextFileSystem = "getMountsPairsNext
 inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentifierLowerCase";
 // The right services listed under names of their own making.
 inline constexpr const char* kDevMgrServicesNameNumbered = "devMgrServicesNameNumbered";
+// A service's entry that names it rightly and holds another service.
+inline constexpr const char* kDevMgrServicesFirstHoldsNext = "devMgrServicesFirstHoldsNext";
 // A listing that calls a bound object a context.
 inline constexpr const char* kNamingListsObjectAsContext = "namingListsObjectAsContext";
 }  // namespace fault
@@ -2380,6 +2382,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDevMgrServicesNameNumbered, FaultGroup::Devices,
      "a device manager's registeredServices answers each service's name with _1 added; the "
      "services are registered, with the domain too, under the names given"},
+    {fault::kDevMgrServicesFirstHoldsNext, FaultGroup::Devices,
+     "a device manager's registeredServices answers its first entry under the first service's name "
+     "with the object of the service after it; the services are registered as given"},
     {fault::kNamingListsObjectAsContext, FaultGroup::Naming,
      "list of the root context answers its first object binding's type as ncontext; the object "
      "stays bound as it was"},

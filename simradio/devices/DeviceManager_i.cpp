@@ -253,6 +253,8 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
       result[i].serviceName = (services_[i].name + "_1").c_str();
   }
   if (Faults::on(fault::kDevMgrServicesFirstRepeated)) repeatFirst(result.inout());
+  if (Faults::on(fault::kDevMgrServicesFirstHoldsNext) && result->length() > 1)
+    result[0].serviceObject = CORBA::Object::_duplicate(result[1].serviceObject.in());
   inAnswerOrder(result.inout());
   return result._retn();
 }

@@ -186,6 +186,9 @@ constexpr StatusRow kRows[] = {
     {DeviceManagerStatusTable::kServiceListedUnderOtherName,
      "The DeviceManager's registeredServices lists a Service object under another name than the "
      "one it was registered under."},
+    {DeviceManagerStatusTable::kServiceObjectListedTwice,
+     "The DeviceManager's registeredServices lists one Service object under the names of two "
+     "Services of its DCD."},
 };
 
 }  // namespace

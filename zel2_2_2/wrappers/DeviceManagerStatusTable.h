@@ -92,6 +92,7 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kDeadDeviceListed = 0x50062;
   static constexpr uint32_t kDeviceListedTwice = 0x50063;
   static constexpr uint32_t kServiceListedUnderOtherName = 0x50064;
+  static constexpr uint32_t kServiceObjectListedTwice = 0x50065;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

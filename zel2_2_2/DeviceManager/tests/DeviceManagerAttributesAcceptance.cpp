@@ -98,6 +98,9 @@ std::vector<AcceptanceRow> rows() {
                     {{"OE0470", FAILED}}),
     {"ServicesCompliant", kServices, kPseudo},
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
+    // Every DCD service named, the first's entry holding the next one's object: two of the DCD's
+    // services listed as one object.
+    {"ServicesFirstHoldsNext", kServices, kPseudo, {fault::kDevMgrServicesFirstHoldsNext}, 0x50065, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
     {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},
 
     {"ProfileCompliant", kProfile, kPseudo},
