@@ -366,7 +366,8 @@ void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeri
     refuse("registerService: refused a nil Service reference");
   }
   if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerService: refused a Service");
-  const std::string serviceName = name ? name : "";
+  std::string serviceName = name ? name : "";
+  if (Faults::on(fault::kDevMgrServiceRegisteredUnderOtherName)) serviceName += "_1";
   CF::DeviceManager_var self;
   CF::DomainManager_var domain;
   {

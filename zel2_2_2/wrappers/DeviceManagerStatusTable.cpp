@@ -189,6 +189,8 @@ constexpr StatusRow kRows[] = {
     {DeviceManagerStatusTable::kServiceObjectListedTwice,
      "The DeviceManager's registeredServices lists one Service object under the names of two "
      "Services of its DCD."},
+    {DeviceManagerStatusTable::kServiceRegisteredUnderOtherName,
+     "The DeviceManager registered the Service under another name than the one it was given."},
 };
 
 }  // namespace

@@ -93,6 +93,7 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kDeviceListedTwice = 0x50063;
   static constexpr uint32_t kServiceListedUnderOtherName = 0x50064;
   static constexpr uint32_t kServiceObjectListedTwice = 0x50065;
+  static constexpr uint32_t kServiceRegisteredUnderOtherName = 0x50066;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;
