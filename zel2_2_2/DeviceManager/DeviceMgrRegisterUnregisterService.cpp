@@ -253,9 +253,9 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
   // What the manager's registeredServices shows of the test's service, known by its object, which
   // the station made: a name is what the list may get wrong.
   struct Listed {
-    uint32_t read = 0;  // the read's code
-    bool shown = false;  // an entry holds the service's object
-    std::string name;    // the name that entry gives it
+    uint32_t read = 0;               // the read's code
+    bool shown = false;              // an entry holds the service's object
+    std::string name;                // the name that entry gives it
     CallJudgement::Verdict verdict;  // the read's, as it was answered (OE0472)
   };
 
@@ -297,7 +297,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     CORBA::Any any;
     uint32_t code = 0;
     const Event* event = nullptr;
-    const OdmEventWatch::Arrival arrival = events_.lastAbout(mark, about(added, name), any, results);
+    const OdmEventWatch::Arrival arrival =
+        events_.lastAbout(mark, about(added, name), any, results);
     if (arrival == OdmEventWatch::Arrival::Unanswered) {
       code = kCoreSystemException;
       keepCheck(code);
@@ -350,10 +351,9 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     const CommunicationWatch undoing;
     const uint32_t code = deviceManager.unregisterService(service_.reference(), heldName_, results);
     if (code == Codes::kInvalidObjectReference && undoing.raisedBeforeRunning()) return;
-    CallJudgement::warnCleanUpFailed(results,
-                                     "unregisterService of the " + heldName_ +
-                                         " (undoing the test's registration)",
-                                     code, undoing);
+    CallJudgement::warnCleanUpFailed(
+        results, "unregisterService of the " + heldName_ + " (undoing the test's registration)",
+        code, undoing);
   }
 
   OdmEventWatch events_{domainManager};
