@@ -755,6 +755,8 @@ inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentif
 inline constexpr const char* kDevMgrServicesNameNumbered = "devMgrServicesNameNumbered";
 // A service's entry that names it rightly and holds another service.
 inline constexpr const char* kDevMgrServicesFirstHoldsNext = "devMgrServicesFirstHoldsNext";
+// A service's entry that names it rightly and holds one of the manager's devices.
+inline constexpr const char* kDevMgrServicesFirstHoldsDevice = "devMgrServicesFirstHoldsDevice";
 // A service kept, and announced, under a name of the manager's own making.
 inline constexpr const char* kDevMgrServiceRegisteredUnderOtherName =
     "devMgrServiceRegisteredUnderOtherName";
@@ -2388,6 +2390,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDevMgrServicesFirstHoldsNext, FaultGroup::Devices,
      "a device manager's registeredServices answers its first entry under the first service's name "
      "with the object of the service after it; the services are registered as given"},
+    {fault::kDevMgrServicesFirstHoldsDevice, FaultGroup::Devices,
+     "a device manager's registeredServices answers its first entry under the first service's name "
+     "with the object of its first registered device; the services are registered as given"},
     {fault::kDevMgrServiceRegisteredUnderOtherName, FaultGroup::Devices,
      "a device manager's registerService registers the service, with the domain too, under the "
      "name given with _1 added; its list and unregisterService know it by that name"},

@@ -255,6 +255,9 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
   if (Faults::on(fault::kDevMgrServicesFirstRepeated)) repeatFirst(result.inout());
   if (Faults::on(fault::kDevMgrServicesFirstHoldsNext) && result->length() > 1)
     result[0].serviceObject = CORBA::Object::_duplicate(result[1].serviceObject.in());
+  if (Faults::on(fault::kDevMgrServicesFirstHoldsDevice) && result->length() != 0 &&
+      !devices_.empty())
+    result[0].serviceObject = CORBA::Object::_duplicate(devices_.front().reference.in());
   inAnswerOrder(result.inout());
   return result._retn();
 }

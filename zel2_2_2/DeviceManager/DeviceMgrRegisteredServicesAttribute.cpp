@@ -135,11 +135,43 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
       names.push_back(services[i].serviceName.in());
     VerdictBasis basis = dcdFound;
     basis.add(compared.calls().without("close"));
-    // An entry that names its service rightly but holds another's object is no registration of
-    // it, whatever the names match: the list's own requirement fails.
-    const std::size_t shared = sharedObjects(services.in(), dcdNames.in(), results);
+    // An entry that names its service rightly but holds another's object, or a device's, is no
+    // registration of it, whatever the names match: the list's own requirement fails.
+    std::size_t shared = sharedObjects(services.in(), dcdNames.in(), results);
+    shared += heldDevices(services.in(), dcdNames.in(), basis, results);
     code = matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis, shared == 0);
     return code == 0 && shared != 0 ? Codes::kServiceObjectListedTwice : code;
+  }
+
+  // The entries under a DCD service's name that hold one of the manager's devices: a device is no
+  // service. The devices' list joins the basis when it shows one; a list the radio refused or left
+  // unanswered leaves this unjudged, and is said.
+  std::size_t heldDevices(const CF::DeviceManager::ServiceSequence& services,
+                          const CF::StringSequence& dcdNames, VerdictBasis& basis,
+                          CResultsString& results) {
+    std::set<std::string> inDcd;
+    for (CORBA::ULong i = 0; i < dcdNames.length(); ++i) inDcd.insert(dcdNames[i].in());
+    CF::DeviceSequence_var devices;
+    const CommunicationWatch reading;
+    const uint32_t code = deviceManager.registeredDevices(devices.out(), results);
+    CallJudgement::warnPassedOver(results, "The search for Devices among the registeredServices",
+                                  "list (registeredDevices)", code, reading);
+    if (code != 0) return 0;
+    std::size_t held = 0;
+    for (CORBA::ULong i = 0; i < services.length(); ++i) {
+      const CORBA::Object_ptr object = services[i].serviceObject.in();
+      if (CORBA::is_nil(object) || inDcd.count(services[i].serviceName.in()) == 0) continue;
+      for (CORBA::ULong j = 0; j < devices->length(); ++j) {
+        if (CORBA::is_nil(devices[j]) || !object->_is_equivalent(devices[j])) continue;
+        results << CLogMsg::ERR << "The registeredServices attribute lists the Device at "
+                << "zero-based position " << j << " of the registeredDevices as the DCD's service "
+                << services[i].serviceName.in() << ".\n";
+        ++held;
+        break;
+      }
+    }
+    if (held != 0) basis.add(reading.calls());
+    return held;
   }
 
   // The entries whose object an earlier entry holds under the name of another of the DCD's

@@ -187,8 +187,8 @@ constexpr StatusRow kRows[] = {
      "The DeviceManager's registeredServices lists a Service object under another name than the "
      "one it was registered under."},
     {DeviceManagerStatusTable::kServiceObjectListedTwice,
-     "The DeviceManager's registeredServices lists one Service object under the names of two "
-     "Services of its DCD."},
+     "The DeviceManager's registeredServices lists, under the name of a Service of its DCD, the "
+     "object of another of its Services or of one of its Devices."},
     {DeviceManagerStatusTable::kServiceRegisteredUnderOtherName,
      "The DeviceManager registered the Service under another name than the one it was given."},
 };
