@@ -754,6 +754,13 @@ inline constexpr const char* kGetMountsPairsNextFileSystem = "getMountsPairsNext
 inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentifierLowerCase";
 // The right services listed under names of their own making.
 inline constexpr const char* kDevMgrServicesNameNumbered = "devMgrServicesNameNumbered";
+// A service's entry that names it rightly and holds another service.
+inline constexpr const char* kDevMgrServicesFirstHoldsNext = "devMgrServicesFirstHoldsNext";
+// A service's entry that names it rightly and holds one of the manager's devices.
+inline constexpr const char* kDevMgrServicesFirstHoldsDevice = "devMgrServicesFirstHoldsDevice";
+// A service kept, and announced, under a name of the manager's own making.
+inline constexpr const char* kDevMgrServiceRegisteredUnderOtherName =
+    "devMgrServiceRegisteredUnderOtherName";
 // A listing that calls a bound object a context.
 inline constexpr const char* kNamingListsObjectAsContext = "namingListsObjectAsContext";
 // Lists with every entry right and one of them twice.
@@ -2390,6 +2397,15 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDevMgrServicesNameNumbered, FaultGroup::Devices,
      "a device manager's registeredServices answers each service's name with _1 added; the "
      "services are registered, with the domain too, under the names given"},
+    {fault::kDevMgrServicesFirstHoldsNext, FaultGroup::Devices,
+     "a device manager's registeredServices answers its first entry under the first service's name "
+     "with the object of the service after it; the services are registered as given"},
+    {fault::kDevMgrServicesFirstHoldsDevice, FaultGroup::Devices,
+     "a device manager's registeredServices answers its first entry under the first service's name "
+     "with the object of its first registered device; the services are registered as given"},
+    {fault::kDevMgrServiceRegisteredUnderOtherName, FaultGroup::Devices,
+     "a device manager's registerService registers the service, with the domain too, under the "
+     "name given with _1 added; its list and unregisterService know it by that name"},
     {fault::kNamingListsObjectAsContext, FaultGroup::Naming,
      "list of the root context answers its first object binding's type as ncontext; the object "
      "stays bound as it was"},

@@ -253,6 +253,11 @@ CF::DeviceManager::ServiceSequence* DeviceManagerServant<Skeleton>::registeredSe
       result[i].serviceName = (services_[i].name + "_1").c_str();
   }
   if (Faults::on(fault::kDevMgrServicesFirstRepeated)) repeatFirst(result.inout());
+  if (Faults::on(fault::kDevMgrServicesFirstHoldsNext) && result->length() > 1)
+    result[0].serviceObject = CORBA::Object::_duplicate(result[1].serviceObject.in());
+  if (Faults::on(fault::kDevMgrServicesFirstHoldsDevice) && result->length() != 0 &&
+      !devices_.empty())
+    result[0].serviceObject = CORBA::Object::_duplicate(devices_.front().reference.in());
   inAnswerOrder(result.inout());
   return result._retn();
 }
@@ -364,7 +369,8 @@ void DeviceManagerServant<Skeleton>::registerService(CORBA::Object_ptr registeri
     refuse("registerService: refused a nil Service reference");
   }
   if (Faults::on(fault::kDevMgrRegistrationsRefused)) refuse("registerService: refused a Service");
-  const std::string serviceName = name ? name : "";
+  std::string serviceName = name ? name : "";
+  if (Faults::on(fault::kDevMgrServiceRegisteredUnderOtherName)) serviceName += "_1";
   CF::DeviceManager_var self;
   CF::DomainManager_var domain;
   {

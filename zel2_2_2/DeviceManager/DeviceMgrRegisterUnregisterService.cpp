@@ -2,6 +2,7 @@
 // announce it on ODM_Channel, and on unregisterService removes it and has the domain announce that
 // too. A service left under the name by an earlier run is unregistered first; the test's own is
 // unregistered and its servant goes on every path.
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -123,8 +124,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     // Only a registration that was made announces one: a refused one registered nothing, and
     // one that went unanswered announces nothing to wait for.
     if (code == 0)
-      checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", registration,
-                                                                      results);
+      checkEvent<StandardEvent::DomainManagementObjectAddedEventType>(mark, "OE0494", kServiceName,
+                                                                      registration, results);
     if (main != 0) return main;
 
     results << CLogMsg::INF
@@ -134,8 +135,12 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     const Listed listed = listedService(listing, results);
     // A list that could not be read fails its own requirement, and shows nothing of the
     // registration.
-    if (listed.read != 0) return listed.read;
+    if (listed.read != 0) {
+      reportList(listed, results);
+      return listed.read;
+    }
     if (!listed.shown) {
+      reportList(listed, results);
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not found in the DeviceManager's reisteredServices ." << endl;
       CallJudgement::report(results, "OE0493",
@@ -144,61 +149,116 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     }
     results << CLogMsg::INF << "The " << kServiceName
             << " was found in the DeviceManager's reisteredServices ." << endl;
-    CallJudgement::report(results, "OE0493",
-                          CallJudgement::Verdict::Passed.restsOn(registration).restsOn(listing));
 
     mark = events_.mark();
+    Unregistration unregistration = unregister(kServiceName, results);
+    if (listed.name == kServiceName) {
+      reportList(listed, results);
+      CallJudgement::report(results, "OE0493",
+                            CallJudgement::Verdict::Passed.restsOn(registration).restsOn(listing));
+    } else if (unregistration.code == 0) {
+      // Held under the name given, as its unregistration shows: the list misnames it.
+      results << CLogMsg::ERR << "The DeviceManager's registeredServices lists the test's own "
+              << "service object under the name " << listed.name << ", not " << kServiceName
+              << ", the name registerService was given.\n";
+      keepCheck(Codes::kServiceListedUnderOtherName);
+      CallJudgement::report(results, "OE0472", CallJudgement::Verdict::Failed.restsOn(listing),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      CallJudgement::report(results, "OE0493",
+                            CallJudgement::Verdict::Passed.restsOn(registration).restsOn(listing));
+    } else if (unregistration.code == Codes::kInvalidObjectReference &&
+               unregistration.watch.raisedBeforeRunning()) {
+      // Nothing is held under the name given, and the list shows the service under another: the
+      // registration made it so, and the list tells it as it is. The unregistration is judged on
+      // the name the service is held under.
+      results << CLogMsg::ERR << "registerService registered the test's service under the name "
+              << listed.name << ", not " << kServiceName
+              << ", the name it was given: the DeviceManager holds no Service under "
+              << kServiceName << ".\n";
+      reportList(listed, results);
+      CallJudgement::report(results, "OE0493",
+                            CallJudgement::Verdict::Failed.restsOn(registration)
+                                .restsOn(listing)
+                                .restsOn(unregistration.watch));
+      main = Codes::kServiceRegisteredUnderOtherName;
+      heldName_ = listed.name;
+      mark = events_.mark();
+      unregistration = unregister(heldName_, results);
+    } else {
+      // Whether the list or the registration gave the other name is not known.
+      results << CLogMsg::WRN << "The DeviceManager's registeredServices lists the test's own "
+              << "service object under the name " << listed.name << ", not " << kServiceName
+              << "; unregisterService under " << kServiceName
+              << " did not tell whether the DeviceManager holds it under that name.\n";
+    }
+    const uint32_t removal = judgeUnregistration(mark, unregistration, results);
+    return main != 0 ? main : removal;
+  }
+
+  // An unregisterService call: the name it gave, its code, and its watch, begun with it and
+  // judged before any other call is made.
+  struct Unregistration {
+    std::string name;
+    uint32_t code = 0;
+    CommunicationWatch watch;
+  };
+
+  Unregistration unregister(const std::string& name, CResultsString& results) {
     results << CLogMsg::INF << "Call unregisterService() on the CF DeviceManager.\n";
-    const CommunicationWatch unregistering;
-    code = deviceManager.unregisterService(service_.reference(), kServiceName, results);
-    if (code != 0) {
-      LogErrorMessage(code, results);
+    Unregistration unregistration;
+    unregistration.name = name;
+    unregistration.code = deviceManager.unregisterService(service_.reference(), name, results);
+    if (unregistration.code == 0) registered_ = false;
+    return unregistration;
+  }
+
+  // OE0497 on the unregistration and the list read after it, OE0498 on its announcement.
+  uint32_t judgeUnregistration(CORBA::ULong mark, const Unregistration& unregistration,
+                               CResultsString& results) {
+    const VerdictBasis unregistered = unregistration.watch.calls();
+    if (unregistration.code != 0) {
+      LogErrorMessage(unregistration.code, results);
       results << CLogMsg::ERR << "The DeviceManager unreisterService returned an unexpected result."
               << endl;
-      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0497", code, unregistering);
-      main = Codes::kUnregisterServiceFailed;
-    } else {
-      registered_ = false;
+      reportJudged(results, CLogMsg::PRIMARY_REQUIREMENT, "OE0497", unregistration.code,
+                   unregistration.watch);
+      // Neither a later event nor the list undoes a refused unregistration.
+      return Codes::kUnregisterServiceFailed;
     }
-    const VerdictBasis unregistration = unregistering.calls();
-    if (code == 0)
-      checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(mark, "OE0498",
-                                                                        unregistration, results);
-    // The first failure stays: neither a later event nor the list undoes a refused unregistration.
     // A removal event that fails its own check leaves the list's to be made.
-    if (main != 0) return main;
+    checkEvent<StandardEvent::DomainManagementObjectRemovedEventType>(
+        mark, "OE0498", unregistration.name, unregistered, results);
 
     results << CLogMsg::INF << "Verify KivoService is now removed from "
             << "the DeviceManager's registeredServices sequence.\n";
     const CommunicationWatch reading;
     const Listed left = listedService(reading, results);
+    reportList(left, results);
     // Gone only from a list that was read.
     if (left.read != 0) return kCoreSystemException;
     if (left.shown) {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not removed from the DeviceManager's reisteredServices ." << endl;
-      CallJudgement::report(
-          results, "OE0497",
-          CallJudgement::Verdict::Failed.restsOn(unregistration).restsOn(reading));
+      CallJudgement::report(results, "OE0497",
+                            CallJudgement::Verdict::Failed.restsOn(unregistered).restsOn(reading));
       return Codes::kServiceNotRemoved;
     }
     results << CLogMsg::INF << "The " << kServiceName
             << " was removed from the DeviceManager's reisteredServices ." << endl;
     CallJudgement::report(results, "OE0497",
-                          CallJudgement::Verdict::Passed.restsOn(unregistration).restsOn(reading));
+                          CallJudgement::Verdict::Passed.restsOn(unregistered).restsOn(reading));
     return 0;
   }
 
   // What the manager's registeredServices shows of the test's service, known by its object, which
   // the station made: a name is what the list may get wrong.
   struct Listed {
-    uint32_t read = 0;  // the read's code
-    bool shown = false;  // an entry holds the service's object
-    std::string name;    // the name that entry gives it
+    uint32_t read = 0;               // the read's code
+    bool shown = false;              // an entry holds the service's object
+    std::string name;                // the name that entry gives it
+    CallJudgement::Verdict verdict;  // the read's, as it was answered (OE0472)
   };
 
-  // The read is judged (OE0472) as it was answered; an entry holding the service's object under
-  // another name than the one it was registered under fails it, and is kept among the checks.
   Listed listedService(const CommunicationWatch& watch, CResultsString& results) {
     Listed listed;
     CF::DeviceManager::ServiceSequence_var services;
@@ -213,25 +273,22 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       listed.shown = true;
       listed.name = entry.serviceName.in();
     }
-    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(listed.read, watch, results);
-    if (listed.shown && listed.name != kServiceName) {
-      results << CLogMsg::ERR << "The DeviceManager's registeredServices lists the test's own "
-              << "service object under the name " << listed.name << ", not " << kServiceName
-              << ", the name registerService was given.\n";
-      verdict = CallJudgement::Verdict::Failed.restsOn(watch);
-      keepCheck(Codes::kServiceListedUnderOtherName);
-    }
-    CallJudgement::report(results, "OE0472", verdict, CLogMsg::SECONDARY_REQUIREMENT);
+    listed.verdict = CallJudgement::returnVerdict(listed.read, watch, results);
     return listed;
   }
 
-  // The last event since the mark about the service, known by its name: its source id is taken as
-  // it came (no value is given for a service); producer id and category are what can fail.
-  // Only while the consumer listens. 0, 0x5003B (no event) or 0x5004D, kept among the checks; no
-  // verdict, with a communication code, when the domain manager no longer answers.
+  static void reportList(const Listed& listed, CResultsString& results) {
+    CallJudgement::report(results, "OE0472", listed.verdict, CLogMsg::SECONDARY_REQUIREMENT);
+  }
+
+  // The last event since the mark about the service: one that names it, or an addition that
+  // carries its object, which the station made, whatever name it gives it. Its source id is taken
+  // as it came (no value is given for a service); producer id, name and category are what can
+  // fail. Only while the consumer listens. 0, 0x5003B (no event) or 0x5004D, kept among the
+  // checks; no verdict, with a communication code, when the domain manager no longer answers.
   template <class Event>
-  uint32_t checkEvent(CORBA::ULong mark, const char* requirement, const VerdictBasis& announced,
-                      CResultsString& results) {
+  uint32_t checkEvent(CORBA::ULong mark, const char* requirement, const std::string& name,
+                      const VerdictBasis& announced, CResultsString& results) {
     if (!events_.connected()) return 0;
     const bool added = std::is_same<Event, StandardEvent::DomainManagementObjectAddedEventType>();
     const char* const type =
@@ -240,11 +297,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     CORBA::Any any;
     uint32_t code = 0;
     const Event* event = nullptr;
-    const OdmEventWatch::Arrival arrival = events_.lastAbout(
-        mark,
-        OdmEventWatch::aboutSource(
-            added ? OdmEventWatch::Kind::Added : OdmEventWatch::Kind::Removed, "", kServiceName),
-        any, results);
+    const OdmEventWatch::Arrival arrival =
+        events_.lastAbout(mark, about(added, name), any, results);
     if (arrival == OdmEventWatch::Arrival::Unanswered) {
       code = kCoreSystemException;
       keepCheck(code);
@@ -257,21 +311,33 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       keepCheck(code);
     } else {
       results << CLogMsg::INF << "Got " << type << " event.\n";
-      code = verify(*event, event->sourceId.in(), results);
+      code = verify(*event, event->sourceId.in(), name, results);
       keepCheck(code);
     }
     reportEventJudged(results, requirement, code, watch, announced);
     return code;
   }
 
+  std::function<bool(const CORBA::Any&)> about(bool added, const std::string& name) const {
+    const auto named = OdmEventWatch::aboutSource(
+        added ? OdmEventWatch::Kind::Added : OdmEventWatch::Kind::Removed, "", name);
+    if (!added) return named;
+    const CORBA::Object_var own = service_.reference();
+    return [named, own](const CORBA::Any& any) {
+      if (named(any)) return true;
+      const StandardEvent::DomainManagementObjectAddedEventType* event = nullptr;
+      return (any >>= event) && event && !CORBA::is_nil(event->sourceIOR.in()) &&
+             event->sourceIOR->_is_equivalent(own.in());
+    };
+  }
+
   uint32_t verify(const StandardEvent::DomainManagementObjectAddedEventType& event,
-                  const std::string& sourceId, CResultsString& results) {
-    return verifyAddedEventContent(event, sourceId, kServiceName, StandardEvent::SERVICE, results);
+                  const std::string& sourceId, const std::string& name, CResultsString& results) {
+    return verifyAddedEventContent(event, sourceId, name, StandardEvent::SERVICE, results);
   }
   uint32_t verify(const StandardEvent::DomainManagementObjectRemovedEventType& event,
-                  const std::string& sourceId, CResultsString& results) {
-    return verifyRemovedEventContent(event, sourceId, kServiceName, StandardEvent::SERVICE,
-                                     results);
+                  const std::string& sourceId, const std::string& name, CResultsString& results) {
+    return verifyRemovedEventContent(event, sourceId, name, StandardEvent::SERVICE, results);
   }
 
   void keepCheck(uint32_t code) {
@@ -283,18 +349,19 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
   // nothing is left to undo.
   void undoRegistration(CResultsString& results) {
     const CommunicationWatch undoing;
-    const uint32_t code =
-        deviceManager.unregisterService(service_.reference(), kServiceName, results);
+    const uint32_t code = deviceManager.unregisterService(service_.reference(), heldName_, results);
     if (code == Codes::kInvalidObjectReference && undoing.raisedBeforeRunning()) return;
-    CallJudgement::warnCleanUpFailed(results,
-                                     std::string("unregisterService of the ") + kServiceName +
-                                         " (undoing the test's registration)",
-                                     code, undoing);
+    CallJudgement::warnCleanUpFailed(
+        results, "unregisterService of the " + heldName_ + " (undoing the test's registration)",
+        code, undoing);
   }
 
   OdmEventWatch events_{domainManager};
   station::Active<Kivo_Service_i> service_;
   bool registered_ = false;
+  // The name the manager holds the service under: the one given, unless it registered it under
+  // another.
+  std::string heldName_ = kServiceName;
   uint32_t checks_ = 0;
   uint32_t channelStatus_ = 0;
 };

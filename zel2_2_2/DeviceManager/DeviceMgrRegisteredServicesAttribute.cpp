@@ -1,5 +1,7 @@
-// Every service the device manager's DCD places is among its registeredServices, by usage name;
-// nil objects and empty or repeated names are written, not judged.
+// Every service the device manager's DCD places is among its registeredServices, by usage name,
+// each with an object of its own; nil objects and empty or repeated names are written, not judged.
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Core.h"
@@ -138,7 +140,72 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
       names.push_back(services[i].serviceName.in());
     VerdictBasis basis = dcdFound;
     basis.add(compared.calls().without("close"));
-    return matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis);
+    // An entry that names its service rightly but holds another's object, or a device's, is no
+    // registration of it, whatever the names match: the list's own requirement fails.
+    std::size_t shared = sharedObjects(services.in(), dcdNames.in(), results);
+    shared += heldDevices(services.in(), dcdNames.in(), basis, results);
+    code = matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis, shared == 0);
+    return code == 0 && shared != 0 ? Codes::kServiceObjectListedTwice : code;
+  }
+
+  // The entries under a DCD service's name that hold one of the manager's devices: a device is no
+  // service. The devices' list joins the basis when it shows one; a list the radio refused or left
+  // unanswered leaves this unjudged, and is said.
+  std::size_t heldDevices(const CF::DeviceManager::ServiceSequence& services,
+                          const CF::StringSequence& dcdNames, VerdictBasis& basis,
+                          CResultsString& results) {
+    std::set<std::string> inDcd;
+    for (CORBA::ULong i = 0; i < dcdNames.length(); ++i) inDcd.insert(dcdNames[i].in());
+    CF::DeviceSequence_var devices;
+    const CommunicationWatch reading;
+    const uint32_t code = deviceManager.registeredDevices(devices.out(), results);
+    CallJudgement::warnPassedOver(results, "The search for Devices among the registeredServices",
+                                  "list (registeredDevices)", code, reading);
+    if (code != 0) return 0;
+    std::size_t held = 0;
+    for (CORBA::ULong i = 0; i < services.length(); ++i) {
+      const CORBA::Object_ptr object = services[i].serviceObject.in();
+      if (CORBA::is_nil(object) || inDcd.count(services[i].serviceName.in()) == 0) continue;
+      for (CORBA::ULong j = 0; j < devices->length(); ++j) {
+        if (CORBA::is_nil(devices[j]) || !object->_is_equivalent(devices[j])) continue;
+        results << CLogMsg::ERR << "The registeredServices attribute lists the Device at "
+                << "zero-based position " << j << " of the registeredDevices as the DCD's service "
+                << services[i].serviceName.in() << ".\n";
+        ++held;
+        break;
+      }
+    }
+    if (held != 0) basis.add(reading.calls());
+    return held;
+  }
+
+  // The entries whose object an earlier entry holds under the name of another of the DCD's
+  // services: each instantiation of the DCD is a component of its own. Told by the references,
+  // with no call. One object under two names the DCD does not give is no DCD service's.
+  static std::size_t sharedObjects(const CF::DeviceManager::ServiceSequence& services,
+                                   const CF::StringSequence& dcdNames, CResultsString& results) {
+    std::set<std::string> inDcd;
+    for (CORBA::ULong i = 0; i < dcdNames.length(); ++i) inDcd.insert(dcdNames[i].in());
+    const auto placed = [&](CORBA::ULong k) {
+      return !CORBA::is_nil(services[k].serviceObject.in()) &&
+             inDcd.count(services[k].serviceName.in()) != 0;
+    };
+    std::size_t shared = 0;
+    for (CORBA::ULong i = 0; i < services.length(); ++i) {
+      if (!placed(i)) continue;
+      const std::string name = services[i].serviceName.in();
+      for (CORBA::ULong j = 0; j < i; ++j) {
+        if (!placed(j) || name == services[j].serviceName.in() ||
+            !services[i].serviceObject->_is_equivalent(services[j].serviceObject.in()))
+          continue;
+        results << CLogMsg::ERR << "The registeredServices attribute lists one object as the "
+                << "DCD's service " << services[j].serviceName.in() << " and as its service "
+                << name << ".\n";
+        ++shared;
+        break;
+      }
+    }
+    return shared;
   }
 };
 

@@ -190,6 +190,11 @@ constexpr StatusRow kRows[] = {
      "The unregisterDevice failed on the CF::DeviceManager"},
     {DeviceManagerStatusTable::kProfileNamesOtherDcd,
      "The DeviceManager's deviceConfigurationProfile names another DeviceManager's DCD."},
+    {DeviceManagerStatusTable::kServiceObjectListedTwice,
+     "The DeviceManager's registeredServices lists, under the name of a Service of its DCD, the "
+     "object of another of its Services or of one of its Devices."},
+    {DeviceManagerStatusTable::kServiceRegisteredUnderOtherName,
+     "The DeviceManager registered the Service under another name than the one it was given."},
 };
 
 }  // namespace

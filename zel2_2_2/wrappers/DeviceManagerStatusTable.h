@@ -94,6 +94,8 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kServiceListedUnderOtherName = 0x50064;
   static constexpr uint32_t kUnregisterDeviceFailed = 0x50065;
   static constexpr uint32_t kProfileNamesOtherDcd = 0x50066;
+  static constexpr uint32_t kServiceObjectListedTwice = 0x50067;
+  static constexpr uint32_t kServiceRegisteredUnderOtherName = 0x50068;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

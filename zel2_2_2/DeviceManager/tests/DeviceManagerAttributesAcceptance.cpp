@@ -111,6 +111,15 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"ServicesSpdDescriptionFirst", kServices, kPseudo, {fault::kDevMgrSpdDescriptionFirst}, 0, all({"OE0472", "OE0474"}, PASSED)},
                 {"kivoInvalidPseudoCompositeDevice.spd.xml does not validate against its DTD"}),
     {"ServicesFirstRepeated", kServices, kPseudo, {fault::kDevMgrServicesFirstRepeated}, 0x50055, all({"OE0472", "OE0474"}, FAILED)},
+    // Every DCD service named, the first's entry holding the next one's object: two of the DCD's
+    // services listed as one object.
+    {"ServicesFirstHoldsNext", kServices, kPseudo, {fault::kDevMgrServicesFirstHoldsNext}, 0x50067, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
+    // The first service's entry holding one of the manager's devices: a device is no service.
+    {"ServicesFirstHoldsDevice", kServices, kPseudo, {fault::kDevMgrServicesFirstHoldsDevice}, 0x50067, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
+    // The devices that list cannot be read: the services are judged without them, and that is said.
+    warningOnce(underRules({"ServicesDevicesRefused", kServices, kPseudo},
+                           {"CF::DeviceManager _get_registeredDevices every raise BAD_OPERATION COMPLETED_NO"}),
+                {"The search for Devices among the registeredServices"}),
     {"ServicesLabelOtherManager", kServices, kPseudo, {fault::kDevMgrLabelOtherManager}},
     withSecondary({"ServicesIdentifierNotDcdId", kServices, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
 

@@ -169,6 +169,13 @@ std::vector<AcceptanceRow> rows() {
                                  all({"OE0493", "OE0494", "OE0497", "OE0498"}, PASSED)},
                                 {"under the name KivoService_1, not KivoService"}),
                     {{"OE0472", FAILED}}),
+    // Registered, and announced, under a name of the manager's own: the registration and its
+    // announcement fail, the list that shows it so is true to what was made, and the
+    // unregistration is judged on the name the manager holds it under.
+    withSecondary(showingNone({"ServiceRegisteredUnderOtherName", kService, logged, {fault::kDevMgrServiceRegisteredUnderOtherName}, 0x50068,
+                               {{"OE0493", FAILED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", PASSED}}},
+                              {"Timed out"}),
+                  {{"OE0472", PASSED}}),
     {"ServiceObjectAddedLate", kService, logged, {fault::kOdmObjectAddedLate}, 0x5003B,
      {{"OE0493", PASSED}, {"OE0494", FAILED}, {"OE0497", PASSED}, {"OE0498", PASSED}}},
     // Nothing was registered: there is no event to judge.
