@@ -78,6 +78,7 @@ inline constexpr const char* kMkdirExistingAllowed = "mkdirExistingAllowed";
 inline constexpr const char* kRmdirNonEmptyAllowed = "rmdirNonEmptyAllowed";
 inline constexpr const char* kRmdirMissingSucceeds = "rmdirMissingSucceeds";
 inline constexpr const char* kCopyTruncates = "copyTruncates";
+inline constexpr const char* kCopyChangesOctets = "copyChangesOctets";
 inline constexpr const char* kCopyOverSelfAllowed = "copyOverSelfAllowed";
 inline constexpr const char* kCopyMissingSourceOk = "copyMissingSourceOk";
 inline constexpr const char* kCopyNoOverwrite = "copyNoOverwrite";
@@ -826,6 +827,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kRmdirMissingSucceeds, FaultGroup::Files,
      "FileSystem::rmdir of a missing directory succeeds"},
     {fault::kCopyTruncates, FaultGroup::Files, "FileSystem::copy leaves out the last octet"},
+    {fault::kCopyChangesOctets, FaultGroup::Files,
+     "FileSystem::copy writes a copy as long as its source with every octet's bits inverted"},
     {fault::kCopyOverSelfAllowed, FaultGroup::Files,
      "FileSystem::copy of a name onto itself succeeds"},
     {fault::kCopyMissingSourceOk, FaultGroup::Files,

@@ -58,6 +58,8 @@ std::vector<AcceptanceRow> rows() {
     {"CopyCompliant", kCopy, kDomain},
     {"CopyOfDeviceManager", kCopy, kDeviceManager},
     {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // A copy as long as its source that holds other octets is no copy.
+    {"CopyChangesOctets", kCopy, kDomain, {fault::kCopyChangesOctets}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A copy onto an existing file or over itself that fails fails its own requirement only: the
     // FileManager passed the copy on.
     // A directory the radio left unanswered before the first copy leaves the copy untested.
