@@ -422,6 +422,7 @@ inline constexpr const char* kManagerExistsSilentAfterRefusalBelowData =
 inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
+inline constexpr const char* kManagerMkdirLowerCase = "managerMkdirLowerCase";
 // The file tests: answers of the right form with the wrong content, and busy disks and mounts.
 inline constexpr const char* kOtherClientMountFlickers = "otherClientMountFlickers";
 inline constexpr const char* kRemoveShownAfterDelay = "removeShownAfterDelay";
@@ -1606,6 +1607,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::list answers a mount point's kind as DIRECTORY, not FILE_SYSTEM"},
     {fault::kManagerRootListOmitsData, FaultGroup::Files,
      "FileManager::list of \"/*\" leaves out \"data\""},
+    {fault::kManagerMkdirLowerCase, FaultGroup::Files,
+     "FileManager::mkdir makes the directory under its name in lower case"},
     {fault::kNonAbsoluteTakenWhenMaking, FaultGroup::Files,
      "file systems take a name without a leading '/' as the same name below '/' in create, mkdir "
      "and copy, and refuse it with InvalidFileName in every other operation"},
