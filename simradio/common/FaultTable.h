@@ -78,6 +78,7 @@ inline constexpr const char* kMkdirExistingAllowed = "mkdirExistingAllowed";
 inline constexpr const char* kRmdirNonEmptyAllowed = "rmdirNonEmptyAllowed";
 inline constexpr const char* kRmdirMissingSucceeds = "rmdirMissingSucceeds";
 inline constexpr const char* kCopyTruncates = "copyTruncates";
+inline constexpr const char* kCopyChangesOctets = "copyChangesOctets";
 inline constexpr const char* kCopyOverSelfAllowed = "copyOverSelfAllowed";
 inline constexpr const char* kCopyMissingSourceOk = "copyMissingSourceOk";
 inline constexpr const char* kCopyNoOverwrite = "copyNoOverwrite";
@@ -421,6 +422,7 @@ inline constexpr const char* kManagerExistsSilentAfterRefusalBelowData =
 inline constexpr const char* kOtherClientAwayAtThirdQuery = "otherClientAwayAtThirdQuery";
 inline constexpr const char* kManagerExistsMissesEveryOther = "managerExistsMissesEveryOther";
 inline constexpr const char* kManagerCreateRefusedBelowData = "managerCreateRefusedBelowData";
+inline constexpr const char* kManagerMkdirLowerCase = "managerMkdirLowerCase";
 // The file tests: answers of the right form with the wrong content, and busy disks and mounts.
 inline constexpr const char* kOtherClientMountFlickers = "otherClientMountFlickers";
 inline constexpr const char* kRemoveShownAfterDelay = "removeShownAfterDelay";
@@ -840,6 +842,8 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kRmdirMissingSucceeds, FaultGroup::Files,
      "FileSystem::rmdir of a missing directory succeeds"},
     {fault::kCopyTruncates, FaultGroup::Files, "FileSystem::copy leaves out the last octet"},
+    {fault::kCopyChangesOctets, FaultGroup::Files,
+     "FileSystem::copy writes a copy as long as its source with every octet's bits inverted"},
     {fault::kCopyOverSelfAllowed, FaultGroup::Files,
      "FileSystem::copy of a name onto itself succeeds"},
     {fault::kCopyMissingSourceOk, FaultGroup::Files,
@@ -1617,6 +1621,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "FileManager::list answers a mount point's kind as DIRECTORY, not FILE_SYSTEM"},
     {fault::kManagerRootListOmitsData, FaultGroup::Files,
      "FileManager::list of \"/*\" leaves out \"data\""},
+    {fault::kManagerMkdirLowerCase, FaultGroup::Files,
+     "FileManager::mkdir makes the directory under its name in lower case"},
     {fault::kNonAbsoluteTakenWhenMaking, FaultGroup::Files,
      "file systems take a name without a leading '/' as the same name below '/' in create, mkdir "
      "and copy, and refuse it with InvalidFileName in every other operation"},

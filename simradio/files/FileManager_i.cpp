@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "common/AnswerOrder.h"
@@ -621,7 +622,11 @@ void FileManager_i::mkdir(const char* name) {
   if (!accepted(directoryName, false)) return;
   otherClientAwayNow(directoryName, Call::mkdir);
   const auto target = routeOrRefuse(directoryName);
-  passOn([&] { target.fs->mkdir(target.remainder.c_str()); });
+  std::string remainder = target.remainder;
+  if (Faults::on(fault::kManagerMkdirLowerCase))
+    for (std::size_t i = remainder.find_last_of('/') + 1; i < remainder.size(); ++i)
+      remainder[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(remainder[i])));
+  passOn([&] { target.fs->mkdir(remainder.c_str()); });
   if (Faults::on(fault::kManagerMkdirMadeThenRefusedBelowData) &&
       target.mountPoint == kDataMountPoint)
     FileErrors::fileException(CF::CF_EEXIST, "\"" + directoryName + "\" exists");

@@ -54,7 +54,8 @@ class Descriptor {
   int fd_;
 };
 
-void copyContent(int from, int to, off_t count, const std::string& name) {
+// inverted: every octet written with its bits inverted, the copy as long as it should be.
+void copyContent(int from, int to, off_t count, const std::string& name, bool inverted) {
   char buffer[65536];
   off_t done = 0;
   while (done < count) {
@@ -63,6 +64,8 @@ void copyContent(int from, int to, off_t count, const std::string& name) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) FileErrors::hostFailure(errno, "read", name);
     if (n == 0) break;
+    if (inverted)
+      for (ssize_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(~buffer[i]);
     for (ssize_t written = 0; written < n;) {
       const ssize_t w = ::write(to, buffer + written, static_cast<size_t>(n - written));
       if (w < 0 && errno == EINTR) continue;
@@ -287,7 +290,8 @@ void FileSystem_i::copy(const char* sourceFileName, const char* destinationFileN
   const bool fits = space_->grow(out.get(), size, [&] {
     if (::ftruncate(out.get(), 0) != 0)
       FileErrors::hostFailure(errno, "empty", destinationFileName);
-    copyContent(in.get(), out.get(), size, destinationFileName);
+    copyContent(in.get(), out.get(), size, destinationFileName,
+                Faults::on(fault::kCopyChangesOctets));
   });
   if (!fits && destinationKind == Kind::Missing) ::unlink(to.c_str());
   if (!fits)

@@ -1,6 +1,9 @@
 // The FileManager copies a file below each of its mount points: a copy beside its source holds
 // the source's octets, a copy onto an existing different file replaces it, and a copy over itself
 // is refused.
+#include <algorithm>
+#include <optional>
+
 #include "Core.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileManagerStatusTable.h"
@@ -109,15 +112,23 @@ class FileManagerCopy : public FileMgr {
     }
     CF::OctetSequence data;
     const bool wrote = fileUtility.writeFile(file, data, results, true) == 0;
-    if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote)
-      fileUtility.judgeWrite(fileManager, source, data, CLogMsg::SECONDARY_REQUIREMENT, results);
+    // The copy is judged against what the station knows the source holds: the octets it wrote, as
+    // the judgement of the write left them. A write that failed, or whose file was not closed,
+    // leaves that unknown.
+    std::optional<Written> written;
+    if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote) {
+      FileUtility::ReadBack readBack = FileUtility::ReadBack::written;
+      if (fileUtility.judgeWrite(fileManager, source, data, CLogMsg::SECONDARY_REQUIREMENT,
+                                 results, &readBack) != FileStatusTable::kTransient)
+        written = Written{data, readBack != FileUtility::ReadBack::disagreeing};
+    }
 
     results << CLogMsg::INF
             << "Verify that files can be copied within the same directory by calling copy() with "
             << source << " as the sourceFileName and " << destination << " as the destination.\n";
     copyChecked_ = VerdictBasis();
     const CommunicationWatch steps;
-    code = copyAndVerify(source, destination, "OE0535", false, results);
+    code = copyAndVerify(source, destination, "OE0535", false, results, written);
     // The mount is judged by the copy's check, once it was reached; the steps after it judge
     // requirements of their own.
     if (copyChecked_.named()) judgedInStep(copyChecked_);
@@ -188,16 +199,27 @@ class FileManagerCopy : public FileMgr {
     return 0;
   }
 
+  // What a file the station wrote holds, as far as it knows.
+  struct Written {
+    CF::OctetSequence octets;
+    // Reads of the same octets from different places agreed: the octets are told, not only their
+    // number.
+    bool octetsTold = false;
+  };
+
   uint32_t copyAndVerify(const std::string& source, const std::string& destination,
-                         const char* requirement, bool isDirectory, CResultsString& results) {
+                         const char* requirement, bool isDirectory, CResultsString& results,
+                         const std::optional<Written>& written) {
     ZelUtils::traceEntering("FileManagerCopy::copyAndVerify", __FILE__, __LINE__, results);
-    const uint32_t code = copyAndList(source, destination, requirement, isDirectory, results);
+    const uint32_t code =
+        copyAndList(source, destination, requirement, isDirectory, results, written);
     ZelUtils::traceExiting("FileManagerCopy::copyAndVerify", __FILE__, __LINE__, results);
     return code;
   }
 
   uint32_t copyAndList(const std::string& source, const std::string& destination,
-                       const char* requirement, bool isDirectory, CResultsString& results) {
+                       const char* requirement, bool isDirectory, CResultsString& results,
+                       const std::optional<Written>& written) {
     const char* kind = isDirectory ? "directory" : "file";
     results << CLogMsg::INF << "Verify the destination " << kind << destination
             << " does not already exist.\n";
@@ -281,7 +303,7 @@ class FileManagerCopy : public FileMgr {
     const auto told = [](const std::optional<FileUtility::HeldOctets>& look) {
       return look && look->sizeOf == look->readBack;
     };
-    if (isDirectory || !told(sourceHeld)) {
+    if (isDirectory || (!written && !told(sourceHeld))) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
       return 0;
     }
@@ -295,16 +317,31 @@ class FileManagerCopy : public FileMgr {
       results << CLogMsg::INF << "The copy() call was successful.\n";
       return 0;
     }
-    copyChecked_.add(sourceLook);
+    if (!written) copyChecked_.add(sourceLook);
     copyChecked_.add(destinationLook);
-    if (destinationHeld->readBack == sourceHeld->readBack) {
-      results << CLogMsg::INF << "The copy() call was successful.\n";
-      return 0;
+    const CORBA::ULongLong sourceLength = written ? written->octets.length() : sourceHeld->readBack;
+    if (destinationHeld->readBack != sourceLength) {
+      results << CLogMsg::ERR << "The destination file holds " << destinationHeld->readBack
+              << " octets, the source file " << sourceLength << ".\n";
+      reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
+      return Codes::kCopyUnsuccessful;
     }
-    results << CLogMsg::ERR << "The destination file holds " << destinationHeld->readBack
-            << " octets, the source file " << sourceHeld->readBack << ".\n";
-    reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
-    return Codes::kCopyUnsuccessful;
+    // Octets are compared only where both files' reads told them.
+    if (written && written->octetsTold && destinationHeld->octetsAgree) {
+      const CORBA::Octet* const expected = written->octets.get_buffer();
+      const CORBA::Octet* const held = destinationHeld->octets.get_buffer();
+      const auto differs = std::mismatch(held, held + sourceLength, expected);
+      if (differs.first != held + sourceLength) {
+        results << CLogMsg::ERR << "The destination file holds octet "
+                << static_cast<unsigned>(*differs.first) << " at zero-based location "
+                << differs.first - held << ", where the source file the station wrote holds "
+                << static_cast<unsigned>(*differs.second) << ".\n";
+        reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
+        return Codes::kCopyUnsuccessful;
+      }
+    }
+    results << CLogMsg::INF << "The copy() call was successful.\n";
+    return 0;
   }
 
   // list() of one name, reported as OE0541.

@@ -49,6 +49,8 @@ class FileManagerMkdirRmdir : public FileMgr {
     // The mount's verdict judges the steps up to the refused rmdir, not the clean-up after them.
     const CommunicationWatch judged;
     uint32_t code = makeTestDirectory(directory, flags.directory, verdict, results);
+    // A directory the test did not see made is not there to be removed: its rmdir judges nothing.
+    const bool directoryShown = code == 0;
     if (code == 0)
       code = fileUtility.createFile(fileManager, file, fileName, flags.file, flags.open, results,
                                     true);
@@ -62,22 +64,35 @@ class FileManagerMkdirRmdir : public FileMgr {
     fileUtility.removeFile(fileManager, fileName, flags.file, results, true);
     // A file the radio would not remove keeps the directory: its rmdir judges nothing then.
     fileUtility.removeDirectory(fileManager, directory, flags.directory, results,
-                                !flags.file && !callLost);
+                                directoryShown && !flags.file && !callLost);
     // Whatever the FileManager left of the tree goes too.
     removeTestTree(directory, results);
     ZelUtils::traceExiting("FileManagerMkdirRmdir::performTest", __FILE__, __LINE__, results);
     return code;
   }
 
+  // A directory that cannot be made judges mkdir alone: its refusal, or an answer after which the
+  // directory is not there, fails it; rmdir and what the FileManager hands on are left unjudged,
+  // as the test never reached them. A look that failed judges its own operation.
   uint32_t makeTestDirectory(const std::string& directory, bool& made, CLogMsg::EReqStatus& verdict,
                              CResultsString& results) {
     Preparation stoppedAt = Preparation::done;
-    const uint32_t code = prepareDirectory(directory, made, stoppedAt, results);
-    if (code == 0 || stoppedAt == Preparation::verifyFailed) return code;
-    if (stoppedAt == Preparation::removalFailed) {
-      verdict = CLogMsg::UNTESTED;
-      return code;
-    }
+    VerdictBasis mkdirCalls;
+    const CommunicationWatch preparing;
+    const uint32_t code = prepareDirectory(directory, made, stoppedAt, results, &mkdirCalls);
+    if (code == 0) return 0;
+    verdict = CLogMsg::UNTESTED;
+    if (stoppedAt == Preparation::removalFailed) return code;
+    const bool refused = stoppedAt == Preparation::mkdirFailed && !preparing.unanswered();
+    const bool missing =
+        stoppedAt == Preparation::verifyFailed && code == FileSystemCodes::kDirectoryMissing;
+    if (refused || missing)
+      reportPrimary("OE0560", CallJudgement::Verdict::Failed.restsOn(mkdirCalls), results);
+    if (missing)
+      results << CLogMsg::WRN << "mkdir() of \"" << directory
+              << "\" returned, but the directory is not there: what the mkdir() made, if anything, "
+                 "may be left on the radio.\n";
+    if (stoppedAt == Preparation::verifyFailed) return code;
     results << CLogMsg::ERR << "The directory was not created.\n";
     return Codes::kMkdirNotForwarded;
   }

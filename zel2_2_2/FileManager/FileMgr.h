@@ -123,8 +123,9 @@ class FileMgr : public FileSystemBase {
   // cleared, then removed with all it holds when exists finds it, then made (made is set) and
   // checked. The failing step's code; a leftover that cannot be removed stops at removalFailed
   // with kDirectoryStillExists, a failed precondition that leaves the test without a verdict.
+  // mkdirCalls, when given, gets the calls of the mkdir and of the look after it.
   uint32_t prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
-                            CResultsString& results);
+                            CResultsString& results, VerdictBasis* mkdirCalls = nullptr);
   // A test tree removed by its name with all it holds, whatever exists or list say of it; nothing
   // is judged. Once a call of the clean-up (begun with cleanUp) went unanswered, the radio is asked
   // nothing more and a warning names the tree.

@@ -173,7 +173,7 @@ bool FileMgr::missedWhileMountAway(const std::string& name, FileUtility::Miss mi
 }
 
 uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Preparation& stoppedAt,
-                                   CResultsString& results) {
+                                   CResultsString& results, VerdictBasis* mkdirCalls) {
   {
     const CommunicationWatch clearing;
     FileUtility::clearLeftovers(fileManager, {directory}, results);
@@ -210,11 +210,17 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
       return FileSystemStatusTable::kDirectoryStillExists;
     }
   }
-  if ((code = fileUtility.makeDirectory(fileManager, directory, made, results, true)) != 0) {
+  const CommunicationWatch making;
+  code = fileUtility.makeDirectory(fileManager, directory, made, results, true);
+  if (mkdirCalls) mkdirCalls->add(making.calls());
+  if (code != 0) {
     stoppedAt = Preparation::mkdirFailed;
     return code;
   }
-  if ((code = fileUtility.verifyDirectoryExists(fileManager, directory, results, true)) != 0) {
+  const CommunicationWatch looking;
+  code = fileUtility.verifyDirectoryExists(fileManager, directory, results, true);
+  if (mkdirCalls) mkdirCalls->add(looking.calls());
+  if (code != 0) {
     stoppedAt = Preparation::verifyFailed;
     return code;
   }

@@ -54,6 +54,30 @@ VerdictBasis existsCalls(const CommunicationWatch& watch) {
   return found;
 }
 
+// Whether directory is there as a file made in it shows, the file going again at once: false only
+// when the create is refused as the directory is missing (CF_ENOENT). Any other refusal (a path
+// that grows too long, say) tells nothing against it.
+bool takesFile(CF::FileSystem_ptr held, const std::string& directory) {
+  const std::string probe = directory + "/kivo_mkdirProbe";
+  CF::File_var file;
+  try {
+    file = held->create(probe.c_str());
+  } catch (const CF::FileException& refused) {
+    return refused.errorNumber != CF::CF_ENOENT;
+  } catch (const CF::InvalidFileName&) {
+    return true;
+  }
+  try {
+    if (!CORBA::is_nil(file.in())) file->close();
+  } catch (const CF::File::IOException&) {
+  }
+  try {
+    held->remove(probe.c_str());
+  } catch (const CF::FileException&) {
+  }
+  return true;
+}
+
 // The file system's own refusal (a user exception), not one of the ORB's.
 bool refusedByFileSystem(const CommunicationWatch& watch) {
   return watch.raised() && !watch.raisedSystemException();
@@ -651,7 +675,9 @@ bool FileUtility::mkdirRefusedAsThere(FileSystemInterface& fileSystem, const std
     try {
       held->mkdir(name.c_str());
     } catch (const CF::FileException& refused) {
-      return refused.errorNumber == CF::CF_EEXIST;
+      // A mkdir that made another name than it was given refuses the second for that name: only a
+      // file made in it shows the directory there.
+      return refused.errorNumber == CF::CF_EEXIST && takesFile(held, name);
     }
     // Made now: it was not there, and goes again.
     try {

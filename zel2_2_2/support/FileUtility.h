@@ -115,9 +115,10 @@ class FileUtility {
   // For a test whose requirement is exists' own: the checks take exists' answers as they are,
   // with no second look through list.
   void judgeExistsItself() { existsJudged_ = true; }
-  // Whether a second mkdir of name is refused with CF_EEXIST, unjudged: a directory exists and list
-  // do not show is there all the same. Asked only when exists shows the parent; one the mkdir made
-  // is removed again; false when a call raised anything else.
+  // Whether a second mkdir of name is refused with CF_EEXIST and a file can be made in it, unjudged:
+  // a directory exists and list do not show is there all the same. Asked only when exists shows the
+  // parent; what the mkdir or the file's create made is removed again; false when a call raised
+  // anything else.
   static bool mkdirRefusedAsThere(FileSystemInterface& fileSystem, const std::string& name);
   // Whether list shows name as an entry of that kind, unjudged; none when list raised.
   static std::optional<bool> listShows(FileSystemInterface& fileSystem, const std::string& name,

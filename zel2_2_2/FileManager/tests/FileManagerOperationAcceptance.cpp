@@ -58,6 +58,8 @@ std::vector<AcceptanceRow> rows() {
     {"CopyCompliant", kCopy, kDomain},
     {"CopyOfDeviceManager", kCopy, kDeviceManager},
     {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // A copy as long as its source that holds other octets is no copy.
+    {"CopyChangesOctets", kCopy, kDomain, {fault::kCopyChangesOctets}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A copy onto an existing file or over itself that fails fails its own requirement only: the
     // FileManager passed the copy on.
     // A directory the radio left unanswered before the first copy leaves the copy untested.
@@ -347,8 +349,9 @@ std::vector<AcceptanceRow> rows() {
   rows.push_back({"CopyCreateRefusedBelowData", kCopy, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x11000B, with({{"OE0583", UNTESTED}}, {"OE0535", "OE0582", "OE0734", "OE0735"}, PASSED)});
   // A FileManager whose mkdir below a mount makes the directory and then refuses as if it were
   // there: the directory is removed and asked for again before the mount is taken as gone and back,
-  // and this refusal stays.
-  rows.push_back({"MkdirRmdirMkdirMadeThenRefusedBelowData", kMkdirRmdir, kDomain, {fault::kManagerMkdirMadeThenRefusedBelowData}, 0x200E9, {{"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}});
+  // and this refusal stays. It fails mkdir alone: the rmdir was never reached there.
+  rows.push_back({"MkdirRmdirMkdirMadeThenRefusedBelowData", kMkdirRmdir, kDomain, {fault::kManagerMkdirMadeThenRefusedBelowData}, 0x200E9,
+                  with({{"OE0560", FAILED}, {"OE0738", PASSED}}, {"OE0564", "OE0582", "OE0583"}, UNTESTED)});
   // A FileManager whose copy below one mount is refused once and then answers without copying, or
   // copies and then refuses once: the copy asked again must show its copy, and a refused copy
   // whose destination is there made it.
@@ -371,6 +374,13 @@ std::vector<AcceptanceRow> rows() {
   rows.push_back(withSecondary({"CopyOpenRefusedLookUnanswered", kCopy, kDomain, {fault::kManagerOpenRefusedOnceBelowData, fault::kManagerExistsSilentAfterRefusalBelowData}, 0x11001B, with({{"OE0535", PASSED}, {"OE0582", PASSED}}, {"OE0583", "OE0734", "OE0735"}, UNTESTED)}, {{"OE0552", UNTESTED}}));
   // Its create refused below one mount in the mount-name check (the step's create passed): no
   // verdict on the mount names, and the create's code.
+  // A mkdir that makes another name than it is given fails mkdir alone: exists rightly answers
+  // the name not there, and nothing is created in it or removed by it. What it made is not known
+  // to the test, and stays.
+  rows.push_back(keeping(withSecondary({"MkdirRmdirMkdirLowerCase", kMkdirRmdir, kDomain, {fault::kManagerMkdirLowerCase}, 0x11002C,
+                                        with({{"OE0560", FAILED}}, {"OE0564", "OE0582", "OE0583", "OE0738"}, UNTESTED)},
+                                       {{"OE0538", PASSED}, {"OE0547", UNTESTED}, {"OE0564", UNTESTED}}),
+                         {"directory="}));
   rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
   return rows;
