@@ -755,6 +755,11 @@ inline constexpr const char* kWfResourceIdentifierLowerCase = "wfResourceIdentif
 inline constexpr const char* kDevMgrServicesNameNumbered = "devMgrServicesNameNumbered";
 // A listing that calls a bound object a context.
 inline constexpr const char* kNamingListsObjectAsContext = "namingListsObjectAsContext";
+// Selections that answer the right records under a producer name the log does not hold.
+inline constexpr const char* kLogRetrieveByNameChanged = "logRetrieveByNameChanged";
+inline constexpr const char* kNamingSubcontextListsObjectAsContext =
+    "namingSubcontextListsObjectAsContext";
+inline constexpr const char* kNamingListsContextAsObject = "namingListsContextAsObject";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2382,6 +2387,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "services are registered, with the domain too, under the names given"},
     {fault::kNamingListsObjectAsContext, FaultGroup::Naming,
      "list of the root context answers its first object binding's type as ncontext; the object "
+     "stays bound as it was"},
+    {fault::kLogRetrieveByNameChanged, FaultGroup::Log,
+     "the retrieve_records_by_* operations answer the records they select with \" (changed)\" "
+     "added to each producerName; the log holds them as written"},
+    {fault::kNamingSubcontextListsObjectAsContext, FaultGroup::Naming,
+     "list of a context other than the root answers its first object binding's type as ncontext; "
+     "the object stays bound as it was"},
+    {fault::kNamingListsContextAsObject, FaultGroup::Naming,
+     "list of the root context answers its first context binding's type as nobject; the context "
      "stays bound as it was"},
 };
 
