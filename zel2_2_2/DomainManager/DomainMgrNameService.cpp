@@ -41,17 +41,26 @@ class DomainMgrNameService : public TestDomainManager {
     results << CLogMsg::DBG << "Enter DomainMgrNameService::domainMgrNameService.\n";
     const CommunicationWatch resolve;
     status = domainManager.buildNamingContext(OrbContext(), domainManagerName);
+    std::string refusal;
     if (status != 0 && resolve.unanswered()) {
       // The naming service did not answer: the binding is neither there nor missing.
       results << CLogMsg::ERR << "The naming service could not be reached; nothing is judged.\n";
-    } else if (status != 0 && foundComponentByComponent(domainManagerName, resolve, results)) {
+    } else if (status != 0 &&
+               foundComponentByComponent(domainManagerName, resolve, refusal, results)) {
       // The DomainManager is bound where it must be: only the naming service's resolve is judged.
     } else if (status != 0) {
       for (const char* requirement : {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"})
         CallJudgement::report(results, requirement,
                               CallJudgement::Verdict::Failed.restsOn(resolve));
-      results << CLogMsg::ERR << "Could not find a DomainManager with the name "
-              << domainManagerName << " in the naming context.  Check the name and try again.\n";
+      // The operator's name is in question only when the naming service said nothing is bound
+      // under it, or something other than a DomainManager.
+      if (refusal.empty())
+        results << CLogMsg::ERR << "Could not find a DomainManager with the name "
+                << domainManagerName
+                << " in the naming context.  Check the name and try again.\n";
+      else
+        results << CLogMsg::ERR << "Could not find a DomainManager with the name "
+                << domainManagerName << " in the naming context: " << refusal << ".\n";
     } else {
       resolved_ = resolve.calls();
       for (const char* requirement : {"OE0215", "OE0746"})
@@ -68,9 +77,11 @@ class DomainMgrNameService : public TestDomainManager {
   // True when the DomainManager's name, resolved one component at a time from the root, reaches
   // the DomainManager the whole name did not: the binding is where it must be and the naming
   // service's resolve of the whole name is at fault, or the look went unanswered and nothing is
-  // judged. False when the look finds no DomainManager either.
+  // judged. False when the look finds no DomainManager either; refusal then says how the naming
+  // service refused the look, and stays empty when it found nothing or no DomainManager bound.
   bool foundComponentByComponent(const std::string& domainManagerName,
-                                 const CommunicationWatch& resolve, CResultsString& results) {
+                                 const CommunicationWatch& resolve, std::string& refusal,
+                                 CResultsString& results) {
     CosNaming::Name name;
     NamingPathHelper(OrbContext() + "/" + domainManagerName).getName(name);
     if (name.length() < 2) return false;
@@ -88,8 +99,11 @@ class DomainMgrNameService : public TestDomainManager {
         object = context->resolve(one);
       }
       found = CF::DomainManager::_narrow(object.in());
-    } catch (const CORBA::Exception&) {
+    } catch (const CosNaming::NamingContext::NotFound&) {
       CommunicationWatch::noteRaised();
+    } catch (const CORBA::Exception& e) {
+      CommunicationWatch::noteRaised();
+      refusal = std::string("the naming service answered the look for it with ") + e._name();
     }
     if (look.unanswered()) {
       results << CLogMsg::ERR << "resolve of " << name << " answered no DomainManager, and the "
