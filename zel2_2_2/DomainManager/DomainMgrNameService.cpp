@@ -87,13 +87,14 @@ class DomainMgrNameService : public TestDomainManager {
     if (name.length() < 2) return false;
     CF::DomainManager_var found;
     const CommunicationWatch look;
+    CosNaming::NamingContext_var context;
+    CosNaming::Name one;
+    one.length(1);
     try {
-      CosNaming::Name one;
-      one.length(1);
       one[0] = name[0];
       CORBA::Object_var object = NameServiceResolve(one);
       for (CORBA::ULong i = 1; i < name.length(); ++i) {
-        CosNaming::NamingContext_var context = CosNaming::NamingContext::_narrow(object.in());
+        context = CosNaming::NamingContext::_narrow(object.in());
         if (CORBA::is_nil(context)) return false;
         one[0] = name[i];
         object = context->resolve(one);
@@ -101,6 +102,11 @@ class DomainMgrNameService : public TestDomainManager {
       found = CF::DomainManager::_narrow(object.in());
     } catch (const CosNaming::NamingContext::NotFound&) {
       CommunicationWatch::noteRaised();
+      // The name is in question unless the context's own list shows it bound.
+      if (one[0].id.in() == std::string(name[name.length() - 1].id.in()) &&
+          listedIn(context.in(), one[0]))
+        refusal = std::string("its context's list shows ") + one[0].id.in() +
+                  " bound, yet the naming service's resolve of it raised NotFound";
     } catch (const CORBA::Exception& e) {
       CommunicationWatch::noteRaised();
       refusal = std::string("the naming service answered the look for it with ") + e._name();
@@ -122,6 +128,27 @@ class DomainMgrNameService : public TestDomainManager {
             << "whole name is at fault. The DomainManager's naming is not judged.\n";
     status = NamingServiceStatusTable::kResolvedOtherObject;
     return true;
+  }
+
+  // Whether the context's list names the component; false when it cannot be had.
+  static bool listedIn(CosNaming::NamingContext_ptr context,
+                       const CosNaming::NameComponent& component) {
+    if (CORBA::is_nil(context)) return false;
+    try {
+      CosNaming::BindingList_var bindings;
+      CosNaming::BindingIterator_var iterator;
+      context->list(1000, bindings.out(), iterator.out());
+      if (!CORBA::is_nil(iterator)) iterator->destroy();
+      for (CORBA::ULong b = 0; b < bindings->length(); ++b) {
+        const CosNaming::Name& listed = bindings[b].binding_name;
+        if (listed.length() == 1 && std::string(listed[0].id.in()) == component.id.in() &&
+            std::string(listed[0].kind.in()) == component.kind.in())
+          return true;
+      }
+    } catch (const CORBA::Exception&) {
+      CommunicationWatch::noteRaised();
+    }
+    return false;
   }
 
   // The resolved binding's first component, its name against the DMD, then the whole tree.
