@@ -771,6 +771,11 @@ inline constexpr const char* kDmFactoriesListedTwice = "dmFactoriesListedTwice";
 inline constexpr const char* kAppNamingContextsListedTwice = "appNamingContextsListedTwice";
 // An event that names its source by an identifier the source does not answer.
 inline constexpr const char* kAppAddedEventSourceIdLowerCase = "appAddedEventSourceIdLowerCase";
+// Selections that answer the right records under a producer name the log does not hold.
+inline constexpr const char* kLogRetrieveByNameChanged = "logRetrieveByNameChanged";
+inline constexpr const char* kNamingSubcontextListsObjectAsContext =
+    "namingSubcontextListsObjectAsContext";
+inline constexpr const char* kNamingListsContextAsObject = "namingListsContextAsObject";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2427,6 +2432,15 @@ inline constexpr FaultInfo kFaultTable[] = {
      "the ObjectAdded event of an application's creation carries the application's identifier in "
      "lower case as sourceId; the identifier attribute, the records and the ObjectRemoved event "
      "carry it as it is"},
+    {fault::kLogRetrieveByNameChanged, FaultGroup::Log,
+     "the retrieve_records_by_* operations answer the records they select with \" (changed)\" "
+     "added to each producerName; the log holds them as written"},
+    {fault::kNamingSubcontextListsObjectAsContext, FaultGroup::Naming,
+     "list of a context other than the root answers its first object binding's type as ncontext; "
+     "the object stays bound as it was"},
+    {fault::kNamingListsContextAsObject, FaultGroup::Naming,
+     "list of the root context answers its first context binding's type as nobject; the context "
+     "stays bound as it was"},
 };
 
 }  // namespace simradio

@@ -117,7 +117,9 @@ CosLwLog::LogRecordSequence* Log_i::retrieve(CosLwLog::RecordId& currentId, CORB
     std::string producerId = found[i].info.producerId;
     if (!producerId.empty() && Faults::on(fault::kLogRetrieveProducerIdCut)) producerId.pop_back();
     r.info.producerId = producerId.c_str();
-    r.info.producerName = found[i].info.producerName.c_str();
+    std::string producerName = found[i].info.producerName;
+    if (match && Faults::on(fault::kLogRetrieveByNameChanged)) producerName += " (changed)";
+    r.info.producerName = producerName.c_str();
     r.info.level = found[i].info.level;
     std::string logData = found[i].info.logData;
     if (!logData.empty() && Faults::on(fault::kLogRetrieveDataCut)) logData.pop_back();

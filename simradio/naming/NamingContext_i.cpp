@@ -222,10 +222,17 @@ void NamingContext_i::list(CORBA::ULong how_many, CosNaming::BindingList_out bl,
       all.length(all.length() + 1);
       all[all.length() - 1] = all[0];
     }
-    if (isRoot_ && Faults::on(fault::kNamingListsObjectAsContext))
+    if (Faults::on(isRoot_ ? fault::kNamingListsObjectAsContext
+                           : fault::kNamingSubcontextListsObjectAsContext))
       for (CORBA::ULong i = 0; i < all.length(); ++i)
         if (all[i].binding_type == CosNaming::nobject) {
           all[i].binding_type = CosNaming::ncontext;
+          break;
+        }
+    if (isRoot_ && Faults::on(fault::kNamingListsContextAsObject))
+      for (CORBA::ULong i = 0; i < all.length(); ++i)
+        if (all[i].binding_type == CosNaming::ncontext) {
+          all[i].binding_type = CosNaming::nobject;
           break;
         }
   }

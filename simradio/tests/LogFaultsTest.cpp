@@ -300,6 +300,14 @@ const FaultCase kCases[] = {
        CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 9);
        return got->length() == 0;
      }},
+    {fault::kLogRetrieveByNameChanged,
+     [](CosLwLog::Log_ptr log) {
+       log->write_record(record("a"));
+       CosLwLog::RecordId cur = log->get_record_id_from_time({0, 0});
+       CORBA::ULong howMany = 5;
+       CosLwLog::LogRecordSequence_var got = byLevel(log, cur, howMany, 8);
+       return got->length() == 1 && std::string(got[0].info.producerName.in()) == "producer";
+     }},
     {fault::kLogRetrieveLastRepeatsFirst,
      [](CosLwLog::Log_ptr log) {
        log->write_record(record("a"));

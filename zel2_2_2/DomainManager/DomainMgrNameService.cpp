@@ -41,17 +41,26 @@ class DomainMgrNameService : public TestDomainManager {
     results << CLogMsg::DBG << "Enter DomainMgrNameService::domainMgrNameService.\n";
     const CommunicationWatch resolve;
     status = domainManager.buildNamingContext(OrbContext(), domainManagerName);
+    std::string refusal;
     if (status != 0 && resolve.unanswered()) {
       // The naming service did not answer: the binding is neither there nor missing.
       results << CLogMsg::ERR << "The naming service could not be reached; nothing is judged.\n";
-    } else if (status != 0 && foundComponentByComponent(domainManagerName, resolve, results)) {
+    } else if (status != 0 &&
+               foundComponentByComponent(domainManagerName, resolve, refusal, results)) {
       // The DomainManager is bound where it must be: only the naming service's resolve is judged.
     } else if (status != 0) {
       for (const char* requirement : {"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"})
         CallJudgement::report(results, requirement,
                               CallJudgement::Verdict::Failed.restsOn(resolve));
-      results << CLogMsg::ERR << "Could not find a DomainManager with the name "
-              << domainManagerName << " in the naming context.  Check the name and try again.\n";
+      // The operator's name is in question only when the naming service said nothing is bound
+      // under it, or something other than a DomainManager.
+      if (refusal.empty())
+        results << CLogMsg::ERR << "Could not find a DomainManager with the name "
+                << domainManagerName
+                << " in the naming context.  Check the name and try again.\n";
+      else
+        results << CLogMsg::ERR << "Could not find a DomainManager with the name "
+                << domainManagerName << " in the naming context: " << refusal << ".\n";
     } else {
       resolved_ = resolve.calls();
       for (const char* requirement : {"OE0215", "OE0746"})
@@ -68,28 +77,39 @@ class DomainMgrNameService : public TestDomainManager {
   // True when the DomainManager's name, resolved one component at a time from the root, reaches
   // the DomainManager the whole name did not: the binding is where it must be and the naming
   // service's resolve of the whole name is at fault, or the look went unanswered and nothing is
-  // judged. False when the look finds no DomainManager either.
+  // judged. False when the look finds no DomainManager either; refusal then says how the naming
+  // service refused the look, and stays empty when it found nothing or no DomainManager bound.
   bool foundComponentByComponent(const std::string& domainManagerName,
-                                 const CommunicationWatch& resolve, CResultsString& results) {
+                                 const CommunicationWatch& resolve, std::string& refusal,
+                                 CResultsString& results) {
     CosNaming::Name name;
     NamingPathHelper(OrbContext() + "/" + domainManagerName).getName(name);
     if (name.length() < 2) return false;
     CF::DomainManager_var found;
     const CommunicationWatch look;
+    CosNaming::NamingContext_var context;
+    CosNaming::Name one;
+    one.length(1);
     try {
-      CosNaming::Name one;
-      one.length(1);
       one[0] = name[0];
       CORBA::Object_var object = NameServiceResolve(one);
       for (CORBA::ULong i = 1; i < name.length(); ++i) {
-        CosNaming::NamingContext_var context = CosNaming::NamingContext::_narrow(object.in());
+        context = CosNaming::NamingContext::_narrow(object.in());
         if (CORBA::is_nil(context)) return false;
         one[0] = name[i];
         object = context->resolve(one);
       }
       found = CF::DomainManager::_narrow(object.in());
-    } catch (const CORBA::Exception&) {
+    } catch (const CosNaming::NamingContext::NotFound&) {
       CommunicationWatch::noteRaised();
+      // The name is in question unless the context's own list shows it bound.
+      if (one[0].id.in() == std::string(name[name.length() - 1].id.in()) &&
+          listedIn(context.in(), one[0]))
+        refusal = std::string("its context's list shows ") + one[0].id.in() +
+                  " bound, yet the naming service's resolve of it raised NotFound";
+    } catch (const CORBA::Exception& e) {
+      CommunicationWatch::noteRaised();
+      refusal = std::string("the naming service answered the look for it with ") + e._name();
     }
     if (look.unanswered()) {
       results << CLogMsg::ERR << "resolve of " << name << " answered no DomainManager, and the "
@@ -108,6 +128,27 @@ class DomainMgrNameService : public TestDomainManager {
             << "whole name is at fault. The DomainManager's naming is not judged.\n";
     status = NamingServiceStatusTable::kResolvedOtherObject;
     return true;
+  }
+
+  // Whether the context's list names the component; false when it cannot be had.
+  static bool listedIn(CosNaming::NamingContext_ptr context,
+                       const CosNaming::NameComponent& component) {
+    if (CORBA::is_nil(context)) return false;
+    try {
+      CosNaming::BindingList_var bindings;
+      CosNaming::BindingIterator_var iterator;
+      context->list(1000, bindings.out(), iterator.out());
+      if (!CORBA::is_nil(iterator)) iterator->destroy();
+      for (CORBA::ULong b = 0; b < bindings->length(); ++b) {
+        const CosNaming::Name& listed = bindings[b].binding_name;
+        if (listed.length() == 1 && std::string(listed[0].id.in()) == component.id.in() &&
+            std::string(listed[0].kind.in()) == component.kind.in())
+          return true;
+      }
+    } catch (const CORBA::Exception&) {
+      CommunicationWatch::noteRaised();
+    }
+    return false;
   }
 
   // The resolved binding's first component, its name against the DMD, then the whole tree.

@@ -354,6 +354,7 @@ uint32_t LogRetrieveByTest::validateRetrievalTest(int t, CosLwLog::RecordId curr
   }
   if (const uint32_t after = verifyAfterCurrentId(t, records, results)) return after;
   if (const uint32_t selection = verifySelection(t, records, results)) return selection;
+  if (const uint32_t written = verifyAsWritten(records, results)) return written;
   results << CLogMsg::WRN << "Returned records are not the expected ones "
           << "or are out of order.\n";
   return 0;
@@ -386,6 +387,13 @@ uint32_t LogRetrieveByTest::judgeAgainstLog(int t, CosLwLog::RecordId currentId,
     if (selectsAsWritten(definition.selected, records[i])) continue;
     reportNotSelected(records[i], results);
     fail(0);
+  }
+  // A record the selection wrongly took is the selector's failure; one it rightly took must be
+  // the record written.
+  for (CORBA::ULong i = 0; i < got && !failed(0); ++i) {
+    if (asWritten(records[i], results)) continue;
+    fail(1);
+    break;
   }
   for (CORBA::ULong i = 0; i < got; ++i) {
     if (records[i].id >= from) continue;
@@ -512,6 +520,38 @@ uint32_t LogRetrieveByTest::verifySelection(int t, const CosLwLog::LogRecordSequ
   }
   results << CLogMsg::INF << "Records are valid.  " << requirement(0) << "\n";
   return 0;
+}
+
+uint32_t LogRetrieveByTest::verifyAsWritten(const CosLwLog::LogRecordSequence& records,
+                                            CResultsString& results) {
+  results << CLogMsg::INF << "Validating records carry the values they were written with...\n";
+  for (CORBA::ULong i = 0; i < records.length(); ++i) {
+    if (asWritten(records[i], results)) continue;
+    fail(1);
+    return member_.wrongCode;
+  }
+  results << CLogMsg::INF << "Records are valid.  " << requirement(1) << "\n";
+  return 0;
+}
+
+bool LogRetrieveByTest::asWritten(const CosLwLog::LogRecord& record,
+                                  CResultsString& results) const {
+  const int k = testRecordOf(record.id);
+  if (k < 0) return true;
+  CosLwLog::ProducerLogRecord written;
+  recordValues(k, written);
+  bool same = true;
+  const auto compare = [&](const char* field, const std::string& want, const std::string& got) {
+    if (want == got) return;
+    results << CLogMsg::ERR << "Record " << record.id << " was written with " << field << " "
+            << want << "; the answer gives it " << got << ".\n";
+    same = false;
+  };
+  compare("ProducerId", written.producerId.in(), record.info.producerId.in());
+  compare("ProducerName", written.producerName.in(), record.info.producerName.in());
+  compare("Level", std::to_string(written.level), std::to_string(record.info.level));
+  compare("LogData", written.logData.in(), record.info.logData.in());
+  return same;
 }
 
 uint32_t LogRetrieveByTest::executeNextRecordTest(CResultsString& results) {

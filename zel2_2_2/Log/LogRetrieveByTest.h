@@ -89,6 +89,12 @@ class LogRetrieveByTest : public StagedLogTest {
                                 CResultsString& results);
   uint32_t verifySelection(int t, const CosLwLog::LogRecordSequence& records,
                            CResultsString& results);
+  // Each returned test record against the values the test wrote it with: a retrieval hands back
+  // the records the log holds, not others under their ids.
+  uint32_t verifyAsWritten(const CosLwLog::LogRecordSequence& records, CResultsString& results);
+  // Whether the record, when it is a test record, carries the values it was written with; a line
+  // names each one the answer gives otherwise.
+  bool asWritten(const CosLwLog::LogRecord& record, CResultsString& results) const;
   uint32_t executeNextRecordTest(CResultsString& results);
   uint32_t executeInvalidIdTest(CResultsString& results);
   uint32_t executeEmptyLogTest(CResultsString& results);

@@ -39,7 +39,8 @@ struct StepLines {
   const char* cannotProceed;
   const char* invalidName;
   const char* alreadyBound;  // nullptr: the operation does not raise it
-  const char* other;         // at ERR; nullptr: nothing
+  // The call, for the ERR line that names any other exception it raised; nullptr: no line.
+  const char* other;
   uint32_t code;
 };
 
@@ -85,7 +86,7 @@ class NamingServiceFunctions : public NamingServiceBase {
          {"Resolve of the DomainName returned a NotFound exception from the NamingService.\n",
           "Resolve of the DomainName returned a CannotProceed exception from the NamingService.\n",
           "Resolve of the DomainName returned a InvalidName exception from the NamingService.\n",
-          nullptr, "Kivo can NOT resolve the Naming Service.\n", Codes::kResolveFailed},
+          nullptr, "Resolve of the DomainName", Codes::kResolveFailed},
          [&] { domain = NameServiceResolve(domainName); });
 
     results << CLogMsg::INF << "Testing the NamingService bind function.\n";
@@ -108,7 +109,7 @@ class NamingServiceFunctions : public NamingServiceBase {
                " under the DomainName returned a AlreadyBound  exception "
                "from the NamingService.\n")
                   .c_str(),
-              "Kivo can NOT Bind to the Naming Service.\n", Codes::kBindFailed},
+              ("Bind of " + objectId + " under the DomainName").c_str(), Codes::kBindFailed},
              [&] { NameServiceBind(objectName, deviceReference.in()); });
     CosNaming::NamingContext_var root = NamingContext();
     bool objectShown = false;
@@ -232,13 +233,14 @@ class NamingServiceFunctions : public NamingServiceBase {
     cleanUp_.add(watch.calls());
   }
 
-  // One naming step: a CosNaming exception writes its line at WRN, any other its line at ERR;
-  // every exception records the step's code, and a communication failure marks the run as one
-  // that judges nothing. True when the call returned.
+  // One naming step: a CosNaming exception writes its line at WRN, any other a line at ERR naming
+  // it: the naming service answered, and refused the call. Every exception records the step's
+  // code, and a communication failure marks the run as one that judges nothing. True when the
+  // call returned.
   bool step(TestStatus& record, CResultsString& results, const StepLines& lines,
             const std::function<void()>& call) {
     const char* line = nullptr;
-    CLogMsg::ELevel level = CLogMsg::WRN;
+    const char* raised = nullptr;
     lastStepUnanswered_ = false;
     try {
       call();
@@ -260,13 +262,16 @@ class NamingServiceFunctions : public NamingServiceBase {
         record.push(static_cast<int>(kCoreSystemException));
         return false;
       }
-      line = lines.other;
-      level = CLogMsg::ERR;
+      raised = e._name();
+    } catch (const CORBA::Exception& e) {
+      raised = e._name();
     } catch (...) {
-      line = lines.other;
-      level = CLogMsg::ERR;
+      raised = "an exception that is no CORBA exception";
     }
-    if (line) results << level << line;
+    if (raised && lines.other)
+      results << CLogMsg::ERR << lines.other << " was answered with " << raised
+              << " from the NamingService.\n";
+    if (line) results << CLogMsg::WRN << line;
     record.push(static_cast<int>(lines.code));
     return false;
   }

@@ -828,6 +828,15 @@ uint32_t DomainManagerInterface::dumpNamingService(CResultsString& results) {
   for (CORBA::ULong b = 0; !listed && b < bindings->length(); ++b) {
     const CosNaming::Name& name = bindings[b].binding_name;
     listed = name.length() == 1 && contextId == name[0].id.in() && contextKind == name[0].kind.in();
+    // A name resolves through a context binding only: listed as an object, the binding the
+    // station resolved through is given the wrong type.
+    if (listed && bindings[b].binding_type != CosNaming::ncontext) {
+      results << CLogMsg::ERR << "The list of the root naming context gives /" << contextId
+              << (contextKind.empty() ? "" : ".") << contextKind
+              << ", which the station resolved the DomainManager through, as a bound object "
+              << "(nobject), not a naming context: the list gave it the wrong binding type.\n";
+      if (status == 0) status = NamingServiceStatusTable::kListedContextAsObject;
+    }
   }
   if (!listed) {
     results << CLogMsg::ERR << "The list of the root naming context leaves out /" << contextId
@@ -897,8 +906,10 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       results << CLogMsg::DBG << "Calling CosNaming::NamingContext::_narrow() on " << path
               << " Name Component.\n";
       CosNaming::NamingContext_var nextLevelContext;
+      bool narrowed = false;
       try {
         nextLevelContext = CosNaming::NamingContext::_narrow(object.in());
+        narrowed = true;
       } catch (const CORBA::Exception& e) {
         CommunicationWatch::noteRaised();
         results << CLogMsg::WRN << "Object returned by calling narrow on " << name << " was not a\n"
@@ -911,6 +922,13 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
       }
       if (CORBA::is_nil(nextLevelContext)) {
         results << CLogMsg::DBG << "nextLevelContext is nil.\n";
+        // The object answered the ORB's is_a itself: the list's binding type is what is wrong.
+        if (narrowed && bindings[b].binding_type == CosNaming::ncontext) {
+          results << CLogMsg::ERR << "The NamingService listed " << name << " as a context "
+                  << "(ncontext), yet the object bound there is no NamingContext: the list gave "
+                  << "it the wrong binding type.\n";
+          keepFirst(NamingServiceStatusTable::kListedObjectAsContext);
+        }
         continue;
       }
       if (depth + 1 >= kDeepestNamingLevel) {

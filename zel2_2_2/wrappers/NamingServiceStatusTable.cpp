@@ -48,6 +48,9 @@ constexpr StatusRow kRows[] = {
      "A list of the NamingService left out a binding its context holds."},
     {NamingServiceStatusTable::kListedObjectAsContext,
      "A list of the NamingService gave a bound object that is no naming context as a context."},
+    {NamingServiceStatusTable::kListedContextAsObject,
+     "A list of the NamingService gave a naming context that names resolve through as a bound "
+     "object."},
 };
 
 }  // namespace

@@ -31,6 +31,8 @@ class NamingServiceStatusTable {
   static constexpr uint32_t kListLeftOutBinding = 0x200017;
   // A context's list gave a binding whose object is no naming context the type ncontext.
   static constexpr uint32_t kListedObjectAsContext = 0x200018;
+  // A context's list gave a naming context a name resolves through the type nobject.
+  static constexpr uint32_t kListedContextAsObject = 0x200019;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

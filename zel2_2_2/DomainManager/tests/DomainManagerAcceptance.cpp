@@ -82,6 +82,27 @@ const std::vector<AcceptanceRow> kRows = {
                              {{"OE0746", FAILED}, {"OE0007", UNTESTED}, {"OE0215", UNTESTED}, {"OE0720", UNTESTED}, {"OE0745", UNTESTED}}},
                             {"resolve of /SimRadio/DomainManager answered no DomainManager, yet resolving each of its components"}),
                 {"Check the name", "Invalid Error Number"}),
+    // The domain's context lists a bound object as a context: the tree's listing is wrong.
+    showingOnce({"NamingSubcontextListsObjectAsContext", kNaming, "(DomainManager)", {fault::kNamingSubcontextListsObjectAsContext}, 0x200018,
+                 {{"OE0007", FAILED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
+                {"as a context (ncontext), yet the object bound there is no NamingContext"}),
+    // resolve of the DomainManager's name raises NotFound, though the domain's context lists it
+    // bound: the name the operator gave is not in question.
+    showingNone(showingOnce({"NamingDomainManagerNotFound", kNaming, "(DomainManager)", {fault::kNamingDomainManagerNotFound}, 0x40079,
+                             all({"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"}, FAILED)},
+                            {"its context's list shows DomainManager bound, yet the naming service's resolve of it raised NotFound"}),
+                {"Check the name"}),
+    // The root lists the domain's context, which the DomainManager's name resolves through, as a
+    // bound object.
+    showingOnce({"NamingListsContextAsObject", kNaming, "(DomainManager)", {fault::kNamingListsContextAsObject}, 0x200019,
+                 {{"OE0007", FAILED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
+                {"as a bound object (nobject)"}),
+    // The naming service refuses every resolve: the name the operator gave is not in question.
+    showingNone(showingOnce(underRules({"NamingResolveRefused", kNaming, "(DomainManager)", {}, 0x40079,
+                                        all({"OE0007", "OE0215", "OE0720", "OE0745", "OE0746"}, FAILED)},
+                                       {"CosNaming::NamingContextExt resolve every raise NO_PERMISSION COMPLETED_NO"}),
+                            {"the naming service answered the look for it with NO_PERMISSION"}),
+                {"Check the name"}),
 
     // DomainManager identifier Attribute
     {"IdentifierCompliant", kIdentifier, ""},

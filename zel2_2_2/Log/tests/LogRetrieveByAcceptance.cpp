@@ -55,6 +55,16 @@ std::vector<AcceptanceRow> rowsOf(const std::string& name, const std::string& te
                    wrong,
                    byPlace(requirements, {0, 3})},
                   {" asked do not select; the answer gives it "}),
+      // The right records, answered under a producer name the test did not write: the record
+      // answered is not the one the log holds.
+      warningOnce({name + "NameChanged",
+                   test,
+                   kLog,
+                   {fault::kLogRetrieveByNameChanged},
+                   wrong,
+                   byPlace(requirements, {1})},
+                  {"was written with ProducerName Kivo Test Producer #00; the answer gives it "
+                   "Kivo Test Producer #00 (changed)."}),
       {name + "FromFirst",
        test,
        kLog,

@@ -48,6 +48,13 @@ std::vector<AcceptanceRow> rows() {
                               {"bind_new_context of /KivoParentContext.KivoTestContext returned another context than "
                                "the one it bound under"}),
                   {"answered another object than the one bind_new_context bound"}),
+      // The resolve of the domain's name refused: the line names the refusal, not a service the
+      // station could not reach.
+      showingNone(showingOnce(underRules({"FunctionsResolveRefused", kFunctions, "()", {}, 0x200002,
+                                          {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+                                         {"CosNaming::NamingContextExt resolve first raise NO_PERMISSION COMPLETED_NO"}),
+                              {"Resolve of the DomainName was answered with NO_PERMISSION from the NamingService."}),
+                  {"Kivo can NOT"}),
       {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
        {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
       // The radio stops answering after the test bound its object: nothing is judged, and the

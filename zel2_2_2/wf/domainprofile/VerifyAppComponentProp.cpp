@@ -341,8 +341,12 @@ class VerifyAppComponentProp : public CBaseTest {
                 << " match queryProperty " << asked[k].id.in() << "\n";
         continue;
       }
-      results << CLogMsg::ERR << "PRF Property " << asked[k].id.in()
-              << " not found in query results.\n";
+      if (at < 0)
+        results << CLogMsg::ERR << "PRF Property " << asked[k].id.in()
+                << " not found in query results.\n";
+      else
+        results << CLogMsg::ERR << "Query answered PRF Property " << asked[k].id.in()
+                << " with a value other than the one its SAD or PRF gives.\n";
       results << CLogMsg::ERR << " The ID = " << componentId << "\n";
       passed = false;
     }

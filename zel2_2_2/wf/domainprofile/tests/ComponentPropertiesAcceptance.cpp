@@ -46,8 +46,11 @@ const std::vector<AcceptanceRow> kFaults = {
     // requirement alone.
     passingBut("QueryAllRefused", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllRefused}, 0x8000008A,
                {{"AP0095", FAILED}}),
-    passingBut("QueryLogLevelShort", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyLogLevelAnsweredShort}, 0x8000008A,
-               {{"AP0097", FAILED}}),
+    // The levels are answered, short of one: the lines say the value differs, not that the
+    // property is missing.
+    showingNone(passingBut("QueryLogLevelShort", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyLogLevelAnsweredShort}, 0x8000008A,
+                           {{"AP0097", FAILED}}),
+                {"PRF Property PRODUCER_LOG_LEVEL not found in query results."}),
     // The levels are a set: answered in another order, they are the levels the PRF gives.
     {"QueryLogLevelsReversed", kQuery, kQueryParams, {fault::kWfLogLevelsReversed}, 0, allPaired(kPairs, kQuery, PASSED)},
     passingBut("QueryDoubleAsFloat", kPairs, {kQuery, kQueryParams}, {fault::kPwDoubleAnsweredAsFloat}, 0x8000008A,
