@@ -1,5 +1,6 @@
 // The FileManager makes a directory below each of its mount points and refuses to remove it while
 // it holds a file.
+#include "HeldSecondaryVerdicts.h"
 #include "Core.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileManagerStatusTable.h"
@@ -79,6 +80,8 @@ class FileManagerMkdirRmdir : public FileMgr {
     Preparation stoppedAt = Preparation::done;
     VerdictBasis mkdirCalls;
     const CommunicationWatch preparing;
+    // mkdir's answer passes it as soon as it returns; the look after it may show it wrong.
+    HeldSecondaryVerdicts mkdirVerdicts;
     const uint32_t code = prepareDirectory(directory, made, stoppedAt, results, &mkdirCalls);
     if (code == 0) return 0;
     verdict = CLogMsg::UNTESTED;
@@ -86,6 +89,7 @@ class FileManagerMkdirRmdir : public FileMgr {
     const bool refused = stoppedAt == Preparation::mkdirFailed && !preparing.unanswered();
     const bool missing =
         stoppedAt == Preparation::verifyFailed && code == FileSystemCodes::kDirectoryMissing;
+    if (missing) mkdirVerdicts.drop("OE0560");
     if (refused || missing)
       reportPrimary("OE0560", CallJudgement::Verdict::Failed.restsOn(mkdirCalls), results);
     if (missing)

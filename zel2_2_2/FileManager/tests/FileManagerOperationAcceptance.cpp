@@ -379,7 +379,7 @@ std::vector<AcceptanceRow> rows() {
   // to the test, and stays.
   rows.push_back(keeping(withSecondary({"MkdirRmdirMkdirLowerCase", kMkdirRmdir, kDomain, {fault::kManagerMkdirLowerCase}, 0x11002C,
                                         with({{"OE0560", FAILED}}, {"OE0564", "OE0582", "OE0583", "OE0738"}, UNTESTED)},
-                                       {{"OE0538", PASSED}, {"OE0547", UNTESTED}, {"OE0564", UNTESTED}}),
+                                       {{"OE0538", PASSED}, {"OE0547", UNTESTED}, {"OE0560", UNTESTED}, {"OE0564", UNTESTED}}),
                          {"directory="}));
   rows.push_back({"MkdirRmdirMountNameCreateRefused", kMkdirRmdir, kDomain, {fault::kManagerCreateRefusedBelowData}, 0x110016, {{"OE0560", PASSED}, {"OE0564", PASSED}, {"OE0582", PASSED}, {"OE0583", UNTESTED}}});
   addPassingOnRadiosUnlikeOurs(rows, kCalls, kPairs);
