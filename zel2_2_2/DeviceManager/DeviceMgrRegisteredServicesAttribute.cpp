@@ -47,27 +47,33 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
   }
 
   // Always 0: what it finds is written only.
-  uint32_t verifyServiceSequence(const CF::DeviceManager::ServiceSequence& services,
-                                 CResultsString& results) {
+  // The entries that are no registration of a service of their own: a nil object, or a name the
+  // list holds again further on. Each is said.
+  std::size_t verifyServiceSequence(const CF::DeviceManager::ServiceSequence& services,
+                                    CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
+    std::size_t unsound = 0;
     for (CORBA::ULong i = 0; i < services.length(); ++i) {
       const std::string name = services[i].serviceName.in();
-      if (CORBA::is_nil(services[i].serviceObject))
-        results << CLogMsg::WRN << "serviceObject for " << name << " is nil"
+      if (CORBA::is_nil(services[i].serviceObject)) {
+        results << CLogMsg::ERR << "serviceObject for " << name << " is nil"
                 << "\n";
+        ++unsound;
+      }
       if (name.empty()) {
         results << CLogMsg::WRN << "An empty serviceName was found in the registeredServices.\n";
         continue;
       }
       for (CORBA::ULong j = i + 1; j < services.length(); ++j)
         if (name == services[j].serviceName.in()) {
-          results << CLogMsg::WRN << "serviceName " << name
+          results << CLogMsg::ERR << "serviceName " << name
                   << " in the registeredServices is not unique.\n";
+          ++unsound;
           break;
         }
     }
     ZelUtils::traceExit(__FILE__, __LINE__, results);
-    return 0;
+    return unsound;
   }
 
  private:
@@ -134,7 +140,7 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
       return Codes::kRegisteredServicesEmpty;
     }
     results << CLogMsg::INF << "Verify service names are unique and objects are not nil.\n";
-    verifyServiceSequence(services.in(), results);
+    const std::size_t unsound = verifyServiceSequence(services.in(), results);
     std::vector<std::string> names;
     for (CORBA::ULong i = 0; i < services->length(); ++i)
       names.push_back(services[i].serviceName.in());
@@ -144,8 +150,11 @@ class TestDeviceMgrRegisteredServicesAttribute : public DeviceManagerTestBase {
     // registration of it, whatever the names match: the list's own requirement fails.
     std::size_t shared = sharedObjects(services.in(), dcdNames.in(), results);
     shared += heldDevices(services.in(), dcdNames.in(), basis, results);
-    code = matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis, shared == 0);
-    return code == 0 && shared != 0 ? Codes::kServiceObjectListedTwice : code;
+    code = matchWithDcd(names, dcdNames.in(), std::string(), kMatch, results, basis,
+                        shared == 0 && unsound == 0);
+    if (code != 0) return code;
+    if (shared != 0) return Codes::kServiceObjectListedTwice;
+    return unsound != 0 ? Codes::kServiceEntryUnsound : 0;
   }
 
   // The entries under a DCD service's name that hold one of the manager's devices: a device is no

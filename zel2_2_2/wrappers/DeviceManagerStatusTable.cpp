@@ -195,6 +195,9 @@ constexpr StatusRow kRows[] = {
      "object of another of its Services or of one of its Devices."},
     {DeviceManagerStatusTable::kServiceRegisteredUnderOtherName,
      "The DeviceManager registered the Service under another name than the one it was given."},
+    {DeviceManagerStatusTable::kServiceEntryUnsound,
+     "The DeviceManager's registeredServices lists a Service's name twice, or a Service with a nil "
+     "object."},
 };
 
 }  // namespace

@@ -96,6 +96,7 @@ class DeviceManagerStatusTable {
   static constexpr uint32_t kProfileNamesOtherDcd = 0x50066;
   static constexpr uint32_t kServiceObjectListedTwice = 0x50067;
   static constexpr uint32_t kServiceRegisteredUnderOtherName = 0x50068;
+  static constexpr uint32_t kServiceEntryUnsound = 0x50069;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -116,6 +116,11 @@ std::vector<AcceptanceRow> rows() {
     {"ServicesFirstHoldsNext", kServices, kPseudo, {fault::kDevMgrServicesFirstHoldsNext}, 0x50067, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
     // The first service's entry holding one of the manager's devices: a device is no service.
     {"ServicesFirstHoldsDevice", kServices, kPseudo, {fault::kDevMgrServicesFirstHoldsDevice}, 0x50067, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
+    // A service listed twice, or an entry with no object: no list of the registered services.
+    underRules({"ServicesEntryRepeated", kServices, kPseudo, {}, 0x50069, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
+               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value repeat-entry"}),
+    underRules({"ServicesEntryNil", kServices, kPseudo, {}, 0x50069, {{"OE0472", FAILED}, {"OE0474", PASSED}}},
+               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value nil"}),
     // The devices that list cannot be read: the services are judged without them, and that is said.
     warningOnce(underRules({"ServicesDevicesRefused", kServices, kPseudo},
                            {"CF::DeviceManager _get_registeredDevices every raise BAD_OPERATION COMPLETED_NO"}),

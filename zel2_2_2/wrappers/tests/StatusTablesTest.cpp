@@ -57,7 +57,7 @@ const Family kFamilies[] = {
     {"AggregateDevice", AggregateDeviceStatusTable::family, 13, 0x140001, 0x14000F},
     {"LoadableDevice", LoadableDeviceStatusTable::family, 23, 0x160002, 0x160019},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
-    {"DeviceManager", DeviceManagerStatusTable::family, 97, 0x50002, 0x50068},
+    {"DeviceManager", DeviceManagerStatusTable::family, 98, 0x50002, 0x50069},
     {"EventService", EventServiceStatusTable::family, 27, 0x1E0000, 0x1E001A},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 70, 0xC0000, 0xC0050},
