@@ -106,16 +106,21 @@ class RadioAnswerChangesTest : public RadioTest {
     bool acted = true;
   };
 
-  // Reads `length` octets of a file holding "ab", then the pointer, then one octet more.
-  static Answers readTwoOctetFile(CORBA::ULong length) {
-    CF::FileSystem_var fs = dataFileSystem();
-    CF::File_var written = fs->create("/r");
+  // Makes `path` a file holding "ab".
+  static void writeTwoOctetFile(CF::FileSystem_ptr fs, const char* path) {
+    CF::File_var written = fs->create(path);
     CF::OctetSequence ab;
     ab.length(2);
     ab[0] = 'a';
     ab[1] = 'b';
     written->write(ab);
     written->close();
+  }
+
+  // Reads `length` octets of a file holding "ab", then the pointer, then one octet more.
+  static Answers readTwoOctetFile(CORBA::ULong length) {
+    CF::FileSystem_var fs = dataFileSystem();
+    writeTwoOctetFile(fs.in(), "/r");
     CF::File_var file = fs->open("/r", true);
     Answers answers;
     for (CORBA::ULong n : {length, CORBA::ULong(1)}) {
@@ -132,13 +137,7 @@ class RadioAnswerChangesTest : public RadioTest {
   // pointer.
   static Answers pointersOfTwoFiles(CORBA::ULong length) {
     CF::FileSystem_var fs = dataFileSystem();
-    CF::File_var written = fs->create("/p");
-    CF::OctetSequence ab;
-    ab.length(2);
-    ab[0] = 'a';
-    ab[1] = 'b';
-    written->write(ab);
-    written->close();
+    writeTwoOctetFile(fs.in(), "/p");
     CF::File_var first = fs->open("/p", true);
     CF::File_var second = fs->open("/p", true);
     CF::OctetSequence_var data;
