@@ -98,16 +98,23 @@ void AnswerChange::carryOut(ServedCall& call) const {
       if (isRead(call)) {
         // A read changes nothing: the called object is asked too, and another's answer that is the
         // same as its own is no change at all.
+        // Two refusals of one type are one answer too: what a refusal's message says is free.
         bool ownAnswered = false;
+        std::string ownRefusal;
         MarshalledValues own;
         try {
           call.run();
           own = call.results();
           ownAnswered = true;
+        } catch (const CORBA::UserException& raised) {
+          ownRefusal = raised._rep_id();
         } catch (...) {
         }
         try {
           call.runOn(other.get());
+        } catch (const CORBA::UserException& raised) {
+          if (ownRefusal != raised._rep_id()) call.markActed();
+          throw;
         } catch (...) {
           call.markActed();
           throw;

@@ -27,7 +27,9 @@ void CarriedOutTwice::carryOut(ServedCall& call) {
   call.run();
   const MarshalledValues first = call.results();
   call.restoreArguments();
-  bool changed = true;
+  // A second run the radio refused changed nothing either: a mkdir of a directory now there, a
+  // remove of a file now gone, a registration already made.
+  bool changed = false;
   try {
     call.run();
     changed = !readNothing(call);

@@ -202,6 +202,17 @@ TEST_F(RadioAnswerChangesTest, AnotherObjectCarriesTheCallOutInPlaceOfTheCalledO
          EXPECT_EQ((Answers{"true", "true", "true"}), plain);
          EXPECT_EQ(replaced(plain, 1, "false"), changed);
        }},
+      // Both file systems refuse a name that is not absolute alike: one answer, no change.
+      {"CF::FileSystem exists first another-object",
+       [] {
+         CF::FileSystem_var fs = dataFileSystem();
+         return Answers{raisedBy([&] { fs->exists("relative"); })};
+       },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_EQ(0u, plain[0].find("InvalidFileName")) << plain[0];
+         EXPECT_EQ(plain, changed);
+       },
+       false},
       // The directory is made on the other file system, not on the one called.
       {"CF::FileSystem mkdir first another-object",
        [] {
@@ -367,6 +378,20 @@ TEST_F(RadioAnswerChangesTest, ACallCarriedOutTwiceAnswersTheFirstRun) {
        },
        [](const Answers& plain, const Answers& changed) {
          EXPECT_EQ(0u, plain[0].find("FileException"));
+         EXPECT_EQ(plain, changed);
+       },
+       false},
+      // A second run the radio refuses (the directory is there now) changed nothing either.
+      {"CF::FileSystem mkdir first twice",
+       [] {
+         CF::FileSystem_var fs = dataFileSystem();
+         const std::string raised = raisedBy([&] { fs->mkdir("/twiceDir"); });
+         const bool made = fs->exists("/twiceDir");
+         fs->rmdir("/twiceDir");
+         return Answers{raised, made ? "made" : "missing"};
+       },
+       [](const Answers& plain, const Answers& changed) {
+         EXPECT_EQ((Answers{"", "made"}), plain);
          EXPECT_EQ(plain, changed);
        },
        false},
