@@ -87,8 +87,11 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
     if (servant) servant->deactivate();
     return 0;
   }
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578", code, called, results);
+  // An unmount that returned while the FileManager still lists the mount did not unmount: its
+  // verdict waits for the look after it.
   bool listed = code == 0 && unmountedStillListed(mountPoint, results);
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578",
+                          listed ? Codes::kKivoFileSystemNotUnmounted : code, called, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
     results << CLogMsg::WRN << "The FileManager still lists " << mountPoint
             << "; unmounting it again.\n";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
+#include "StationAcceptance.h"
 #include "common/FaultTable.h"
 
 namespace fault = simradio::fault;
@@ -83,6 +84,13 @@ std::vector<AcceptanceRow> rows() {
                   {"\"/kivo_fileName\", made by a call that should have been refused, may be left "
                    "on the radio"}),
       {"file="}));
+  // An unmount of the station's file system that returns without unmounting it fails the
+  // unmount, though the station's second unmount then takes it away.
+  rows.push_back(withSecondary(underRules({"ExistsUnmountNotCarriedOut", testOf(kOperations[2]),
+                                           kDomain, {}, 0,
+                                           all({"OE0540", "OE0599", "OE0739"}, PASSED)},
+                                          {"answer CF::FileManager unmount 1 not-carried-out"}),
+                               {{"SCA578", FAILED}}));
   addPassingOnRadiosUnlikeOurs(rows, eachCalledWith(pairs(), kDomain), pairs());
   return rows;
 }
