@@ -18,6 +18,7 @@
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "Utils/TestTrace.h"
+#include "support/DcdPlacement.h"
 
 namespace {
 
@@ -244,49 +245,6 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     return 0;
   }
 
-  // Where the DCD places a device: the componentfile its placement references and the device
-  // package it gives it ("" when it gives none).
-  struct Placement {
-    bool found = false;
-    std::string fileRef;
-    std::string devicePackage;
-  };
-
-  // The placement whose componentinstantiation has the device's identifier. The device is found
-  // by the id the operator gave, so that neither its SPD nor its package is learned through the
-  // SPD the device names. 0, or the code of the read that failed.
-  uint32_t placementOf(const std::string& dcdPath, const std::string& deviceId,
-                       Placement& placement, CResultsString& results) {
-    const std::string inPlacement = "/deviceconfiguration/partitioning/componentplacement/";
-    XMLUtilsInterface xml;
-    CF::Properties nodes;
-    // In document order a placement's componentfileref comes first, its devicepkgfile before its
-    // instantiations.
-    if (const uint32_t code = xml.queryFileValues(
-            dcdPath, nodes,
-            inPlacement + "componentfileref/@refid|" + inPlacement +
-                "devicepkgfile/localfile/@name|" + inPlacement + "componentinstantiation/@id",
-            profileFileSystem_.in(), results))
-      return code;
-    Placement current;
-    for (CORBA::ULong i = 0; i < nodes.length(); ++i) {
-      const char* value = nullptr;
-      if (!(nodes[i].value >>= value) || !value) continue;
-      const std::string node = nodes[i].id.in();
-      if (node == "refid") {
-        current = Placement();
-        current.fileRef = value;
-      } else if (node == "name") {
-        current.devicePackage = value;
-      } else if (node == "id" && deviceId == value) {
-        placement = current;
-        placement.found = true;
-        return 0;
-      }
-    }
-    return 0;
-  }
-
   // 0x60046 when the SPD named is not the one the DCD places for the device the operator named
   // (another device's, its manager's, or one it places for no device); 0 when it is; otherwise the
   // code of what kept the two from being compared: a read refused or unanswered, a DCD that cannot
@@ -301,15 +259,15 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     }
     XMLUtilsInterface xml;
     std::string dcdPath;
-    Placement placement;
-    CF::Properties files;
+    DcdPlacement placement;
+    std::string placedName;
     const CommunicationWatch looking;
     uint32_t code = xml.getFileNameFromProfile(dcdProfile, dcdPath, results);
-    if (code == 0) code = placementOf(dcdPath, deviceId, placement, results);
+    if (code == 0)
+      code = DcdPlacement::of(dcdPath, deviceId, profileFileSystem_.in(), placement, results);
     if (code == 0 && !placement.found) code = DeviceManagerStatusTable::kDevicesNotDcd;
     if (code == 0)
-      code = xml.getDeviceConfigurationComponentFiles(dcdPath, files, profileFileSystem_.in(),
-                                                      results);
+      code = placement.componentFile(dcdPath, profileFileSystem_.in(), placedName, results);
     if (code != 0) {
       const CallJudgement::Answer answer = CallJudgement::answerOf(code, looking);
       if (answer == CallJudgement::Answer::Returned || answer == CallJudgement::Answer::NotMade)
@@ -322,12 +280,7 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
                 << ", cannot be told the Device's own.\n";
       return code;
     }
-    std::string placed;
-    for (CORBA::ULong i = 0; i < files.length() && placed.empty(); ++i) {
-      const char* name = nullptr;
-      if ((files[i].value >>= name) && name && placement.fileRef == files[i].id.in())
-        placed = beside(dcdPath, name);
-    }
+    const std::string placed = placedName.empty() ? std::string() : beside(dcdPath, placedName);
     if (placed.empty() || placed == beside(dcdPath, spdPath)) return 0;
     results << CLogMsg::ERR << "The Device's softwareProfile names " << spdPath
             << ", but its DCD places " << placed << " for the Device " << deviceId << ".\n";
@@ -396,8 +349,10 @@ class DeviceSoftwareProfileAttribute : public DeviceTestBase {
     if (const uint32_t status = xml.getFileNameFromProfile(dcdProfile, dcdPath, results))
       return status;
     if (directoryOf(dcdPath).empty()) return DeviceManagerStatusTable::kDcdPathWithoutSeparator;
-    Placement placement;
-    if (const uint32_t status = placementOf(dcdPath, deviceId, placement, results)) return status;
+    DcdPlacement placement;
+    if (const uint32_t status =
+            DcdPlacement::of(dcdPath, deviceId, profileFileSystem_.in(), placement, results))
+      return status;
     if (placement.devicePackage.empty()) return Codes::kNoDpdReference;
     results << CLogMsg::DBG << "The DCD places the Device " << deviceId
             << " with the device package " << placement.devicePackage << ".\n";

@@ -119,18 +119,76 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
   std::string profile;
   const CommunicationWatch watch;
   code = deviceManager.deviceConfigurationProfile(profile, results);
+  bool isProfileElement = false;
   if (code == 0) {
     results << CLogMsg::DBG << "Validating the deviceConfigurationProfile attribute."
             << "\n";
     XMLUtilsInterface xml;
-    code = xml.validateProfileAttribute(profile, DCD_FILE, results);
+    std::string fileName;
+    code = xml.validateProfileAttribute(profile, DCD_FILE, isProfileElement, fileName, results);
   }
-  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code, watch);
-  if (code == 0) {
-    profile_ = profile;
-    profileRead_ = watch.calls();
+  if (code != 0) {
+    reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0470", code, watch);
+    return code;
   }
-  return code;
+  const VerdictBasis profileRead = watch.calls();
+  if (isProfileElement) {
+    const CommunicationWatch owning;
+    if (const uint32_t other = namedOtherManagersDcd(deviceManagerId, profile, results)) {
+      CallJudgement::report(results, "OE0470",
+                            CallJudgement::Verdict::Failed.restsOn(profileRead).restsOn(
+                                owning.calls().without("getMounts").without("exists").without(
+                                    "close")),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return other;
+    }
+  }
+  // The form is what was judged: the DCD looked at on the way only tells another manager's apart.
+  CallJudgement::report(results, "OE0470", CallJudgement::Verdict::Passed.restsOn(profileRead),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  profile_ = profile;
+  profileRead_ = profileRead;
+  return 0;
+}
+
+uint32_t DeviceManagerTestBase::namedOtherManagersDcd(const std::string& deviceManagerId,
+                                                      const std::string& profile,
+                                                      CResultsString& results) {
+  XMLUtilsInterface xml;
+  std::string wanted = deviceManagerId;
+  if (!wanted.empty() && wanted[0] == '/' &&
+      xml.getDeviceConfigurationId(deviceManagerId, wanted, results) != 0)
+    return 0;
+  std::string dcdPath;
+  std::string mountPoint;
+  bool matched = false;
+  if (deviceManager.locateNamedDcd(profile, wanted, dcdPath, mountPoint, results, &matched) != 0 ||
+      matched)
+    return 0;
+  return otherManagersDcd(deviceManagerId, dcdPath, CF::FileSystem::_nil(), results);
+}
+
+uint32_t DeviceManagerTestBase::otherManagersDcd(const std::string& deviceManagerId,
+                                                 const std::string& fileName,
+                                                 CF::FileSystem_ptr fileSystem,
+                                                 CResultsString& results) {
+  XMLUtilsInterface xml;
+  std::string dcdId;
+  if (xml.getDeviceConfigurationId(fileName, dcdId, fileSystem, results) != 0) return 0;
+  std::string wanted = deviceManagerId;
+  if (!wanted.empty() && wanted[0] == '/' &&
+      xml.getDeviceConfigurationId(deviceManagerId, wanted, results) != 0)
+    return 0;
+  std::string identifier;
+  if (dcdId == wanted || deviceManager.identifier(identifier, results) != 0 ||
+      dcdId == identifier)
+    return 0;
+  DeviceManagerInterface other;
+  if (domainManager.findDeviceManager(dcdId, other, results) != 0) return 0;
+  results << CLogMsg::ERR << "The deviceConfigurationProfile names " << fileName << ", whose id "
+          << dcdId << " is another DeviceManager's identifier in the domain, "
+          << "not that of the DeviceManager " << deviceManagerId << " under test.\n";
+  return Codes::kProfileNamesOtherDcd;
 }
 
 uint32_t DeviceManagerTestBase::findByDcd(const std::string& deviceManagerId,
@@ -368,7 +426,11 @@ uint32_t DeviceManagerTestBase::locateDcd(const std::string& dcdId, std::string&
                                           CResultsString& results) {
   const Traced traced("locateDcd", results, __LINE__);
   std::string mountPoint;
-  return deviceManager.locateDcd(dcdId, dcdPath, mountPoint, results);
+  const CommunicationWatch locating;
+  const uint32_t code = deviceManager.locateDcd(dcdId, dcdPath, mountPoint, results);
+  if (code != 0) return code;
+  return sameProfileFile(
+      dcdPath, locating.calls().without("getMounts").without("exists").without("close"), results);
 }
 
 uint32_t DeviceManagerTestBase::ownDcdPath(std::string& dcdPath, VerdictBasis& found,
@@ -383,6 +445,12 @@ uint32_t DeviceManagerTestBase::ownDcdPath(std::string& dcdPath, VerdictBasis& f
   const bool radioStopped =
       locating.unanswered() || locating.raised() || locating.refusedOnReceipt();
   if (code != 0) return radioStopped ? code : 0;
+  return sameProfileFile(dcdPath, found, results);
+}
+
+uint32_t DeviceManagerTestBase::sameProfileFile(const std::string& dcdPath,
+                                                const VerdictBasis& found,
+                                                CResultsString& results) {
   // The profile is the manager's for its life: a read that names another file than the first is
   // another DCD's, and which of the two is the manager's cannot be told.
   std::string named;

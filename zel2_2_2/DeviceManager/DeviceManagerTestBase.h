@@ -32,7 +32,8 @@ class DeviceManagerTestBase : public NewLogBase {
   // Binds domainManager and deviceManager to the device manager with that identifier (or, for a
   // parameter that begins with "/", the identifier of that DCD), starting the suite's pseudo device
   // manager first when it is the one asked for and the domain does not list it, and checks that
-  // its profile attribute names or holds a DCD (secondary OE0470).
+  // its profile attribute names or holds a DCD, and names none of another manager of the domain
+  // (secondary OE0470; 0x50066 with a line).
   uint32_t findDeviceManagerTestObjects(const std::string& deviceManagerId,
                                         CResultsString& results);
   // Gives the pseudo device manager the domain manager and the station's file system and has it
@@ -147,7 +148,8 @@ class DeviceManagerTestBase : public NewLogBase {
   // ("/<domain>/..."), whose deviceconfiguration id is dcdId (when none has it and one mount only
   // holds the file, that one); a profile that already names such a path is taken as it is. 0; the
   // profile's code (OE0470 secondary), 0x50036, the mounts' code, or 0x50061 with a line when no
-  // such DCD is found.
+  // such DCD is found, or when the profile named another file when the manager was found
+  // (secondary OE0470 FAILED, as ownDcdPath).
   uint32_t locateDcd(const std::string& dcdId, std::string& dcdPath, CResultsString& results);
 
   // The path of the DCD the device manager's profile names (getDCDPathName), and in `found` the
@@ -160,6 +162,14 @@ class DeviceManagerTestBase : public NewLogBase {
   // be judged against. Other failures leave the path as getDCDPathName left it, for the DCD's own
   // reads to show.
   uint32_t ownDcdPath(std::string& dcdPath, VerdictBasis& found, CResultsString& results);
+
+  // A DCD whose id is neither the one the operator gave nor the manager's identifier, and that
+  // another manager of the domain answers as its identifier, is that manager's: a profile naming
+  // it is not the manager's own, however sound the file. fileName is read on fileSystem, or in the
+  // domain when it is nil. 0, or 0x50066 with a line; a DCD whose id cannot be read or is no other
+  // manager's gives 0.
+  uint32_t otherManagersDcd(const std::string& deviceManagerId, const std::string& fileName,
+                            CF::FileSystem_ptr fileSystem, CResultsString& results);
 
   // The entries of a registeredDevices answer whose object does not exist: asked its identifier,
   // each answers OBJECT_NOT_EXIST. Each is named in an ERR line.
@@ -179,6 +189,15 @@ class DeviceManagerTestBase : public NewLogBase {
   DeviceManagerInterface deviceManager;
 
  private:
+  // otherManagersDcd for the DCD the profile names, looked for below the domain's mount points:
+  // one whose id is the operator's is the manager's own.
+  uint32_t namedOtherManagersDcd(const std::string& deviceManagerId, const std::string& profile,
+                                 CResultsString& results);
+  // 0 when dcdPath is the file the profile named when the manager was found; otherwise 0x50061
+  // with a line, secondary OE0470 FAILED on that read and on `found`.
+  uint32_t sameProfileFile(const std::string& dcdPath, const VerdictBasis& found,
+                           CResultsString& results);
+
   // The device manager's label and identifier, as its records name their producer; read once.
   uint32_t identifyLogProducer(CResultsString& results);
 

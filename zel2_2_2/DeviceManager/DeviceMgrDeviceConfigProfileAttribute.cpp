@@ -148,31 +148,6 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     }
     return code;
   }
-
-  // A DCD whose id is neither the one the operator gave nor the manager's identifier, and that
-  // another manager of the domain answers as its identifier, is that manager's: the profile is not
-  // the manager's own, however sound the file. 0, or 0x50066 with a line. A DCD whose id cannot be
-  // read or is no other manager's is left to the checks above.
-  uint32_t otherManagersDcd(const std::string& deviceManagerId, const std::string& fileName,
-                            CF::FileSystem_ptr fileSystem, CResultsString& results) {
-    XMLUtilsInterface xml;
-    std::string dcdId;
-    if (xml.getDeviceConfigurationId(fileName, dcdId, fileSystem, results) != 0) return 0;
-    std::string wanted = deviceManagerId;
-    if (!wanted.empty() && wanted[0] == '/' &&
-        xml.getDeviceConfigurationId(deviceManagerId, wanted, results) != 0)
-      return 0;
-    std::string identifier;
-    if (dcdId == wanted || deviceManager.identifier(identifier, results) != 0 ||
-        dcdId == identifier)
-      return 0;
-    DeviceManagerInterface other;
-    if (domainManager.findDeviceManager(dcdId, other, results) != 0) return 0;
-    results << CLogMsg::ERR << "The deviceConfigurationProfile names " << fileName
-            << ", whose id " << dcdId << " is another DeviceManager's identifier in the domain, "
-            << "not that of the DeviceManager " << deviceManagerId << " under test.\n";
-    return Codes::kProfileNamesOtherDcd;
-  }
 };
 
 const TestRegistrar<TestDeviceMgrDeviceConfigProfileAttribute> reg(kTestName, {"OE0470", "OE0588"});

@@ -1,5 +1,6 @@
 #include "support/DeviceTestBase.h"
 
+#include "support/DcdPlacement.h"
 #include "support/DomainDeviceSearch.h"
 #include "support/PlacedDevice.h"
 
@@ -68,6 +69,7 @@ uint32_t DeviceTestBase::findTestObjects(std::string deviceManagerId, std::strin
   }
   if (status != 0) return status;
   deviceFound_ = true;
+  deviceId_ = deviceId;
 
   // The narrows ask the device itself. One it does not answer leaves the device unwrapped as that
   // kind: the tests that need it then say so; the others go on, and the operator learns why.
@@ -164,16 +166,22 @@ uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResult
   if (read != 0) {
     LogErrorMessage(read, results);
     results << CLogMsg::ERR << "Error obtaining the device's softwareProfile attribute.\n";
+    CallJudgement::report(results, "OE0401", CallJudgement::returnVerdict(read, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return read;
   }
-  CallJudgement::report(results, "OE0401", CallJudgement::returnVerdict(read, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  if (read != 0) return read;
+  const VerdictBasis profileRead = watch.calls();
+  const auto answered = [&] {
+    CallJudgement::report(results, "OE0401", CallJudgement::Verdict::Passed.restsOn(profileRead),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  };
   results << CLogMsg::INF
           << "Extract the Software Package Descriptor file from the "
              "softwareProfile.\n";
   XMLUtilsInterface xml;
   std::string spdName;
   if (const uint32_t status = xml.getSPDFileNameFromProfileAttribute(profile, spdName, results)) {
+    answered();
     LogErrorMessage(status, results);
     results
         << CLogMsg::ERR
@@ -181,13 +189,59 @@ uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResult
     return Codes::kXmlUtilityFailed;
   }
   std::string mountPoint;
-  if (const uint32_t status = deviceManager.getDcdMountPoint(mountPoint, results)) {
+  std::string dcdPath;
+  if (const uint32_t status = deviceManager.locateOwnDcd(dcdPath, mountPoint, results)) {
+    answered();
     LogErrorMessage(status, results);
     results << CLogMsg::ERR << "Obtaining the CF::DeviceManager's MountPoint returned an error.\n";
     return Codes::kPiloUtilityFailed;
   }
   spdPath = mountPoint + spdName;
+  // The SPD the DCD places for the device the operator named is what the station knows of the
+  // device on its own: a softwareProfile naming another is not the device's, and the device is
+  // judged against the one placed. A DCD that places none leaves the profile's as the only one.
+  std::string placed;
+  const CommunicationWatch placing;
+  if (placedSpd(dcdPath, mountPoint, placed, results) != 0)
+    results << CLogMsg::WRN << "The DCD " << dcdPath << " could not be read for the SPD it places "
+            << "for the Device " << deviceId_ << ": the softwareProfile's SPD is taken as it is.\n";
+  if (placed.empty() || sameFile(placed, spdPath)) {
+    answered();
+    return 0;
+  }
+  results << CLogMsg::ERR << "The Device's softwareProfile names " << spdPath
+          << ", but its DeviceManager's DCD " << dcdPath << " places " << placed
+          << " for the Device " << deviceId_ << ": the Device is judged against the SPD placed.\n";
+  CallJudgement::report(
+      results, "OE0401",
+      CallJudgement::Verdict::Failed.restsOn(profileRead).restsOn(placing.calls().without("close")),
+      CLogMsg::SECONDARY_REQUIREMENT);
+  spdPath = placed;
   return 0;
+}
+
+uint32_t DeviceTestBase::placedSpd(const std::string& dcdPath, const std::string& mountPoint,
+                                   std::string& placed, CResultsString& results) {
+  placed.clear();
+  DcdPlacement placement;
+  uint32_t code = DcdPlacement::of(dcdPath, deviceId_, CF::FileSystem::_nil(), placement, results);
+  std::string name;
+  if (code == 0 && placement.found)
+    code = placement.componentFile(dcdPath, CF::FileSystem::_nil(), name, results);
+  if (code != 0 || name.empty()) return code;
+  // An absolute name in the DCD is one on its device manager's file system.
+  const bool absolute = name[0] == '/' || name[0] == '\\';
+  if (!ProfilePath::resolve(absolute ? std::string() : dcdPath,
+                            absolute ? mountPoint + name : name, placed))
+    placed.clear();
+  return 0;
+}
+
+bool DeviceTestBase::sameFile(const std::string& one, const std::string& other) {
+  std::string first;
+  std::string second;
+  return ProfilePath::resolve(std::string(), one, first) &&
+         ProfilePath::resolve(std::string(), other, second) && first == second;
 }
 
 uint32_t DeviceTestBase::verifyUsageState(CF::Device::UsageType state, CResultsString& results) {

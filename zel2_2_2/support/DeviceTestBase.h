@@ -276,10 +276,19 @@ class DeviceTestBase : public CBaseTest {
   static constexpr const char* kLoadAndExecuteDirectory = "/target2_2_2/KivoLoadAndExecute";
 
  private:
-  // The SPD's path in the domain: the device manager's mount point and the softwareProfile's file.
+  // The SPD's path in the domain: the device manager's mount point and the softwareProfile's file,
+  // when it is the SPD the DCD places for the device; the one placed otherwise, with an ERR line
+  // and OE0401 (secondary) FAILED on the read and the DCD's.
   uint32_t getSoftwareProfileSpdPath(std::string& spdPath, CResultsString& results);
+  // The path in the domain of the SPD the DCD at dcdPath places for the device the operator named;
+  // "" when it places none. 0, or the code of the DCD's read that failed.
+  uint32_t placedSpd(const std::string& dcdPath, const std::string& mountPoint,
+                     std::string& placed, CResultsString& results);
+  static bool sameFile(const std::string& one, const std::string& other);
 
   bool deviceFound_ = false;
+  // The identifier the operator named the device by.
+  std::string deviceId_;
   // The registered devices findTestObjects read the identifiers of, in the manager the operator
   // named or in every manager of the domain.
   CF::DeviceSequence searched_;

@@ -371,6 +371,15 @@ uint32_t DeviceManagerInterface::locateDcd(const std::string& dcdId, std::string
     CallJudgement::report(results, "OE0470", CallJudgement::returnVerdict(read, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
     if (read != 0) return read;
+    return locateNamedDcd(profile, dcdId, path, mountPoint, results, idMatched);
+  });
+}
+
+uint32_t DeviceManagerInterface::locateNamedDcd(const std::string& profile,
+                                                const std::string& dcdId, std::string& path,
+                                                std::string& mountPoint, CResultsString& results,
+                                                bool* idMatched) {
+  return deviceManager_.call(results).run([&]() -> uint32_t {
     XMLUtilsInterface xml;
     std::string fileName;
     if (xml.getDCDFileNameFromProfileAttribute(profile, fileName, results) != 0) {

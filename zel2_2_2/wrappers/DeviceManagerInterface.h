@@ -74,6 +74,10 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   // the DCD found has the id dcdId.
   uint32_t locateDcd(const std::string& dcdId, std::string& path, std::string& mountPoint,
                      CResultsString& results, bool* idMatched = nullptr);
+  // locateDcd for a profile already read: the profile is not read again, nor judged.
+  uint32_t locateNamedDcd(const std::string& profile, const std::string& dcdId, std::string& path,
+                          std::string& mountPoint, CResultsString& results,
+                          bool* idMatched = nullptr);
   // locateDcd with the identifier the device manager answers: its DCD, and
   // the mount point of its file system in the domain. The identifier is passed (OE0467) only when
   // it is the id of the DCD the profile names, failed when its read is refused, and left without
@@ -82,6 +86,8 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   // the DCD, and its PRF and SCD beside the SPD, as their profiles name them; each lookup repeats
   // the ones it stands on.
   uint32_t getDcdMountPoint(std::string& mountPoint, CResultsString& results);
+  // The two at once, from one lookup.
+  uint32_t locateOwnDcd(std::string& path, std::string& mountPoint, CResultsString& results);
   uint32_t getDCDPathName(std::string& path, CResultsString& results);
   uint32_t getSPDPathName(std::string& path, CResultsString& results);
   uint32_t getPRFPathName(std::string& path, CResultsString& results);
@@ -91,7 +97,6 @@ class DeviceManagerInterface : public PortSupplierInterface, public PropertySetI
   using PathLookup = uint32_t (DeviceManagerInterface::*)(std::string&, CResultsString&);
   using FileNameReader = uint32_t (XMLUtilsInterface::*)(const std::string&, std::string&,
                                                          CResultsString&);
-  uint32_t locateOwnDcd(std::string& path, std::string& mountPoint, CResultsString& results);
   uint32_t getChildPathName(PathLookup parent, FileNameReader read, const char* kind,
                             const char* failure, std::string& path, CResultsString& results);
 

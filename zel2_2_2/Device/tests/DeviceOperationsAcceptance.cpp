@@ -63,6 +63,11 @@ std::vector<AcceptanceRow> rows() {
     {"RunTestUnknownLabelOtherManager", kRunTestUnknown, gpp(), {fault::kDevMgrLabelOtherManager}},
     // The getPort tests
     {"GetPortNil", kGetPort, gpp(), {fault::kDevicePortNil}, 0x60023, {{"OE0089", FAILED}}},
+    // The device names another device's SPD: its profile fails, and its ports are still those of
+    // the SPD its DCD places for it.
+    withSecondary(underRules({"GetPortProfileNeighbours", kGetPort, gpp(), {}, 0, {{"OE0089", PASSED}}},
+                             {"answer CF::ExecutableDevice _get_softwareProfile 1 value neighbour-string"}),
+                  {{"OE0401", FAILED}}),
     {"UnknownPortNil", kUnknownPort, gpp(), {fault::kDevicePortNil}, 0x10011, {{"OE0090", FAILED}}},
 
     // The runTest tests

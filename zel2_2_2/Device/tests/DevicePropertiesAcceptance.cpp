@@ -60,6 +60,9 @@ std::vector<AcceptanceRow> rows() {
     {"AllocateCapacityLabelOtherManager", kAllocateCapacity, gpp(), {fault::kDevMgrLabelOtherManager}},
     {"DeallocateCapacityLabelOtherManager", kDeallocateCapacity, gpp(), {fault::kDevMgrLabelOtherManager}},
     {"QueryLabelOtherManager", kQuery, gpp(), {fault::kDevMgrLabelOtherManager}},
+    withSecondary(underRules({"QueryProfileNeighbours", kQuery, gpp(), {}, 0, all({"OE0095", "OE0096", "OE0097"}, PASSED)},
+                             {"answer CF::ExecutableDevice _get_softwareProfile 1 value neighbour-string"}),
+                  {{"OE0401", FAILED}}),
     {"InvalidLabelOtherManager", kInvalid, gpp(), {fault::kDevMgrLabelOtherManager}},
     // The capacity tests
     {"AllocateCapacityOnLoadable", kAllocateCapacity, fpga()},
@@ -118,7 +121,7 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0091", UNTESTED}, {"OE0096", PASSED}, {"OE0747", PASSED}}),
     // A property file left unread gives no property the device must answer alone.
     underRules({"QueryProfileUnanswered", kQuery, gpp(), {}, 0xB0017, all({"OE0095", "OE0096", "OE0097"}, UNTESTED)},
-               {"CF::File read 3 raise TRANSIENT COMPLETED_NO"}),
+               {"CF::File read 5 raise TRANSIENT COMPLETED_NO"}),
     withSecondary(underRules({"PartialQueryUnanswered", kPartial, gpp(), {}, 0x10007, {{"OE0093", UNTESTED}}},
                              {"CF::Device query first raise TRANSIENT COMPLETED_NO"}),
                   {{"OE0096", UNTESTED}}),

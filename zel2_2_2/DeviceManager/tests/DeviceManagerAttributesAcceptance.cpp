@@ -74,6 +74,14 @@ std::vector<AcceptanceRow> rows() {
                 {"The DeviceManager's label attribute did not match the name from the DCD."}),
     {"LabelOtherManagerOnFileManager", kLabel, kExec, {fault::kDevMgrLabelOtherManager}, 0x5000D, all({"OE0468", "OE0474"}, FAILED)},
     {"LabelProfileOtherManagersDcd", kLabel, kPseudo, {}, 0x50061, all({"OE0468", "OE0474"}, UNTESTED), RadioKind::startedWith(fault::kDevMgrProfileOtherManagersDcd)},
+    withSecondary(underRules({"LabelProfileNeighbours", kLabel, kPseudo, {}, 0x50066, all({"OE0468", "OE0474"}, UNTESTED)},
+                             {"answer PseudoDeviceMgr::DeviceMgr _get_deviceConfigurationProfile 1 value neighbour-string"}),
+                  {{"OE0470", FAILED}}),
+    // Read again for the DCD the label is compared with, the profile names another manager's: no
+    // DCD is the manager's, and the label is not charged with it.
+    givingSecondary(underRules({"LabelProfileNeighboursOnRead", kLabel, kPseudo, {}, 0x50061, all({"OE0468", "OE0474"}, UNTESTED)},
+                               {"answer PseudoDeviceMgr::DeviceMgr _get_deviceConfigurationProfile 2 value neighbour-string"}),
+                    {{"OE0470", FAILED}}),
     // Asked for by its DCD's id, which its identifier does not answer: the device manager is found
     // by its profile, and neither its label nor its profile is charged with the identifier.
     withSecondary({"LabelIdentifierNotDcdId", kLabel, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
@@ -95,9 +103,10 @@ std::vector<AcceptanceRow> rows() {
                    all({"OE0471", "OE0474"}, PASSED)}, {{"OE0204", FAILED}}),
     {"DevicesLabelOtherManager", kDevices, kPseudo, {fault::kDevMgrLabelOtherManager}},
     withSecondary({"DevicesIdentifierNotDcdId", kDevices, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
-    // The profile names another manager's DCD on one of its two reads: which DCD is the manager's
-    // cannot be told, the profile fails and nothing is matched.
-    givingSecondary(underRules({"DevicesProfileFirstNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
+    // The profile names another manager's DCD on one of its two reads: on the first, the DCD is
+    // that manager's; on the second, which DCD is the manager's cannot be told. The profile fails
+    // and nothing is matched.
+    givingSecondary(underRules({"DevicesProfileFirstNeighbours", kDevices, kPseudo, {}, 0x50066, all({"OE0471", "OE0474"}, UNTESTED)},
                                {"answer CF::DeviceManager _get_deviceConfigurationProfile first value neighbour-string"}),
                     {{"OE0470", FAILED}}),
     givingSecondary(underRules({"DevicesProfileAgainNeighbours", kDevices, kPseudo, {}, 0x50061, all({"OE0471", "OE0474"}, UNTESTED)},
@@ -180,6 +189,11 @@ std::vector<AcceptanceRow> rows() {
     judgedOnce({"GetPortNotServed", kGetPort, kPseudo, {fault::kDevMgrPortNotServed}, 0x50039, {{"OE0089", FAILED}}}, {"OE0089"}),
     judgedOnce({"GetPortNil", kGetPort, kPseudo, {fault::kDevMgrPortNil}, 0x50039, {{"OE0089", FAILED}}}, {"OE0089"}),
     {"GetPortLabelOtherManager", kGetPort, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    // The profile read when the manager is found names another manager's DCD: the profile fails,
+    // and nothing of the manager is judged.
+    withSecondary(underRules({"GetPortProfileNeighbours", kGetPort, kPseudo, {}, 0x5002C, {{"OE0089", UNTESTED}}},
+                             {"answer PseudoDeviceMgr::DeviceMgr _get_deviceConfigurationProfile 1 value neighbour-string"}),
+                  {{"OE0470", FAILED}}),
     // An SCD without ports leaves nothing to ask for.
     {"GetPortNoPorts", kGetPort, kExec, {}, 0, {{"OE0089", UNTESTED}}},
     {"UnknownPortCompliant", kUnknownPort, kPseudo},

@@ -107,6 +107,9 @@ std::vector<AcceptanceRow> rows() {
     {"QueryOneRefused", kQuery, kPseudo, {fault::kComponentQueryByIdRefused}, 0xB0006, {{"OE0095", PASSED}, {"OE0097", PASSED}, {"OE0096", FAILED}}},
     // The properties compared with are read from the manager's own PRF, found without its label.
     {"QueryLabelOtherManager", kQuery, kPseudo, {fault::kDevMgrLabelOtherManager}},
+    withSecondary(underRules({"QueryProfileNeighbours", kQuery, kPseudo, {}, 0x5002C, all({"OE0095", "OE0096", "OE0097"}, UNTESTED)},
+                             {"answer PseudoDeviceMgr::DeviceMgr _get_deviceConfigurationProfile 1 value neighbour-string"}),
+                  {{"OE0470", FAILED}}),
     {"UnknownCompliant", kUnknown, kPseudo},
     {"UnknownAnswered", kUnknown, kPseudo, {fault::kComponentUnknownAnswered}, 0x50038, {{"OE0098", FAILED}}},
     {"UnknownListsOtherId", kUnknown, kPseudo, {fault::kComponentUnknownListsOtherId}, 0xB0031,

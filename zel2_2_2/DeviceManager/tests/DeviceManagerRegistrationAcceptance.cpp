@@ -111,18 +111,20 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::DomainManager unregisterFromEventChannel first raise TRANSIENT COMPLETED_NO"}),
                 {"before the test by unregisterFromEventChannel"}),
     // The device's files cannot be closed, nor an earlier run's directory looked for: each is said.
+    // The opening's look for the manager's DCD comes first: four exists (three mounts, the DCD) and
+    // the DCD's close.
     warningOnce(underRules({"DeviceFileCloseRefused", kDevice, kPseudo},
                            {"CF::File close every raise NO_PERMISSION COMPLETED_NO"}),
                 {"kivoValidDevice.spd.xml on the DeviceManager's file system may be left open"}),
     warningOnce(underRules({"DeviceFileCloseUnanswered", kDevice, kPseudo},
-                           {"CF::File close first raise COMM_FAILURE COMPLETED_NO"}),
+                           {"CF::File close 2 raise COMM_FAILURE COMPLETED_NO"}),
                 {"may be left open: its close did not succeed"}),
     warningOnce(underRules({"DeviceLeftDirectoryLookUnanswered", kDevice, kPseudo},
-                           {"CF::FileSystem exists first raise TRANSIENT COMPLETED_NO"}),
+                           {"CF::FileSystem exists 5 raise TRANSIENT COMPLETED_NO"}),
                 {"an earlier run left on the DeviceManager's file system may still be there"}),
     // The look refused is said too, by the call the radio refused.
     warningOnce(underRules({"DeviceLeftDirectoryLookRefused", kDevice, kPseudo},
-                           {"CF::FileSystem exists first raise BAD_PARAM COMPLETED_NO"}),
+                           {"CF::FileSystem exists 5 raise BAD_PARAM COMPLETED_NO"}),
                 {"exists of /kivoValidDeviceDir", "an earlier run left on the DeviceManager's file system may still be there"}),
     {"DeviceUnknownManager", kDevice, "(NoSuchDeviceManager)", {}, 0x5002C, all({"OE0485", "OE0486", "OE0489", "OE0490"}, UNTESTED)},
     // An entry of the list that refuses its identity is passed over, and said: only a dead entry

@@ -92,7 +92,7 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::ExecutableDevice unload first raise TRANSIENT COMPLETED_YES"}),
                 {"Kivo failed to unload KivoLoadAndExecute"}),
     warningOnce(underRules({"InvalidOptionsProfileUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
-                           {"CF::File read 2 raise COMM_FAILURE COMPLETED_NO"}),
+                           {"CF::File read 4 raise COMM_FAILURE COMPLETED_NO"}),
                 {"could not be read for its load types"}),
     // The way to the profile stopped at the manager's profile, left unanswered: the line names it.
     warningOnce(underRules({"InvalidOptionsManagerProfileUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},

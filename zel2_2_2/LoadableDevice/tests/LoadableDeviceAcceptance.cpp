@@ -48,12 +48,19 @@ std::vector<AcceptanceRow> rows() {
   // clang-format off
   const std::vector<AcceptanceRow> faultRows = {
     {"LoadFileNameOnExecutable", kLoadFileName, params({kExecManager, kGpp, kGppLoadType})},
+    // The device names another device's SPD: its profile fails, and its load types are still
+    // those of the SPD its DCD places for it.
+    withSecondary(underRules({"LoadFileNameProfileNeighbours", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
+                             {"answer CF::LoadableDevice _get_softwareProfile 1 value neighbour-string"}),
+                  {{"OE0401", FAILED}}),
     {"LoadFileNameAsLoadFail", kLoadFileName, kFpgaLoadTypeGiven, {fault::kLoadMissingFileLoadFail}, 0x10012, {{"OE0431", FAILED}}},
     {"LoadKindAccepted", kLoadKind, kFpgaLoadTypeGiven, {fault::kLoadAnyKind}, 0x10011, {{"OE0430", FAILED}}},
     // Which load types the device refuses is known from its PRF only.
     {"LoadKindNoLoadTypeGiven", kLoadKind, fpga(), {}, 0x160014, {{"OE0430", UNTESTED}}},
-    {"LoadKindEverySupported", kLoadKind, kFpgaLoadTypeGiven, {fault::kPrfListsEveryLoadType}, 0x160018,
-     {{"OE0430", UNTESTED}}},
+    // The device names an SPD beside its own, whose PRF lists every load type, that its DCD does
+    // not place for it: the profile fails, and the load types are those of the SPD placed.
+    withSecondary({"LoadKindEverySupported", kLoadKind, kFpgaLoadTypeGiven, {fault::kPrfListsEveryLoadType}, 0,
+                   {{"OE0430", PASSED}}}, {{"OE0401", FAILED}}),
     {"LoadStateServed", kLoadState, kFpgaLoadTypeGiven, {fault::kDeviceLockedServes}, 0x10011, {{"OE0429", FAILED}}},
     {"LoadFailNoMessage", kLoadFail, kLoadFailOnFpga, {fault::kLoadFailNoMessage}, 0x160016,
      {{"OE0432", PASSED}, {"OE0424-C100", FAILED}, {"OE0424", FAILED}}},
@@ -91,7 +98,7 @@ std::vector<AcceptanceRow> rows() {
                 {"Asking the Device whether it is a"}),
     // A property file left unread leaves the load type the test had: the operator is told.
     warningOnce(underRules({"LoadFileNameProfileUnanswered", kLoadFileName, kFpgaLoadTypeGiven, {}, 0, {{"OE0431", PASSED}}},
-                           {"CF::File read 2 raise TRANSIENT COMPLETED_NO"}),
+                           {"CF::File read 4 raise TRANSIENT COMPLETED_NO"}),
                 {"could not be read for its load types"}),
     warningOnce(underRules({"UnloadStateNarrowUnanswered", kUnloadState, fpga(), {}, 0, {{"OE0435", PASSED}}},
                            {"CF::LoadableDevice _is_a first raise TRANSIENT COMPLETED_NO"}),
