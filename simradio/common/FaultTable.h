@@ -1354,8 +1354,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "(at start, allowed) the SCD of each executable device names its componenttype "
      "executabledevice, not device"},
     {fault::kPrfListsEveryLoadType, FaultGroup::Devices,
-     "(allowed) a loadable device's softwareProfile names <label>EveryLoadType.spd.xml beside its "
-     "own SPD, whose PRF lists every load type (the FPGA has one)"},
+     "a loadable device's softwareProfile names <label>EveryLoadType.spd.xml beside its own SPD, "
+     "whose PRF lists every load type (the FPGA has one): not the SPD its DCD places"},
     {fault::kComponentQueryOneNoId, FaultGroup::Devices,
      "a device's or device manager's query of a single id answers its value under an empty id"},
     {fault::kDevicesDisabled, FaultGroup::Devices,
