@@ -78,10 +78,11 @@ bool answersLevelsAlone(const CF::Properties& answer, CResultsString& results) {
   if (answer.length() == 1 &&
       std::string(answer[0].id.in()) == PropertySetInterface::kProducerLogLevelId)
     return true;
+  std::string ids;
+  for (CORBA::ULong i = 0; i < answer.length(); ++i) ids += std::string(" ") + answer[i].id.in();
   results << CLogMsg::ERR << "The query for " << PropertySetInterface::kProducerLogLevelId
-          << " alone answered " << answer.length() << " properties:";
-  for (CORBA::ULong i = 0; i < answer.length(); ++i) results << " " << answer[i].id.in();
-  results << ".\n";
+          << " alone answered " << answer.length() << " properties"
+          << (ids.empty() ? std::string() : ":" + ids) << ".\n";
   return false;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The answer changes decided compliant where they are made, read from a file of tab-separated
 // lines: the test (or `*` for every test), the interface (or `*` for every interface that has the
-// operation) and the operation of the changed call,
-// the change in the sweep's words ("value plus-one"), and why the changed answer is as compliant
-// as the radio's own there. The change may end in the call's number as the table gives it
-// ("value plus-one #1"): the line then names that call of the test alone, where a later call of
-// the operation answers what the station itself made the radio hold. '#' begins a comment line. The answer sweep
-// passes over the runs they name: their verdicts are not judged.
+// operation) and the operation of the changed call, the change in the sweep's words ("value
+// plus-one"), and why the changed answer is as compliant as the radio's own there. The change may
+// end in the call's number as the table gives it ("value plus-one #1"): the line then names that
+// call of the test alone, where a later call of the operation answers what the station itself made
+// the radio hold. '#' begins a comment line. The answer sweep passes over the runs they name:
+// their verdicts are not judged.
 #include <map>
 #include <string>
 #include <tuple>

@@ -403,8 +403,10 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
   EXPECT_EQ(0u, table.unexpected());
   for (const auto& [number, unexpected] : {std::pair{"#1", 0u}, std::pair{"#2", 1u}}) {
     const std::string numbered = directory.path() + "/numbered.tsv";
-    std::ofstream(numbered) << "Some Test\tCF::File\tread\tvalue plus-one " << number << "\tfree\n";
-    const SweepTable byNumber(tests, {plain, changed}, KnownBreaks(), {}, AnswerDecisions(numbered));
+    std::ofstream(numbered) << "Some Test\tCF::File\tread\tvalue plus-one " << number
+                            << "\tfree\n";
+    const SweepTable byNumber(tests, {plain, changed}, KnownBreaks(), {},
+                              AnswerDecisions(numbered));
     EXPECT_EQ(unexpected, byNumber.unexpected()) << number;
   }
   const std::string written = directory.path() + "/table.tsv";
