@@ -34,6 +34,7 @@ PropertySetInterface::PropertySetInterface() : propertySet_(kFamily) {}
 
 uint32_t PropertySetInterface::initializeInterface(CF::PropertySet_var propertySet,
                                                    CResultsString& results) {
+  knownLevels_ = KnownLevels();
   return propertySet_.initialize(propertySet.in(), results);
 }
 
@@ -61,6 +62,9 @@ uint32_t PropertySetInterface::configure(const CF::Properties& configProperties,
 uint32_t PropertySetInterface::configure(const CF::Properties& configProperties,
                                          CF::Properties& invalidProperties, std::string& message,
                                          CResultsString& results) {
+  for (CORBA::ULong i = 0; i < configProperties.length(); ++i)
+    if (std::string(configProperties[i].id.in()) == kProducerLogLevelId)
+      knownLevels_ = KnownLevels();
   return propertySet_.call(results)
       .trace([&](CResultsString& trace) {
         trace << "Calling configure with these properties:\n" << configProperties;

@@ -142,7 +142,12 @@ class PropertySetInterface {
   // Switch one level on or off; nothing is configured when it is already so.
   uint32_t addProducerLogLevel(CORBA::UShort level, CResultsString& results);
   uint32_t removeProducerLogLevel(CORBA::UShort level, CResultsString& results);
-  // mode 0 adds, 1 removes.
+  // mode 0 adds, 1 removes. The query of a switch after another must answer the levels the one
+  // before configured, or, where it configured nothing, those its query answered. Other levels fail
+  // OE0091 (secondary) on that configure and the query, and the switch is made on the levels
+  // configured, not on the answer (0xB001B); or OE0096 (secondary) on the two queries, and nothing
+  // is configured (0xB0033). A query that answers other properties than PRODUCER_LOG_LEVEL once
+  // fails OE0096 (0xB002F).
   uint32_t setProducerLogLevel(CORBA::UShort level, int mode, CResultsString& results);
   // The levels 1 to 9; the first argument is not read.
   static void buildAllLogLevels(const CosLwLog::LogLevelSequence& ignored,
@@ -159,5 +164,19 @@ class PropertySetInterface {
   uint32_t judgeRefusal(uint32_t status, const CommunicationWatch& watch, uint32_t expected,
                         uint32_t accepted, uint32_t wrongException, const char* requirement,
                         CResultsString& results);
+  // A switch's query answered other levels than the last switch left: a secondary FAILED on the
+  // calls that showed those and this query, with a line naming both.
+  void judgeOtherLevels(const CosLwLog::LogLevelSequence& answered,
+                        const CommunicationWatch& queryWatch, CResultsString& results);
   WrappedObject<CF::PropertySet> propertySet_;
+  // The levels the last switch left: those it configured, or those its query answered when it
+  // configured nothing, with the calls that showed them. Forgotten by any other configure of
+  // PRODUCER_LOG_LEVEL, after which the station no longer knows them.
+  struct KnownLevels {
+    bool known = false;
+    bool configured = false;
+    CosLwLog::LogLevelSequence levels;
+    VerdictBasis shownBy;
+  };
+  KnownLevels knownLevels_;
 };

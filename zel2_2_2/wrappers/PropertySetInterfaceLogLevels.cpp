@@ -1,5 +1,9 @@
 // The PRODUCER_LOG_LEVEL procedures of PropertySetInterface: the property's value is a
 // CosLwLog::LogLevelSequence, the levels the component sends to the log.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Core.h"
 #include "wrappers/PropertySetInterface.h"
 #include "wrappers/PropertySetStatusTable.h"
@@ -51,6 +55,35 @@ void writeLevels(CResultsString& results, const char* lead, const Levels& levels
                  const char* tail) {
   for (CORBA::ULong i = 0; i < levels.length(); ++i)
     results << CLogMsg::DBG << lead << levels[i] << tail;
+}
+
+std::string levelsText(const Levels& levels) {
+  std::string text;
+  for (CORBA::ULong i = 0; i < levels.length(); ++i)
+    text += (i == 0 ? "" : " ") + std::to_string(levels[i]);
+  return text;
+}
+
+// The same levels as often each, in any order.
+bool sameLevels(const Levels& one, const Levels& other) {
+  std::vector<CosLwLog::LogLevel> first(one.get_buffer(), one.get_buffer() + one.length());
+  std::vector<CosLwLog::LogLevel> second(other.get_buffer(), other.get_buffer() + other.length());
+  std::sort(first.begin(), first.end());
+  std::sort(second.begin(), second.end());
+  return first == second;
+}
+
+// A query for PRODUCER_LOG_LEVEL alone answers that property, once.
+bool answersLevelsAlone(const CF::Properties& answer, CResultsString& results) {
+  if (answer.length() == 1 &&
+      std::string(answer[0].id.in()) == PropertySetInterface::kProducerLogLevelId)
+    return true;
+  std::string ids;
+  for (CORBA::ULong i = 0; i < answer.length(); ++i) ids += std::string(" ") + answer[i].id.in();
+  results << CLogMsg::ERR << "The query for " << PropertySetInterface::kProducerLogLevelId
+          << " alone answered " << answer.length() << " properties"
+          << (ids.empty() ? std::string() : ":" + ids) << ".\n";
+  return false;
 }
 
 // The nine levels with the last dropped when the nine are all active already: a configure that
@@ -313,10 +346,25 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
   // A call left unanswered shows nothing of the component's query or configure.
   const CommunicationWatch queryWatch;
   const uint32_t queried = query(answer, results);
-  secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
-  if (queried != 0) return queried;
+  const CallJudgement::Verdict queryAnswered = stepVerdict(queried, queryWatch, results);
+  if (queried == 0 && !answersLevelsAlone(answer, results)) {
+    secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(queryWatch));
+    return Codes::kWrongPropertyReturned;
+  }
   Levels levels;
-  if (!extractProducerLogLevels(answer, levels)) return Codes::kExtractionFailed;
+  if (queried != 0 || !extractProducerLogLevels(answer, levels)) {
+    secondary(results, "OE0096", queryAnswered);
+    return queried != 0 ? queried : Codes::kExtractionFailed;
+  }
+  const bool answeredOthers = knownLevels_.known && !sameLevels(levels, knownLevels_.levels);
+  if (answeredOthers) {
+    judgeOtherLevels(levels, queryWatch, results);
+    // With nothing configured yet, the component holds what it held: left so, it loses nothing.
+    if (!knownLevels_.configured) return Codes::kLogLevelsAnsweredOtherwise;
+    levels = knownLevels_.levels;
+  } else {
+    secondary(results, "OE0096", queryAnswered);
+  }
 
   bool found = false;
   for (CORBA::ULong i = 0; i < levels.length() && !found; ++i) {
@@ -331,12 +379,35 @@ uint32_t PropertySetInterface::setProducerLogLevel(CORBA::UShort level, int mode
   if (mode == 0 && !found) {
     levels.length(levels.length() + 1);
     levels[levels.length() - 1] = level;
-  } else if (!(mode == 1 && found)) {
-    return 0;  // already as wanted
+  } else if (!(mode == 1 && found) && !answeredOthers) {
+    // Already as wanted: what the query answered is what the next switch must find.
+    knownLevels_ = KnownLevels{true, false, levels, queryWatch.calls()};
+    return 0;
   }
   writeLevels(results, "Configure PRODUCER_LOG_LEVEL ", levels, " are active.\n");
   const CommunicationWatch configureWatch;
   const uint32_t configured = configure(producerLogLevelProperty(levels), results);
-  secondary(results, "OE0091", stepVerdict(configured, configureWatch, results));
-  return configured;
+  const CallJudgement::Verdict configureAnswered = stepVerdict(configured, configureWatch, results);
+  // Once failed on the answer, OE0091 is not passed by the configure that follows it.
+  if (configured != 0 || !answeredOthers) secondary(results, "OE0091", configureAnswered);
+  if (configured != 0) return configured;
+  knownLevels_ = KnownLevels{true, true, levels, configureWatch.calls()};
+  return answeredOthers ? Codes::kLogLevelsNotSet : 0;
+}
+
+// After the station's own configure the levels are the station's to know, and two queries with
+// nothing configured between them answer the same levels: another answer is a configure that did
+// not take them or a query that does not show them, which nothing here tells apart. The configure
+// is charged, as the configure test charges a query after its configure that answers otherwise;
+// with no configure, the two queries are.
+void PropertySetInterface::judgeOtherLevels(const CosLwLog::LogLevelSequence& answered,
+                                            const CommunicationWatch& queryWatch,
+                                            CResultsString& results) {
+  const bool configured = knownLevels_.configured;
+  results << CLogMsg::ERR << "PRODUCER_LOG_LEVEL was "
+          << (configured ? "configured to (" : "answered as (") << levelsText(knownLevels_.levels)
+          << (configured ? ")" : ") by a query, with nothing configured since,")
+          << " and the query after it answered (" << levelsText(answered) << ").\n";
+  secondary(results, configured ? "OE0091" : "OE0096",
+            CallJudgement::Verdict::Failed.restsOn(knownLevels_.shownBy).restsOn(queryWatch));
 }

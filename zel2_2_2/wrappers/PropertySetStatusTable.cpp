@@ -72,6 +72,9 @@ constexpr StatusRow kRows[] = {
     {0xB0030, "No component-dependent text message provided."},
     {PropertySetStatusTable::kInvalidPropertiesWrong, "Not all invalid properties were identified correctly."},
     {0xB0032, "Unable to find any query properties from the PRF file."},
+    {PropertySetStatusTable::kLogLevelsAnsweredOtherwise,
+     "The query answered other log levels than the query before it, with nothing configured "
+     "between them."},
 };
 
 }  // namespace

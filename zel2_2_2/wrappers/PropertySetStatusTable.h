@@ -38,6 +38,7 @@ class PropertySetStatusTable {
   static constexpr uint32_t kPartialConfigureWrongException = 0xB002E;
   static constexpr uint32_t kWrongPropertyReturned = 0xB002F;
   static constexpr uint32_t kInvalidPropertiesWrong = 0xB0031;
+  static constexpr uint32_t kLogLevelsAnsweredOtherwise = 0xB0033;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -21,11 +21,17 @@ AnswerDecisions::AnswerDecisions(const std::string& path) {
 
 std::string AnswerDecisions::reason(const std::string& test, const std::string& interface,
                                     const std::string& operation,
-                                    const std::string& change) const {
-  for (const std::string& named : {test, std::string("*")}) {
-    for (const std::string& of : {interface, std::string("*")}) {
-      const auto found = reasons_.find({named, of, operation, change});
-      if (found != reasons_.end()) return found->second;
+                                    const std::string& change,
+                                    unsigned long nth) const {
+  std::vector<std::string> changes;
+  if (nth != 0) changes.push_back(change + " #" + std::to_string(nth));
+  changes.push_back(change);
+  for (const std::string& named : changes) {
+    for (const std::string& of : {test, std::string("*")}) {
+      for (const std::string& on : {interface, std::string("*")}) {
+        const auto found = reasons_.find({of, on, operation, named});
+        if (found != reasons_.end()) return found->second;
+      }
     }
   }
   return std::string();

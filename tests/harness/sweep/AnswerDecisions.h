@@ -1,10 +1,12 @@
 #pragma once
 // The answer changes decided compliant where they are made, read from a file of tab-separated
 // lines: the test (or `*` for every test), the interface (or `*` for every interface that has the
-// operation) and the operation of the changed call,
-// the change in the sweep's words ("value plus-one"), and why the changed answer is as compliant
-// as the radio's own there. '#' begins a comment line. The answer sweep passes over the runs they
-// name: their verdicts are not judged.
+// operation) and the operation of the changed call, the change in the sweep's words ("value
+// plus-one"), and why the changed answer is as compliant as the radio's own there. The change may
+// end in the call's number as the table gives it ("value plus-one #1"): the line then names that
+// call of the test alone, where a later call of the operation answers what the station itself made
+// the radio hold. '#' begins a comment line. The answer sweep passes over the runs they name:
+// their verdicts are not judged.
 #include <map>
 #include <string>
 #include <tuple>
@@ -15,9 +17,11 @@ class AnswerDecisions {
   // Throws std::runtime_error when the file cannot be read, or a line lacks a field or its reason.
   explicit AnswerDecisions(const std::string& path);
 
-  // Why the change of the test's call is compliant; empty when no line names it.
+  // Why the change of the test's nth call of the operation is compliant; empty when no line names
+  // it. A line naming the call's number is taken before a plain one.
   std::string reason(const std::string& test, const std::string& interface,
-                     const std::string& operation, const std::string& change) const;
+                     const std::string& operation, const std::string& change,
+                     unsigned long nth = 0) const;
   std::size_t size() const { return reasons_.size(); }
 
  private:

@@ -119,7 +119,8 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
     row.resting = SweepJudge::resting(base, run);
     const std::string decided =
         run.kind == SweepRun::Kind::Answer
-            ? decisions.reason(row.test, run.interface, run.operation, run.action)
+            ? decisions.reason(row.test, run.interface, run.operation, run.action,
+                               run.aimed.nth)
             : std::string();
     if (!decided.empty() && (row.outcome == SweepJudge::Outcome::Held ||
                              row.outcome == SweepJudge::Outcome::Broken ||

@@ -370,8 +370,15 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
   std::ofstream(path) << "# a comment\n"
                          "*\tCF::FileSystem\texists\tvalue negated\tnever\n"
                          "Some Test\tCF::File\tread\tvalue plus-one\ta free number\n"
-                         "*\t*\tstop\ttwice\tstopped is stopped\n";
+                         "*\t*\tstop\ttwice\tstopped is stopped\n"
+                         "*\tCF::Device\tquery\tvalue drop-entry #1\tthe component's own\n";
   const AnswerDecisions decisions(path);
+  // A line with the call's number names that call alone; a plain line names every call.
+  EXPECT_EQ("the component's own",
+            decisions.reason("Any Test", "CF::Device", "query", "value drop-entry", 1));
+  EXPECT_EQ("", decisions.reason("Any Test", "CF::Device", "query", "value drop-entry", 2));
+  EXPECT_EQ("", decisions.reason("Any Test", "CF::Device", "query", "value drop-entry"));
+  EXPECT_EQ("stopped is stopped", decisions.reason("Any Test", "CF::Device", "stop", "twice", 3));
   EXPECT_EQ("never", decisions.reason("Any Test", "CF::FileSystem", "exists", "value negated"));
   EXPECT_EQ("stopped is stopped", decisions.reason("Any Test", "CF::Device", "stop", "twice"));
   EXPECT_EQ("", decisions.reason("Any Test", "CF::Device", "start", "twice"));
@@ -394,6 +401,14 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
   EXPECT_EQ(1u, undecided.unexpected());
   const SweepTable table(tests, {plain, changed}, KnownBreaks(), {}, decisions);
   EXPECT_EQ(0u, table.unexpected());
+  for (const auto& [number, unexpected] : {std::pair{"#1", 0u}, std::pair{"#2", 1u}}) {
+    const std::string numbered = directory.path() + "/numbered.tsv";
+    std::ofstream(numbered) << "Some Test\tCF::File\tread\tvalue plus-one " << number
+                            << "\tfree\n";
+    const SweepTable byNumber(tests, {plain, changed}, KnownBreaks(), {},
+                              AnswerDecisions(numbered));
+    EXPECT_EQ(unexpected, byNumber.unexpected()) << number;
+  }
   const std::string written = directory.path() + "/table.tsv";
   table.write(written);
   std::ifstream in(written);

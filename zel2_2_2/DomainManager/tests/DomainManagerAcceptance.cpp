@@ -154,6 +154,21 @@ const std::vector<AcceptanceRow> kRows = {
                               {"its records are looked for under the DMD's id"}),
                   {{"OE0012", PASSED}}),
     {"ApplicationsNotLogged", kApplications, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
+    // The log set-up's second query of the levels, with nothing configured since the first,
+    // answers others: the queries fail, nothing is configured on either answer, and the log is not
+    // judged on levels nobody knows.
+    givingSecondary(
+        warningOnce(underRules({"ApplicationsLevelsAnsweredOtherwise", kApplications, kWithLog, {}, 0xB0033,
+                                {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+                               {"answer CF::DomainManager query 2 value plus-one"}),
+                    {"answered as (1 2 3 4 5 6 7 8 9) by a query, with nothing configured since, and the "
+                     "query after it answered (2 2 3 4 5 6 7 8 9)"}),
+        {{"OE0096", FAILED}}),
+    // The set-up's query answers no property for the one it asked.
+    withSecondary(underRules({"ApplicationsLevelsNotAnswered", kApplications, kWithLog, {}, 0xB002F,
+                              {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+                             {"answer CF::DomainManager query 1 value drop-entry"}),
+                  {{"OE0096", FAILED}}),
     {"FactoriesCompliant", kFactories, kWithLog},
     {"FactoriesNilMember", kFactories, kWithLog, {fault::kDmFactoriesNilMember}, 0x4009C, {{"OE0208", FAILED}, {"OE0209", UNTESTED}}},
     {"FactoriesNotLogged", kFactories, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0208", PASSED}, {"OE0209", FAILED}}},

@@ -81,6 +81,15 @@ const std::vector<AcceptanceRow> kRows = {
     keeping({"RestoreRefused", kLogLevel, kWithLog, {fault::kDmLogLevelsReenableRefused}, 0xB0005,
              with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, PASSED)},
             {"PRODUCER_LOG_LEVEL="}),
+    // After the ADMINISTRATIVE_EVENT was configured off, the query before the FAILURE_ALARM goes
+    // answers other levels: the configure or the query failed, and the levels are switched from
+    // those configured, then put back.
+    givingSecondary(
+        warningOnce(underRules({"LevelsAnsweredOtherwiseAfterConfigure", kLogLevel, kWithLog, {}, 0xB001B,
+                                with({{"OE0012", PASSED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+                               {"answer CF::DomainManager query 5 value minus-one"}),
+                    {"configured to (1 2 3 4 5 6 7 9) and the query after it answered (0 2 3 4 5 6 7 9)"}),
+        {{"OE0091", FAILED}}),
     // A query that does not know the property did not answer the property asked for.
     withSecondary({"LogLevelUnknown", kLogLevel, kWithLog, {fault::kDmLogLevelUnknown}, 0xB0006,
                    with({}, kPaired, UNTESTED)},
