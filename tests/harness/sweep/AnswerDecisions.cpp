@@ -1,5 +1,7 @@
 #include "AnswerDecisions.h"
 
+#include <fnmatch.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,7 +17,7 @@ AnswerDecisions::AnswerDecisions(const std::string& path) {
     for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
     if (fields.size() != 5 || fields[4].empty())
       throw std::runtime_error("an answer decision without its five fields and reason: " + line);
-    reasons_[{fields[0], fields[1], fields[2], fields[3]}] = fields[4];
+    decisions_.push_back({fields[0], fields[1], fields[2], fields[3], fields[4]});
   }
 }
 
@@ -26,12 +28,14 @@ std::string AnswerDecisions::reason(const std::string& test, const std::string& 
   std::vector<std::string> changes;
   if (nth != 0) changes.push_back(change + " #" + std::to_string(nth));
   changes.push_back(change);
+  const auto matches = [](const std::string& pattern, const std::string& name) {
+    return fnmatch(pattern.c_str(), name.c_str(), FNM_EXTMATCH) == 0;
+  };
   for (const std::string& named : changes) {
-    for (const std::string& of : {test, std::string("*")}) {
-      for (const std::string& on : {interface, std::string("*")}) {
-        const auto found = reasons_.find({of, on, operation, named});
-        if (found != reasons_.end()) return found->second;
-      }
+    for (const Decision& decision : decisions_) {
+      if (decision.change == named && matches(decision.test, test) &&
+          matches(decision.interface, interface) && matches(decision.operation, operation))
+        return decision.reason;
     }
   }
   return std::string();

@@ -1,15 +1,15 @@
 #pragma once
 // The answer changes decided compliant where they are made, read from a file of tab-separated
-// lines: the test (or `*` for every test), the interface (or `*` for every interface that has the
-// operation) and the operation of the changed call, the change in the sweep's words ("value
+// lines: the test, the interface and the operation of the changed call, each a name or a shell
+// pattern with bash's extended forms (`*` for every test, `File* InvalidFileName` for a family of
+// tests, `@(mkdir|rmdir)` for two operations), the change in the sweep's words ("value
 // plus-one"), and why the changed answer is as compliant as the radio's own there. The change may
 // end in the call's number as the table gives it ("value plus-one #1"): the line then names that
 // call of the test alone, where a later call of the operation answers what the station itself made
 // the radio hold. '#' begins a comment line. The answer sweep passes over the runs they name:
 // their verdicts are not judged.
-#include <map>
 #include <string>
-#include <tuple>
+#include <vector>
 
 class AnswerDecisions {
  public:
@@ -22,8 +22,11 @@ class AnswerDecisions {
   std::string reason(const std::string& test, const std::string& interface,
                      const std::string& operation, const std::string& change,
                      unsigned long nth = 0) const;
-  std::size_t size() const { return reasons_.size(); }
+  std::size_t size() const { return decisions_.size(); }
 
  private:
-  std::map<std::tuple<std::string, std::string, std::string, std::string>, std::string> reasons_;
+  struct Decision {
+    std::string test, interface, operation, change, reason;
+  };
+  std::vector<Decision> decisions_;
 };

@@ -371,7 +371,9 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
                          "*\tCF::FileSystem\texists\tvalue negated\tnever\n"
                          "Some Test\tCF::File\tread\tvalue plus-one\ta free number\n"
                          "*\t*\tstop\ttwice\tstopped is stopped\n"
-                         "*\tCF::Device\tquery\tvalue drop-entry #1\tthe component's own\n";
+                         "*\tCF::Device\tquery\tvalue drop-entry #1\tthe component's own\n"
+                         "File* InvalidFileName\t*\t*\tvalue next-member\tany number\n"
+                         "*\t*\t@(mkdir|rmdir)\tanother-object\talike\n";
   const AnswerDecisions decisions(path);
   // A line with the call's number names that call alone; a plain line names every call.
   EXPECT_EQ("the component's own",
@@ -384,6 +386,14 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
   EXPECT_EQ("", decisions.reason("Any Test", "CF::Device", "start", "twice"));
   EXPECT_EQ("a free number", decisions.reason("Some Test", "CF::File", "read", "value plus-one"));
   EXPECT_EQ("", decisions.reason("Other Test", "CF::File", "read", "value plus-one"));
+  // A pattern names a family of tests, and `*` every operation.
+  EXPECT_EQ("any number",
+            decisions.reason("FileSystem mkdir InvalidFileName", "CF::FileSystem", "mkdir",
+                             "value next-member", 4));
+  EXPECT_EQ("", decisions.reason("FileSystem mkdir FileException", "CF::FileSystem", "mkdir",
+                                 "value next-member", 4));
+  EXPECT_EQ("alike", decisions.reason("T", "CF::FileSystem", "rmdir", "another-object"));
+  EXPECT_EQ("", decisions.reason("T", "CF::FileSystem", "remove", "another-object"));
   std::ofstream(path) << "*\tCF::File\tread\tvalue plus-one\n";
   EXPECT_THROW(AnswerDecisions{path}, std::runtime_error);  // a decision gives its reason
 
