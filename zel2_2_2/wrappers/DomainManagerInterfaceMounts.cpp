@@ -10,6 +10,7 @@
 #include "wrappers/FileManagerInterface.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ std::string repeatedMountPoint(const CF::FileManager::MountSequence& mounts) {
 void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequence& mounts,
                                              const CommunicationWatch& read, bool listed,
                                              CResultsString& results) {
+  // Taken before the reads below, which only name what to look for.
+  const VerdictBasis table = read.calls();
   const auto fail = [&](const VerdictBasis& basis) {
     CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(basis),
                           CLogMsg::SECONDARY_REQUIREMENT);
@@ -36,46 +39,54 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
   if (!repeated.empty()) {
     results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists the mount point "
             << repeated << " more than once.\n";
-    fail(read.calls());
-    return;
+    return fail(table);
   }
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    if (CORBA::is_nil(mounts[i].fs.in())) {
+      results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists a nil "
+              << "FileSystem at " << mounts[i].mountPoint.in() << ".\n";
+      return fail(table);
+    }
   // The device managers are read after the table: a manager registers before the domain mounts
-  // its file system, so one the domain lists then has its mount in a table read before.
+  // its file system, so one the domain lists then has its mount in a table read before. The reads
+  // only name what to look for: a refusal fails them, an answer is judged by the table.
   const CommunicationWatch known;
   const auto unknown = [&results](const std::string& why) {
     results << CLogMsg::WRN << "Whether the FileManager's getMounts() lists every DeviceManager's "
             << "FileSystem is not known: " << why << "; getMounts gets no verdict from it.\n";
   };
   CF::DomainManager::DeviceManagerSequence_var managers;
-  const uint32_t managersRead = deviceManagers(managers.out(), results);
-  // The list only names what to look for: its refusal is judged, its entries are not.
-  if (managersRead != 0) {
-    CallJudgement::report(results, "OE0204",
-                          CallJudgement::returnVerdict(managersRead, known, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+  if (const uint32_t code = deviceManagers(managers.out(), results)) {
+    CallJudgement::failRefusedStep(results, "OE0204", code, known);
     return unknown("the DomainManager's deviceManagers could not be read");
   }
+  const std::string domainName = OrbContext();
   bool allKnown = true;
   for (CORBA::ULong i = 0; i < managers->length(); ++i) {
     DeviceManagerInterface manager;
-    std::string mountPoint;
-    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0 ||
-        manager.getDomainMountPoint(mountPoint, results) != 0) {
+    std::string label;
+    const CommunicationWatch labelRead;
+    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {
       allKnown = false;
       continue;
     }
+    if (const uint32_t code = manager.label(label, results)) {
+      if (labelRead.reachedRadio()) CallJudgement::failRefusedStep(results, "OE0468", code, labelRead);
+      allKnown = false;
+      continue;
+    }
+    const std::string mountPoint = "/" + domainName + "/" + label;
     if (FileManagerInterface::lists(mounts, mountPoint)) continue;
     results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists no FileSystem at "
             << mountPoint << ", where the domain mounts the file system of its registered "
-            << "DeviceManager.\n";
-    VerdictBasis basis = read.calls();
+            << "DeviceManager " << label << ".\n";
+    VerdictBasis basis = table;
     basis.add(known.calls());
-    fail(basis);
-    return;
+    return fail(basis);
   }
   if (!allKnown) return unknown("a DeviceManager's label could not be read");
   // The mount point asked for, missing, is said where it was looked for.
   if (listed)
-    CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Passed.restsOn(read),
+    CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Passed.restsOn(table),
                           CLogMsg::SECONDARY_REQUIREMENT);
 }
