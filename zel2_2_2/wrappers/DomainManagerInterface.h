@@ -165,12 +165,12 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t findFileSystem(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
                           CResultsString& results, bool judgeMounts = false);
   // The domain's FileManager's mount table (getMounts' answer, read under `read`) against what
-  // the station knows of it: each mount point listed once, and every registered device manager's
-  // file system at /DomainName/DeviceManagerLabel. OE0580 (secondary) FAILED with an ERR line when
-  // it misses or repeats one; PASSED when it holds them all and the mount point asked for was
-  // listed; else no verdict, with a WRN line naming getMounts.
+  // the station knows of it: each mount point listed once with a file system, and every registered
+  // device manager's file system at /DomainName/DeviceManagerLabel. OE0580 (secondary) FAILED with
+  // an ERR line when it misses or repeats one. A table that holds them all gets no verdict: what
+  // else it lists, and with which file systems, is another client's to know.
   void judgeMountTable(const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
-                       bool listed, CResultsString& results);
+                       CResultsString& results);
   // Appends the whole file to contents, read through fileSystem (nil: the domain's FileManager),
   // each step reported as a secondary requirement; 0x40073 for a missing file. A file it opened is
   // closed on every path. Only a read through the domain needs this wrapper initialised.

@@ -539,8 +539,9 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
   FileSystemInterface mounted;
   FileManagerInterface::MountTableJudge judge;
   if (judgeMounts)
-    judge = [&](const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
-                bool listed) { judgeMountTable(mounts, read, listed, results); };
+    judge = [&](const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read) {
+      judgeMountTable(mounts, read, results);
+    };
   if (const uint32_t found = files.getFileSystem(mountPoint, mounted, judge, results)) return found;
   fileSystem = mounted.getFileSystem();
   return 0;

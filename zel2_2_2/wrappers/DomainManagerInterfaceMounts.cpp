@@ -26,7 +26,7 @@ std::string repeatedMountPoint(const CF::FileManager::MountSequence& mounts) {
 }  // namespace
 
 void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequence& mounts,
-                                             const CommunicationWatch& read, bool listed,
+                                             const CommunicationWatch& read,
                                              CResultsString& results) {
   // Taken before the reads below, which only name what to look for.
   const VerdictBasis table = read.calls();
@@ -71,7 +71,8 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
       continue;
     }
     if (const uint32_t code = manager.label(label, results)) {
-      if (labelRead.reachedRadio()) CallJudgement::failRefusedStep(results, "OE0468", code, labelRead);
+      if (labelRead.reachedRadio())
+        CallJudgement::failRefusedStep(results, "OE0468", code, labelRead);
       allKnown = false;
       continue;
     }
@@ -84,9 +85,5 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
     basis.add(known.calls());
     return fail(basis);
   }
-  if (!allKnown) return unknown("a DeviceManager's label could not be read");
-  // The mount point asked for, missing, is said where it was looked for.
-  if (listed)
-    CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Passed.restsOn(table),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+  if (!allKnown) unknown("a DeviceManager's label could not be read");
 }

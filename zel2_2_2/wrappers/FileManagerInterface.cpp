@@ -289,8 +289,7 @@ uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
   CF::FileManager::MountSequence_var mounts;
   const CommunicationWatch watch;
   const uint32_t code = getMounts(mounts.out(), results);
-  // Without a judge the mounts are looked through, not compared with anything: only a refusal is
-  // judged.
+  // A refusal is judged here; what the table holds only by a judge that knows what it must hold.
   if (code != 0) {
     CallJudgement::report(results, "OE0580", CallJudgement::returnVerdict(code, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
@@ -302,16 +301,13 @@ uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
             << mounts[at].mountPoint.in() << ".\n";
     if (isMountPoint(mounts[at].mountPoint.in(), mountPoint, &results)) break;
   }
-  const bool listed = at < mounts->length();
-  if (!listed) {
+  if (judge) judge(mounts.in(), watch);
+  if (at == mounts->length()) {
+    fileSystem.uninitialize(results);
     results << CLogMsg::INF << "Could not find a fileSystem associated with the mountPoint "
             << mountPoint << ".\n";
     results << CLogMsg::WRN << "getMounts() lists no file system at " << mountPoint
             << "; getMounts gets no verdict from it.\n";
-  }
-  if (judge) judge(mounts.in(), watch, listed);
-  if (!listed) {
-    fileSystem.uninitialize(results);
     return Codes::kNoFileSystemFound;
   }
   // A wrapper that refused the mount's file system is no file system to hand over.

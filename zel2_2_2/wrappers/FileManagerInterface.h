@@ -71,10 +71,9 @@ class FileManagerInterface : public FileSystemInterface {
   uint32_t getFileSystem(const std::string& mountPoint, FileSystemInterface& fileSystem,
                          CResultsString& results);
   // The same, with the mount table getMounts answered handed to judge (with the watch of that
-  // call and whether mountPoint was listed) before the file system is taken: a caller that knows
-  // what the table must hold judges it, and only then is getMounts' answer judged at all.
+  // call) before the file system is taken: a caller that knows what the table must hold judges it.
   using MountTableJudge = std::function<void(const CF::FileManager::MountSequence& mounts,
-                                             const CommunicationWatch& read, bool listed)>;
+                                             const CommunicationWatch& read)>;
   uint32_t getFileSystem(const std::string& mountPoint, FileSystemInterface& fileSystem,
                          const MountTableJudge& judge, CResultsString& results);
 
