@@ -239,8 +239,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
     // The set, and the read that shows what it did.
     VerdictBasis setAndRead = setBasis_;
     setAndRead.add(lastRead_);
-    if (now == currentAdminState) {
+    // The read after the wait shows the state the set asked for, not merely another one: a
+    // device that moved on to a state nobody asked for did not take what it was set to.
+    if (now != setTo_) {
       LogErrorMessage(Codes::kAdminStateNotSet, results);
+      if (now != currentAdminState)
+        results << CLogMsg::ERR << "The Device's adminState read " << adminStateText(now)
+                << " after it was set to " << adminStateText(setTo_) << ".\n";
       fail("OE0386", verdicts.oe0386, setAndRead, results);
       fail("OE0387", verdicts.oe0387, setAndRead, results);
       return Codes::kAdminStateNotSet;
@@ -258,11 +263,13 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   uint32_t toggleAdminState(CResultsString& results) {
     switch (currentAdminState) {
       case CF::Device::LOCKED:
+        setTo_ = CF::Device::UNLOCKED;
         results << CLogMsg::INF << "Set adminState to UNLOCKED.\n";
         expectedFromState = StandardEvent::LOCKED;
         expectedToState = StandardEvent::UNLOCKED;
         return device.setAdminState(CF::Device::UNLOCKED, results);
       case CF::Device::UNLOCKED:
+        setTo_ = CF::Device::LOCKED;
         results << CLogMsg::INF
                 << "Set adminState to LOCKED, expecting SHUTTING_DOWN transition "
                    "before LOCKED.\n";
@@ -270,6 +277,7 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
         expectedToState = StandardEvent::SHUTTING_DOWN;
         return device.setAdminState(CF::Device::LOCKED, results);
       default:
+        setTo_ = CF::Device::LOCKED;
         expectedFromState = StandardEvent::SHUTTING_DOWN;
         expectedToState = StandardEvent::LOCKED;
         return 0;
@@ -685,6 +693,9 @@ class DeviceAdminStateAttribute : public DeviceTestBase {
   }
 
   CF::Device::AdminType currentAdminState = CF::Device::LOCKED;
+  // The state the cycle's set asked for (LOCKED for a device found SHUTTING_DOWN, which is left to
+  // get there).
+  CF::Device::AdminType setTo_ = CF::Device::LOCKED;
   // The calls of the last read of the adminState, of the last set that changed it, and of every
   // set whose events were judged.
   VerdictBasis lastRead_;

@@ -67,6 +67,7 @@ uint32_t TestDomainManager::readProducerId(std::string& identifier, CResultsStri
   const uint32_t code = domainManager.identifier(identifier, results);
   CallJudgement::report(results, "OE0213", CallJudgement::returnVerdict(code, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
+  producerIdRead_ = watch.calls();
   return code;
 }
 
@@ -91,13 +92,20 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
   // identifier against: a record met under another producerId is looked for again under the DMD's
   // id when the identifier answered another, and that id is the producerId of the later searches.
   std::string dmdIdentifier;
+  const CommunicationWatch dmdRead;
   if (recordUnderOtherProducerId() &&
       domainManager.getDMDIdentifier(dmdIdentifier, results) == 0 &&
       !dmdIdentifier.empty() && dmdIdentifier != expectedProducerId) {
-    results << CLogMsg::WRN << "The DomainManager's identifier attribute answered "
+    // The DMD and the records agree on the domain's id: the identifier's answer is wrong.
+    results << CLogMsg::ERR << "The DomainManager's identifier attribute answered "
             << expectedProducerId << ", not the id " << dmdIdentifier
-            << " of its DMD: its records are looked for under the DMD's id, and the identifier is "
-               "left to its own test.\n";
+            << " of its DMD, which its log records carry: its records are looked for under the "
+               "DMD's id.\n";
+    VerdictBasis identifierJudged = producerIdRead_;
+    identifierJudged.add(dmdRead.calls());
+    CallJudgement::report(results, "OE0213",
+                          CallJudgement::Verdict::Failed.restsOn(identifierJudged),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     logProducerId_ = dmdIdentifier;
     startId = from;
     code = unlessRetrievalAlters(validateLogRecordGeneric(

@@ -220,6 +220,8 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
   // The domain manager's identifier as the test's first mark read it: the producerId of its
   // records.
   std::string logProducerId_;
+  // The read that gave it.
+  VerdictBasis producerIdRead_;
   VerdictBasis lastCreation_;
 
   // The domain manager's identifier, the producerId of its records (secondary OE0213).

@@ -7,6 +7,8 @@
 #include "CoreStatusCodes.h"
 #include "HeldSecondaryVerdicts.h"
 #include "FileManager/FileMgr.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wf/Utils/ZelUtils.h"
 
 #include "Utils/RefusedStep.h"
 #include "wrappers/FileSystemStatusTable.h"
@@ -40,10 +42,17 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
   }
   results << CLogMsg::INF << "Getting list of mounted FileSystems." << endl;
   CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch listing;
   if (result.keep(fileManager.getMounts(mounts.out(), results)) != 0) {
     results << CLogMsg::INF << "Failed to get mounts on FileSystems." << endl;
     ZelUtils::traceExiting(test.stepName, __FILE__, __LINE__, results);
     return result.code();
+  }
+  // The domain's table is the one whose mounts the station knows: each device manager's.
+  if (identifier == ZelUtils::kEmptyParam) {
+    DomainManagerInterface domainManager;
+    if (domainManager.initializeInterface(results) == 0)
+      domainManager.judgeMountTable(mounts.in(), listing, results);
   }
 
   gatherVerdicts(true);

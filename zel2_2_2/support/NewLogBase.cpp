@@ -180,6 +180,23 @@ void failSearchStep(uint32_t status, const char* requirement, const Communicatio
   setApart.add(watch.calls());
 }
 
+// A retrieval of one record from askedFrom that answered otherwise: an ERR line, and the
+// requirement the answer breaks; nullptr for a right answer.
+const char* retrievalAnswerWrong(const CosLwLog::LogRecordSequence& records,
+                                 CosLwLog::RecordId askedFrom, CResultsString& results) {
+  if (records.length() > 1) {
+    results << CLogMsg::ERR << "retrieve_records, asked for one record from id " << askedFrom
+            << ", answered " << records.length() << " records.\n";
+    return "OE0700-C204";
+  }
+  if (askedFrom != 0 && records[0].id != askedFrom) {
+    results << CLogMsg::ERR << "retrieve_records, asked for the record of id " << askedFrom
+            << ", answered the record of id " << records[0].id << ".\n";
+    return "OE0700-C203";
+  }
+  return nullptr;
+}
+
 double secondsOf(const CosLwLog::LogTime& time) {
   return static_cast<double>(time.seconds) + static_cast<double>(time.nanoseconds) / 1e9;
 }
@@ -1347,6 +1364,7 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
   bool matched = false;
   for (CORBA::ULongLong examined = 0; !matched && examined < newCount;) {
     CORBA::ULong howMany = 1;
+    const CosLwLog::RecordId askedFrom = startId;
     CosLwLog::LogRecordSequence_var records;
     // A log that cannot be read was not searched: its own code, not that nothing matched.
     const CommunicationWatch retrieval;
@@ -1356,6 +1374,13 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
     }
     if (records.operator->() == nullptr || records->length() == 0)
       return noneFound(Codes::kNoMatchingLogRecord);
+    // What was asked for is known without the answer: one record, the one at askedFrom. Another
+    // answer cannot be searched: what it shows of the producer's records is not the log's.
+    if (const char* requirement = retrievalAnswerWrong(records.in(), askedFrom, results)) {
+      CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(retrieval),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return Codes::kRetrieveRecordsFailed;
+    }
     found = records[0];
     ++examined;
     matched = validateLogRecord(found, keywords, expectedProducerId, level, retrieval.calls());

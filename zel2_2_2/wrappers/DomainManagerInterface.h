@@ -19,6 +19,7 @@
 
 class ApplicationFactoryInterface;
 class ApplicationInterface;
+class CommunicationWatch;
 class DeviceInterface;
 class DeviceManagerInterface;
 
@@ -160,8 +161,16 @@ class DomainManagerInterface : public PropertySetInterface {
 
   // The file system mounted exactly at mountPoint in the domain's FileManager (OE0210 on the
   // read of fileMgr); 0x20065 when nothing is mounted there.
+  // judgeMounts: the mount table is judged too (judgeMountTable).
   uint32_t findFileSystem(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
-                          CResultsString& results);
+                          CResultsString& results, bool judgeMounts = false);
+  // The domain's FileManager's mount table (getMounts' answer, read under `read`) against what
+  // the station knows of it: each mount point listed once with a file system, and every registered
+  // device manager's file system at /DomainName/DeviceManagerLabel. OE0580 (secondary) FAILED with
+  // an ERR line when it misses or repeats one. A table that holds them all gets no verdict: what
+  // else it lists, and with which file systems, is another client's to know.
+  void judgeMountTable(const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
+                       CResultsString& results);
   // Appends the whole file to contents, read through fileSystem (nil: the domain's FileManager),
   // each step reported as a secondary requirement; 0x40073 for a missing file. A file it opened is
   // closed on every path. Only a read through the domain needs this wrapper initialised.

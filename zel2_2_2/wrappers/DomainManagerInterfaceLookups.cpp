@@ -525,7 +525,7 @@ void reportFileMgr(uint32_t status, const CF::FileManager_var& fileManager,
 
 uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
                                                 CF::FileSystem_var& fileSystem,
-                                                CResultsString& results) {
+                                                CResultsString& results, bool judgeMounts) {
   if (!domainManager_.initialized()) return notInitialized(results);
   results << CLogMsg::DBG << "Searching for the fileSystem associated with the mountPoint "
           << mountPoint << ".\n"
@@ -537,7 +537,12 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
   if (status != 0) return status;
   FileManagerInterface files(fileManager.in(), results);
   FileSystemInterface mounted;
-  if (const uint32_t found = files.getFileSystem(mountPoint, mounted, results)) return found;
+  FileManagerInterface::MountTableJudge judge;
+  if (judgeMounts)
+    judge = [&](const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read) {
+      judgeMountTable(mounts, read, results);
+    };
+  if (const uint32_t found = files.getFileSystem(mountPoint, mounted, judge, results)) return found;
   fileSystem = mounted.getFileSystem();
   return 0;
 }

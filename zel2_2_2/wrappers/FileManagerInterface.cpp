@@ -273,6 +273,13 @@ bool FileManagerInterface::lists(const CF::FileManager::MountSequence& mounts,
 uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
                                              FileSystemInterface& fileSystem,
                                              CResultsString& results) {
+  return getFileSystem(mountPoint, fileSystem, MountTableJudge(), results);
+}
+
+uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
+                                             FileSystemInterface& fileSystem,
+                                             const MountTableJudge& judge,
+                                             CResultsString& results) {
   results << CLogMsg::DBG << "Searching for the fileSystem associated with the mountPoint "
           << mountPoint << ".\n";
   if (CORBA::is_nil(fileManager_.in())) {
@@ -282,23 +289,27 @@ uint32_t FileManagerInterface::getFileSystem(const std::string& mountPoint,
   CF::FileManager::MountSequence_var mounts;
   const CommunicationWatch watch;
   const uint32_t code = getMounts(mounts.out(), results);
-  // The mounts are looked through, not compared with anything: only a refusal is judged.
+  // A refusal is judged here; what the table holds only by a judge that knows what it must hold.
   if (code != 0) {
     CallJudgement::report(results, "OE0580", CallJudgement::returnVerdict(code, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
     return code;
   }
-  for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
-    results << CLogMsg::DBG << "FileManager mountPoint " << i + 1 << " is "
-            << mounts[i].mountPoint.in() << ".\n";
-    // A wrapper that refused the mount's file system is no file system to hand over.
-    if (isMountPoint(mounts[i].mountPoint.in(), mountPoint, &results))
-      return fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[i].fs.in()), results);
+  CORBA::ULong at = 0;
+  for (; at < mounts->length(); ++at) {
+    results << CLogMsg::DBG << "FileManager mountPoint " << at + 1 << " is "
+            << mounts[at].mountPoint.in() << ".\n";
+    if (isMountPoint(mounts[at].mountPoint.in(), mountPoint, &results)) break;
   }
-  fileSystem.uninitialize(results);
-  results << CLogMsg::INF << "Could not find a fileSystem associated with the mountPoint "
-          << mountPoint << ".\n";
-  results << CLogMsg::WRN << "getMounts() lists no file system at " << mountPoint
-          << "; getMounts gets no verdict from it.\n";
-  return Codes::kNoFileSystemFound;
+  if (judge) judge(mounts.in(), watch);
+  if (at == mounts->length()) {
+    fileSystem.uninitialize(results);
+    results << CLogMsg::INF << "Could not find a fileSystem associated with the mountPoint "
+            << mountPoint << ".\n";
+    results << CLogMsg::WRN << "getMounts() lists no file system at " << mountPoint
+            << "; getMounts gets no verdict from it.\n";
+    return Codes::kNoFileSystemFound;
+  }
+  // A wrapper that refused the mount's file system is no file system to hand over.
+  return fileSystem.initializeInterface(CF::FileSystem::_duplicate(mounts[at].fs.in()), results);
 }

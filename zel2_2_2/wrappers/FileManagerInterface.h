@@ -6,10 +6,12 @@
 // and it can find the domain's FileManager by itself and hand over the file system mounted at a
 // mount point as an initialised FileSystemInterface.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "Utils/CommunicationWatch.h"
 #include "wrappers/FileSystemInterface.h"
 
 class FileManagerInterface : public FileSystemInterface {
@@ -68,6 +70,12 @@ class FileManagerInterface : public FileSystemInterface {
   // there. getMounts is reported as secondary requirement OE0580.
   uint32_t getFileSystem(const std::string& mountPoint, FileSystemInterface& fileSystem,
                          CResultsString& results);
+  // The same, with the mount table getMounts answered handed to judge (with the watch of that
+  // call) before the file system is taken: a caller that knows what the table must hold judges it.
+  using MountTableJudge = std::function<void(const CF::FileManager::MountSequence& mounts,
+                                             const CommunicationWatch& read)>;
+  uint32_t getFileSystem(const std::string& mountPoint, FileSystemInterface& fileSystem,
+                         const MountTableJudge& judge, CResultsString& results);
 
  private:
   uint32_t take(CF::FileManager_ptr fileManager, CLogMsg::ELevel successLevel,

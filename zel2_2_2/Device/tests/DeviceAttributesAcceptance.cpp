@@ -150,6 +150,10 @@ std::vector<AcceptanceRow> rows() {
                             adminStateWith({})},
                            {"CF::DomainManager unregisterFromEventChannel first raise BAD_PARAM COMPLETED_NO"}),
                 {"its unregisterFromEventChannel failed"}),
+    // The read after a set to LOCKED shows SHUTTING_DOWN once the device was seen LOCKED: the set
+    // was not taken, though the state changed.
+    underRules({"AdminStateReadPastLocked", kAdminState, kGppAdminState, {}, 0x60031, adminStateWith({{"OE0386", FAILED}, {"OE0387", FAILED}})},
+               {"answer CF::ExecutableDevice _get_adminState 3 value next-member"}),
     {"AdminStateShuttingDownRefused", kAdminState, kGppAdminState, {fault::kDeviceShuttingDownRefused}, 0x10007,
      adminStateWith({{"OE0387", FAILED}})},
     // The state shows the change only after the (scaled) delay: the set fails OE0386 and OE0387;

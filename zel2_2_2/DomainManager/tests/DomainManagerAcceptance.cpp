@@ -149,10 +149,22 @@ const std::vector<AcceptanceRow> kRows = {
     {"ApplicationsWithoutLogChecks", kApplications, kWithoutLog, {}, 0, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
     {"ApplicationsNilMember", kApplications, kWithLog, {fault::kDmApplicationsNilMember}, 0x4009B, {{"OE0206", FAILED}, {"OE0207", UNTESTED}}},
     // The identifier answers an id other than its DMD's, which the records carry: the records are
-    // the DomainManager's, looked for under the DMD's id; the identifier is its own test's to fail.
-    withSecondary(warningOnce({"ApplicationsIdentifierNotDmdId", kApplications, kWithLog, {fault::kIdentifierNotDmdId}},
-                              {"its records are looked for under the DMD's id"}),
-                  {{"OE0012", PASSED}}),
+    // the DomainManager's, looked for under the DMD's id, and the identifier's answer fails.
+    givingSecondary(withSecondary(warningOnce({"ApplicationsIdentifierNotDmdId", kApplications, kWithLog, {fault::kIdentifierNotDmdId}},
+                                              {"its records are looked for under the DMD's id"}),
+                                  {{"OE0012", PASSED}}),
+                    {{"OE0213", FAILED}}),
+    // The search's retrieval of one record answers two, or a record of another id: what it shows
+    // of the domain's records is not the log's, and the retrieval fails.
+    underRules(givingSecondary({"ApplicationsRetrievalRepeatsRecord", kApplications, kWithLog, {}, 0x30047, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+                               {{"OE0700-C204", FAILED}}),
+               {"answer CosLwLog::Log retrieve_records 4 value repeat-entry"}),
+    underRules(givingSecondary({"ApplicationsRetrievalNextRecordsId", kApplications, kWithLog, {}, 0x30047, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+                               {{"OE0700-C203", FAILED}}),
+               {"answer CosLwLog::Log retrieve_records 4 value plus-one"}),
+    underRules(givingSecondary({"ApplicationsRetrievalEarlierRecordsId", kApplications, kWithLog, {}, 0x30047, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},
+                               {{"OE0700-C203", FAILED}}),
+               {"answer CosLwLog::Log retrieve_records 4 value minus-one"}),
     {"ApplicationsNotLogged", kApplications, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0206", PASSED}, {"OE0207", FAILED}}},
     // The log set-up's second query of the levels, with nothing configured since the first,
     // answers others: the queries fail, nothing is configured on either answer, and the log is not

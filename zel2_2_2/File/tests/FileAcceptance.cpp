@@ -63,15 +63,15 @@ std::vector<AcceptanceRow> rows() {
     {"FileNameExtraParameter", kFileName, "(Empty Param, /data, more)", {}, 0x1000B, all({"OE0509"}, UNTESTED)},
     // A FileManager that lists its mount points without their leading '/' still has /data.
     {"FileNameMountPointsRelative", kFileName, kDomainMount, {fault::kMountPointsRelative}, 0, {{"OE0509", PASSED}}},
-    // The mounts are only looked through for the one under test: a list that names each twice is
-    // not passed for it.
     // A File just opened whose pointer reads anything but 0 fails the open's pointer, whatever a
     // later read answers.
     underRules(withSecondary({"FileNameOpenedPointerMoved", kFileName, kDomainMount, {}, 0x110039, {{"OE0509", UNTESTED}}},
                              {{"OE0737", FAILED}}),
                {"answer CF::File _get_filePointer 1 value plus-one"}),
+    // A mount table that names each mount twice fails getMounts; the mount under test is still
+    // found through it.
     withSecondary({"FileNameMountsListedTwice", kFileName, kDomainMount, {fault::kMountsListedTwice}, 0, {{"OE0509", PASSED}}},
-                  {{"OE0580", UNTESTED}}),
+                  {{"OE0580", FAILED}}),
 
     // File fileName Attribute
     // What exists raises is its own answer: the clean-up's removal it was to confirm gets no verdict.

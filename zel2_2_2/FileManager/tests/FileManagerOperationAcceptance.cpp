@@ -187,6 +187,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"ExistsCompliant", kExists, kDomain},
     {"ExistsOfDeviceManager", kExists, kDeviceManager},
+    // The domain's mount table, without a device manager's file system, fails getMounts; the
+    // mounts it lists are tested.
+    underRules(withSecondary({"ExistsMountsMissManager", kExists, kDomain, {}, 0, allPaired(kPairs, kExists, PASSED)}, {{"OE0580", FAILED}}),
+               {"answer CF::FileManager getMounts 1 value drop-entry"}),
     {"ExistsAlwaysFalse", kExists, kDomain, {fault::kExistsAlwaysFalse}, 0x11002C,
      {{"OE0538", FAILED}, {"OE0539", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     {"ExistsWithMountName", kExists, kDomain, {fault::kForwardWithMountName}, 0x11002D, {{"OE0583", FAILED}, {"OE0538", PASSED}}},

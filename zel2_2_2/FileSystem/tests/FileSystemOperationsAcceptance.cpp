@@ -64,6 +64,19 @@ std::vector<AcceptanceRow> rows() {
                                              {{"OE0564", UNTESTED}}),
                                {{"OE0532", FAILED}}),
                {"CF::FileSystem remove 2 raise NO_PERMISSION COMPLETED_NO"}),
+    // The domain's mount table is judged by what the station knows of the domain: a table that
+    // misses a device manager's file system, lists a mount point twice or a nil file system fails
+    // getMounts; one without the mount point asked for cannot be told from an operator's slip,
+    // and says so.
+    underRules(withSecondary({"CopyMountsMissManager", kCopy, kOnData, {}, 0, all({"OE0535", "OE0734", "OE0735"}, PASSED)}, {{"OE0580", FAILED}}),
+               {"answer CF::FileManager getMounts 1 value drop-entry"}),
+    underRules(withSecondary({"CopyMountsRepeated", kCopy, kOnData, {}, 0, all({"OE0535", "OE0734", "OE0735"}, PASSED)}, {{"OE0580", FAILED}}),
+               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+    underRules(withSecondary({"CopyMountsNilFileSystem", kCopy, kOnData, {}, 0x110007, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)}, {{"OE0580", FAILED}}),
+               {"answer CF::FileManager getMounts 1 value nil"}),
+    warningOnce(underRules(withSecondary({"CopyMountsOtherName", kCopy, kOnData, {}, 0x110007, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)}, {{"OE0580", UNTESTED}}),
+                           {"answer CF::FileManager getMounts 1 value other-string"}),
+                {"getMounts() lists no file system at /data; getMounts gets no verdict from it."}),
     {"CopyAnsweredLate", kCopy, kOnData, {fault::kCopyAnswersLate}, 0x10007, all({"OE0535", "OE0734", "OE0735"}, UNTESTED), RadioKind::withShortCallTimeout()},
 
     // FileSystem exists, with the ways a test finds its FileSystem

@@ -1,0 +1,89 @@
+// The domain FileManager's mount table judged by what the station knows of the domain on its own:
+// the device managers registered in it and their labels.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Core.h"
+#include "wrappers/DeviceManagerInterface.h"
+#include "wrappers/DomainManagerInterface.h"
+#include "wrappers/FileManagerInterface.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
+
+namespace {
+
+// The first mount point the table lists twice; empty when none is.
+std::string repeatedMountPoint(const CF::FileManager::MountSequence& mounts) {
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    for (CORBA::ULong j = i + 1; j < mounts.length(); ++j)
+      if (std::strcmp(mounts[i].mountPoint.in(), mounts[j].mountPoint.in()) == 0)
+        return mounts[i].mountPoint.in();
+  return {};
+}
+
+}  // namespace
+
+void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequence& mounts,
+                                             const CommunicationWatch& read,
+                                             CResultsString& results) {
+  // Taken before the reads below, which only name what to look for.
+  const VerdictBasis table = read.calls();
+  const auto fail = [&](const VerdictBasis& basis) {
+    CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(basis),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  };
+  // One mount point holds one file system, whoever mounted what.
+  const std::string repeated = repeatedMountPoint(mounts);
+  if (!repeated.empty()) {
+    results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists the mount point "
+            << repeated << " more than once.\n";
+    return fail(table);
+  }
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    if (CORBA::is_nil(mounts[i].fs.in())) {
+      results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists a nil "
+              << "FileSystem at " << mounts[i].mountPoint.in() << ".\n";
+      return fail(table);
+    }
+  // The device managers are read after the table: a manager registers before the domain mounts
+  // its file system, so one the domain lists then has its mount in a table read before. The reads
+  // only name what to look for: a refusal fails them, an answer is judged by the table.
+  const CommunicationWatch known;
+  const auto unknown = [&results](const std::string& why) {
+    results << CLogMsg::WRN << "Whether the FileManager's getMounts() lists every DeviceManager's "
+            << "FileSystem is not known: " << why << "; getMounts gets no verdict from it.\n";
+  };
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  if (const uint32_t code = deviceManagers(managers.out(), results)) {
+    CallJudgement::failRefusedStep(results, "OE0204", code, known);
+    return unknown("the DomainManager's deviceManagers could not be read");
+  }
+  const std::string domainName = OrbContext();
+  bool allKnown = true;
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    DeviceManagerInterface manager;
+    std::string label;
+    const CommunicationWatch labelRead;
+    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {
+      allKnown = false;
+      continue;
+    }
+    if (const uint32_t code = manager.label(label, results)) {
+      if (labelRead.reachedRadio())
+        CallJudgement::failRefusedStep(results, "OE0468", code, labelRead);
+      allKnown = false;
+      continue;
+    }
+    const std::string mountPoint = "/" + domainName + "/" + label;
+    if (FileManagerInterface::lists(mounts, mountPoint)) continue;
+    results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists no FileSystem at "
+            << mountPoint << ", where the domain mounts the file system of its registered "
+            << "DeviceManager " << label << ".\n";
+    VerdictBasis basis = table;
+    basis.add(known.calls());
+    return fail(basis);
+  }
+  if (!allKnown) unknown("a DeviceManager's label could not be read");
+}
