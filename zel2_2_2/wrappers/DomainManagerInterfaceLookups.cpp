@@ -286,7 +286,8 @@ bool createdUnder(ApplicationInterface& entry, const std::string& name, const st
 // An application this station created under the name, whose release it has not asked for, that
 // the list leaves out while its object still answers that it exists: the list fails, and the
 // application is the one looked for. A look that fails or is not answered shows nothing: the
-// application may be gone.
+// application may be gone (one of a radio started anew since), and it is not counted among the
+// search's calls, which it says nothing of.
 bool createdUnlisted(const std::string& name, const CF::DomainManager::ApplicationSequence& running,
                      const VerdictBasis& listRead, ApplicationInterface& application,
                      CResultsString& results) {
@@ -300,9 +301,9 @@ bool createdUnlisted(const std::string& name, const CF::DomainManager::Applicati
     try {
       exists = !created->_non_existent();
     } catch (const CORBA::Exception&) {
-      CommunicationWatch::noteRaised();
+      continue;
     }
-    if (!exists || look.unanswered() || look.raised()) continue;
+    if (!exists) continue;
     if (application.initializeInterface(CF::Application::_duplicate(created.in()), results) != 0)
       continue;
     results << CLogMsg::ERR << "The DomainManager's applications (" << running.length()
