@@ -1,5 +1,6 @@
 #include "wrappers/ApplicationFactoryInterface.h"
 
+#include "support/CreatedApplications.h"
 #include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
@@ -80,6 +81,8 @@ uint32_t ApplicationFactoryInterface::create(
                     << "Initializing ApplicationInterface class with Application created\n";
             const uint32_t code = application.initializeInterface(created._retn(), results);
             if (code != 0) return code;
+            const CF::Application_var createdApplication = application.getApplication();
+            CreatedApplications::remember(createdApplication.in(), name);
             // An identifier that cannot be read is written as empty: the creation stands, and a
             // line names the read.
             std::string identifier;

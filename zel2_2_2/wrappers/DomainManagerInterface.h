@@ -134,6 +134,10 @@ class DomainManagerInterface : public PropertySetInterface {
   // none has it (also while this wrapper is not initialised).
   uint32_t findService(std::string name, CORBA::Object_var& service, CResultsString& results);
   // By name (0x4004B when none has it). With listed, the list searched is copied there once read.
+  // An application this station created under the name is found whatever name it answers, the
+  // answer that differs failing the name attribute (OE0122, secondary); and, while its release was
+  // not asked for and its object still answers, when the list leaves it out, which fails the list
+  // (OE0206, secondary). An ERR line names what is wrong.
   uint32_t findApplication(const std::string& name, ApplicationInterface& application,
                            CResultsString& results,
                            CF::DomainManager::ApplicationSequence* listed = nullptr);
@@ -206,13 +210,15 @@ class DomainManagerInterface : public PropertySetInterface {
   // The precaution's lookup and uninstallation of the factory installed under that assembly id.
   void uninstallFactoryOf(const std::string& id, CResultsString& results);
   // The application finders' walk over the domain's running applications. identity is the
-  // attribute read of each entry, named when an entry is passed over.
+  // attribute read of each entry, named when an entry is passed over. byName, for a lookup by
+  // name: the name, under which the station may have created the application.
   uint32_t findRunning(
       const std::string& lookingFor, const std::string& notFound, const char* identityRequirement,
       const char* identity,
       std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
       std::function<bool(const std::string&)> matches, ApplicationInterface& application,
-      CResultsString& results, CF::DomainManager::ApplicationSequence* listed = nullptr);
+      CResultsString& results, CF::DomainManager::ApplicationSequence* listed = nullptr,
+      const std::string* byName = nullptr);
   // The factory finders' walk over the domain's application factories.
   uint32_t findFactory(
       const std::string& lookingFor, const char* initFailure, const char* identityRequirement,

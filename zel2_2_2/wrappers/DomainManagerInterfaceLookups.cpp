@@ -6,6 +6,7 @@
 #include "wrappers/ApplicationInterface.h"
 #include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
+#include "support/CreatedApplications.h"
 #include "CosLwLog.hh"
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerInterface.h"
@@ -217,6 +218,8 @@ struct Search {
   std::function<uint32_t(Wrapper&, std::string&, CResultsString&)> readIdentity;
   std::function<bool(const std::string&)> matches;
   bool foundLine;
+  // An entry whose identity was answered and does not match, taken all the same when it says so.
+  std::function<bool(Wrapper&, const std::string&, const CommunicationWatch&)> recognised;
 };
 
 template <class Wrapper, class Sequence, class Element>
@@ -230,6 +233,9 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
     std::string identity;
     const CommunicationWatch watch;
     const uint32_t status = search.readIdentity(wrapper, identity, results);
+    if (status == 0 && !search.matches(identity) && search.recognised &&
+        search.recognised(wrapper, identity, watch))
+      return true;
     // The identity of another element says nothing of the one looked for; a read the radio
     // refused does, an unanswered one does not.
     if (status != 0 && CallJudgement::answered(status, watch))
@@ -262,6 +268,55 @@ std::string sadOfProfile(const std::string& profile, CResultsString& results) {
   return xml.getFileNameFromProfile(profile, fileName, results) == 0 ? fileName : profile;
 }
 
+// Whether the entry, whose name was answered and is not the one looked for, is an application
+// this station created under that name: the answer is then the name attribute's fault.
+bool createdUnder(ApplicationInterface& entry, const std::string& name, const std::string& answered,
+                  const CommunicationWatch& read, CResultsString& results) {
+  const CF::Application_var application = entry.getApplication();
+  std::string createdAs;
+  if (!CreatedApplications::nameCreatedUnder(application.in(), createdAs) || createdAs != name)
+    return false;
+  results << CLogMsg::ERR << "The application this station created as " << name
+          << " answers the name " << answered << ".\n";
+  CallJudgement::report(results, "OE0122", CallJudgement::Verdict::Failed.restsOn(read),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return true;
+}
+
+// An application this station created under the name, whose release it has not asked for, that
+// the list leaves out while its object still answers that it exists: the list fails, and the
+// application is the one looked for. A look that fails or is not answered shows nothing: the
+// application may be gone (one of a radio started anew since), and it is not counted among the
+// search's calls, which it says nothing of.
+bool createdUnlisted(const std::string& name, const CF::DomainManager::ApplicationSequence& running,
+                     const VerdictBasis& listRead, ApplicationInterface& application,
+                     CResultsString& results) {
+  for (const CF::Application_var& created : CreatedApplications::unreleased(name)) {
+    bool listed = false;
+    for (CORBA::ULong i = 0; i < running.length() && !listed; ++i)
+      listed = !CORBA::is_nil(running[i]) && running[i]->_is_equivalent(created.in());
+    if (listed) continue;
+    const CommunicationWatch look;
+    bool exists = false;
+    try {
+      exists = !created->_non_existent();
+    } catch (const CORBA::Exception&) {
+      continue;
+    }
+    if (!exists) continue;
+    if (application.initializeInterface(CF::Application::_duplicate(created.in()), results) != 0)
+      continue;
+    results << CLogMsg::ERR << "The DomainManager's applications (" << running.length()
+            << " listed) leave out the application this station created as " << name
+            << ", which still exists and whose release the station has not asked for.\n";
+    CallJudgement::report(results, "OE0206",
+                          CallJudgement::Verdict::Failed.restsOn(listRead).restsOn(look),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 uint32_t DomainManagerInterface::findApplication(const std::string& name,
@@ -273,7 +328,7 @@ uint32_t DomainManagerInterface::findApplication(const std::string& name,
       "The specified Application, '" + name + "' was not found in the DomainManager's sequence.\n",
       "OE0122", "name",
       [](ApplicationInterface& a, std::string& n, CResultsString& r) { return a.name(n, r); },
-      [&name](const std::string& n) { return n == name; }, application, results, listed);
+      [&name](const std::string& n) { return n == name; }, application, results, listed, &name);
 }
 
 uint32_t DomainManagerInterface::findApplicationByProfile(const std::string& softwareProfile,
@@ -296,11 +351,13 @@ uint32_t DomainManagerInterface::findRunning(
     const char* identity,
     std::function<uint32_t(ApplicationInterface&, std::string&, CResultsString&)> read,
     std::function<bool(const std::string&)> matches, ApplicationInterface& application,
-    CResultsString& results, CF::DomainManager::ApplicationSequence* listed) {
+    CResultsString& results, CF::DomainManager::ApplicationSequence* listed,
+    const std::string* byName) {
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::ApplicationSequence_var running;
   const CommunicationWatch readWatch;
   const uint32_t status = applications(running.out(), results);
+  const VerdictBasis listRead = readWatch.calls();
   CallJudgement::report(results, "OE0206",
                         ListedEntries::readVerdict(status, readWatch, running,
                                                    "DomainManager's applications", results),
@@ -309,12 +366,18 @@ uint32_t DomainManagerInterface::findRunning(
   if (listed) *listed = running.in();
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << running->length()
           << " Applications\n";
-  const Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
+  Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
                                                identityRequirement, identity,
-                                               std::move(read), std::move(matches), false};
+                                               std::move(read), std::move(matches), false,
+                                               nullptr};
+  if (byName) search.recognised = [&](ApplicationInterface& entry, const std::string& answered,
+                                      const CommunicationWatch& read) {
+    return createdUnder(entry, *byName, answered, read, results);
+  };
   if (searchSequence<ApplicationInterface, CF::DomainManager::ApplicationSequence, CF::Application>(
           running.in(), application, search, results))
     return 0;
+  if (byName && createdUnlisted(*byName, running.in(), listRead, application, results)) return 0;
   results << CLogMsg::INF << notFound << "Will uninitialize the application interface\n";
   application.uninitialize(results);
   return Codes::kApplicationNotFound;
@@ -387,7 +450,7 @@ uint32_t DomainManagerInterface::findFactory(
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()
           << " Application Factories.\n";
   const Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement, identity,
-                                                      std::move(read), std::move(matches), true};
+                                                      std::move(read), std::move(matches), true, nullptr};
   if (searchSequence<ApplicationFactoryInterface, CF::DomainManager::ApplicationFactorySequence,
                      CF::ApplicationFactory>(factories.in(), factory, search, results))
     return 0;

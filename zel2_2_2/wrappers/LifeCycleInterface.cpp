@@ -1,5 +1,6 @@
 #include "wrappers/LifeCycleInterface.h"
 
+#include "support/CreatedApplications.h"
 #include "wrappers/LifeCycleStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 
@@ -70,6 +71,8 @@ uint32_t LifeCycleInterface::releaseObject(CResultsString& results) {
 
 uint32_t LifeCycleInterface::releaseObject(CF::StringSequence_var& messages,
                                            CResultsString& results) {
+  const CF::LifeCycle_var released = lifeCycle_.duplicate();
+  CreatedApplications::releaseAsked(released.in());
   return lifeCycle_.call(results)
       .trace("Calling releaseObject.\n")
       .run([&] { lifeCycle_->releaseObject(); },

@@ -61,6 +61,11 @@ const std::vector<AcceptanceRow> kRows = {
                 {"which is no component of the SAD"}),
     warningOnce({"DevicesLastIdLowerCase", kDevices, "", {fault::kAppDevicesLastIdLowerCase}, 0xC0016, {{"OE0125", FAILED}}},
                 {"which is no component of the SAD"}),
+    // The domain's list leaves out the waveform the station created, which runs: it is found all
+    // the same, its assignments judged, and the list is charged.
+    givingSecondary(underRules({"DevicesCreatedLeftOutOfList", kDevices, "", {}, 0, {{"OE0125", PASSED}}},
+                               {"answer CF::DomainManager _get_applications 1 value drop-entry"}),
+                    {{"OE0206", FAILED}}),
     {"ImplementationsCompliant", kImplementations, ""},
     // Every component listed, each with a wrong implementation id: the lines name the ids, and
     // none says a component is missing.
@@ -129,14 +134,17 @@ const std::vector<AcceptanceRow> kRows = {
     {"GetPortInternalPortServed", kGetPort, "", {fault::kAppInternalPortServed}, 0x10011, {{"OE0150", FAILED}}},
     {"RunTestCompliant", kRunTest, ""},
     {"RunTestParametersNotSeen", kRunTest, "", {fault::kPwParameterNotCounted}, 0xC003C, {{"OE0127", FAILED}}},
-    // Named otherwise than created: found by its SAD, its name judged. The names of the domain's
-    // other applications, read on the way, say nothing of it.
+    // Named otherwise than created: the application the station created under the name is found
+    // all the same, and its name judged. The names of the domain's other applications, read on the
+    // way, say nothing of it: the one secondary verdict is the search's on the waveform's own name.
     withSecondary({"NameAfterSad", kName, "", {fault::kAppNamedAfterSad}, 0xC0013, {{"OE0122", FAILED}}},
-                  {{"OE0122", UNTESTED}}),
-    // The domain lists no application, by name or by SAD: nothing is judged, the name and
-    // identifier included.
-    {"NameNoWaveform", kName, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0122", UNTESTED}}},
-    {"IdentifierNoWaveform", kIdentifier, "", {fault::kCreatedApplicationsUnlisted}, 0xC0005, {{"OE0101", UNTESTED}}},
+                  {{"OE0122", FAILED}}),
+    // The domain lists no application it created, the waveform the station created included,
+    // which still runs: the list is charged, and the waveform found and judged all the same.
+    givingSecondary({"NameWaveformUnlisted", kName, "", {fault::kCreatedApplicationsUnlisted}, 0, {{"OE0122", PASSED}}},
+                    {{"OE0206", FAILED}}),
+    givingSecondary({"IdentifierWaveformUnlisted", kIdentifier, "", {fault::kCreatedApplicationsUnlisted}, 0, {{"OE0101", PASSED}}},
+                    {{"OE0206", FAILED}}),
     // An answer the station gave up waiting for is no answer, however well the radio still
     // answers other calls.
     {"IdentifierLate", kIdentifier, "", {fault::kAppIdentifierLate}, 0x10007, {{"OE0101", UNTESTED}},
