@@ -237,6 +237,11 @@ std::vector<AcceptanceRow> rows() {
                                              {"answer CF::FileManager exists 21 value negated"}),
                                   {{"OE0538", FAILED}}),
                   {{"OE0547", PASSED}}),
+    // The look right after the mount-name check's remove answered true, the next false: list,
+    // asked at once, shows the file gone, and exists fails.
+    givingSecondary(underRules({"ExistsRemovalLookNegated", kExists, kDomain, {}, 0, allPaired(kPairs, kExists, PASSED)},
+                               {"answer CF::FileManager exists 23 value negated"}),
+                    {{"OE0538", FAILED}}),
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
     // The test file's create answered after the call time-out: the directory that holds the file
