@@ -242,6 +242,10 @@ std::vector<AcceptanceRow> rows() {
     givingSecondary(underRules({"ExistsRemovalLookNegated", kExists, kDomain, {}, 0, allPaired(kPairs, kExists, PASSED)},
                                {"answer CF::FileManager exists 23 value negated"}),
                     {{"OE0538", FAILED}}),
+    // The working directory's mkdir answered and made nothing: the look after it fails mkdir.
+    givingSecondary(underRules({"CreateRemoveMkdirNotCarriedOut", kCreateRemove, kDomain, {}, 0x11002C, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", UNTESTED}, {"OE0582", UNTESTED}, {"OE0583", UNTESTED}})},
+                               {"answer CF::FileManager mkdir 1 not-carried-out"}),
+                    {{"OE0560", FAILED}}),
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
     // The test file's create answered after the call time-out: the directory that holds the file
