@@ -219,6 +219,8 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
       return FileSystemStatusTable::kDirectoryStillExists;
     }
   }
+  // mkdir's answer passes it as soon as it returns; the look after it may show it wrong.
+  HeldSecondaryVerdicts mkdirVerdicts;
   const CommunicationWatch making;
   code = fileUtility.makeDirectory(fileManager, directory, made, results, true);
   if (mkdirCalls) mkdirCalls->add(making.calls());
@@ -229,6 +231,14 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
   const CommunicationWatch looking;
   code = fileUtility.verifyDirectoryExists(fileManager, directory, results, true);
   if (mkdirCalls) mkdirCalls->add(looking.calls());
+  if (code == FileSystemStatusTable::kDirectoryMissing) {
+    mkdirVerdicts.drop("OE0560");
+    results << CLogMsg::ERR << "mkdir() returned, yet the directory '" << directory
+            << "' is not there.\n";
+    CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Failed.restsOn(making),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    made = false;
+  }
   if (code != 0) {
     stoppedAt = Preparation::verifyFailed;
     return code;

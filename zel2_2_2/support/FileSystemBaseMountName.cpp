@@ -102,8 +102,9 @@ uint32_t FileSystemBase::checkMountName(FileManagerInterface& fileManager,
   bool found = false;
   // A look that failed is judged by its own verdict; the steps go on as if nothing were there.
   if (fileUtility.lookForDirectory(fileManager, directory, found, results, true) != 0 || !found) {
-    // A directory that could not be made leaves the file unmade: its create would judge nothing.
-    code = fileUtility.makeDirectory(fileManager, directory, madeDirectory, results, true);
+    // A directory that could not be made, or that is not there after mkdir returned, leaves the
+    // file unmade: its create would judge mkdir's answer, not its own.
+    code = fileUtility.makeVerifiedDirectory(fileManager, directory, madeDirectory, results);
   } else if (fileUtility.lookFor(fileManager, throughManager, found, results, true) == 0) {
     makeFile = !found;
   }

@@ -577,9 +577,25 @@ uint32_t FileUtility::makeWorkingDirectory(FileSystemInterface& fileSystem,
 uint32_t FileUtility::makeVerifiedWorkingDirectory(FileSystemInterface& fileSystem,
                                                    const std::string& directory,
                                                    bool& directoryFlag, CResultsString& results) {
+  return verifiedMkdir(fileSystem, directory, directoryFlag, results, [&] {
+    return makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
+  });
+}
+
+uint32_t FileUtility::makeVerifiedDirectory(FileSystemInterface& fileSystem,
+                                            const std::string& directory, bool& directoryFlag,
+                                            CResultsString& results) {
+  return verifiedMkdir(fileSystem, directory, directoryFlag, results, [&] {
+    return makeDirectory(fileSystem, directory, directoryFlag, results, true);
+  });
+}
+
+uint32_t FileUtility::verifiedMkdir(FileSystemInterface& fileSystem, const std::string& directory,
+                                    bool& directoryFlag, CResultsString& results,
+                                    const std::function<uint32_t()>& mkdir) {
   const CommunicationWatch watch;
   HeldSecondaryVerdicts held;
-  uint32_t code = makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
+  uint32_t code = mkdir();
   if (code == 0) code = verifyDirectoryExists(fileSystem, directory, results, true);
   if (code != Codes::kDirectoryMissing) return code;
   held.drop("OE0560");
@@ -788,7 +804,9 @@ uint32_t FileUtility::look(FileSystemInterface& fileSystem, const std::string& n
   if (code != 0)
     return finish(code, "OE0538", watch, report, Codes::kExistsFailed,
                   "Call to exists() failed with the name '" + name + "'.\n", results);
-  if (directory && found && !existsJudged_ &&
+  // Also where exists is the test's own requirement: a directory wrongly found there is not made,
+  // and the steps in it would be charged with exists' answer.
+  if (directory && found &&
       listShows(fileSystem, name, CF::FileSystem::DIRECTORY) == false) {
     existsAnsweredWrongly(name, true, watch.calls(), watch, report, results);
     found = false;

@@ -113,7 +113,7 @@ class FileUtility {
   // A write that returned, made by the caller itself: judgeWrite's verdict rests on it too.
   void noteWrite(const CommunicationWatch& watch) { writes_.add(watch.calls()); }
   // For a test whose requirement is exists' own: the checks take exists' answers as they are,
-  // with no second look through list.
+  // with no second look through list (a look before a step excepted: lookForDirectory).
   void judgeExistsItself() { existsJudged_ = true; }
   // Whether a second mkdir of name is refused with CF_EEXIST and a file can be made in it, unjudged:
   // a directory exists and list do not show is there all the same. Asked only when exists shows the
@@ -308,6 +308,9 @@ class FileUtility {
   uint32_t makeVerifiedWorkingDirectory(FileSystemInterface& fileSystem,
                                         const std::string& directory, bool& directoryFlag,
                                         CResultsString& results);
+  // The same for a directory made by makeDirectory alone, with no clearing before it.
+  uint32_t makeVerifiedDirectory(FileSystemInterface& fileSystem, const std::string& directory,
+                                 bool& directoryFlag, CResultsString& results);
   // Removes the file or the directory at name with everything below it, by name: the entries list
   // shows below it (a file system mounted there is never entered), then rmdir, then remove.
   // Nothing is judged and no line written; an unanswered call ends the removal. True when
@@ -336,6 +339,11 @@ class FileUtility {
                                    CResultsString& results);
 
  private:
+  // mkdir as the caller makes it, then verifyDirectoryExists: makeVerifiedWorkingDirectory's
+  // judgement.
+  uint32_t verifiedMkdir(FileSystemInterface& fileSystem, const std::string& directory,
+                         bool& directoryFlag, CResultsString& results,
+                         const std::function<uint32_t()>& mkdir);
   // lookFor, and lookForDirectory when directory is true.
   uint32_t look(FileSystemInterface& fileSystem, const std::string& name, bool& found,
                 CResultsString& results, bool report, bool directory);

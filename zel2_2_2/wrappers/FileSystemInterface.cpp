@@ -82,20 +82,27 @@ std::optional<bool> listedGone(CF::FileSystem_ptr fileSystem, const std::string&
 // has had the time it may take to show a removal. Made after the removal's own call, on the radio's
 // object itself: what exists raises is exists' answer, not the removal's, and leaves the removal
 // unconfirmed; a radio that went silent is noted as such. A target exists still shows but list
-// shows gone went all the same: exists answered wrongly (existsDenied).
+// shows gone went all the same: exists answered wrongly (existsDenied). list is asked at once
+// after exists' first such answer too: a later exists that shows the target gone cannot tell a
+// removal shown late from a wrong first answer, while list at that moment can.
 uint32_t confirmGone(CF::FileSystem_ptr fileSystem, const char* operation, const char* kind,
                      const std::string& name, uint32_t failure, bool& existsDenied,
                      CResultsString& results) {
   existsDenied = false;
   std::string raisedName;
+  bool firstShown = true;
+  bool deniedAtOnce = false;
   const bool gone = Wait::until(FileSystemInterface::kRemovalDelay, [&] {
     try {
-      return !fileSystem->exists(name.c_str());
+      if (!fileSystem->exists(name.c_str())) return true;
     } catch (const CORBA::Exception& raised) {
       raisedName = raised._name();
       if (CommunicationWatch::isUnanswered(raised)) CommunicationWatch::note(raised);
       return true;
     }
+    if (!std::exchange(firstShown, false)) return false;
+    deniedAtOnce = listedGone(fileSystem, name) == true;
+    return deniedAtOnce;
   });
   if (!raisedName.empty()) {
     results << CLogMsg::WRN << "m_pFileSystem->" << operation << "(" << name
@@ -103,11 +110,11 @@ uint32_t confirmGone(CF::FileSystem_ptr fileSystem, const char* operation, const
             << " went is not known: exists() raised " << raisedName << ".\n";
     return Codes::kRemovalUnconfirmed;
   }
-  if (gone) {
+  if (gone && !deniedAtOnce) {
     results << CLogMsg::INF << kind << " " << name << " was removed.\n";
     return 0;
   }
-  if (listedGone(fileSystem, name) == true) {
+  if (deniedAtOnce || listedGone(fileSystem, name) == true) {
     results << CLogMsg::WRN << "exists(" << name << ") still answers TRUE after " << operation
             << "(), but list() shows the " << kind << " gone: exists() answered wrongly.\n";
     existsDenied = true;

@@ -235,6 +235,21 @@ std::vector<AcceptanceRow> rows() {
     {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
 
+    // The mount-name check's look at the directory the clearing just removed answered true: list
+    // shows it gone, exists fails, and the directory is made for the check all the same.
+    withSecondary(givingSecondary(underRules({"ExistsMountNameLookNegated", kExists, kDomain, {}, 0, allPaired(kPairs, kExists, PASSED)},
+                                             {"answer CF::FileManager exists 21 value negated"}),
+                                  {{"OE0538", FAILED}}),
+                  {{"OE0547", PASSED}}),
+    // The look right after the mount-name check's remove answered true, the next false: list,
+    // asked at once, shows the file gone, and exists fails.
+    givingSecondary(underRules({"ExistsRemovalLookNegated", kExists, kDomain, {}, 0, allPaired(kPairs, kExists, PASSED)},
+                               {"answer CF::FileManager exists 23 value negated"}),
+                    {{"OE0538", FAILED}}),
+    // The working directory's mkdir answered and made nothing: the look after it fails mkdir.
+    givingSecondary(underRules({"CreateRemoveMkdirNotCarriedOut", kCreateRemove, kDomain, {}, 0x11002C, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0532", UNTESTED}, {"OE0582", UNTESTED}, {"OE0583", UNTESTED}})},
+                               {"answer CF::FileManager mkdir 1 not-carried-out"}),
+                    {{"OE0560", FAILED}}),
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
     // The test file's create answered after the call time-out: the directory that holds the file
@@ -262,6 +277,12 @@ std::vector<AcceptanceRow> rows() {
     // alone fails.
     givingSecondary({"MkdirRmdirExistsTrueForRemovedDirectories", kMkdirRmdir, kDomain, {fault::kExistsTrueForRemovedDirectories}}, {{"OE0538", FAILED}}),
     givingSecondary({"MkdirRmdirEmptyDirectoriesHidden", kMkdirRmdir, kDomain, {fault::kEmptyDirectoriesHidden}}, {{"OE0538", FAILED}}),
+    // The mount-name check's mkdir answered and made nothing: the look after it fails mkdir, and
+    // no file is made in a directory that is not there.
+    withSecondary(givingSecondary(underRules({"MkdirRmdirMountNameMkdirNotCarriedOut", kMkdirRmdir, kDomain, {}, 0x11002C, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0583", UNTESTED}})},
+                                             {"answer CF::FileManager mkdir 6 not-carried-out"}),
+                                  {{"OE0560", FAILED}}),
+                  {{"OE0547", PASSED}}),
     {"MkdirRmdirNonEmptyRemoved", kMkdirRmdir, kDomain, {fault::kRmdirNonEmptyAllowed}, 0x11003E,
      {{"OE0738", FAILED}, {"OE0560", FAILED}, {"OE0564", FAILED}, {"OE0582", FAILED}}},
   };
