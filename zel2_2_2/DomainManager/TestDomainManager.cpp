@@ -103,7 +103,8 @@ uint32_t TestDomainManager::validateDomainManagerLogRecord(CosLwLog::RecordId& s
                "DMD's id.\n";
     VerdictBasis identifierJudged = producerIdRead_;
     identifierJudged.add(dmdRead.calls());
-    CallJudgement::report(results, "OE0213",
+    // The identifier against the DMD's id, as the identifier's own test judges it.
+    CallJudgement::report(results, "OE0214",
                           CallJudgement::Verdict::Failed.restsOn(identifierJudged),
                           CLogMsg::SECONDARY_REQUIREMENT);
     logProducerId_ = dmdIdentifier;

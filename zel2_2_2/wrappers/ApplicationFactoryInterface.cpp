@@ -1,6 +1,6 @@
 #include "wrappers/ApplicationFactoryInterface.h"
 
-#include "support/CreatedApplications.h"
+#include "wrappers/CreatedApplications.h"
 #include "wrappers/ApplicationFactoryStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"

@@ -6,7 +6,7 @@
 #include "wrappers/ApplicationInterface.h"
 #include "wrappers/ApplicationFactoryInterface.h"
 #include "Core.h"
-#include "support/CreatedApplications.h"
+#include "wrappers/CreatedApplications.h"
 #include "CosLwLog.hh"
 #include "wrappers/DeviceInterface.h"
 #include "wrappers/DeviceManagerInterface.h"

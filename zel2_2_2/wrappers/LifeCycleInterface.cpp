@@ -1,6 +1,6 @@
 #include "wrappers/LifeCycleInterface.h"
 
-#include "support/CreatedApplications.h"
+#include "wrappers/CreatedApplications.h"
 #include "wrappers/LifeCycleStatusTable.h"
 #include "Utils/ResultsPrintUtils.h"
 

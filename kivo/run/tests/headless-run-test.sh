@@ -95,10 +95,12 @@ grep -q " INF: " "$work/compliant/log-full.txt" || fail "compliant: log-full.txt
 grep -q "Requirements with no verdict: OE0729" "$work/compliant/log-full.txt" ||
   fail "compliant: log-full.txt lacks a line log.txt holds"
 
+# The identifier's test fails it, and the installation test, which looks for the domain's log
+# records under the DMD's id, finds it wrong too (a secondary verdict).
 run fault 1 --fault identifierNotDmdId --tests "$short" --exclude compositeDevice
 holds fault "kivo-run: 4 of the tests"
 holds fault "exit 1: a requirement FAILED"
-"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=4 passed=3 \
+"$python" "$here/check-junit.py" "$work/fault/junit.xml" cases=4 passed=2 \
   "failure=FAILED: OE0214" "failure=identifier doesn't match the DMD" \
   "failure=The test's lines, every level:" "failure=INF: "
 

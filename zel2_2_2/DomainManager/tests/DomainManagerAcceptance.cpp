@@ -153,7 +153,7 @@ const std::vector<AcceptanceRow> kRows = {
     givingSecondary(withSecondary(warningOnce({"ApplicationsIdentifierNotDmdId", kApplications, kWithLog, {fault::kIdentifierNotDmdId}},
                                               {"its records are looked for under the DMD's id"}),
                                   {{"OE0012", PASSED}}),
-                    {{"OE0213", FAILED}}),
+                    {{"OE0214", FAILED}}),
     // The search's retrieval of one record answers two, or a record of another id: what it shows
     // of the domain's records is not the log's, and the retrieval fails.
     underRules(givingSecondary({"ApplicationsRetrievalRepeatsRecord", kApplications, kWithLog, {}, 0x30047, {{"OE0206", PASSED}, {"OE0207", UNTESTED}}},

@@ -1,4 +1,4 @@
-#include "support/CreatedApplications.h"
+#include "wrappers/CreatedApplications.h"
 
 #include <mutex>
 
