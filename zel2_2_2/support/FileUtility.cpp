@@ -447,7 +447,10 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
   bool firstOctetUntold = false;
   const uint32_t code = judgeStored(fileSystem, fileName, data.length(), &data, look, type,
                                     results, firstOctetUntold);
-  if (look && look->readAgain && !look->octetsAgree) found = ReadBack::disagreeing;
+  // A call of the look charged alone leaves the others to tell that the file holds data.
+  const bool oneCallCharged = code == FileCodes::kReadWrongLength || code == FileCodes::kSizeOfWrong;
+  if (look && look->readAgain && !look->octetsAgree && !oneCallCharged)
+    found = ReadBack::disagreeing;
   if (firstOctetUntold) {
     found = ReadBack::otherOctets;
     data = look->octets;
@@ -495,11 +498,18 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
     reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
   }
+  // The station knows what it wrote: one call of the look whose answer alone contradicts it,
+  // where the others agree with it, is charged, and the write holds.
+  if (const auto contradicted =
+          heldLook::judgeContradicted(fileName, expected, written, *look, calls, watch, results)) {
+    reportWrite(CallJudgement::Verdict::Passed.restsOn(writes).restsOn(contradicted->agreeing));
+    return contradicted->code;
+  }
   // Two looks through the file itself, each its own operation: only when both tell the same
   // other size is the write charged with it, never with one operation's wrong answer.
   if (look->sizeOf != look->readBack) {
-    results << CLogMsg::INF << "'" << fileName << "' answers sizeOf() " << look->sizeOf
-            << " and reads back " << look->readBack
+    results << CLogMsg::WRN << "'" << fileName << "' answers sizeOf() " << look->sizeOf
+            << " and read() back " << look->readBack
             << " octets: what it holds is not told, and the write is judged by its answer.\n";
     reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
@@ -524,9 +534,9 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
     // The same octets read from other places in the answers did not come back the same, or could
     // not be read again: the reads are not to be trusted with what the file holds, and its size is
     // all that is judged.
-    results << CLogMsg::INF << "Reads of '" << fileName
-            << (look->readAgain ? "' from different places answer different octets"
-                                : "' from other places than its start were refused")
+    results << CLogMsg::WRN << "read() of '" << fileName
+            << (look->readAgain ? "' from different places answers different octets"
+                                : "' from other places than its start was refused")
             << ": the octets it holds are not told, and the write is judged by the size it "
                "made.\n";
   } else if (differs != end && differs == heldOctets &&

@@ -230,10 +230,12 @@ std::vector<AcceptanceRow> rows() {
     warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
                  allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
                 {"whether write() stored it so or read() answers it so is not told"}),
-    // A read that reaches the end padded with zeros to the length asked: read fails, and the seek
-    // is judged by filePointer and the octets within the file.
-    {"ReadWriteCloseReadPadsToLengthAsked", kReadWriteClose, kDomainMount, {fault::kReadPadsToLengthAsked}, 0x12000C,
+    // A read that reaches the end padded with zeros to the length asked: read fails, first on the
+    // look at the written file, whose sizeOf and reads from location 1 end where the write did;
+    // the seek is judged by filePointer and the octets within the file.
+    givingSecondary({"ReadWriteCloseReadPadsToLengthAsked", kReadWriteClose, kDomainMount, {fault::kReadPadsToLengthAsked}, 0x12000A,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0512", FAILED}, {"OE0514", UNTESTED}})},
+                    {{"OE0511", FAILED}}),
     givingSecondary({"SetFilePointerReadPadsToLengthAsked", kSetFilePointer, kDomainMount, {fault::kReadPadsToLengthAsked}, 0, {{"OE0525", PASSED}}}, {{"OE0511", FAILED}}),
     // Reads that disagree with each other tell nothing of where a seek went.
     withSecondary({"SetFilePointerReadChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesLastOctet}, 0, {{"OE0525", UNTESTED}}}, {{"OE0516", PASSED}}),
@@ -244,6 +246,27 @@ std::vector<AcceptanceRow> rows() {
     // write, the reads and sizeOf are judged by what the file holds.
     {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},
     withSecondary({"SizeOfListSizeZero", kSizeOf, kDomainMount, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
+    // The look at a written file: one call whose answer alone contradicts what the station wrote,
+    // the look's other answers agreeing with it, fails that call, and the write stands.
+    underRules(givingSecondary({"FilePointerLookReadDropsOctet", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0511", FAILED}, {"OE0516", PASSED}}),
+               {"answer CF::File read 1 value drop-entry"}),
+    underRules(givingSecondary({"FilePointerLookReadPastEnd", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0511", FAILED}, {"OE0516", PASSED}}),
+               {"answer CF::File read 2 old-answer"}),
+    underRules(givingSecondary({"ReadWriteCloseLookReadRepeatsOctet", kReadWriteClose, kDomainMount, {}, 0x12000A, {{"OE0516", PASSED}}},
+                               {{"OE0511", FAILED}}),
+               {"answer CF::File read 1 value repeat-entry"}),
+    underRules(givingSecondary({"FilePointerLookSizeOfOneMore", kFilePointer, kDomainMount, {}, 0x120014, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0520", FAILED}, {"OE0516", PASSED}}),
+               {"answer CF::File sizeOf 1 value plus-one"}),
+    underRules(givingSecondary({"SizeOfLookSizeOfOneLess", kSizeOf, kDomainMount, {}, 0x120014, {{"OE0520", FAILED}}},
+                               {{"OE0520", FAILED}}),
+               {"answer CF::File sizeOf 2 value minus-one"}),
+    // An octet read one by one is judged against what the file was read back whole to hold.
+    underRules(givingSecondary({"FilePointerReadOctetOldAnswer", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0511", FAILED}}),
+               {"answer CF::File read 6 old-answer"}),
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
