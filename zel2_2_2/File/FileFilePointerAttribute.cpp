@@ -72,8 +72,12 @@ class FileFilePointerAttribute : public FileBase {
     if (!status.failed()) {
       held_.length(kOctets);
       for (CORBA::ULong i = 0; i < kOctets; ++i) held_[i] = static_cast<CORBA::Octet>(i);
+      FileUtility::ReadBack readBack = FileUtility::ReadBack::written;
       status.keep(fileUtility.judgeWrite(fileSystem, kTestFile, held_,
-                                         CLogMsg::SECONDARY_REQUIREMENT, results));
+                                         CLogMsg::SECONDARY_REQUIREMENT, results, &readBack));
+      // The write stands with other octets told only for the first, which reads from the file's
+      // start alone show: what it holds there is not told.
+      firstUntold_ = readBack == FileUtility::ReadBack::otherOctets;
     }
 
     const bool readOnly = true;
@@ -207,7 +211,7 @@ class FileFilePointerAttribute : public FileBase {
         status.keep(Codes::kReadWrongLength);
         return;
       }
-      if (octet[0] != held_[i]) {
+      if ((i > 0 || !firstUntold_) && octet[0] != held_[i]) {
         pointerPassed = false;
         results << CLogMsg::ERR << "Call to read() at zero-based location " << i
                 << " returned octet " << static_cast<unsigned>(octet[0]) << " where the file holds "
@@ -245,6 +249,7 @@ class FileFilePointerAttribute : public FileBase {
   // What the file holds once written, as the look at it after the writes found: what the reads
   // octet by octet must answer.
   CF::OctetSequence held_;
+  bool firstUntold_ = false;
   // The writes and reads of the pointer that OE0517 and OE0510 judge.
   VerdictBasis advances_;
   VerdictBasis pointerReads_;
