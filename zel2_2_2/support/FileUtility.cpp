@@ -11,6 +11,7 @@
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
+#include "RadioCalls.h"
 #include "support/HeldLook.h"
 
 namespace {
@@ -30,6 +31,40 @@ uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch
   results << CLogMsg::ERR << failureLine;
   // A removal nobody could confirm is no failure of the step: its callers must tell the two apart.
   return code == Codes::kRemovalUnconfirmed ? code : stepCode;
+}
+
+// A close that returned is judged by the File it was to end: the radio no longer serves it, as a
+// read of its filePointer raising OBJECT_NOT_EXIST shows. A look left unanswered tells nothing,
+// and the close gets no verdict. OE0523 (secondary) on the close and the look.
+uint32_t judgeClosed(FileInterface& file, const CommunicationWatch& close,
+                     CResultsString& results) {
+  CF::File_ptr closed = file.getFile();
+  if (CORBA::is_nil(closed)) {
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", 0, close, results);
+    return 0;
+  }
+  results << CLogMsg::INF << "Verify that the closed File is gone: read its filePointer.\n";
+  try {
+    closed->filePointer();
+  } catch (const CORBA::OBJECT_NOT_EXIST& raised) {
+    CommunicationWatch::note(raised);
+    RadioCalls::forgetLastSent();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", 0, close, results);
+    return 0;
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    if (CommunicationWatch::isUnanswered(raised)) {
+      results << CLogMsg::WRN << "No verdict on OE0523: the read of the filePointer of the File "
+                                 "after its close() went unanswered, and whether close() ended "
+                                 "it is not told.\n";
+      return 0;
+    }
+  }
+  results << CLogMsg::ERR << "The File still answered after close() returned: close() did not end "
+                             "it.\n";
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", FileCodes::kClosedFileUsable,
+                          close, results);
+  return FileCodes::kClosedFileUsable;
 }
 
 // What ask answers of the file system behind fileSystem, unjudged; none when there is none or the
@@ -611,6 +646,7 @@ uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool&
   if (code == 0) {
     openFlag = false;
     closesUnanswered_.erase(&file);
+    if (report) return judgeClosed(file, watch, results);
   } else if (CallJudgement::mayHaveRun(code, watch)) {
     // Unanswered, or refused once it had run: the File may be closed already, and a close asked
     // again may be refused for that alone. closesUnanswered_ holds both kinds.
