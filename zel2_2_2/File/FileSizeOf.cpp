@@ -53,8 +53,9 @@ class FileSizeOf : public FileBase {
                                                      CLogMsg::SECONDARY_REQUIREMENT, results);
       if (stored == Codes::kSizeOfWrong) {
         // The look's own sizeOf answered otherwise than the file holds: sizeOf fails on it.
-        CallJudgement::report(results, "OE0520",
-                              CallJudgement::Verdict::Failed.restsOn(look.calls().without("close")));
+        CallJudgement::report(
+            results, "OE0520",
+            CallJudgement::Verdict::Failed.restsOn(look.calls().without("close")));
         status.keep(stored);
       } else {
         if (written.length() != writtenLength) size_.add(look.calls().without("close"));

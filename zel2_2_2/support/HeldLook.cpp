@@ -44,7 +44,8 @@ std::optional<bool> readsAgain(CF::File_ptr file, const CF::OctetSequence& first
   const CORBA::ULong length = first.length();
   // A first read that answered fewer octets than the file holds leaves the last read short of
   // the file's end unless it asks for what the writes were to leave past it.
-  const CORBA::ULong lastAsked = std::max<CORBA::ULong>(2, reach + 2 > length ? reach + 2 - length : 0);
+  const CORBA::ULong lastAsked =
+      std::max<CORBA::ULong>(2, reach + 2 > length ? reach + 2 - length : 0);
   CF::OctetSequence_var between, last;
   VerdictBasis calledAgain;
   if (!lookCall(calls, &calledAgain, "setFilePointer", "OE0525",
