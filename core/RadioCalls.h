@@ -54,6 +54,10 @@ void beginServing();
 void endServing();
 // The call this thread sent last in the test; nullopt when it sent none.
 std::optional<RadioCall> lastSent();
+// Takes back the call this thread sent last, when no later call of its interface and operation
+// was counted: a call the ORB answered for an object the radio no longer serves (OBJECT_NOT_EXIST
+// for a File it closed) reached nothing there that counts it.
+void forgetLastSent();
 // Counts a call as the interceptor does: its target's repository id and its operation.
 void noteSent(const char* repositoryId, const char* operation);
 

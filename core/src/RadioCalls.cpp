@@ -195,6 +195,20 @@ std::optional<RadioCall> lastSent() {
   return std::nullopt;
 }
 
+void forgetLastSent() {
+  TestCalls& calls = testCalls();
+  const std::thread::id self = std::this_thread::get_id();
+  const std::lock_guard<std::mutex> lock(calls.mutex);
+  for (auto sent = calls.sent.rbegin(); sent != calls.sent.rend(); ++sent) {
+    if (sent->thread != self) continue;
+    unsigned long& count = calls.counts[{sent->call.interface, sent->call.operation}];
+    if (count != sent->call.nth) return;
+    --count;
+    calls.sent.erase(std::next(sent).base());
+    return;
+  }
+}
+
 void noteSent(const char* repositoryId, const char* operation) {
   TestCalls& calls = testCalls();
   RadioCall call{scopedName(repositoryId), operation != nullptr ? operation : "", 0};

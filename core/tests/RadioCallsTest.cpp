@@ -79,6 +79,23 @@ TEST(RadioCallsTest, ATestsCallsAreCountedPerInterfaceAndOperationOnEveryThread)
   EXPECT_EQ((std::vector<RadioCall>{{"CF::File", "read", 1}}), RadioCalls::sentSince(0));
 }
 
+// A call that met no object on the radio is taken back, and the next of its kind counts as it;
+// one a later call of its kind was counted after is kept, as the radio counted that one.
+TEST(RadioCallsTest, ACallTakenBackLeavesItsCountToTheNext) {
+  RadioCalls::beginTest();
+  RadioCalls::noteSent("IDL:CF/File:1.0", "_get_filePointer");
+  RadioCalls::noteSent("IDL:CF/File:1.0", "_get_filePointer");
+  RadioCalls::forgetLastSent();
+  RadioCalls::noteSent("IDL:CF/File:1.0", "_get_filePointer");
+  RadioCalls::noteSent("IDL:CF/File:1.0", "read");
+  std::thread([] { RadioCalls::noteSent("IDL:CF/File:1.0", "read"); }).join();
+  RadioCalls::forgetLastSent();
+  const std::vector<RadioCall> expected = {{"CF::File", "_get_filePointer", 1},
+                                           {"CF::File", "_get_filePointer", 2},
+                                           {"CF::File", "read", 1}};
+  EXPECT_EQ(expected, RadioCalls::sentSince(0));
+}
+
 // A servant of the station's serving a call of the radio's sends calls for the test's call: the
 // test's thread sees them, and no others of another thread's.
 TEST(RadioCallsTest, AServantsCallsWhileServingAreTheTestsCall) {

@@ -70,9 +70,14 @@ class FileFilePointerAttribute : public FileBase {
     // The reads follow what the writes stored: a write that stored less leaves them nothing sure
     // to follow, and fails alone.
     if (!status.failed()) {
-      CORBA::ULong held = kOctets;
-      status.keep(fileUtility.judgeWrite(fileSystem, kTestFile, kOctets, held,
-                                         CLogMsg::SECONDARY_REQUIREMENT, results));
+      held_.length(kOctets);
+      for (CORBA::ULong i = 0; i < kOctets; ++i) held_[i] = static_cast<CORBA::Octet>(i);
+      FileUtility::ReadBack readBack = FileUtility::ReadBack::written;
+      status.keep(fileUtility.judgeWrite(fileSystem, kTestFile, held_,
+                                         CLogMsg::SECONDARY_REQUIREMENT, results, &readBack));
+      // The write stands with other octets told only for the first, which reads from the file's
+      // start alone show: what it holds there is not told.
+      firstUntold_ = readBack == FileUtility::ReadBack::otherOctets;
     }
 
     const bool readOnly = true;
@@ -206,6 +211,16 @@ class FileFilePointerAttribute : public FileBase {
         status.keep(Codes::kReadWrongLength);
         return;
       }
+      if ((i > 0 || !firstUntold_) && octet[0] != held_[i]) {
+        pointerPassed = false;
+        results << CLogMsg::ERR << "Call to read() at zero-based location " << i
+                << " returned octet " << static_cast<unsigned>(octet[0]) << " where the file holds "
+                << static_cast<unsigned>(held_[i]) << ".\n";
+        FileUtility::reportOfRadio(results, "OE0511",
+                                   CallJudgement::Verdict::Failed.restsOn(readCall), readCall);
+        status.keep(Codes::kReadWrongLength);
+        return;
+      }
       FileUtility::reportOfRadio(results, "OE0511",
                                  CallJudgement::Verdict::Passed.restsOn(readCall), readCall);
       CORBA::ULong pointer = 0;
@@ -231,6 +246,10 @@ class FileFilePointerAttribute : public FileBase {
     CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(watch));
   }
 
+  // What the file holds once written, as the look at it after the writes found: what the reads
+  // octet by octet must answer.
+  CF::OctetSequence held_;
+  bool firstUntold_ = false;
   // The writes and reads of the pointer that OE0517 and OE0510 judge.
   VerdictBasis advances_;
   VerdictBasis pointerReads_;

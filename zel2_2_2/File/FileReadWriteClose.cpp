@@ -1,5 +1,7 @@
 // What is written to a File reads back, in pieces and whole, each read advancing the pointer by
 // what it returned and an empty sequence at the end of the file; a closed File is gone.
+#include <algorithm>
+
 #include "Core.h"
 #include "File/FileBase.h"
 #include "wrappers/FileStatusTable.h"
@@ -243,7 +245,9 @@ class FileReadWriteClose : public FileBase {
       uint32_t pointerMoved = 0;
       const uint32_t code = status.keep(readAll(file, run, pointerMoved, results));
       status.keep(pointerMoved);
-      if (code == 0) {
+      // A read that answered as many octets as the file holds, other ones, still left the pointer
+      // at the end.
+      if (code == 0 || code == Codes::kReadWrongCount) {
         results << CLogMsg::INF
                 << "Call read() on the File with the filePointer set to the end of file.\n";
         status.keep(readAtEnd(file, results));
@@ -266,15 +270,23 @@ class FileReadWriteClose : public FileBase {
     const VerdictBasis readAlone = readCall.calls();
     results << CLogMsg::INF
             << "Verify the number of octets read from file is equal to the number written.\n";
-    const bool whole = data->length() == run.written.length();
-    if (!whole)
+    const bool sized = data->length() == run.written.length();
+    // The file holds what was written, as the look at it after the write found, unless reads
+    // showed other octets there: the read of it whole must answer them.
+    const bool whole =
+        sized && (run.otherOctets || std::equal(data->get_buffer(),
+                                                data->get_buffer() + data->length(),
+                                                run.written.get_buffer()));
+    if (!sized)
       results << CLogMsg::ERR
               << "The number of octets read from file does not match the number written.\n"
               << CLogMsg::DBG << "Number read: " << data->length()
               << "; Number written: " << run.written.length() << "\n";
+    else if (!whole)
+      results << CLogMsg::ERR << "The octets read from file do not match those written.\n";
     CallJudgement::report(results, "OE0512", CallJudgement::verdictOf(whole).restsOn(readAlone));
     pointerMoved = pointerAfterRead(file, readCall, data->length(), run, results);
-    return whole ? 0 : Codes::kReadNotToEndOfFile;
+    return whole ? 0 : sized ? Codes::kReadWrongCount : Codes::kReadNotToEndOfFile;
   }
 
   // The pointer after the read from the file's start that asked more than the file holds

@@ -49,10 +49,18 @@ class FileSizeOf : public FileBase {
       // nothing of the size.
       const CORBA::ULong writtenLength = written.length();
       const CommunicationWatch look;
-      fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
-                             results);
-      if (written.length() != writtenLength) size_.add(look.calls().without("close"));
-      status.keep(checkSize(size, written.length(), results));
+      const uint32_t stored = fileUtility.judgeWrite(fileSystem, kTestFile, written,
+                                                     CLogMsg::SECONDARY_REQUIREMENT, results);
+      if (stored == Codes::kSizeOfWrong) {
+        // The look's own sizeOf answered otherwise than the file holds: sizeOf fails on it.
+        CallJudgement::report(
+            results, "OE0520",
+            CallJudgement::Verdict::Failed.restsOn(look.calls().without("close")));
+        status.keep(stored);
+      } else {
+        if (written.length() != writtenLength) size_.add(look.calls().without("close"));
+        status.keep(checkSize(size, written.length(), results));
+      }
     }
     status.keep(cleanUp(fileSystem, file, flags, results));
     return status.code();

@@ -11,6 +11,7 @@
 #include "PiloCommon.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/PosixErrorUtils.h"
+#include "RadioCalls.h"
 #include "support/HeldLook.h"
 
 namespace {
@@ -30,6 +31,40 @@ uint32_t finish(uint32_t code, const char* requirement, const CommunicationWatch
   results << CLogMsg::ERR << failureLine;
   // A removal nobody could confirm is no failure of the step: its callers must tell the two apart.
   return code == Codes::kRemovalUnconfirmed ? code : stepCode;
+}
+
+// A close that returned is judged by the File it was to end: the radio no longer serves it, as a
+// read of its filePointer raising OBJECT_NOT_EXIST shows. A look left unanswered tells nothing,
+// and the close gets no verdict. OE0523 (secondary) on the close and the look.
+uint32_t judgeClosed(FileInterface& file, const CommunicationWatch& close,
+                     CResultsString& results) {
+  CF::File_ptr closed = file.getFile();
+  if (CORBA::is_nil(closed)) {
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", 0, close, results);
+    return 0;
+  }
+  results << CLogMsg::INF << "Verify that the closed File is gone: read its filePointer.\n";
+  try {
+    closed->filePointer();
+  } catch (const CORBA::OBJECT_NOT_EXIST& raised) {
+    CommunicationWatch::note(raised);
+    RadioCalls::forgetLastSent();
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", 0, close, results);
+    return 0;
+  } catch (const CORBA::Exception& raised) {
+    CommunicationWatch::note(raised);
+    if (CommunicationWatch::isUnanswered(raised)) {
+      results << CLogMsg::WRN << "No verdict on OE0523: the read of the filePointer of the File "
+                                 "after its close() went unanswered, and whether close() ended "
+                                 "it is not told.\n";
+      return 0;
+    }
+  }
+  results << CLogMsg::ERR << "The File still answered after close() returned: close() did not end "
+                             "it.\n";
+  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0523", FileCodes::kClosedFileUsable,
+                          close, results);
+  return FileCodes::kClosedFileUsable;
 }
 
 // What ask answers of the file system behind fileSystem, unjudged; none when there is none or the
@@ -447,7 +482,10 @@ uint32_t FileUtility::judgeWrite(FileSystemInterface& fileSystem, const std::str
   bool firstOctetUntold = false;
   const uint32_t code = judgeStored(fileSystem, fileName, data.length(), &data, look, type,
                                     results, firstOctetUntold);
-  if (look && look->readAgain && !look->octetsAgree) found = ReadBack::disagreeing;
+  // A call of the look charged alone leaves the others to tell that the file holds data.
+  const bool oneCallCharged = code == FileCodes::kReadWrongLength || code == FileCodes::kSizeOfWrong;
+  if (look && look->readAgain && !look->octetsAgree && !oneCallCharged)
+    found = ReadBack::disagreeing;
   if (firstOctetUntold) {
     found = ReadBack::otherOctets;
     data = look->octets;
@@ -495,11 +533,18 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
     reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
   }
+  // The station knows what it wrote: one call of the look whose answer alone contradicts it,
+  // where the others agree with it, is charged, and the write holds.
+  if (const auto contradicted =
+          heldLook::judgeContradicted(fileName, expected, written, *look, calls, watch, results)) {
+    reportWrite(CallJudgement::Verdict::Passed.restsOn(writes).restsOn(contradicted->agreeing));
+    return contradicted->code;
+  }
   // Two looks through the file itself, each its own operation: only when both tell the same
   // other size is the write charged with it, never with one operation's wrong answer.
   if (look->sizeOf != look->readBack) {
-    results << CLogMsg::INF << "'" << fileName << "' answers sizeOf() " << look->sizeOf
-            << " and reads back " << look->readBack
+    results << CLogMsg::WRN << "'" << fileName << "' answers sizeOf() " << look->sizeOf
+            << " and read() back " << look->readBack
             << " octets: what it holds is not told, and the write is judged by its answer.\n";
     reportWrite(CallJudgement::Verdict::Passed.restsOn(writes));
     return 0;
@@ -524,9 +569,9 @@ uint32_t FileUtility::judgeStored(FileSystemInterface& fileSystem, const std::st
     // The same octets read from other places in the answers did not come back the same, or could
     // not be read again: the reads are not to be trusted with what the file holds, and its size is
     // all that is judged.
-    results << CLogMsg::INF << "Reads of '" << fileName
-            << (look->readAgain ? "' from different places answer different octets"
-                                : "' from other places than its start were refused")
+    results << CLogMsg::WRN << "read() of '" << fileName
+            << (look->readAgain ? "' from different places answers different octets"
+                                : "' from other places than its start was refused")
             << ": the octets it holds are not told, and the write is judged by the size it "
                "made.\n";
   } else if (differs != end && differs == heldOctets &&
@@ -617,6 +662,7 @@ uint32_t FileUtility::closeFile(FileSystemInterface&, FileInterface& file, bool&
   if (code == 0) {
     openFlag = false;
     closesUnanswered_.erase(&file);
+    if (report) return judgeClosed(file, watch, results);
   } else if (CallJudgement::mayHaveRun(code, watch)) {
     // Unanswered, or refused once it had run: the File may be closed already, and a close asked
     // again may be refused for that alone. closesUnanswered_ holds both kinds.

@@ -140,10 +140,12 @@ class FileUtility {
     // the file answered (readAgain), and answered the same octets (octetsAgree).
     bool readAgain = false;
     bool octetsAgree = false;
+    // What the reads again answered, from the file's second octet to its end.
+    CF::OctetSequence again;
   };
   // The look, unjudged, read in reads of expected + 1 octets until the file answers nothing more
   // (64 reads at most), then again from its second octet to the one before its last, then its last
-  // octet (the read asking one more); none when the file could not be opened or a call raised (a
+  // octet (the read asking one more, and reaching one past expected octets too); none when the file could not be opened or a call raised (a
   // refused read again only leaves octetsAgree false).
   static std::optional<HeldOctets> lookAtHeld(FileSystemInterface& fileSystem,
                                               const std::string& fileName, CORBA::ULong expected);

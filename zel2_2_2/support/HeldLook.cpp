@@ -40,18 +40,29 @@ namespace heldLook {
 // that holds other octets as reads that agree. The last read asks one octet more than is left, as
 // the first did.
 std::optional<bool> readsAgain(CF::File_ptr file, const CF::OctetSequence& first,
-                               LookCalls& calls) {
+                               LookCalls& calls, CORBA::ULong reach, CF::OctetSequence* again) {
   const CORBA::ULong length = first.length();
+  // A first read that answered fewer octets than the file holds leaves the last read short of
+  // the file's end unless it asks for what the writes were to leave past it.
+  const CORBA::ULong lastAsked =
+      std::max<CORBA::ULong>(2, reach + 2 > length ? reach + 2 - length : 0);
   CF::OctetSequence_var between, last;
-  VerdictBasis again;
-  if (!lookCall(calls, &again, "setFilePointer", "OE0525", FileStatusTable::kSetFilePointerFailed,
-                [&] { file->setFilePointer(1); }) ||
-      !lookCall(calls, &again, "read", "OE0511", FileStatusTable::kReadWrongLength,
+  VerdictBasis calledAgain;
+  if (!lookCall(calls, &calledAgain, "setFilePointer", "OE0525",
+                FileStatusTable::kSetFilePointerFailed, [&] { file->setFilePointer(1); }) ||
+      !lookCall(calls, &calledAgain, "read", "OE0511", FileStatusTable::kReadWrongLength,
                 [&] { file->read(between.out(), length - 2); }) ||
-      !lookCall(calls, &again, "read", "OE0511", FileStatusTable::kReadWrongLength,
-                [&] { file->read(last.out(), 2); }))
+      !lookCall(calls, &calledAgain, "read", "OE0511", FileStatusTable::kReadWrongLength,
+                [&] { file->read(last.out(), lastAsked); }))
     return std::nullopt;
-  calls.again.add(again);
+  calls.again.add(calledAgain);
+  if (again) {
+    again->length(between->length() + last->length());
+    std::copy(between->get_buffer(), between->get_buffer() + between->length(),
+              again->get_buffer());
+    std::copy(last->get_buffer(), last->get_buffer() + last->length(),
+              again->get_buffer() + between->length());
+  }
   return between->length() == length - 2 &&
          std::equal(between->get_buffer(), between->get_buffer() + between->length(),
                     first.get_buffer() + 1) &&
@@ -69,23 +80,26 @@ std::optional<FileUtility::HeldOctets> look(FileSystemInterface& fileSystem,
       CORBA::is_nil(file.in()))
     return std::nullopt;
   FileUtility::HeldOctets look;
-  bool whole = lookCall(calls, &calls.told, "sizeOf", "OE0520", FileStatusTable::kSizeOfFailed,
+  bool whole = lookCall(calls, &calls.sizeOf, "sizeOf", "OE0520", FileStatusTable::kSizeOfFailed,
                         [&] { look.sizeOf = file->sizeOf(); });
+  calls.told.add(calls.sizeOf);
   // Read until the file answers nothing more, so that a file holding more than was written shows
   // it; a file that never ends is cut after 64 reads.
   const CORBA::ULong chunk = expected + 1;
   for (int reads = 0; whole && reads < 64; ++reads) {
     CF::OctetSequence_var got;
-    whole = lookCall(calls, &calls.told, "read", "OE0511", FileStatusTable::kReadWrongLength,
+    whole = lookCall(calls, &calls.reads, "read", "OE0511", FileStatusTable::kReadWrongLength,
                      [&] { file->read(got.out(), chunk); });
     if (!whole || got->length() == 0) break;
     const CORBA::ULong at = look.octets.length();
     look.octets.length(at + got->length());
     std::copy(got->get_buffer(), got->get_buffer() + got->length(), look.octets.get_buffer() + at);
   }
+  calls.told.add(calls.reads);
   look.readBack = look.octets.length();
   if (whole && look.readBack >= 3) {
-    const std::optional<bool> agree = readsAgain(file.in(), look.octets, calls);
+    const std::optional<bool> agree =
+        readsAgain(file.in(), look.octets, calls, expected, &look.again);
     look.readAgain = agree.has_value();
     look.octetsAgree = agree == true;
   }

@@ -104,7 +104,7 @@ std::vector<AcceptanceRow> rows() {
     {"ReadWriteClosePointerNoAdvance", kReadWriteClose, kDomainMount, {fault::kPointerNoAdvance}, 0x12000B,
      {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", FAILED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseReadCorrupts", kReadWriteClose, kDomainMount, {fault::kReadCorrupts}, 0x12000D,
-     {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
+     {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", FAILED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0514", FAILED}})},
     // The read asking more than the file holds moves the pointer by the length asked: read fails
@@ -222,18 +222,21 @@ std::vector<AcceptanceRow> rows() {
     // The seek is judged against the octets the second write stored, in place.
     withSecondary({"SetFilePointerWriteChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kWriteChangesLastOctet}, 0, {{"OE0525", PASSED}}}, {{"OE0516", FAILED}}),
     // A read that spoils the last octet of each answer, the file holding what was written: a read
-    // that ends before the file's end disagrees with the first, so read fails and write stands.
+    // that ends before the file's end disagrees with the first, so read fails and write stands;
+    // the read of the whole file answers other octets than it holds.
     {"ReadWriteCloseReadChangesLastOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesLastOctet}, 0x12000D,
-     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", FAILED}})},
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", FAILED}, {"OE0512", FAILED}})},
     // The file's first octet is seen only by reads from its start: whether write stored it so or
     // read answers it so is not told, and neither is charged.
     warningOnce({"ReadWriteCloseReadChangesFileFirstOctet", kReadWriteClose, kDomainMount, {fault::kReadChangesFileFirstOctet}, 0,
                  allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0513", UNTESTED}, {"OE0516", UNTESTED}})},
                 {"whether write() stored it so or read() answers it so is not told"}),
-    // A read that reaches the end padded with zeros to the length asked: read fails, and the seek
-    // is judged by filePointer and the octets within the file.
-    {"ReadWriteCloseReadPadsToLengthAsked", kReadWriteClose, kDomainMount, {fault::kReadPadsToLengthAsked}, 0x12000C,
+    // A read that reaches the end padded with zeros to the length asked: read fails, first on the
+    // look at the written file, whose sizeOf and reads from location 1 end where the write did;
+    // the seek is judged by filePointer and the octets within the file.
+    givingSecondary({"ReadWriteCloseReadPadsToLengthAsked", kReadWriteClose, kDomainMount, {fault::kReadPadsToLengthAsked}, 0x12000A,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0512", FAILED}, {"OE0514", UNTESTED}})},
+                    {{"OE0511", FAILED}}),
     givingSecondary({"SetFilePointerReadPadsToLengthAsked", kSetFilePointer, kDomainMount, {fault::kReadPadsToLengthAsked}, 0, {{"OE0525", PASSED}}}, {{"OE0511", FAILED}}),
     // Reads that disagree with each other tell nothing of where a seek went.
     withSecondary({"SetFilePointerReadChangesLastOctet", kSetFilePointer, kDomainMount, {fault::kReadChangesLastOctet}, 0, {{"OE0525", UNTESTED}}}, {{"OE0516", PASSED}}),
@@ -244,6 +247,35 @@ std::vector<AcceptanceRow> rows() {
     // write, the reads and sizeOf are judged by what the file holds.
     {"ReadWriteCloseListSizeZero", kReadWriteClose, kDomainMount, {fault::kListPlainSizeZero}},
     withSecondary({"SizeOfListSizeZero", kSizeOf, kDomainMount, {fault::kListPlainSizeZero}}, {{"OE0516", PASSED}}),
+    // The look at a written file: one call whose answer alone contradicts what the station wrote,
+    // the look's other answers agreeing with it, fails that call, and the write stands.
+    underRules(givingSecondary({"FilePointerLookReadDropsOctet", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0511", FAILED}, {"OE0516", PASSED}}),
+               {"answer CF::File read 1 value drop-entry"}),
+    underRules(givingSecondary({"FilePointerLookReadPastEnd", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0511", FAILED}, {"OE0516", PASSED}}),
+               {"answer CF::File read 2 old-answer"}),
+    underRules(givingSecondary({"ReadWriteCloseLookReadRepeatsOctet", kReadWriteClose, kDomainMount, {}, 0x12000A, {{"OE0516", PASSED}}},
+                               {{"OE0511", FAILED}}),
+               {"answer CF::File read 1 value repeat-entry"}),
+    underRules(givingSecondary({"FilePointerLookSizeOfOneMore", kFilePointer, kDomainMount, {}, 0x120014, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0520", FAILED}, {"OE0516", PASSED}}),
+               {"answer CF::File sizeOf 1 value plus-one"}),
+    underRules(givingSecondary({"SizeOfLookSizeOfOneLess", kSizeOf, kDomainMount, {}, 0x120014, {{"OE0520", FAILED}}},
+                               {{"OE0520", FAILED}}),
+               {"answer CF::File sizeOf 2 value minus-one"}),
+    // The read of the whole file answers the octets the look found the file to hold.
+    underRules({"ReadWriteCloseWholeReadChangesOctet", kReadWriteClose, kDomainMount, {}, 0x12000D,
+                allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0512", FAILED}})},
+               {"answer CF::File read 21 value minus-one"}),
+    // A close that returned is judged by the File it was to end, which must be gone.
+    underRules(givingSecondary({"SizeOfCloseNotCarriedOut", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}},
+                               {{"OE0523", FAILED}}),
+               {"answer CF::File close 1 not-carried-out"}),
+    // An octet read one by one is judged against what the file was read back whole to hold.
+    underRules(givingSecondary({"FilePointerReadOctetOldAnswer", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
+                               {{"OE0511", FAILED}}),
+               {"answer CF::File read 6 old-answer"}),
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,
