@@ -145,9 +145,16 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       own.unanswered();
       if (unanswered == 0) unanswered = listed;
     } else {
-      // The application itself is one of those listed.
+      // The application itself is one of those listed. An application listed twice is one
+      // application with one identifier: the repeat is the list's fault, judged by its lookups.
       std::size_t sharing = 0;
+      std::vector<CORBA::Object_var> counted;
       for (CORBA::ULong i = 0; i < running->length(); ++i) {
+        bool listedBefore = false;
+        for (const CORBA::Object_var& earlier : counted)
+          listedBefore = listedBefore || earlier->_is_equivalent(running[i]);
+        if (listedBefore) continue;
+        counted.push_back(CORBA::Object::_duplicate(running[i]));
         ApplicationInterface other;
         if (other.initializeInterface(CF::Application::_duplicate(running[i]), results) != 0)
           continue;

@@ -84,6 +84,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"ProcessIdsCompliant", kProcessIds, ""},
     {"ProcessIdsWrong", kProcessIds, "", {fault::kAppProcessIdsOffByOne}, 0xC0015, {{"OE0124", FAILED}}},
     {"IdentifierCompliant", kIdentifier, ""},
+    // One application listed twice is one identifier: the list's repeat is the list's fault.
+    givingSecondary({"IdentifierOneApplicationListedTwice", kIdentifier, "", {fault::kDmApplicationsListedTwice}, 0, {{"OE0101", PASSED}}},
+                    {{"OE0206", FAILED}}),
     {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
     // One identifier for the factory and every instance it makes identifies no instance.
     {"IdentifierIsSadId", kIdentifier, "", {fault::kAppIdentifierIsSadId}, 0xC004D, {{"OE0101", FAILED}}},
