@@ -109,22 +109,29 @@ uint32_t PropertySetInterface::queryULong(const std::string& id, CORBA::ULong& v
   results << CLogMsg::DBG << "Query for " << id << ".\n";
   const CommunicationWatch watch;
   const uint32_t status = query(request, results);
-  CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(status, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) {
+    CallJudgement::report(results, "OE0096", CallJudgement::returnVerdict(status, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     results << CLogMsg::INF << "Query for " << id << " failed.\n";
     return status;
   }
-  if (request.length() != 1) {
-    results << CLogMsg::INF << "Incorrect sequence length of " << request.length()
-            << " returned for query of " << id << ".\n";
-    return Codes::kQueryLength;
+  // A query of one id answers that id, once, with its value of the type the component declares.
+  uint32_t wrong = 0;
+  if (request.length() != 1 || id != request[0].id.in()) {
+    std::string ids;
+    for (CORBA::ULong i = 0; i < request.length(); ++i) ids += std::string(" ") + request[i].id.in();
+    results << CLogMsg::ERR << "The query for " << id << " alone answered " << request.length()
+            << " properties" << (ids.empty() ? std::string() : ":" + ids) << ".\n";
+    wrong = Codes::kQueryLength;
+  } else if (!(request[0].value >>= value)) {
+    results << CLogMsg::ERR << "The query for " << id
+            << " answered a value that is not an unsigned long.\n";
+    wrong = Codes::kExtractionFailed;
   }
-  if (!(request[0].value >>= value)) {
-    results << CLogMsg::INF << "Error extracting returned value to a CORBA::ULong.\n";
-    return Codes::kExtractionFailed;
-  }
-  return 0;
+  CallJudgement::report(results, "OE0096",
+                        CallJudgement::verdictOf(wrong == 0).restsOn(watch.calls()),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return wrong;
 }
 
 uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFileName,

@@ -33,7 +33,7 @@ std::string AnswerDecisions::reason(const std::string& test, const std::string& 
   };
   for (const std::string& named : changes) {
     for (const Decision& decision : decisions_) {
-      if (decision.change == named && matches(decision.test, test) &&
+      if (matches(decision.change, named) && matches(decision.test, test) &&
           matches(decision.interface, interface) && matches(decision.operation, operation))
         return decision.reason;
     }

@@ -373,7 +373,8 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
                          "*\t*\tstop\ttwice\tstopped is stopped\n"
                          "*\tCF::Device\tquery\tvalue drop-entry #1\tthe component's own\n"
                          "File* InvalidFileName\t*\t*\tvalue next-member\tany number\n"
-                         "*\t*\t@(mkdir|rmdir)\tanother-object\talike\n";
+                         "*\t*\t@(mkdir|rmdir)\tanother-object\talike\n"
+                         "*\tCF::Resource\tquery\tvalue @(plus|minus)-one #@(1|2)\tcounted\n";
   const AnswerDecisions decisions(path);
   // A line with the call's number names that call alone; a plain line names every call.
   EXPECT_EQ("the component's own",
@@ -394,6 +395,10 @@ TEST(CallSweepTest, TheTablePassesOverTheChangesTheDecisionsNameCompliant) {
                                  "value next-member", 4));
   EXPECT_EQ("alike", decisions.reason("T", "CF::FileSystem", "rmdir", "another-object"));
   EXPECT_EQ("", decisions.reason("T", "CF::FileSystem", "remove", "another-object"));
+  // So does the change: some changes of some calls.
+  EXPECT_EQ("counted", decisions.reason("T", "CF::Resource", "query", "value minus-one", 2));
+  EXPECT_EQ("", decisions.reason("T", "CF::Resource", "query", "value minus-one", 3));
+  EXPECT_EQ("", decisions.reason("T", "CF::Resource", "query", "value drop-entry", 1));
   std::ofstream(path) << "*\tCF::File\tread\tvalue plus-one\n";
   EXPECT_THROW(AnswerDecisions{path}, std::runtime_error);  // a decision gives its reason
 

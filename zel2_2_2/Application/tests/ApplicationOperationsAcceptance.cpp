@@ -62,6 +62,16 @@ const std::vector<AcceptanceRow> kRows = {
     {"QueryUnknownCompliant", kQueryUnknown, ""},
     {"QueryUnknownSwallowed", kQueryUnknown, "", {kSwallowed}, 0x1F0008, {{"OE0128", FAILED}, {"OE0087", UNTESTED}}},
     {"QueryUnknownNamesNothing", kQueryUnknown, "", {fault::kPwUnknownPropertiesEmpty}, 0xB0031, {{"OE0128", PASSED}, {"OE0087", FAILED}}},
+    // A counter read answered with more or other than the counter asked fails the query, and the
+    // test that needs the counters gets no verdict.
+    givingSecondary(underRules({"QueryUnknownCounterAnsweredTwice", kQueryUnknown, "", {}, 0xC0038,
+                                {{"OE0128", UNTESTED}, {"OE0087", UNTESTED}}},
+                               {"answer CF::Application query 1 value repeat-entry"}),
+                    {{"OE0096", FAILED}}),
+    givingSecondary(underRules({"RunTestUnknownTestExceptionCounterOldAnswer", kRunTestUnknownTest, "", {}, 0xC0038,
+                                {{"OE0128", UNTESTED}}},
+                               {"answer CF::Application query 2 old-answer"}),
+                    {{"OE0096", FAILED}}),
     {"GetPortUnknownCompliant", kGetPortUnknown, ""},
     {"GetPortUnknownSwallowed", kGetPortUnknown, "", {fault::kAppInternalPortServed, kSwallowed}, 0x1F0008, {{"OE0151", FAILED}}},
     {"RunTestUnknownPropertiesCompliant", kRunTestUnknownProperties, ""},
