@@ -228,6 +228,11 @@ class VerifyAppComponentProp : public CBaseTest {
     }
   }
 
+  // A query left unanswered judged nothing; one the component refused failed.
+  static const char* untestedOrRefused(const CommunicationWatch& watch) {
+    return watch.unanswered() ? "untested." : "refused.";
+  }
+
   // Element `index` of the result, by id; -1 when none.
   static int findId(const CF::Properties& properties, const std::string& id) {
     return ConfigUtils::findPropertyIndex(properties, id);
@@ -275,7 +280,8 @@ class VerifyAppComponentProp : public CBaseTest {
     // Judged on this query alone: what the query with no ids leaves out is AP0095's.
     const CF::Properties saved = subset;
     if (resource.query(subset, results) != 0) {
-      results << CLogMsg::ERR << "AP0096:  Query with a subset of id/value untested.";
+      results << CLogMsg::ERR << "AP0096:  Query with a subset of id/value "
+              << untestedOrRefused(watch);
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
       judge(outcomes[1], false, watch);
       return;
@@ -325,7 +331,8 @@ class VerifyAppComponentProp : public CBaseTest {
     if (code != 0) {
       results << CLogMsg::INF << "AP0097:  Failed to query from Resource Interface (" << code
               << ")\n";
-      results << CLogMsg::INF << "AP0097:  Query with a subset of id/value untested.";
+      results << CLogMsg::INF << "AP0097:  Query with a subset of id/value "
+              << untestedOrRefused(watch);
       results << CLogMsg::ERR << " ID = " << componentId << "\n";
       judge(outcomes[2], false, watch);
       return;

@@ -251,10 +251,11 @@ class CresourceStopOperation : public CBaseTest {
     CF::Properties subset;
     subset.length(1);
     subset[0].id = id.c_str();
+    const CommunicationWatch watch;
     if (const uint32_t status = resourceUnderTest.query(subset, results)) {
-      results << CLogMsg::ERR
-              << "QuerySingleLengthProp:  Query with a subset of id/value untested.\n"
-              << " ID = " << id << "\n";
+      // Unanswered, the step judged nothing; refused, it failed.
+      results << CLogMsg::ERR << "QuerySingleLengthProp:  Query with a subset of id/value "
+              << (watch.unanswered() ? "untested." : "refused.") << "\n ID = " << id << "\n";
       return status;
     }
     if (!holds(subset, id)) {

@@ -46,6 +46,11 @@ const std::vector<AcceptanceRow> kFaults = {
     // requirement alone.
     passingBut("QueryAllRefused", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllRefused}, 0x8000008A,
                {{"AP0095", FAILED}}),
+    // The query of some ids refused: failed, and no line calls it untested.
+    showingNone(underRules(passingBut("QuerySubsetRefused", kPairs, {kQuery, kQueryParams}, {}, 0x8000008A,
+                                      {{"AP0096", FAILED}}),
+                           {"CF::Resource query 2 raise BAD_OPERATION COMPLETED_NO"}),
+                {"Query with a subset of id/value untested."}),
     // The levels are answered, short of one: the lines say the value differs, not that the
     // property is missing.
     showingNone(passingBut("QueryLogLevelShort", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyLogLevelAnsweredShort}, 0x8000008A,

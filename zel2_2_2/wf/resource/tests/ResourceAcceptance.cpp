@@ -39,6 +39,10 @@ const std::vector<AcceptanceRow> kRows = {
     // A component's profile unread for a call left unanswered: no verdict on it, and a status.
     underRules({"StopProfileUnanswered", kStop, kApp, {}, 0x10007, {{"AP0704", UNTESTED}}},
                {"CF::FileManager exists first raise COMM_FAILURE COMPLETED_NO"}),
+    // The stopped component's query of one id refused: failed, and no line calls it untested.
+    showingNone(underRules({"StopSubsetQueryRefused", kStop, kApp, {}, 0x90095, {{"AP0704", FAILED}}},
+                           {"CF::Resource query 2 raise BAD_OPERATION COMPLETED_NO"}),
+                {"Query with a subset of id/value untested."}),
     {"FactoryIdCompliant", kFactoryId, kApp},
     {"FactoryIdBare", kFactoryId, kApp, {fault::kWfResourceFactoryIdentifierBare}, 0x8000C, {{"AP0705", FAILED}}},
     {"FactoryIdExtraParameter", kFactoryId, "PseudoWaveform, more", {}, kUnexpectedParameters, {{"AP0705", UNTESTED}}},
