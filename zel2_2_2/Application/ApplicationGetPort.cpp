@@ -89,14 +89,15 @@ class ApplicationGetPort : public ApplicationBase {
     results << CLogMsg::INF << "If getPort() was successful, verify the counters incremented and "
             << "the returned object can be narrowed to a CF::Resource which is not nil.\n";
     if (getPortCheck != 0 || parameterCheck != 0) {
-      // An application may serve the port without asking the controller each time.
+      // An application may serve the port without asking the controller each time; what it
+      // answered is judged all the same.
       results << CLogMsg::INF << "Either " << pw::kGetPortCounter << " or " << pw::kParameterCounter
               << " failed to increment as expected.\n";
-      return 0;
+    } else {
+      results << CLogMsg::DBG << "Both the " << pw::kGetPortCounter << " and the "
+              << pw::kParameterCounter << " incremented correctly.\n";
     }
-    results << CLogMsg::DBG << "Both the " << pw::kGetPortCounter << " and the "
-            << pw::kParameterCounter << " incremented correctly.\n"
-            << CLogMsg::INF << "Verify the returned object is valid.\n";
+    results << CLogMsg::INF << "Verify the returned object is valid.\n";
     return verifyResource(port, results);
   }
 

@@ -135,6 +135,9 @@ const std::vector<AcceptanceRow> kRows = {
     {"QueryEmptySetOmitsOne", kQueryEmptySet, "", {fault::kPwQueryAllOmitsOne}, 0xB0028, {{"OE0127", FAILED}}},
     {"GetPortCompliant", kGetPort, ""},
     {"GetPortInternalPortServed", kGetPort, "", {fault::kAppInternalPortServed}, 0x10011, {{"OE0150", FAILED}}},
+    // A nil port is judged even when the counters do not show the controller asked.
+    underRules({"GetPortNilUncounted", kGetPort, "", {}, 0xC0025, {{"OE0150", FAILED}}},
+               {"answer CF::Application query 3 value minus-one", "answer CF::Application getPort 1 value nil"}),
     {"RunTestCompliant", kRunTest, ""},
     {"RunTestParametersNotSeen", kRunTest, "", {fault::kPwParameterNotCounted}, 0xC003C, {{"OE0127", FAILED}}},
     // Named otherwise than created: the application the station created under the name is found
