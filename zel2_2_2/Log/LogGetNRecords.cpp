@@ -288,12 +288,6 @@ class LogGetNRecords : public StagedLogTest {
       if (reading.raised() || reading.refusedOnReceipt()) fail(0, read);
       return read;
     }
-    CORBA::ULongLong countAfter = 0;
-    if (const uint32_t again = getNumRecords(countAfter, results)) {
-      results << CLogMsg::ERR << "get_n_records failed.\n";
-      fail(0, again);
-      return again;
-    }
     std::string testProducerId, testProducerName, logData;
     CosLwLog::LogLevel level = 0;
     buildTestRecordValues(testProducerId, testProducerName, level, logData, results);
@@ -317,6 +311,14 @@ class LogGetNRecords : public StagedLogTest {
               << "are the same (" << count << ").\n";
       results << CLogMsg::INF << "Validation of get_n_records result complete.\n";
       return 0;
+    }
+    // Whether others wrote since the count only matters for a reading that differs from it: the
+    // second count is taken then, with no call of the log's between it and the reading.
+    CORBA::ULongLong countAfter = 0;
+    if (const uint32_t again = getNumRecords(countAfter, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
+      fail(0, again);
+      return again;
     }
     if (countAfter == count || retrieved < count) {
       results << CLogMsg::ERR << "Retrieved number of records (" << retrieved

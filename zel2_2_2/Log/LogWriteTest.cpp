@@ -143,7 +143,7 @@ uint32_t LogWriteTest::writeTestSet(int set, std::size_t entry, SetWritten& setW
     if (lastSetShown) search.skipWait();
     lastSetShown = false;
     Mark mark;
-    if (const uint32_t read = markLog(mark, results)) {
+    if (const uint32_t read = markLog(mark, results, false)) {
       results << CLogMsg::ERR << "Unable to get the id of the next record "
               << "to be written.\n";
       return read;
@@ -198,7 +198,9 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
   // An unsteady mark leaves up to that many of the increase's records behind the window the
   // increase alone spans: the window is widened by as many, and the set looked for in it.
   CORBA::ULong howMany = static_cast<CORBA::ULong>(setWritten.increase + setWritten.unsettled);
+  const CORBA::ULong asked = howMany;
   CosLwLog::LogRecordSequence_var records;
+  const CommunicationWatch retrieval;
   if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) {
     results << CLogMsg::ERR << "retrieve_records failed.\n";
     return read;
@@ -208,6 +210,15 @@ uint32_t LogWriteTest::validateTestSet(int set, const SetWritten& setWritten,
     if (const uint32_t mark = recheckNextRecordId(results)) return mark;
     fail(0);
     return variant.incorrectCode;
+  }
+  // The mark's id names the first record written since, the set's or another producer's: an
+  // answer that begins elsewhere or repeats a record is the retrieval's fault, and shows nothing
+  // of what the write stored.
+  if (const char* wrong = retrievalAnswerWrong(records.in(), setWritten.nextId, asked, results)) {
+    if (const uint32_t mark = recheckNextRecordId(results)) return mark;
+    reportJudged(wrong, CallJudgement::Verdict::Failed.restsOn(retrieval.calls()), results,
+                 CLogMsg::SECONDARY_REQUIREMENT);
+    return Codes::kRetrieveRecordsFailed;
   }
   if (records->length() < setWritten.increase ||
       records->length() > setWritten.increase + setWritten.unsettled) {
@@ -338,15 +349,35 @@ uint32_t LogWriteTest::executeWriteTest(CResultsString& results) {
     if (set % 4 == 3) {
       action = action == CosLwLog::WRAP ? CosLwLog::HALT : CosLwLog::WRAP;
       results << CLogMsg::DBG << "Setting Log Full Action to " << action << "...\n";
+      const CommunicationWatch switching;
       if (const uint32_t switched = setLogFullAction(action, results)) {
         results << CLogMsg::ERR << "set_log_full_action failed.\n";
         return switched;
       }
+      if (const uint32_t shown = checkFullActionSet(action, switching, results)) return shown;
     }
   }
   pass(0);
   results << CLogMsg::INF << "\nGeneral " << variant.operation << " testing complete.\n";
   return 0;
+}
+
+uint32_t LogWriteTest::checkFullActionSet(CosLwLog::LogFullAction action,
+                                          const CommunicationWatch& switching,
+                                          CResultsString& results) {
+  // The writes go on under the action the test set: one the log does not show was not taken,
+  // and the writes after it would be judged under an action the test does not know.
+  CosLwLog::LogFullAction shown = action;
+  if (const uint32_t read = getLogFullAction(shown, results)) {
+    results << CLogMsg::ERR << "get_log_full_action failed.\n";
+    return read;
+  }
+  if (shown == action) return 0;
+  results << CLogMsg::ERR << "The log answers the full action " << shown
+          << " after set_log_full_action(" << action << ") returned.\n";
+  reportJudged("OE0700-C189", CallJudgement::Verdict::Failed.restsOn(switching.calls()), results,
+               CLogMsg::SECONDARY_REQUIREMENT);
+  return Codes::kSetFullActionFailed;
 }
 
 uint32_t LogWriteTest::validateUniqueIds(CResultsString& results) {

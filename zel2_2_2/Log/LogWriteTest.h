@@ -144,6 +144,10 @@ class LogWriteTest : public StagedLogTest {
   std::vector<std::string> setTexts(int set, const SetWritten& setWritten) const;
   uint32_t executeWriteTest(CResultsString& results);
   uint32_t validateTestSet(int set, const SetWritten& setWritten, CResultsString& results);
+  // The full action read back after the switch to it since `switching` began: another fails the
+  // set (secondary), and the writes stop.
+  uint32_t checkFullActionSet(CosLwLog::LogFullAction action, const CommunicationWatch& switching,
+                              CResultsString& results);
   bool timeIsCurrent(const CosLwLog::LogRecord& record, long writeTime, CResultsString& results);
   uint32_t validateUniqueIds(CResultsString& results);
   uint32_t validateOrder(bool firstMustBeOne, bool gapsAllowed, CResultsString& results);

@@ -122,7 +122,7 @@ void takeFromList(const std::vector<LogServiceEntry>& services,
 
 // The count and the size one role of the log shows, each read's failure named. Read after a
 // record is measured, the size comes first (see getCurrentSizeAndNumRecords).
-enum class ReadOrder { CountFirst, SizeFirst };
+enum class ReadOrder { CountFirst, SizeFirst, CountOnly };
 
 template <class Status>
 uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& size,
@@ -142,7 +142,7 @@ uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& si
     return readCount();
   }
   if (const uint32_t status = readCount()) return status;
-  return readSize();
+  return order == ReadOrder::CountOnly ? 0 : readSize();
 }
 
 // Whether `found` holds for a record the log shows from startId up to its next id, read 200 at a
@@ -178,23 +178,6 @@ void failSearchStep(uint32_t status, const char* requirement, const Communicatio
   if (!CallJudgement::answered(status, watch)) return;
   CallJudgement::failRefusedStep(results, requirement, status, watch);
   setApart.add(watch.calls());
-}
-
-// A retrieval of one record from askedFrom that answered otherwise: an ERR line, and the
-// requirement the answer breaks; nullptr for a right answer.
-const char* retrievalAnswerWrong(const CosLwLog::LogRecordSequence& records,
-                                 CosLwLog::RecordId askedFrom, CResultsString& results) {
-  if (records.length() > 1) {
-    results << CLogMsg::ERR << "retrieve_records, asked for one record from id " << askedFrom
-            << ", answered " << records.length() << " records.\n";
-    return "OE0700-C204";
-  }
-  if (askedFrom != 0 && records[0].id != askedFrom) {
-    results << CLogMsg::ERR << "retrieve_records, asked for the record of id " << askedFrom
-            << ", answered the record of id " << records[0].id << ".\n";
-    return "OE0700-C203";
-  }
-  return nullptr;
 }
 
 double secondsOf(const CosLwLog::LogTime& time) {
@@ -1072,24 +1055,67 @@ uint32_t NewLogBase::recheckNextRecordId(CResultsString& results) {
   return status == Codes::kNextRecordIdNotBorneOut ? status : 0;
 }
 
-uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results) {
+uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results, bool withSize) {
   const Traced traced("markLog", results, __LINE__);
   // One look at the log: the delay is waited once.
   const LogDelay::Search search = searchOfNewRecords();
+  // The two readings of the id are held to each other: one answer off on its own disagrees with
+  // the other and the mark is taken again, and a log whose every answer is off is found by the
+  // reading from the mark (recheckNextRecordId). No verdict rests on them; a refused one stays
+  // with the checks, whose stop it is.
+  VerdictBasis idReads;
+  const auto readId = [&](CosLwLog::RecordId& id) {
+    const CommunicationWatch read;
+    const uint32_t status = getLastRecordId(id, results);
+    if (status == 0) idReads.add(read.calls());
+    return status;
+  };
   for (int attempt = 0; attempt < 5; ++attempt) {
-    if (const uint32_t status = getLastRecordId(mark.nextId, results)) return status;
-    if (const uint32_t status = getNumRecordsAndCurrentSize(mark.count, mark.size, results))
+    if (const uint32_t status = readId(mark.nextId)) return status;
+    if (const uint32_t status = withSize
+                                    ? getNumRecordsAndCurrentSize(mark.count, mark.size, results)
+                                    : countAndSize(*this, mark.count, mark.size, results,
+                                                   ReadOrder::CountOnly))
       return status;
     CosLwLog::RecordId again = 0;
-    if (const uint32_t status = getLastRecordId(again, results)) return status;
+    if (const uint32_t status = readId(again)) return status;
     if (again == mark.nextId) {
       mark.unsettled = 0;
+      notJudged_.add(idReads);
       return 0;
     }
     mark.unsettled = again > mark.nextId ? again - mark.nextId : 0;
     results << CLogMsg::DBG << "Another record was written meanwhile; the log is read again.\n";
   }
   return 0;
+}
+
+const char* NewLogBase::retrievalAnswerWrong(const CosLwLog::LogRecordSequence& records,
+                                             CosLwLog::RecordId askedFrom, CORBA::ULong asked,
+                                             CResultsString& results) {
+  if (records.length() > asked) {
+    results << CLogMsg::ERR << "retrieve_records, asked for "
+            << (asked == 1 ? std::string("one record") : std::to_string(asked) + " records")
+            << " from id " << askedFrom << ", answered " << records.length() << " records.\n";
+    return "OE0700-C204";
+  }
+  if (records.length() == 0) return nullptr;
+  if (askedFrom != 0 && records[0].id != askedFrom) {
+    results << CLogMsg::ERR << "retrieve_records, asked for the record"
+            << (asked == 1 ? " of id " : "s from id ") << askedFrom
+            << ", answered the record of id " << records[0].id << (asked == 1 ? "" : " first")
+            << ".\n";
+    return "OE0700-C203";
+  }
+  for (CORBA::ULong i = 1; i < records.length(); ++i)
+    if (records[i].id <= records[i - 1].id) {
+      results << CLogMsg::ERR << "retrieve_records answered the record of id " << records[i].id
+              << " after the record of id " << records[i - 1].id
+              << ": the log's records from an id are answered in the order of their ids, each "
+                 "once.\n";
+      return "OE0700-C203";
+    }
+  return nullptr;
 }
 
 uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records,
@@ -1149,12 +1175,27 @@ uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
     CORBA::ULong howMany = 200;
     const CosLwLog::RecordId before = id;
     CosLwLog::LogRecordSequence_var batch;
+    const CommunicationWatch retrieval;
     if (const uint32_t status = logConsumer.retrieveRecords(id, howMany, batch, results)) {
       results << CLogMsg::ERR << "retrieve_records failed.\n";
       return status;
     }
     const CORBA::ULong got = batch.operator->() == nullptr ? 0 : batch->length();
     if (got == 0) break;
+    // Whether the id asked names a record the walk cannot tell (a record may have gone since),
+    // but no record before it, nor one answered twice or out of its place, belongs to the answer.
+    const char* wrong = retrievalAnswerWrong(batch.in(), 0, 200, results);
+    if (wrong == nullptr && batch[0].id < before) {
+      results << CLogMsg::ERR << "retrieve_records, asked for the records from id " << before
+              << ", answered the record of id " << batch[0].id << " first.\n";
+      wrong = "OE0700-C203";
+    }
+    if (wrong != nullptr) {
+      CallJudgement::report(results, wrong,
+                            CallJudgement::Verdict::Failed.restsOn(retrieval.calls()),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return Codes::kRetrieveRecordsFailed;
+    }
     const CORBA::ULong held = records.length();
     records.length(held + got);
     for (CORBA::ULong i = 0; i < got; ++i) records[held + i] = batch[i];
@@ -1376,7 +1417,7 @@ uint32_t NewLogBase::validateLogRecordGeneric(CosLwLog::RecordId& startId,
       return noneFound(Codes::kNoMatchingLogRecord);
     // What was asked for is known without the answer: one record, the one at askedFrom. Another
     // answer cannot be searched: what it shows of the producer's records is not the log's.
-    if (const char* requirement = retrievalAnswerWrong(records.in(), askedFrom, results)) {
+    if (const char* requirement = retrievalAnswerWrong(records.in(), askedFrom, 1, results)) {
       CallJudgement::report(results, requirement, CallJudgement::Verdict::Failed.restsOn(retrieval),
                             CLogMsg::SECONDARY_REQUIREMENT);
       return Codes::kRetrieveRecordsFailed;

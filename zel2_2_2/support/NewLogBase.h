@@ -180,13 +180,22 @@ class NewLogBase : public CBaseTest {
   // between two readings of the id that agree, so that no record another producer wrote in
   // between is counted but not past the id. After five disagreeing tries, the last reading, with
   // how far the id moved during it: that many records past the id may already be in the count.
+  // withSize false: the size is not read (a caller that does not use it rests nothing on it).
   struct Mark {
     CosLwLog::RecordId nextId = 0;
     CORBA::ULongLong count = 0;
     CORBA::ULongLong size = 0;
     CosLwLog::RecordId unsettled = 0;
   };
-  uint32_t markLog(Mark& mark, CResultsString& results);
+  uint32_t markLog(Mark& mark, CResultsString& results, bool withSize = true);
+  // Whether a retrieval of `asked` records from askedFrom, an id that names a record, answered
+  // otherwise: more records than asked (OE0700-C204), or a first record of another id, or ids
+  // that do not rise along the answer, one record twice among them (OE0700-C203). An ERR line
+  // and the requirement broken; nullptr for a right answer. askedFrom 0: the first id is not
+  // known, and not checked.
+  static const char* retrievalAnswerWrong(const CosLwLog::LogRecordSequence& records,
+                                          CosLwLog::RecordId askedFrom, CORBA::ULong asked,
+                                          CResultsString& results);
   // Every record of the log; records stays empty for an empty log.
   uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
   // Every record from the id on, to the end of the log, read in batches: what was written since

@@ -261,6 +261,30 @@ uint32_t DeviceManagerInterface::findDevice(const std::string& deviceId, DeviceI
   return findDeviceById(devices.in(), deviceId, device, results);
 }
 
+namespace {
+
+bool servicesSound(const CF::DeviceManager::ServiceSequence& services, CResultsString& results) {
+  bool sound = true;
+  for (CORBA::ULong i = 0; i < services.length(); ++i) {
+    const std::string name = services[i].serviceName.in();
+    if (CORBA::is_nil(services[i].serviceObject)) {
+      results << CLogMsg::ERR << "registeredServices lists " << name << " with a nil object.\n";
+      sound = false;
+    }
+    if (name.empty()) continue;
+    for (CORBA::ULong j = i + 1; j < services.length(); ++j)
+      if (name == services[j].serviceName.in()) {
+        results << CLogMsg::ERR << "registeredServices lists the service name " << name
+                << " more than once.\n";
+        sound = false;
+        break;
+      }
+  }
+  return sound;
+}
+
+}  // namespace
+
 uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Object_var& service,
                                              CResultsString& results) {
   service = CORBA::Object::_nil();
@@ -269,9 +293,13 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     CF::DeviceManager::ServiceSequence_var services;
     const CommunicationWatch watch;
     const uint32_t read = registeredServices(services.out(), results);
-    // A device manager of the station's own tells nothing of the radio.
+    // A device manager of the station's own tells nothing of the radio. An entry with no object,
+    // or a name the list holds again, is no registration of a service of its own.
     if (watch.reachedRadio())
-      CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
+      CallJudgement::report(results, "OE0472",
+                            read == 0 && !servicesSound(services.in(), results)
+                                ? CallJudgement::Verdict::Failed.restsOn(watch.calls())
+                                : CallJudgement::returnVerdict(read, watch, results),
                             CLogMsg::SECONDARY_REQUIREMENT);
     CallJudgement::warnPassedOver(results, "The DeviceManager's search for the service " + name,
                                   "list (registeredServices)", read, watch);

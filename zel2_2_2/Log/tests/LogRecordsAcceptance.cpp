@@ -102,6 +102,20 @@ std::vector<AcceptanceRow> rows() {
       // A log that refuses every count has answered the operation under test, already in the set-up.
       underRules({"NumRecordsRefused", kNumRecords, kLog, {}, 0x10007, {{"OE0700-C186", FAILED}}},
                  {"CosLwLog::LogStatus get_n_records every raise BAD_PARAM COMPLETED_NO"}),
+      // The log's records read back with the first one's id one high, the id of the record after
+      // it: the retrieval is charged, and the count is not judged on that reading.
+      withSecondary(underRules({"NumRecordsRetrievedIdOneHigh", kNumRecords, kLog, {}, 0x30047,
+                                {{"OE0700-C186", UNTESTED}}},
+                               {"answer CosLwLog::Log retrieve_records 9 value plus-one"}),
+                    {{"OE0700-C203", FAILED}}),
+      // The log looked up among a device manager's services, whose list names a service with no
+      // object, or one name twice: the list fails, and the log found is judged.
+      givingSecondary(underRules({"NumRecordsServiceListedNil", kNumRecords, kLog, {}, 0, {{"OE0700-C186", PASSED}}},
+                                 {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value nil"}),
+                      {{"OE0472", FAILED}}),
+      givingSecondary(underRules({"NumRecordsServiceListedTwice", kNumRecords, kLog, {}, 0, {{"OE0700-C186", PASSED}}},
+                                 {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value repeat-entry"}),
+                      {{"OE0472", FAILED}}),
       // Records read back otherwise judge no count: the count is right.
       showingNone(warningOnce({"NumRecordsRetrievalCut", kNumRecords, kLog, {fault::kLogRetrieveDataCut}, 0x30059,
                                {{"OE0700-C186", UNTESTED}}},

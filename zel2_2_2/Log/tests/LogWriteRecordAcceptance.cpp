@@ -62,6 +62,18 @@ std::vector<AcceptanceRow> rows() {
       underRules({"WriteRecordHaltFullFlagRefused", kWriteRecord, kLog, {}, 0x10007,
                   byPlace(kRequirements, {1}, {0})},
                  {"CosLwLog::LogConsumer get_availability_status 4 raise INV_OBJREF COMPLETED_NO"}),
+      // A switch of the full action between the sets that returned without being taken: the set
+      // fails, and the writes after it, under an action the test does not know, are not judged.
+      withSecondary(underRules({"WriteRecordFullActionSwitchNotTaken", kWriteRecord, kLog, {}, 0x3000F,
+                                all(kRequirements, UNTESTED)},
+                               {"answer CosLwLog::Log set_log_full_action 1 not-carried-out"}),
+                    {{"OE0700-C189", FAILED}}),
+      // The set read back from the mark's id with its first record's id one off: the retrieval
+      // is charged, and the write judges nothing of it.
+      withSecondary(underRules({"WriteRecordRetrievedIdOneHigh", kWriteRecord, kLog, {}, 0x30047,
+                                all(kRequirements, UNTESTED)},
+                               {"answer CosLwLog::Log retrieve_records 9 value plus-one"}),
+                    {{"OE0700-C203", FAILED}}),
       {"WriteRecordNoTimeDifference", kWriteRecord, "(Log, Empty Param, Empty Param, Empty Param, 1)", {},
        0x10009, all(kRequirements, UNTESTED)},
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.

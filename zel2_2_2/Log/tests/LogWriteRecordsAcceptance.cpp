@@ -61,6 +61,18 @@ std::vector<AcceptanceRow> rows() {
                    byPlace(kRequirements, {0})},
                   {"a record of another set", "Producer #02 expecting Kivo Test Producer #01",
                    "Producer #03 expecting Kivo Test Producer #01"}),
+      // A switch of the full action between the sets that returned without being taken: the set
+      // fails, and the writes after it, under an action the test does not know, are not judged.
+      withSecondary(underRules({"WriteRecordsFullActionSwitchNotTaken", kWriteRecords, kLog, {}, 0x3000F,
+                                all(kRequirements, UNTESTED)},
+                               {"answer CosLwLog::Log set_log_full_action 2 not-carried-out"}),
+                    {{"OE0700-C189", FAILED}}),
+      // The sets read back from the mark's id beginning one record early: the retrieval is
+      // charged, and the write judges nothing of it.
+      withSecondary(underRules({"WriteRecordsRetrievedIdOneLow", kWriteRecords, kLog, {}, 0x30047,
+                                all(kRequirements, UNTESTED)},
+                               {"answer CosLwLog::Log retrieve_records 9 value minus-one"}),
+                    {{"OE0700-C203", FAILED}}),
       // Another producer writing every 0.3 s at a delay of 100 s scaled to 1 s: the real delay.
       {"WriteRecordsOtherProducerLongDelay", kWriteRecords, "(Log, Empty Param, Empty Param, Empty Param, 100, 0)", {}, 0,
        all(kRequirements, PASSED), RadioKind::varied({variation::kOtherLogProducer})},

@@ -1,8 +1,10 @@
-// The log test base's text work, which needs no log: the test records' log data.
+// The log test base's work that needs no log: the test records' log data, and the judgement of a
+// retrieval's answer by what was asked of it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/NewLogBase.h"
 
@@ -39,6 +41,41 @@ TEST(NewLogBaseTest, LogDataIsNumberedAcrossTheProcess) {
   const int next = numberOf(data) + 1;
   first.buildLogData(data, 1);
   EXPECT_EQ(data, "This is a test message at level SECURITY_ALARM<" + std::to_string(next) + ">");
+}
+
+
+// A retrieval is held to what was asked of it, never to what it answered: as many records as
+// asked at most, the first the one asked for when that is known, and ids that rise.
+TEST(NewLogBaseTest, RetrievalAnswerIsHeldToWhatWasAsked) {
+  struct Case {
+    const char* name;
+    std::vector<CosLwLog::RecordId> ids;
+    CosLwLog::RecordId askedFrom;
+    CORBA::ULong asked;
+    const char* broken;  // nullptr: a right answer
+  };
+  const Case cases[] = {
+      {"the records asked for", {7, 8, 9}, 7, 3, nullptr},
+      {"fewer than asked", {7, 8}, 7, 200, nullptr},
+      {"nothing", {}, 7, 1, nullptr},
+      {"the first not known", {9, 12}, 0, 200, nullptr},
+      {"more than asked", {7, 8}, 7, 1, "OE0700-C204"},
+      {"a first of one more", {8}, 7, 1, "OE0700-C203"},
+      {"a first of one less", {6, 7, 8}, 7, 3, "OE0700-C203"},
+      {"the first again at the end", {7, 8, 7}, 7, 200, "OE0700-C203"},
+      {"one id twice", {7, 8, 8}, 0, 200, "OE0700-C203"},
+  };
+  for (const Case& c : cases) {
+    CosLwLog::LogRecordSequence records;
+    records.length(static_cast<CORBA::ULong>(c.ids.size()));
+    for (CORBA::ULong i = 0; i < records.length(); ++i) records[i].id = c.ids[i];
+    CResultsString results;
+    const char* broken = NewLogBase::retrievalAnswerWrong(records, c.askedFrom, c.asked, results);
+    if (c.broken == nullptr)
+      EXPECT_EQ(broken, nullptr) << c.name;
+    else
+      EXPECT_STREQ(broken, c.broken) << c.name;
+  }
 }
 
 }  // namespace
