@@ -75,6 +75,19 @@ const std::vector<AcceptanceRow> kRows = {
     // does with a second identifier, in its list or its log: no verdict, the call's code.
     keepingDcdChannel(underRules({"SameIdSecondManagerUnanswered", kSameId, kSameIdParams, {}, 0x10007, all(kSameIdPairs, UNTESTED)},
                                  {"CF::DomainManager registerDeviceManager 3 raise COMM_FAILURE COMPLETED_NO"})),
+    // The list read to judge the second registration repeats an entry: the list fails, and the
+    // station's own managers, known by their objects, show the second one not added.
+    keepingDcdChannel(withSecondary(underRules({"SameIdJudgedListRepeatsEntry", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)},
+                                               {"answer CF::DomainManager _get_deviceManagers 9 value repeat-entry"}),
+                                    {{"OE0204", FAILED}})),
+    // A search for a service by name knows nothing of what else a manager must list: it fails a
+    // list holding one registration twice, and passes none.
+    keepingDcdChannel(withSecondary(underRules({"SameIdServiceSearchListRepeatsEntry", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)},
+                                               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value repeat-entry"}),
+                                    {{"OE0472", FAILED}})),
+    keepingDcdChannel(withSecondary(underRules({"SameIdServiceSearchListShort", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)},
+                                               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value drop-entry"}),
+                                    {{"OE0472", UNTESTED}})),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
     {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
@@ -123,8 +136,13 @@ const std::vector<AcceptanceRow> kRows = {
     // fails the list's read.
     keepingDcdChannel(givingSecondary(underRules({"RegisterServiceListRefused", kRegister, "()", {}, 0x4007E,
                                                   allBut(kRegisterPairs, {{"OE0274", UNTESTED}})},
-                                                 {"CF::DomainManager _get_deviceManagers 9 raise BAD_PARAM COMPLETED_YES"}),
+                                                 {"CF::DomainManager _get_deviceManagers 8 raise BAD_PARAM COMPLETED_YES"}),
                                       {{"OE0204", FAILED}})),
+    // The devices are looked for by the station's own objects in every listed manager's devices;
+    // a list read on the way that holds one device twice fails.
+    keepingDcdChannel(withSecondary(underRules({"RegisterSearchedDeviceListRepeatsEntry", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
+                                               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredDevices 3 value repeat-entry"}),
+                                    {{"OE0471", FAILED}})),
     // A log step left unanswered leaves OE0277 unmade and the run its code: the log's preparation
     // (the producer's log levels), the mark before the unregistration.
     keepingDcdChannel(underRules({"RegisterLogPreparationUnanswered", kRegister, "()", {}, 0x10007,
