@@ -368,8 +368,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
           << "Verify the KivoValidDeviceManager appears in the DomainManager's deviceManagers "
              "sequence.\n";
   DeviceManagerInterface listed;
-  status = domainManager.awaitDeviceManager(deviceManagerIdentifier, listed, true,
-                                            DomainManagerInterface::kListDelay, results);
+  status = domainManager.awaitOwnDeviceManager(deviceManager.in(), listed, true,
+                                               DomainManagerInterface::kListDelay, results);
   if (status != 0) {
     results << CLogMsg::ERR
             << "Kivo did NOT locate the KivoValidDeviceManager via the DomainManager.\n";
@@ -736,9 +736,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsStrin
   results << CLogMsg::INF << "Kivo will verify the KivoValidDeviceManager is no longer in \n"
           << " the DomainManager's deviceManagers sequence.\n";
   DeviceManagerInterface listed;
-  const uint32_t found = domainManager.awaitDeviceManager(deviceManagerIdentifier, listed, false,
-                                                         DomainManagerInterface::kListDelay,
-                                                         results);
+  const uint32_t found = domainManager.awaitOwnDeviceManager(
+      deviceManager.in(), listed, false, DomainManagerInterface::kListDelay, results);
   if (found == Codes::kDeviceManagerNotFound) {
     results << CLogMsg::INF
             << "As expected, the DeviceManager is not found in the DomainManager.\n";

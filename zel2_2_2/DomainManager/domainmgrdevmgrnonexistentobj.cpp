@@ -259,8 +259,8 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
       break;
     }
     DeviceManagerInterface found;
-    status = domainManager.awaitDeviceManager(basicId, found, true,
-                                              std::chrono::seconds(logServiceDelay), results);
+    status = domainManager.awaitOwnDeviceManager(firstReference.in(), found, true,
+                                                 std::chrono::seconds(logServiceDelay), results);
     if (status == Codes::kDeviceManagerNotFound) {
       results << CLogMsg::ERR
               << "Kivo was NOT able to retrieve Kivo's Basic DeviceManager's context.\n";

@@ -138,6 +138,10 @@ const std::vector<AcceptanceRow> kRows = {
                                                   allBut(kRegisterPairs, {{"OE0274", UNTESTED}})},
                                                  {"CF::DomainManager _get_deviceManagers 8 raise BAD_PARAM COMPLETED_YES"}),
                                       {{"OE0204", FAILED}})),
+    // The station's manager is looked for in the domain's list by its object: a radio's manager
+    // that does not say who it is hides nothing of it, and its removal is judged.
+    keepingDcdChannel(underRules({"RegisterRadioManagerIdentifierUnanswered", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
+                                 {"PseudoDeviceMgr::DeviceMgr _get_identifier 3 raise COMM_FAILURE COMPLETED_NO"})),
     // The devices are looked for by the station's own objects in every listed manager's devices;
     // a list read on the way that holds one device twice fails.
     keepingDcdChannel(withSecondary(underRules({"RegisterSearchedDeviceListRepeatsEntry", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
