@@ -160,6 +160,12 @@ const std::vector<AcceptanceRow> kRows = {
     warningOnce(keepingDcdChannel(underRules({"RegisterServantsReleaseUnanswered", kRegister, "()"},
                                              {"CF::DomainManager _get_fileMgr 5 raise COMM_FAILURE COMPLETED_NO"})),
                 {"fileMgr of the DomainManager, read to unmount the Kivo FileSystem"}),
+    // A nil FileManager answered to the clean-up's read fails the domain's FileManager; the
+    // station's file system may stay mounted.
+    keepingDcdChannel(givingSecondary(underRules({"RegisterServantsReleaseNilFileManager", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
+                                                 {"answer CF::DomainManager _get_fileMgr 5 value nil"}),
+                                      {{"OE0219", FAILED}}),
+                      {"mount="}),
     // A next record id the log's records do not bear out is the log's fault: OE0277 is not
     // judged from it, and the run's status says why.
     keepingDcdChannel({"RegisterLogIdFromTimeOneHigh", kRegister, "()", {fault::kLogIdFromTimeOneHigh}, 0x30058,
