@@ -60,10 +60,9 @@ class DomainManagerUpdateAttributeList : public TestDomainManager {
     // The domain's list the manager is found in: what the checks below judge.
     const CommunicationWatch listing;
     if (0 == status) {
-      std::string identifier;
-      if (status.push(manager.identifier(identifier, results)) == 0)
-        status.push(domainManager.awaitDeviceManager(identifier, manager, true,
-                                                     DomainManagerInterface::kListDelay, results));
+      // Known by its object, the station's own: the radio's managers are not asked who they are.
+      status.push(domainManager.awaitOwnDeviceManager(testManager.in(), manager, true,
+                                                      DomainManagerInterface::kListDelay, results));
       if (0 == status)
         results << CLogMsg::INF
                 << "Found the Kivo Valid DeviceManager in the DomainManager's List.\n";

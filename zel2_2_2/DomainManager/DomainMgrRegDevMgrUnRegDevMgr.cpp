@@ -31,6 +31,8 @@
 #include "wrappers/LogStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/TestStatus.h"
 #include "support/ObjectEventSeen.h"
 #include "support/EventChannelChecker.h"
@@ -103,6 +105,9 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   uint32_t verifyEventChannelDisconnected(CResultsString& results);
   uint32_t verifyDevicesAndServicesUnregistered(CResultsString& results);
   uint32_t findDevicesAndServiceAfterUnregister(CResultsString& results);
+  // Every device the domain's device managers list, each list's entries judged as it is read; 0,
+  // or the code of the read of the managers.
+  uint32_t listedDevices(std::vector<CF::Device_var>& listed, CResultsString& results);
   uint32_t verifyDeviceManagerRemoved(CResultsString& results);
   uint32_t verifyRemovedEvent(CResultsString& results);
   uint32_t verifyAdministrativeLogRecord(CResultsString& results);
@@ -139,6 +144,10 @@ class DomainMgrRegDevMgrUnRegDevMgr : public TestDomainManager {
   std::string deviceManagerIdentifier;
   std::string deviceManagerLabel;
   std::size_t eventsBeforeRegistration = 0;
+
+  // The station's own device objects of kDevice1 and kDevice2, as its manager holds them: what
+  // the search after the unregistration looks for.
+  CF::Device_var ownDevices_[2];
 
   // What clean-up has to undo.
   bool registered_ = false;
@@ -359,8 +368,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
           << "Verify the KivoValidDeviceManager appears in the DomainManager's deviceManagers "
              "sequence.\n";
   DeviceManagerInterface listed;
-  status = domainManager.awaitDeviceManager(deviceManagerIdentifier, listed, true,
-                                            DomainManagerInterface::kListDelay, results);
+  status = domainManager.awaitOwnDeviceManager(deviceManager.in(), listed, true,
+                                               DomainManagerInterface::kListDelay, results);
   if (status != 0) {
     results << CLogMsg::ERR
             << "Kivo did NOT locate the KivoValidDeviceManager via the DomainManager.\n";
@@ -486,6 +495,13 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesRegistered(
       return DeviceStatusTable::kNotInitialized;
     }
   }
+  // The objects are the station's own, told apart by the identifiers it gave them.
+  CF::DeviceSequence_var own = testDeviceManager()->registeredDevices();
+  for (CORBA::ULong i = 0; i < own->length(); ++i) {
+    CORBA::String_var id = own[i]->identifier();
+    for (std::size_t d = 0; d < 2; ++d)
+      if (devices[d].id == std::string(id.in())) ownDevices_[d] = CF::Device::_duplicate(own[i]);
+  }
   CF::DeviceManager::ServiceSequence_var services;
   if (deviceManagerInterface.registeredServices(services.out(), results) != 0 ||
       services->length() == 0) {
@@ -608,26 +624,29 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
           << "is in the DomainManager's device and service sequence.\n";
   const CommunicationWatch looking;
   const struct {
-    const char* id;
     const char* gone;
     const char* number;
     bool* present;
-  } devices[] = {{kDevice1, "As Expected", "#1", &device1Present},
-                 {kDevice2, "As expected", "#2", &device2Present}};
-  for (const auto& device : devices) {
-    const uint32_t found = domainManager.findDevice(device.id, deviceInterface, results);
-    if (found == Codes::kDeviceNotFound) {
+  } devices[] = {{"As Expected", "#1", &device1Present}, {"As expected", "#2", &device2Present}};
+  std::vector<CF::Device_var> listed;
+  // The device lists could not be read: nothing is judged.
+  if (const uint32_t read = listedDevices(listed, results)) return read;
+  for (std::size_t d = 0; d < 2; ++d) {
+    const auto& device = devices[d];
+    const CF::Device_ptr own = ownDevices_[d].in();
+    const bool found = std::any_of(listed.begin(), listed.end(), [&](const CF::Device_var& entry) {
+      return !CORBA::is_nil(entry.in()) && entry->_is_equivalent(own);
+    });
+    if (!found) {
       results << CLogMsg::INF << device.gone << " KivoValidDeviceManager KNOWN Device "
               << device.number << " was not found in the \n"
               << "DomainManager's device sequence.\n";
       *device.present = false;
-    } else if (found == 0) {
+    } else {
       results << CLogMsg::ERR << "KivoValidDeviceManager KNOWN Device " << device.number
               << " still exists in the \n"
               << "DomainManager's device sequence after UNRegisterDeviceManager \n"
               << "was called.\n";
-    } else {
-      return found;  // the device lists could not be read: nothing is judged
     }
   }
   const CommunicationWatch watch;
@@ -650,6 +669,41 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
   results << CLogMsg::ERR << "The KivoValidDeviceManager's service of : " << kService
           << "\n still exists in the Domain after a call was made to unregisterDeviceManager.\n";
   return kServiceKept;
+}
+
+uint32_t DomainMgrRegDevMgrUnRegDevMgr::listedDevices(std::vector<CF::Device_var>& listed,
+                                                      CResultsString& results) {
+  CF::DomainManager::DeviceManagerSequence_var managers;
+  const CommunicationWatch reading;
+  const uint32_t read = domainManager.deviceManagers(managers.out(), results);
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(read, reading, managers,
+                                                   "DomainManager's deviceManagers", results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (read != 0) return read;
+  // Looked for by object, not by identifier: what the radio's own devices answer of themselves
+  // says nothing of the station's.
+  for (CORBA::ULong i = 0; i < managers->length(); ++i) {
+    DeviceManagerInterface manager;
+    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
+      continue;
+    CF::DeviceSequence_var devices;
+    const CommunicationWatch listing;
+    const uint32_t code = manager.registeredDevices(devices.out(), results);
+    if (listing.reachedRadio())
+      CallJudgement::report(results, "OE0471",
+                            ListedEntries::readVerdict(code, listing, devices,
+                                                       "DeviceManager's registeredDevices", results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+    CallJudgement::warnPassedOver(results,
+                                  "The DeviceManager at index " + std::to_string(i) +
+                                      " in the search for the KivoValidDeviceManager's devices",
+                                  "list (registeredDevices)", code, listing);
+    if (code != 0) continue;
+    for (CORBA::ULong d = 0; d < devices->length(); ++d)
+      listed.push_back(CF::Device::_duplicate(devices[d]));
+  }
+  return 0;
 }
 
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDevicesAndServicesUnregistered(
@@ -682,9 +736,8 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyDeviceManagerRemoved(CResultsStrin
   results << CLogMsg::INF << "Kivo will verify the KivoValidDeviceManager is no longer in \n"
           << " the DomainManager's deviceManagers sequence.\n";
   DeviceManagerInterface listed;
-  const uint32_t found = domainManager.awaitDeviceManager(deviceManagerIdentifier, listed, false,
-                                                         DomainManagerInterface::kListDelay,
-                                                         results);
+  const uint32_t found = domainManager.awaitOwnDeviceManager(
+      deviceManager.in(), listed, false, DomainManagerInterface::kListDelay, results);
   if (found == Codes::kDeviceManagerNotFound) {
     results << CLogMsg::INF
             << "As expected, the DeviceManager is not found in the DomainManager.\n";

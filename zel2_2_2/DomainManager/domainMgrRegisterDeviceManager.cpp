@@ -119,13 +119,12 @@ class domainMgrRegisterDeviceManager : public TestDomainManager {
     const CommunicationWatch lookup;
     // A domain may list the registration a moment after it returned: looked at again up to the
     // delay.
-    const uint32_t found = domainManager.awaitDeviceManager(
-        identifier, listed, true, DomainManagerInterface::kListDelay, results);
-    // Another device manager whose identifier went unanswered is passed over: ours found is
-    // found all the same, and only a list in which it was not seen may hide it. Ours is the
-    // station's own, so the identifiers the radio answered are those passed over.
+    // Ours is the station's own, known by its object: the radio's managers are not asked who
+    // they are.
+    const uint32_t found = domainManager.awaitOwnDeviceManager(
+        manager_.in(), listed, true, DomainManagerInterface::kListDelay, results);
     if (found == 0)
-      reportHeld(results, "OE0223", true, lookup.calls().without("_get_identifier"));
+      reportHeld(results, "OE0223", true, lookup.calls());
     else if (!lookup.unanswered())
       reportHeld(results, "OE0223", false, lookup.calls());
     status.push(found);

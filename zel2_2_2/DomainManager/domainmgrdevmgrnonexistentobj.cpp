@@ -17,6 +17,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -46,10 +47,10 @@ class domainmgrdevmgrnonexistentobj : public TestDomainManager {
   // Creates a basic pseudo device manager into `created`; 0 or 0x40074.
   uint32_t createBasicDeviceManager(station::Active<Kivo_DeviceMgr_i>& created,
                                     const char* failureLine, CResultsString& results);
-  // The listed device managers whose identifier is the one given; 0, or the code of the read the
-  // radio did not answer as asked (the list's, or a manager's identifier).
-  uint32_t listedUnder(const std::string& identifier, std::vector<CF::DeviceManager_var>& listed,
-                       CResultsString& results);
+  // The listed entries that are one of ours (both bear one identifier), the list's entries judged
+  // as it is read; 0, or the code of the list's read.
+  uint32_t listedOfOurs(const std::vector<CF::DeviceManager_ptr>& ours,
+                        std::vector<CF::DeviceManager_var>& listed, CResultsString& results);
   void undoSetUp(CResultsString& results);
 
   std::vector<std::string> keywords{"DeviceManagers|Device Manager"};
@@ -183,27 +184,26 @@ uint32_t domainmgrdevmgrnonexistentobj::createBasicDeviceManager(
   return Codes::kNoTestDeviceManager;
 }
 
-uint32_t domainmgrdevmgrnonexistentobj::listedUnder(const std::string& identifier,
-                                                    std::vector<CF::DeviceManager_var>& listed,
-                                                    CResultsString& results) {
+uint32_t domainmgrdevmgrnonexistentobj::listedOfOurs(
+    const std::vector<CF::DeviceManager_ptr>& ours, std::vector<CF::DeviceManager_var>& listed,
+    CResultsString& results) {
   CF::DomainManager::DeviceManagerSequence_var managers;
-  if (const uint32_t code = domainManager.deviceManagers(managers.out(), results)) return code;
+  const CommunicationWatch reading;
+  const uint32_t code = domainManager.deviceManagers(managers.out(), results);
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(code, reading, managers,
+                                                   "DomainManager's deviceManagers", results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (code != 0) return code;
+  // Known by their objects, which the station made: what the radio's own managers answer of
+  // themselves says nothing of what the domain did with ours.
   for (CORBA::ULong i = 0; i < managers->length(); ++i) {
-    DeviceManagerInterface manager;
-    if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0)
-      continue;
-    std::string id;
-    const CommunicationWatch watch;
-    const uint32_t code = manager.identifier(id, results);
-    // A manager that answers its identifier otherwise (one whose object is gone) is none of the
-    // station's; one that leaves it unanswered may be.
-    if (code != 0 && !CallJudgement::answered(code, watch)) return code;
-    CallJudgement::warnPassedOver(
-        results, "DeviceManager " + std::to_string(i + 1) + " of " +
-                     std::to_string(managers->length()),
-        "identifier", code, watch);
-    if (code == 0 && id == identifier)
-      listed.push_back(CF::DeviceManager::_duplicate(managers[i]));
+    if (CORBA::is_nil(managers[i].in())) continue;
+    for (CF::DeviceManager_ptr own : ours)
+      if (managers[i]->_is_equivalent(own)) {
+        listed.push_back(CF::DeviceManager::_duplicate(managers[i]));
+        break;
+      }
   }
   return 0;
 }
@@ -259,8 +259,8 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
       break;
     }
     DeviceManagerInterface found;
-    status = domainManager.awaitDeviceManager(basicId, found, true,
-                                              std::chrono::seconds(logServiceDelay), results);
+    status = domainManager.awaitOwnDeviceManager(firstReference.in(), found, true,
+                                                 std::chrono::seconds(logServiceDelay), results);
     if (status == Codes::kDeviceManagerNotFound) {
       results << CLogMsg::ERR
               << "Kivo was NOT able to retrieve Kivo's Basic DeviceManager's context.\n";
@@ -332,7 +332,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
 
     std::vector<CF::DeviceManager_var> sameId;
     const CommunicationWatch listing;
-    status = listedUnder(basicId, sameId, results);
+    status = listedOfOurs({firstReference.in(), secondReference.in()}, sameId, results);
     // The second registration, and the list that shows what it did.
     VerdictBasis listed = registeringSecond.calls();
     listed.add(listing.calls());

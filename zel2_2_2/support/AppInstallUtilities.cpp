@@ -41,6 +41,12 @@ uint32_t domainFileManager(DomainManagerInterface& domainManager, FileManagerInt
   CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
+  // The read returned: a nil answer fails the domain's FileManager, as the fileMgr test judges it.
+  if (CORBA::is_nil(reference.in())) {
+    results << CLogMsg::ERR << "The DomainManager's fileMgr attribute is a nil FileManager.\n";
+    CallJudgement::report(results, "OE0219", CallJudgement::Verdict::Failed.restsOn(readWatch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
   return fileManager.initializeInterface(reference.in(), results);
 }
 

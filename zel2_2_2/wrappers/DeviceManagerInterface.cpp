@@ -1,5 +1,6 @@
 #include "wrappers/DeviceManagerInterface.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -263,24 +264,31 @@ uint32_t DeviceManagerInterface::findDevice(const std::string& deviceId, DeviceI
 
 namespace {
 
-bool servicesSound(const CF::DeviceManager::ServiceSequence& services, CResultsString& results) {
-  bool sound = true;
+// The entries of a services list that stand for no registration of their own: a nil object, or
+// the object and name of an earlier entry again; each written as an ERR line with its position.
+unsigned servicesAmiss(const CF::DeviceManager::ServiceSequence& services,
+                       CResultsString& results) {
+  unsigned count = 0;
   for (CORBA::ULong i = 0; i < services.length(); ++i) {
-    const std::string name = services[i].serviceName.in();
-    if (CORBA::is_nil(services[i].serviceObject)) {
-      results << CLogMsg::ERR << "registeredServices lists " << name << " with a nil object.\n";
-      sound = false;
+    const CORBA::Object_ptr object = services[i].serviceObject.in();
+    if (CORBA::is_nil(object)) {
+      results << CLogMsg::ERR << "The DeviceManager's registeredServices holds a nil object at "
+              << "zero-based position " << i << ".\n";
+      ++count;
+      continue;
     }
-    if (name.empty()) continue;
-    for (CORBA::ULong j = i + 1; j < services.length(); ++j)
-      if (name == services[j].serviceName.in()) {
-        results << CLogMsg::ERR << "registeredServices lists the service name " << name
-                << " more than once.\n";
-        sound = false;
-        break;
-      }
+    for (CORBA::ULong j = 0; j < i; ++j) {
+      if (CORBA::is_nil(services[j].serviceObject.in()) ||
+          std::string(services[j].serviceName.in()) != services[i].serviceName.in() ||
+          !object->_is_equivalent(services[j].serviceObject.in()))
+        continue;
+      results << CLogMsg::ERR << "The DeviceManager's registeredServices lists one registration "
+              << "at zero-based positions " << j << " and " << i << ".\n";
+      ++count;
+      break;
+    }
   }
-  return sound;
+  return count;
 }
 
 }  // namespace
@@ -293,13 +301,14 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     CF::DeviceManager::ServiceSequence_var services;
     const CommunicationWatch watch;
     const uint32_t read = registeredServices(services.out(), results);
-    // A device manager of the station's own tells nothing of the radio. An entry with no object,
-    // or a name the list holds again, is no registration of a service of its own.
+    // A device manager of the station's own tells nothing of the radio. A search knows only the
+    // name it looks for, not which services must be listed: it can fail the list, never pass it.
     if (watch.reachedRadio())
       CallJudgement::report(results, "OE0472",
-                            read == 0 && !servicesSound(services.in(), results)
-                                ? CallJudgement::Verdict::Failed.restsOn(watch.calls())
-                                : CallJudgement::returnVerdict(read, watch, results),
+                            read != 0 ? CallJudgement::returnVerdict(read, watch, results)
+                            : servicesAmiss(services.in(), results) != 0
+                                ? CallJudgement::Verdict::Failed.restsOn(watch)
+                                : CallJudgement::Verdict::None,
                             CLogMsg::SECONDARY_REQUIREMENT);
     CallJudgement::warnPassedOver(results, "The DeviceManager's search for the service " + name,
                                   "list (registeredServices)", read, watch);

@@ -127,6 +127,12 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t awaitDeviceManager(const std::string& id, DeviceManagerInterface& deviceManager,
                               bool listed, std::chrono::milliseconds delay,
                               CResultsString& results);
+  // awaitDeviceManager for a device manager of the station's own, known by its object: the radio's
+  // managers are not asked who they are. The list's entries are judged as each read returns
+  // (OE0204, secondary); 0x4004A when it is not listed.
+  uint32_t awaitOwnDeviceManager(CF::DeviceManager_ptr ours, DeviceManagerInterface& deviceManager,
+                                 bool listed, std::chrono::milliseconds delay,
+                                 CResultsString& results);
   // Among the registered devices of every device manager; 0x4004D when none has it.
   uint32_t findDevice(const std::string& deviceId, DeviceInterface& device,
                       CResultsString& results);

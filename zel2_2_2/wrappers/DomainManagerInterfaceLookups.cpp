@@ -166,6 +166,34 @@ uint32_t DomainManagerInterface::awaitDeviceManager(const std::string& id,
   return code;
 }
 
+uint32_t DomainManagerInterface::awaitOwnDeviceManager(CF::DeviceManager_ptr ours,
+                                                       DeviceManagerInterface& deviceManager,
+                                                       bool listed,
+                                                       std::chrono::milliseconds delay,
+                                                       CResultsString& results) {
+  if (!domainManager_.initialized()) return notInitialized(results);
+  uint32_t code = 0;
+  Wait::until(delay, [&] {
+    CF::DomainManager::DeviceManagerSequence_var managers;
+    const CommunicationWatch readWatch;
+    code = deviceManagers(managers.out(), results);
+    CallJudgement::report(results, "OE0204",
+                          ListedEntries::readVerdict(code, readWatch, managers, kManagersList,
+                                                     results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    if (code != 0) return true;
+    code = Codes::kDeviceManagerNotFound;
+    for (CORBA::ULong i = 0; i < managers->length() && code != 0; ++i)
+      if (!CORBA::is_nil(managers[i].in()) && managers[i]->_is_equivalent(ours))
+        code = deviceManager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]),
+                                                 results);
+    if (code == Codes::kDeviceManagerNotFound) return !listed;
+    return code != 0 || listed;
+  });
+  if (code != 0) deviceManager.uninitialize(results);
+  return code;
+}
+
 uint32_t DomainManagerInterface::findDevice(const std::string& deviceId, DeviceInterface& device,
                                             CResultsString& results) {
   if (!domainManager_.initialized()) return notInitialized(results);

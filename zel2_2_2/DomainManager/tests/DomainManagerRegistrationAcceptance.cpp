@@ -75,6 +75,19 @@ const std::vector<AcceptanceRow> kRows = {
     // does with a second identifier, in its list or its log: no verdict, the call's code.
     keepingDcdChannel(underRules({"SameIdSecondManagerUnanswered", kSameId, kSameIdParams, {}, 0x10007, all(kSameIdPairs, UNTESTED)},
                                  {"CF::DomainManager registerDeviceManager 3 raise COMM_FAILURE COMPLETED_NO"})),
+    // The list read to judge the second registration repeats an entry: the list fails, and the
+    // station's own managers, known by their objects, show the second one not added.
+    keepingDcdChannel(withSecondary(underRules({"SameIdJudgedListRepeatsEntry", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)},
+                                               {"answer CF::DomainManager _get_deviceManagers 9 value repeat-entry"}),
+                                    {{"OE0204", FAILED}})),
+    // A search for a service by name knows nothing of what else a manager must list: it fails a
+    // list holding one registration twice, and passes none.
+    keepingDcdChannel(withSecondary(underRules({"SameIdServiceSearchListRepeatsEntry", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)},
+                                               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value repeat-entry"}),
+                                    {{"OE0472", FAILED}})),
+    keepingDcdChannel(withSecondary(underRules({"SameIdServiceSearchListShort", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)},
+                                               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value drop-entry"}),
+                                    {{"OE0472", UNTESTED}})),
     // Parameters that do not fit end the test before it reaches the radio.
     {"SameIdDelayMissing", kSameId, "(true)", {}, 0x10009, all(kSameIdPairs, UNTESTED)},
     {"SameIdParameterTooMany", kSameId, "(true, 1, 1)", {}, 0x1000B, all(kSameIdPairs, UNTESTED)},
@@ -123,8 +136,17 @@ const std::vector<AcceptanceRow> kRows = {
     // fails the list's read.
     keepingDcdChannel(givingSecondary(underRules({"RegisterServiceListRefused", kRegister, "()", {}, 0x4007E,
                                                   allBut(kRegisterPairs, {{"OE0274", UNTESTED}})},
-                                                 {"CF::DomainManager _get_deviceManagers 9 raise BAD_PARAM COMPLETED_YES"}),
+                                                 {"CF::DomainManager _get_deviceManagers 8 raise BAD_PARAM COMPLETED_YES"}),
                                       {{"OE0204", FAILED}})),
+    // The station's manager is looked for in the domain's list by its object: a radio's manager
+    // that does not say who it is hides nothing of it, and its removal is judged.
+    keepingDcdChannel(underRules({"RegisterRadioManagerIdentifierUnanswered", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
+                                 {"PseudoDeviceMgr::DeviceMgr _get_identifier 3 raise COMM_FAILURE COMPLETED_NO"})),
+    // The devices are looked for by the station's own objects in every listed manager's devices;
+    // a list read on the way that holds one device twice fails.
+    keepingDcdChannel(withSecondary(underRules({"RegisterSearchedDeviceListRepeatsEntry", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
+                                               {"answer PseudoDeviceMgr::DeviceMgr _get_registeredDevices 3 value repeat-entry"}),
+                                    {{"OE0471", FAILED}})),
     // A log step left unanswered leaves OE0277 unmade and the run its code: the log's preparation
     // (the producer's log levels), the mark before the unregistration.
     keepingDcdChannel(underRules({"RegisterLogPreparationUnanswered", kRegister, "()", {}, 0x10007,
@@ -138,6 +160,12 @@ const std::vector<AcceptanceRow> kRows = {
     warningOnce(keepingDcdChannel(underRules({"RegisterServantsReleaseUnanswered", kRegister, "()"},
                                              {"CF::DomainManager _get_fileMgr 5 raise COMM_FAILURE COMPLETED_NO"})),
                 {"fileMgr of the DomainManager, read to unmount the Kivo FileSystem"}),
+    // A nil FileManager answered to the clean-up's read fails the domain's FileManager; the
+    // station's file system may stay mounted.
+    keepingDcdChannel(givingSecondary(underRules({"RegisterServantsReleaseNilFileManager", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},
+                                                 {"answer CF::DomainManager _get_fileMgr 5 value nil"}),
+                                      {{"OE0219", FAILED}}),
+                      {"mount="}),
     // A next record id the log's records do not bear out is the log's fault: OE0277 is not
     // judged from it, and the run's status says why.
     keepingDcdChannel({"RegisterLogIdFromTimeOneHigh", kRegister, "()", {fault::kLogIdFromTimeOneHigh}, 0x30058,

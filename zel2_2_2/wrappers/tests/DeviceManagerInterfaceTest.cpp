@@ -306,8 +306,9 @@ TEST_F(DeviceManagerInterfaceTest, FindServiceTakesTheLastServiceOfTheName) {
   CORBA::Object_var second = two.reference();
   EXPECT_TRUE(service->_is_equivalent(second.in()));
   MessageCapture::Messages messages = capture.take();
-  EXPECT_EQ(messages.verdicts,
-            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0472", CLogMsg::PASSED}}));
+  // A search knows which name it looks for, not which services must be there: the list it read
+  // gets no verdict from it but a failing one.
+  EXPECT_TRUE(messages.verdicts.empty());
   EXPECT_EQ(
       textsAt(messages.lines, CLogMsg::DBG),
       (Strings{"Searching for the service name: Log",
@@ -320,6 +321,30 @@ TEST_F(DeviceManagerInterfaceTest, FindServiceTakesTheLastServiceOfTheName) {
   EXPECT_TRUE(CORBA::is_nil(service.in()));
   EXPECT_EQ(textsAt(capture.take().lines, CLogMsg::DBG).back(),
             "No service found with the name log.");
+
+  // A list holding an entry that stands for no registration of its own fails, the search still
+  // finding what it looks for: one object under one name twice, then a nil object.
+  const struct {
+    CORBA::Object_ptr object;
+    const char* name;
+    const char* line;
+  } amiss[] = {
+      {one.reference(), "Log",
+       "The DeviceManager's registeredServices lists one registration at zero-based positions 0 "
+       "and 3."},
+      {CORBA::Object::_nil(), "Nil",
+       "The DeviceManager's registeredServices holds a nil object at zero-based position 4."},
+  };
+  for (const auto& entry : amiss) {
+    SCOPED_TRACE(entry.name);
+    servant->addService(CORBA::Object_var(entry.object).in(), entry.name);
+    EXPECT_EQ(deviceManager.findService("Files", service, results), 0u);
+    messages = capture.take();
+    EXPECT_EQ(messages.verdicts,
+              (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0472", CLogMsg::FAILED}}));
+    const Strings errors = textsAt(messages.lines, CLogMsg::ERR);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), entry.line), 1);
+  }
 
   // A failed read is not found either; the read is judged only when the radio answered it.
   const struct {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -202,6 +203,20 @@ TEST_F(DomainManagerLookupsRadioTest, FindersByIdentityAndByProfile) {
             Codes::kDeviceManagerNotFound);
   std::string untouched;
   EXPECT_EQ(missing.identifier(untouched, results), DeviceManagerStatusTable::kNotInitialized);
+
+  // A device manager known by its object, as the station knows its own; one not listed leaves
+  // the wrapper unbound.
+  DeviceManagerInterface byObject;
+  std::string byObjectId;
+  EXPECT_EQ(domainManager.awaitOwnDeviceManager(managers[1].in(), byObject, true,
+                                                std::chrono::milliseconds(0), results),
+            0u);
+  EXPECT_EQ(byObject.identifier(byObjectId, results), 0u);
+  EXPECT_EQ(byObjectId, secondId);
+  EXPECT_EQ(domainManager.awaitOwnDeviceManager(CF::DeviceManager::_nil(), byObject, true,
+                                                std::chrono::milliseconds(0), results),
+            Codes::kDeviceManagerNotFound);
+  EXPECT_EQ(byObject.identifier(untouched, results), DeviceManagerStatusTable::kNotInitialized);
 
   DeviceInterface device;
   std::string foundDevice;
