@@ -55,6 +55,11 @@ const std::vector<AcceptanceRow> kRows = {
     // Installations left unanswered are neither refused rightly nor wrongly.
     {"FileNameUnanswered", kFileName, kLogFromDmd, {fault::kInstallApplicationUnanswered}, 0x10007,
      all(kFileNamePairs, UNTESTED)},
+    // The precaution's look for an earlier installation reads the factories' list with an entry
+    // left out: it knows only the factory it looks for, so it passes no list.
+    withSecondary(underRules({"FileNameLookupListDropsEntry", kFileName, kLogFromDmd},
+                             {"answer CF::DomainManager _get_applicationFactories 1 value drop-entry"}),
+                  {{"OE0208", UNTESTED}}),
     showingOnce({"FileNameNoParameters", kFileName, "", {}, 0x10009, all(kFileNamePairs, UNTESTED)},
                 {"Error retrieving LogService Present parameter."}),
     showingOnce({"ProfileNoParameters", kProfile, "", {}, 0x10009, all(kProfilePairs, UNTESTED)},
