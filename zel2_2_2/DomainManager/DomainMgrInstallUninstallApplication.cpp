@@ -156,20 +156,60 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
 
   // The factory the installation made, found by the SAD it came from, else by its name: its
   // identifier is another requirement's. Looked at again up to the delay while it is not listed
-  // (untilListed) or while it is still listed (not untilListed); the last look's code.
+  // (untilListed) or while it is still listed (not untilListed); the last look's code, and in
+  // byName whether the last look found it by its name alone.
+  bool byName = false;
   const auto lookForFactory = [&](ApplicationFactoryInterface& found, bool untilListed) {
     uint32_t code = 0;
     const auto look = [&] {
+      byName = false;
       code = domainManager.findApplicationFactoryByProfile(profile, found, results);
       if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
         results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
         code = domainManager.findApplicationFactory(assemblyName, found, results);
+        byName = code == 0;
       }
       if (code == Codes::kApplicationFactoryNotFound) return !untilListed;
       return code != 0 || untilListed;
     };
     Wait::until(std::chrono::seconds(logServiceDelay), look);
     return code;
+  };
+  // The factory found by the SAD's profile is the one installed when it answers the SAD's name.
+  // One answering another name is another factory claiming the SAD when a factory of the SAD's
+  // name is listed besides it, which then stands for the installed one; else the installed one
+  // misnamed. look: the calls that found it by its profile.
+  const auto confirmNamed = [&](ApplicationFactoryInterface& found, const VerdictBasis& look) {
+    std::string name;
+    const CommunicationWatch reading;
+    const uint32_t read = found.name(name, results);
+    if (read != 0 || name == assemblyName) {
+      CallJudgement::report(results, "OE0153",
+                            read != 0 ? CallJudgement::returnVerdict(read, reading, results)
+                                      : CallJudgement::Verdict::Passed.restsOn(reading),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return;
+    }
+    ApplicationFactoryInterface named;
+    bool other = domainManager.findApplicationFactory(assemblyName, named, results) == 0;
+    if (other) {
+      const CF::ApplicationFactory_var byName = named.getApplicationFactory();
+      const CF::ApplicationFactory_var byProfile = found.getApplicationFactory();
+      other = !byName->_is_equivalent(byProfile.in());
+    }
+    if (!other) {
+      results << CLogMsg::ERR << "The ApplicationFactory installed from " << profile
+              << " answers the name " << name << ", not its SAD's name " << assemblyName << ".\n";
+      CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(reading),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return;
+    }
+    results << CLogMsg::ERR << "The ApplicationFactory named " << name
+            << " answers the softwareProfile of " << profile << ", installed as the factory named "
+            << assemblyName << ".\n";
+    CallJudgement::report(results, "OE0154", CallJudgement::Verdict::Failed.restsOn(look),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    found.initializeInterface(named.getApplicationFactory(), results);
   };
   // Each requirement is judged from its own step: a failed log search leaves the next one to be
   // made, a failed event check the next one, a factory not found the uninstallation.
@@ -215,10 +255,18 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
       const CommunicationWatch looking;
       const uint32_t found = lookForFactory(factory, true);
+      const VerdictBasis lookCalls = looking.calls();
+      if (found == 0 && !byName) confirmNamed(factory, lookCalls);
+      // A profile that is the SAD's own XML is as right as one naming its path, and the station
+      // cannot tell it here from a wrong one: the factory's own test judges it.
+      if (found == 0 && byName)
+        results << CLogMsg::WRN << "The ApplicationFactory named " << assemblyName
+                << " answers a softwareProfile that names no SAD at " << profile
+                << ": it was found by its name.\n";
       // A factory list that could not be read shows nothing of the new factory.
       if (found == 0 || found == Codes::kApplicationFactoryNotFound) {
         VerdictBasis listed = installation;
-        listed.add(looking.calls());
+        listed.add(lookCalls);
         reportPrimary(results, "OE0259", found, listed);
       }
       F.push(found);

@@ -127,6 +127,16 @@ const std::vector<AcceptanceRow> kRows = {
     {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0, all(kInstallPairs, PASSED)},
     // The factory is found by the SAD it came from, whatever its identifier.
     {"InstallFactoryIdLowerCase", kInstall, kLogFromDmd, {fault::kFactoryIdentifierLowerCase}, 0, all(kInstallPairs, PASSED)},
+    // The installed factory's softwareProfile names another file: found by its name, and the
+    // operator told, since a SAD's own XML would be as right.
+    warningOnce(underRules({"InstallFactoryProfileOtherFile", kInstall, kLogFromDmd},
+                           {"answer CF::ApplicationFactory _get_softwareProfile 1 value neighbour-string"}),
+                {"answers a softwareProfile that names no SAD at"}),
+    // The installed factory, found by the SAD's profile, answers a name that is not its SAD's:
+    // the name is charged, the installation is not.
+    givingSecondary({"InstallFactoryNameNotSadName", kInstall, kLogFromDmd, {fault::kFactoryNameNotSadName}, 0,
+                     all(kInstallPairs, PASSED)},
+                    {{"OE0153", FAILED}}),
     // A list that shows the factory late, or a while after its uninstallation, within the delay.
     {"InstallFactoryListedLate", kInstall, kLogFromDmdLongDelay, {fault::kFactoryListedLate}, 0, all(kInstallPairs, PASSED)},
     {"InstallFactoryUnlistedLate", kInstall, kLogFromDmdLongDelay, {fault::kFactoryUnlistedLate}, 0, all(kInstallPairs, PASSED)},
