@@ -18,7 +18,6 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
-#include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "support/ObjectEventSeen.h"
 #include "support/EventChannelChecker.h"
@@ -154,26 +153,11 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   // soon as the one the operation announces is there.
   KivoEvent::anySeq_var events;
 
-  // The factory the installation made, found by the SAD it came from, else by its name: its
-  // identifier is another requirement's. Looked at again up to the delay while it is not listed
-  // (untilListed) or while it is still listed (not untilListed); the last look's code, and in
-  // byName whether the last look found it by its name alone.
+  // Whether the last look for the installed factory found it by its name alone.
   bool byName = false;
   const auto lookForFactory = [&](ApplicationFactoryInterface& found, bool untilListed) {
-    uint32_t code = 0;
-    const auto look = [&] {
-      byName = false;
-      code = domainManager.findApplicationFactoryByProfile(profile, found, results);
-      if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
-        results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
-        code = domainManager.findApplicationFactory(assemblyName, found, results);
-        byName = code == 0;
-      }
-      if (code == Codes::kApplicationFactoryNotFound) return !untilListed;
-      return code != 0 || untilListed;
-    };
-    Wait::until(std::chrono::seconds(logServiceDelay), look);
-    return code;
+    return lookForInstalledFactory(profile, assemblyName, std::chrono::seconds(logServiceDelay),
+                                   untilListed, found, byName, results);
   };
   // The factory found by the SAD's profile is the one installed when it answers the SAD's name.
   // One answering another name is another factory claiming the SAD when a factory of the SAD's

@@ -101,6 +101,15 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0722", PASSED}, {"OE0261", FAILED}}},
     {"AlreadyUninstallRaises", kAlready, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      all(kAlreadyPairs, PASSED)},
+    // The first installation returns but is not made: the domain lists no factory, so the second
+    // one judges nothing, and the first is charged.
+    withSecondary(underRules({"AlreadyFirstNotCarriedOut", kAlready, kLogFromDmd, {}, 0x4004C, all(kAlreadyPairs, UNTESTED)},
+                             {"answer CF::DomainManager installApplication 1 not-carried-out"}),
+                  {{"OE0259", FAILED}, {"OE0299", UNTESTED}}),
+    // The uninstallation returns but leaves the factory listed: it is charged, and taken back.
+    withSecondary(underRules({"AlreadyUninstallNotCarriedOut", kAlready, kLogFromDmd, {}, 0x4007B, all(kAlreadyPairs, PASSED)},
+                             {"answer CF::DomainManager uninstallApplication 1 not-carried-out"}),
+                  {{"OE0299", FAILED}}),
     // The first installation is made, then answered with a system exception: it is undone.
     underRules({"AlreadyFirstRaisedAfterMade", kAlready, kLogFromDmd, {}, 0x10007, all(kAlreadyPairs, UNTESTED)},
                {"CF::DomainManager installApplication first raise NO_MEMORY COMPLETED_YES"}),
