@@ -183,6 +183,12 @@ const std::vector<AcceptanceRow> kRows = {
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
                {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
+    // The valid installation returns but is not made: it is charged, and no uninstallation of a
+    // factory the domain does not list is judged.
+    underRules({"InstallNotCarriedOut", kInstall, kLogFromDmd, {}, 0x1E0009,
+                {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0299-C02", UNTESTED}, {"OE0299", UNTESTED},
+                 {"OE0300", UNTESTED}, {"OE0303", UNTESTED}}},
+               {"answer CF::DomainManager installApplication 2 not-carried-out"}),
     // Refused before it was made: judged the same, and nothing to warn of.
     showingNone(underRules({"InstallRefusedBeforeMade", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
                            {"CF::DomainManager installApplication 2 raise NO_IMPLEMENT COMPLETED_NO"}),
