@@ -76,7 +76,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   const std::string profile =
       std::string("/kivoFileSystem") + "/Zel2_2_2/DomainManagerXML" + kSadName;
   std::string assemblyId, assemblyName;
-  bool mounted = false, installed = false, listed = false, removed = false, connected = false;
+  bool mounted = false, installed = false, factoryListed = false, removed = false,
+       connected = false;
   // An installation the radio left unanswered, or answered with an exception, may have been made
   // all the same.
   bool mayBeInstalled = false;
@@ -177,9 +178,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     ApplicationFactoryInterface named;
     bool other = domainManager.findApplicationFactory(assemblyName, named, results) == 0;
     if (other) {
-      const CF::ApplicationFactory_var byName = named.getApplicationFactory();
-      const CF::ApplicationFactory_var byProfile = found.getApplicationFactory();
-      other = !byName->_is_equivalent(byProfile.in());
+      const CF::ApplicationFactory_var ofName = named.getApplicationFactory();
+      const CF::ApplicationFactory_var ofProfile = found.getApplicationFactory();
+      other = !ofName->_is_equivalent(ofProfile.in());
     }
     if (!other) {
       results << CLogMsg::ERR << "The ApplicationFactory installed from " << profile
@@ -254,7 +255,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         reportPrimary(results, "OE0259", found, listed);
       }
       F.push(found);
-      listed = found == 0;
+      factoryListed = found == 0;
       if (eventsReady) {
         const std::list<std::string> added{"OE0262",      "OE0262-C053", "OE0262-C054",
                                            "OE0262-C055", "OE0262-C056", "OE0262-C057"};
@@ -277,7 +278,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   bool uninstallLogged = false;
   // An uninstallation is judged of a factory the domain listed: one the radio said it installed
   // but does not list is only taken back.
-  if (installed && listed) {
+  if (installed && factoryListed) {
     uninstallLogged = logReady && L.push(findNextLogRecord(nextRecordId, results)) == 0;
     if (eventsReady) consumer->clearEvents();
     results << CLogMsg::INF << "\n"
