@@ -2,6 +2,7 @@
 // application installs; installing it again must raise ApplicationAlreadyInstalled and write a
 // FAILURE_ALARM; then it is uninstalled. The SAD comes from the station's own file system, mounted
 // at /kivoFileSystem in install mode.
+#include <chrono>
 #include <string>
 
 #include "wrappers/ApplicationFactoryInterface.h"
@@ -69,9 +70,18 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
   if (T.top() == 0) T.push(setInstallAppMode(kivoFileSystem(), results));
   if (T.top() == 0 && T.push(xml.getSoftwareAssemblyId(kProfile, assemblyId, results)) == 0)
     T.push(xml.getSoftwareAssemblyName(kProfile, assemblyName, results));
+  // The factory of the SAD, looked at up to the delay until listed, or while still listed.
+  const auto lookForFactory = [&](bool untilListed, CResultsString& r) {
+    ApplicationFactoryInterface found;
+    bool byName = false;
+    return lookForInstalledFactory(kProfile, assemblyName, std::chrono::seconds(logServiceDelay),
+                                   untilListed, found, byName, r);
+  };
   // An installation whose answer never came, or that was answered with an exception, may have
   // been made: it is undone by the SAD's id.
   bool firstMade = false;
+  // The first installation returned and its factory is listed.
+  bool firstListed = false;
   if (T.top() == 0) {
     results << CLogMsg::INF
             << "First installation of the application with the profile:  " << kProfile << ".\n";
@@ -79,11 +89,25 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     first = domainManager.installApplication(kProfile, results, true);
     firstMade =
         CallJudgement::answerOf(first, firstInstallation) != CallJudgement::Answer::NotMade;
-    if (!firstInstallation.unanswered())
-      CallJudgement::report(results, "OE0259",
-                            CallJudgement::verdictOf(first == 0).restsOn(firstInstallation),
-                            CLogMsg::SECONDARY_REQUIREMENT);
+    VerdictBasis installed = firstInstallation.calls();
     T.push(first);
+    bool judged = !firstInstallation.unanswered();
+    // The second installation is refused for the first one only once the domain lists it.
+    if (first == 0) {
+      const CommunicationWatch looking;
+      const uint32_t listed = T.push(lookForFactory(true, results));
+      installed.add(looking.calls());
+      if (listed == Codes::kApplicationFactoryNotFound)
+        results << CLogMsg::ERR << "installApplication of " << kProfile
+                << " returned, but the DomainManager lists no factory of it.\n";
+      // A list that could not be read shows nothing of the installation.
+      judged = listed == 0 || listed == Codes::kApplicationFactoryNotFound;
+      firstListed = listed == 0;
+    }
+    if (judged)
+      CallJudgement::report(results, "OE0259",
+                            CallJudgement::verdictOf(T.top() == 0).restsOn(installed),
+                            CLogMsg::SECONDARY_REQUIREMENT);
   }
   bool installedTwice = false;
   if (T.top() == 0) {
@@ -128,13 +152,33 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     const CommunicationWatch uninstallation;
     const uint32_t uninstalled = domainManager.uninstallApplication(assemblyId, results);
     // The verdict is the uninstallation's own; a failure before it is no failure of it, nor is
-    // the refusal of an installation that may never have been made.
-    if (first == 0) {
-      if (!uninstallation.unanswered())
-        CallJudgement::report(results, "OE0299",
-                              CallJudgement::verdictOf(uninstalled == 0).restsOn(uninstallation),
-                              CLogMsg::SECONDARY_REQUIREMENT);
+    // the refusal of an installation that may never have been made or that the domain does not
+    // list.
+    if (firstListed) {
       T.push(uninstalled);
+      // Judged by its answer and, once it returned, by the domain's list, unless the radio took
+      // the second installation too and may list that one.
+      CallJudgement::Verdict verdict =
+          uninstallation.unanswered()
+              ? CallJudgement::Verdict::None
+              : CallJudgement::verdictOf(uninstalled == 0).restsOn(uninstallation);
+      if (uninstalled == 0 && !installedTwice) {
+        const CommunicationWatch looking;
+        const uint32_t left = lookForFactory(false, results);
+        VerdictBasis unlisted = uninstallation.calls();
+        unlisted.add(looking.calls());
+        if (left == 0) {
+          results << CLogMsg::ERR << "uninstallApplication of " << assemblyId
+                  << " returned, but the DomainManager still lists its factory.\n";
+          T.push(Codes::kUninstalledFactoryListed);
+          verdict = CallJudgement::Verdict::Failed.restsOn(unlisted);
+          // Taken back all the same, unjudged.
+          domainManager.uninstallApplication(assemblyId, results);
+        } else if (left == Codes::kApplicationFactoryNotFound) {
+          verdict = CallJudgement::Verdict::Passed.restsOn(unlisted);
+        }
+      }
+      CallJudgement::report(results, "OE0299", verdict, CLogMsg::SECONDARY_REQUIREMENT);
     }
     // A radio that took the second installation may hold the application twice.
     if (installedTwice && uninstalled == 0) domainManager.uninstallApplication(assemblyId, results);

@@ -18,7 +18,6 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
-#include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "support/ObjectEventSeen.h"
 #include "support/EventChannelChecker.h"
@@ -77,7 +76,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   const std::string profile =
       std::string("/kivoFileSystem") + "/Zel2_2_2/DomainManagerXML" + kSadName;
   std::string assemblyId, assemblyName;
-  bool mounted = false, installed = false, removed = false, connected = false;
+  bool mounted = false, installed = false, factoryListed = false, removed = false,
+       connected = false;
   // An installation the radio left unanswered, or answered with an exception, may have been made
   // all the same.
   bool mayBeInstalled = false;
@@ -154,22 +154,47 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   // soon as the one the operation announces is there.
   KivoEvent::anySeq_var events;
 
-  // The factory the installation made, found by the SAD it came from, else by its name: its
-  // identifier is another requirement's. Looked at again up to the delay while it is not listed
-  // (untilListed) or while it is still listed (not untilListed); the last look's code.
+  // Whether the last look for the installed factory found it by its name alone.
+  bool byName = false;
   const auto lookForFactory = [&](ApplicationFactoryInterface& found, bool untilListed) {
-    uint32_t code = 0;
-    const auto look = [&] {
-      code = domainManager.findApplicationFactoryByProfile(profile, found, results);
-      if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
-        results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
-        code = domainManager.findApplicationFactory(assemblyName, found, results);
-      }
-      if (code == Codes::kApplicationFactoryNotFound) return !untilListed;
-      return code != 0 || untilListed;
-    };
-    Wait::until(std::chrono::seconds(logServiceDelay), look);
-    return code;
+    return lookForInstalledFactory(profile, assemblyName, std::chrono::seconds(logServiceDelay),
+                                   untilListed, found, byName, results);
+  };
+  // The factory found by the SAD's profile is the one installed when it answers the SAD's name.
+  // One answering another name is another factory claiming the SAD when a factory of the SAD's
+  // name is listed besides it, which then stands for the installed one; else the installed one
+  // misnamed. look: the calls that found it by its profile.
+  const auto confirmNamed = [&](ApplicationFactoryInterface& found, const VerdictBasis& look) {
+    std::string name;
+    const CommunicationWatch reading;
+    const uint32_t read = found.name(name, results);
+    if (read != 0 || name == assemblyName) {
+      CallJudgement::report(results, "OE0153",
+                            read != 0 ? CallJudgement::returnVerdict(read, reading, results)
+                                      : CallJudgement::Verdict::Passed.restsOn(reading),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return;
+    }
+    ApplicationFactoryInterface named;
+    bool other = domainManager.findApplicationFactory(assemblyName, named, results) == 0;
+    if (other) {
+      const CF::ApplicationFactory_var ofName = named.getApplicationFactory();
+      const CF::ApplicationFactory_var ofProfile = found.getApplicationFactory();
+      other = !ofName->_is_equivalent(ofProfile.in());
+    }
+    if (!other) {
+      results << CLogMsg::ERR << "The ApplicationFactory installed from " << profile
+              << " answers the name " << name << ", not its SAD's name " << assemblyName << ".\n";
+      CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(reading),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return;
+    }
+    results << CLogMsg::ERR << "The ApplicationFactory named " << name
+            << " answers the softwareProfile of " << profile << ", installed as the factory named "
+            << assemblyName << ".\n";
+    CallJudgement::report(results, "OE0154", CallJudgement::Verdict::Failed.restsOn(look),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    found.initializeInterface(named.getApplicationFactory(), results);
   };
   // Each requirement is judged from its own step: a failed log search leaves the next one to be
   // made, a failed event check the next one, a factory not found the uninstallation.
@@ -215,13 +240,22 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
       const CommunicationWatch looking;
       const uint32_t found = lookForFactory(factory, true);
+      const VerdictBasis lookCalls = looking.calls();
+      if (found == 0 && !byName) confirmNamed(factory, lookCalls);
+      // A profile that is the SAD's own XML is as right as one naming its path, and the station
+      // cannot tell it here from a wrong one: the factory's own test judges it.
+      if (found == 0 && byName)
+        results << CLogMsg::WRN << "The ApplicationFactory named " << assemblyName
+                << " answers a softwareProfile that names no SAD at " << profile
+                << ": it was found by its name.\n";
       // A factory list that could not be read shows nothing of the new factory.
       if (found == 0 || found == Codes::kApplicationFactoryNotFound) {
         VerdictBasis listed = installation;
-        listed.add(looking.calls());
+        listed.add(lookCalls);
         reportPrimary(results, "OE0259", found, listed);
       }
       F.push(found);
+      factoryListed = found == 0;
       if (eventsReady) {
         const std::list<std::string> added{"OE0262",      "OE0262-C053", "OE0262-C054",
                                            "OE0262-C055", "OE0262-C056", "OE0262-C057"};
@@ -242,7 +276,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
   }
 
   bool uninstallLogged = false;
-  if (installed) {
+  // An uninstallation is judged of a factory the domain listed: one the radio said it installed
+  // but does not list is only taken back.
+  if (installed && factoryListed) {
     uninstallLogged = logReady && L.push(findNextLogRecord(nextRecordId, results)) == 0;
     if (eventsReady) consumer->clearEvents();
     results << CLogMsg::INF << "\n"

@@ -6,6 +6,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TestTrace.h"
+#include "Utils/Wait.h"
 
 namespace {
 using Codes = DomainManagerStatusTable;
@@ -51,6 +52,27 @@ uint32_t InstallationTest::installAfterMark(const std::string& profileFileName, 
   const uint32_t code =
       domainManager.installApplication(profileFileName, errorNumber, message, results, false);
   answer = CallJudgement::answerOf(code, watch);
+  return code;
+}
+
+uint32_t InstallationTest::lookForInstalledFactory(const std::string& profileFileName,
+                                                   const std::string& assemblyName,
+                                                   std::chrono::seconds delay, bool untilListed,
+                                                   ApplicationFactoryInterface& found,
+                                                   bool& byName, CResultsString& results) {
+  uint32_t code = 0;
+  const auto look = [&] {
+    byName = false;
+    code = domainManager.findApplicationFactoryByProfile(profileFileName, found, results);
+    if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
+      results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
+      code = domainManager.findApplicationFactory(assemblyName, found, results);
+      byName = code == 0;
+    }
+    if (code == Codes::kApplicationFactoryNotFound) return !untilListed;
+    return code != 0 || untilListed;
+  };
+  Wait::until(delay, look);
   return code;
 }
 

@@ -2,11 +2,13 @@
 // What the four installApplication tests share: the frame of RunTest (banner, the six log-service
 // parameters, the body), and the undoing of an installation the radio made when it should have
 // refused it.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "CResultsString.h"
+#include "wrappers/ApplicationFactoryInterface.h"
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/CallJudgement.h"
 #include "VerdictBasis.h"
@@ -32,6 +34,15 @@ class InstallationTest : public TestDomainManager {
                             const std::function<void()>& mark, CF::ErrorNumberType& errorNumber,
                             std::string& message, CallJudgement::Answer& answer,
                             CResultsString& results);
+
+  // The factory an installation from profileFileName made, found by the SAD's profile, else by
+  // the SAD's name (assemblyName, when known): its identifier is another requirement's. Looked at
+  // again up to the delay while it is not listed (untilListed) or while it is still listed (not
+  // untilListed); the last look's code, and in byName whether that look found it by its name alone.
+  uint32_t lookForInstalledFactory(const std::string& profileFileName,
+                                   const std::string& assemblyName, std::chrono::seconds delay,
+                                   bool untilListed, ApplicationFactoryInterface& found,
+                                   bool& byName, CResultsString& results);
 
   // A case's installApplication alone, of the calls its installAfterMark made: the uninstall-first
   // precaution's reads and the log's mark made before it show nothing of the refusal.

@@ -469,10 +469,11 @@ uint32_t DomainManagerInterface::findFactory(
   CF::DomainManager::ApplicationFactorySequence_var factories;
   const CommunicationWatch watch;
   const uint32_t status = applicationFactories(factories.out(), results);
+  // A lookup knows the one factory it looks for, not the others the list must hold: it can fail
+  // the list, never pass it.
   CallJudgement::report(results, "OE0208",
-                        ListedEntries::answerVerdict(status, watch, factories,
-                                                     "DomainManager's applicationFactories",
-                                                     results),
+                        ListedEntries::readVerdict(status, watch, factories,
+                                                   "DomainManager's applicationFactories", results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()

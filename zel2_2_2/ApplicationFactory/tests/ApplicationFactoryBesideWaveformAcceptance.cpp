@@ -1,8 +1,9 @@
-// The ApplicationFactory tests that install a test application of the station's, run with the
-// radio's ResourceWaveform installed and running, so that the domain lists another factory beside
-// the one the test installs: each passes on the compliant simulated radio, and a factory whose
-// softwareProfile names the other installed SAD (the other's naming the test's) fails only its
-// softwareProfile: the tests find their factory by what the installation added, or by its name.
+// The ApplicationFactory tests that install a test application of the station's, and the
+// DomainManager's installation test, run with the radio's ResourceWaveform installed and running,
+// so that the domain lists another factory beside the one the test installs: each passes on the
+// compliant simulated radio, and a factory whose softwareProfile names the other installed SAD (the
+// other's naming the test's) fails only its softwareProfile: the tests find their factory by what
+// the installation added, or by its name.
 #include <gtest/gtest.h>
 
 #include "AcceptanceTable.h"
@@ -19,6 +20,7 @@ const char* const kCreateError = "ApplicationFactory create CreateApplicationErr
 const char* const kIdentifier = "ApplicationFactory identifier Attribute";
 const char* const kName = "ApplicationFactory name Attribute";
 const char* const kProfile = "ApplicationFactory softwareProfile Attribute";
+const char* const kInstall = "DomainManager installApplication uninstallApplication";
 
 const RequirementPairs kPairs = {
     {kCreate, createPseudoWaveformRequirements()},
@@ -26,6 +28,9 @@ const RequirementPairs kPairs = {
     {kIdentifier, {"OE0155", "OE0156", "OE0259", "OE0259-C052", "OE0299"}},
     {kName, {"OE0153"}},
     {kProfile, {"OE0154", "OE0259", "OE0259-C052", "OE0299", "OE0588"}},
+    {kInstall, {"OE0259", "OE0259-C052", "OE0260", "OE0262", "OE0262-C053", "OE0262-C054",
+                "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299", "OE0300", "OE0303",
+                "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"}},
 };
 
 // The created PseudoWaveform stays running; the next row wants a radio without it.
@@ -47,6 +52,11 @@ std::vector<AcceptanceRow> rows() {
     passingBut("IdentifierProfileNamesOtherSad", kPairs, {kIdentifier, ""}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
     passingBut("NameProfileNamesOtherSad", kPairs, {kName, ""}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
     leavingItRunning(passingBut("CreateProfileNamesOtherSad", kPairs, {kCreate, kWithLog}, {fault::kFactoryProfileNamesOtherSad}, 0, {})),
+    {"InstallBesideWaveform", kInstall, kLogFromDmd},
+    // The waveform's factory answers the installed SAD's profile: the installed one is told by its
+    // name, and the impostor's softwareProfile charged.
+    givingSecondary(passingBut("InstallProfileNamesOtherSad", kPairs, {kInstall, kLogFromDmd}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
+                    {{"OE0154", FAILED}}),
     passingBut("CreateErrorProfileNamesOtherSad", kPairs, {kCreateError, kWithLog}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
   };
   // clang-format on

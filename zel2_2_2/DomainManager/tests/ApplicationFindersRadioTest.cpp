@@ -88,7 +88,8 @@ TEST_F(ApplicationFindersRadioTest, FactoriesByNameIdAndProfile) {
       EXPECT_EQ(id, kAssemblyId);
     }
     const auto verdicts = capture.verdicts();
-    EXPECT_TRUE(reported(verdicts, "OE0208"));
+    // A lookup passes no list it reads: it knows only the entry it looks for.
+    EXPECT_FALSE(reported(verdicts, "OE0208"));
     // Another element's identity says nothing of the one looked for: no verdict when none matched.
     EXPECT_EQ(reported(verdicts, row.identityRequirement), row.status == 0);
   }

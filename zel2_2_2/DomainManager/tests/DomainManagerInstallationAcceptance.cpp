@@ -55,6 +55,11 @@ const std::vector<AcceptanceRow> kRows = {
     // Installations left unanswered are neither refused rightly nor wrongly.
     {"FileNameUnanswered", kFileName, kLogFromDmd, {fault::kInstallApplicationUnanswered}, 0x10007,
      all(kFileNamePairs, UNTESTED)},
+    // The precaution's look for an earlier installation reads the factories' list with an entry
+    // left out: it knows only the factory it looks for, so it passes no list.
+    withSecondary(underRules({"FileNameLookupListDropsEntry", kFileName, kLogFromDmd},
+                             {"answer CF::DomainManager _get_applicationFactories 1 value drop-entry"}),
+                  {{"OE0208", UNTESTED}}),
     showingOnce({"FileNameNoParameters", kFileName, "", {}, 0x10009, all(kFileNamePairs, UNTESTED)},
                 {"Error retrieving LogService Present parameter."}),
     showingOnce({"ProfileNoParameters", kProfile, "", {}, 0x10009, all(kProfilePairs, UNTESTED)},
@@ -96,6 +101,15 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0722", PASSED}, {"OE0261", FAILED}}},
     {"AlreadyUninstallRaises", kAlready, kLogFromDmd, {fault::kUninstallRaisesAfterRemoving}, 0x4000E,
      all(kAlreadyPairs, PASSED)},
+    // The first installation returns but is not made: the domain lists no factory, so the second
+    // one judges nothing, and the first is charged.
+    withSecondary(underRules({"AlreadyFirstNotCarriedOut", kAlready, kLogFromDmd, {}, 0x4004C, all(kAlreadyPairs, UNTESTED)},
+                             {"answer CF::DomainManager installApplication 1 not-carried-out"}),
+                  {{"OE0259", FAILED}, {"OE0299", UNTESTED}}),
+    // The uninstallation returns but leaves the factory listed: it is charged, and taken back.
+    withSecondary(underRules({"AlreadyUninstallNotCarriedOut", kAlready, kLogFromDmd, {}, 0x4007B, all(kAlreadyPairs, PASSED)},
+                             {"answer CF::DomainManager uninstallApplication 1 not-carried-out"}),
+                  {{"OE0299", FAILED}}),
     // The first installation is made, then answered with a system exception: it is undone.
     underRules({"AlreadyFirstRaisedAfterMade", kAlready, kLogFromDmd, {}, 0x10007, all(kAlreadyPairs, UNTESTED)},
                {"CF::DomainManager installApplication first raise NO_MEMORY COMPLETED_YES"}),
@@ -122,6 +136,16 @@ const std::vector<AcceptanceRow> kRows = {
     {"InstallFactoryIdNotSadId", kInstall, kLogFromDmd, {fault::kFactoryIdentifierNotSadId}, 0, all(kInstallPairs, PASSED)},
     // The factory is found by the SAD it came from, whatever its identifier.
     {"InstallFactoryIdLowerCase", kInstall, kLogFromDmd, {fault::kFactoryIdentifierLowerCase}, 0, all(kInstallPairs, PASSED)},
+    // The installed factory's softwareProfile names another file: found by its name, and the
+    // operator told, since a SAD's own XML would be as right.
+    warningOnce(underRules({"InstallFactoryProfileOtherFile", kInstall, kLogFromDmd},
+                           {"answer CF::ApplicationFactory _get_softwareProfile 1 value neighbour-string"}),
+                {"answers a softwareProfile that names no SAD at"}),
+    // The installed factory, found by the SAD's profile, answers a name that is not its SAD's:
+    // the name is charged, the installation is not.
+    givingSecondary({"InstallFactoryNameNotSadName", kInstall, kLogFromDmd, {fault::kFactoryNameNotSadName}, 0,
+                     all(kInstallPairs, PASSED)},
+                    {{"OE0153", FAILED}}),
     // A list that shows the factory late, or a while after its uninstallation, within the delay.
     {"InstallFactoryListedLate", kInstall, kLogFromDmdLongDelay, {fault::kFactoryListedLate}, 0, all(kInstallPairs, PASSED)},
     {"InstallFactoryUnlistedLate", kInstall, kLogFromDmdLongDelay, {fault::kFactoryUnlistedLate}, 0, all(kInstallPairs, PASSED)},
@@ -159,6 +183,12 @@ const std::vector<AcceptanceRow> kRows = {
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
                {"CF::DomainManager installApplication 2 raise NO_MEMORY COMPLETED_YES"}),
+    // The valid installation returns but is not made: it is charged, and no uninstallation of a
+    // factory the domain does not list is judged.
+    underRules({"InstallNotCarriedOut", kInstall, kLogFromDmd, {}, 0x1E0009,
+                {{"OE0259", FAILED}, {"OE0259-C052", PASSED}, {"OE0299-C02", UNTESTED}, {"OE0299", UNTESTED},
+                 {"OE0300", UNTESTED}, {"OE0303", UNTESTED}}},
+               {"answer CF::DomainManager installApplication 2 not-carried-out"}),
     // Refused before it was made: judged the same, and nothing to warn of.
     showingNone(underRules({"InstallRefusedBeforeMade", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},
                            {"CF::DomainManager installApplication 2 raise NO_IMPLEMENT COMPLETED_NO"}),
