@@ -776,6 +776,8 @@ inline constexpr const char* kLogRetrieveByNameChanged = "logRetrieveByNameChang
 inline constexpr const char* kNamingSubcontextListsObjectAsContext =
     "namingSubcontextListsObjectAsContext";
 inline constexpr const char* kNamingListsContextAsObject = "namingListsContextAsObject";
+// The domain's device-manager mounts listed under each other's labels.
+inline constexpr const char* kManagerMountsListedSwapped = "managerMountsListedSwapped";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2441,6 +2443,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingListsContextAsObject, FaultGroup::Naming,
      "list of the root context answers its first context binding's type as nobject; the context "
      "stays bound as it was"},
+    {fault::kManagerMountsListedSwapped, FaultGroup::Files,
+     "FileManager::getMounts answers the first two device managers' mount points (/<domain>/<label>) "
+     "each with the other's file system; paths are handed to the right file systems"},
 };
 
 }  // namespace simradio

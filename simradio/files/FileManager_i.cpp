@@ -352,6 +352,29 @@ void FileManager_i::addSwappedMount(std::vector<MountTable::Mount>& mounts, bool
   mounts.push_back({kSwappedMountPoint, CF::FileSystem::_duplicate(mounted.fs.in())});
 }
 
+void FileManager_i::swapManagerMounts(std::vector<MountTable::Mount>& mounts) {
+  // The domain mounts each device manager's file system at /<domain>/<label>: the first two mount
+  // points of two levels below one first level.
+  const auto firstLevel = [](const std::string& point) -> std::string {
+    const std::size_t second = point.find('/', 1);
+    if (point.empty() || point[0] != '/' || second == std::string::npos ||
+        point.find('/', second + 1) != std::string::npos)
+      return {};
+    return point.substr(0, second);
+  };
+  for (std::size_t i = 0; i < mounts.size(); ++i) {
+    const std::string level = firstLevel(mounts[i].mountPoint);
+    if (level.empty()) continue;
+    for (std::size_t j = i + 1; j < mounts.size(); ++j) {
+      if (firstLevel(mounts[j].mountPoint) != level) continue;
+      CF::FileSystem_var first = CF::FileSystem::_duplicate(mounts[i].fs.in());
+      mounts[i].fs = CF::FileSystem::_duplicate(mounts[j].fs.in());
+      mounts[j].fs = first._retn();
+      return;
+    }
+  }
+}
+
 CF::FileManager::MountSequence* FileManager_i::getMounts() {
   auto mounts = mountsCopy();
   if (Faults::on(fault::kMountsListedTwice)) {
@@ -371,6 +394,7 @@ CF::FileManager::MountSequence* FileManager_i::getMounts() {
     mounts.push_back({kOtherClientMountPoint, CF::FileSystem::_duplicate(mounts.front().fs.in())});
   if (otherClientListed() || otherClientFlickeringMounted(true)) addOtherClientView(mounts);
   if (Faults::on(fault::kOtherClientSwapsMountFileSystem)) addSwappedMount(mounts, true);
+  if (Faults::on(fault::kManagerMountsListedSwapped)) swapManagerMounts(mounts);
   if (mounts.size() > 1 && Faults::on(fault::kGetMountsPairsNextFileSystem)) {
     CF::FileSystem_var first = CF::FileSystem::_duplicate(mounts.front().fs.in());
     for (std::size_t k = 0; k + 1 < mounts.size(); ++k)

@@ -53,6 +53,8 @@ class FileManager_i : public virtual POA_CF::FileManager {
   bool otherClientAwayNow(const std::string& path, Call call) const;
   MountTable::Route routeOrRefuse(const std::string& path, bool otherClientAway = false) const;
   std::vector<MountTable::Mount> mountsCopy() const;
+  // Under its fault, the first two device managers' mounts with each other's file system.
+  static void swapManagerMounts(std::vector<MountTable::Mount>& mounts);
   // The name as the FileManager takes it: under its fault, one without a leading '/' as the same
   // name below "/".
   static std::string taken(const char* name);

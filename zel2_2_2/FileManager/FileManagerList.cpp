@@ -2,6 +2,9 @@
 // file, its own root with every entry of a known kind, the mount point's own level as a file system
 // and the test's directory at the root as a directory, nothing for a name that matches nothing,
 // and refuses a wildcard outside the last part of a pattern.
+#include <set>
+#include <string>
+
 #include "Core.h"
 #include "wrappers/FileInterface.h"
 #include "wrappers/FileManagerStatusTable.h"
@@ -201,11 +204,27 @@ class FileManagerList : public FileMgr {
                 << " is not one of the following file types: PLAIN, DIRECTORY, OR "
                    "FILE_SYSTEM.\n";
     }
+    if (known) known = listsEachOnce(listed.in(), results);
     if (known) known = listsOwn(listed.in(), mountPoint, directory, results);
     if (known) results << CLogMsg::INF << "List calls were successful.\n";
     for (const char* requirement : kListRequirements)
       reportPrimary(requirement, CallJudgement::verdictOf(known).restsOn(listCall), results);
     return known ? 0 : Codes::kListIncorrect;
+  }
+
+  // Whether the root's listing names each entry once: one level holds one entry of a name.
+  static bool listsEachOnce(const CF::FileSystem::FileInformationSequence& listed,
+                            CResultsString& results) {
+    std::set<std::string> seen;
+    for (CORBA::ULong i = 0; i < listed.length(); ++i) {
+      std::string name = listed[i].name.in();
+      if (name.size() > 1 && name.back() == '/') name.pop_back();
+      if (seen.insert(baseName(name)).second) continue;
+      results << CLogMsg::ERR << "The list of \"/*\" names " << baseName(name)
+              << " more than once.\n";
+      return false;
+    }
+    return true;
   }
 
   // Whether the root's listing holds the step's own entry: the mount point's level as a file

@@ -176,9 +176,10 @@ class DomainManagerInterface : public PropertySetInterface {
                           CResultsString& results, bool judgeMounts = false);
   // The domain's FileManager's mount table (getMounts' answer, read under `read`) against what
   // the station knows of it: each mount point listed once with a file system, and every registered
-  // device manager's file system at /DomainName/DeviceManagerLabel. OE0580 (secondary) FAILED with
-  // an ERR line when it misses or repeats one. A table that holds them all gets no verdict: what
-  // else it lists, and with which file systems, is another client's to know.
+  // device manager's file system (its fileSys, as the manager answers it) at
+  // /DomainName/DeviceManagerLabel. OE0580 (secondary) FAILED with an ERR line when it misses,
+  // repeats or mispairs one. A table that holds them all gets no verdict: what else it lists, and
+  // with which file systems, is another client's to know.
   void judgeMountTable(const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
                        CResultsString& results);
   // Appends the whole file to contents, read through fileSystem (nil: the domain's FileManager),

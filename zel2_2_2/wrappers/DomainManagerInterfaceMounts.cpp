@@ -61,29 +61,48 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
     return unknown("the DomainManager's deviceManagers could not be read");
   }
   const std::string domainName = OrbContext();
-  bool allKnown = true;
+  const char* unread = nullptr;
   for (CORBA::ULong i = 0; i < managers->length(); ++i) {
     DeviceManagerInterface manager;
     std::string label;
     const CommunicationWatch labelRead;
     if (manager.initializeInterface(CF::DeviceManager::_duplicate(managers[i]), results) != 0) {
-      allKnown = false;
+      unread = "a DeviceManager's label could not be read";
       continue;
     }
     if (const uint32_t code = manager.label(label, results)) {
       if (labelRead.reachedRadio())
         CallJudgement::failRefusedStep(results, "OE0468", code, labelRead);
-      allKnown = false;
+      unread = "a DeviceManager's label could not be read";
       continue;
     }
     const std::string mountPoint = "/" + domainName + "/" + label;
-    if (FileManagerInterface::lists(mounts, mountPoint)) continue;
-    results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists no FileSystem at "
-            << mountPoint << ", where the domain mounts the file system of its registered "
-            << "DeviceManager " << label << ".\n";
+    if (!FileManagerInterface::lists(mounts, mountPoint)) {
+      results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists no FileSystem at "
+              << mountPoint << ", where the domain mounts the file system of its registered "
+              << "DeviceManager " << label << ".\n";
+      VerdictBasis basis = table;
+      basis.add(known.calls());
+      return fail(basis);
+    }
+    // The file system there is the manager's own, as the manager itself answers it: two managers'
+    // file systems listed under each other's labels hold every mount point.
+    CF::FileSystem_var own;
+    const CommunicationWatch fileSysRead;
+    if (const uint32_t code = manager.fileSys(own, results)) {
+      if (fileSysRead.reachedRadio())
+        CallJudgement::failRefusedStep(results, "SCA469", code, fileSysRead);
+      unread = "a DeviceManager's fileSys could not be read";
+      continue;
+    }
+    if (CORBA::is_nil(own.in()) || FileManagerInterface::lists(mounts, mountPoint, own.in()))
+      continue;
+    results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists at " << mountPoint
+            << " another FileSystem than the fileSys of its registered DeviceManager " << label
+            << ".\n";
     VerdictBasis basis = table;
     basis.add(known.calls());
     return fail(basis);
   }
-  if (!allKnown) unknown("a DeviceManager's label could not be read");
+  if (unread) unknown(unread);
 }

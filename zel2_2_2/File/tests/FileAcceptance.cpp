@@ -72,6 +72,10 @@ std::vector<AcceptanceRow> rows() {
     // found through it.
     withSecondary({"FileNameMountsListedTwice", kFileName, kDomainMount, {fault::kMountsListedTwice}, 0, {{"OE0509", PASSED}}},
                   {{"OE0580", FAILED}}),
+    // Two device managers' file systems listed under each other's labels: every mount point is
+    // there, and the table fails getMounts against each manager's own fileSys.
+    withSecondary({"FileNameManagerMountsListedSwapped", kFileName, kDomainMount, {fault::kManagerMountsListedSwapped}, 0, {{"OE0509", PASSED}}},
+                  {{"OE0580", FAILED}}),
 
     // File fileName Attribute
     // What exists raises is its own answer: the clean-up's removal it was to confirm gets no verdict.

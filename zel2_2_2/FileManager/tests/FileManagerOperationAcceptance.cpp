@@ -234,6 +234,10 @@ std::vector<AcceptanceRow> rows() {
                     {{"OE0516", PASSED}}),
     {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // The root listed with one of its entries twice.
+    underRules({"ListRootRepeatsEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value repeat-entry"}),
 
     // The mount-name check's look at the directory the clearing just removed answered true: list
     // shows it gone, exists fails, and the directory is made for the check all the same.
