@@ -776,6 +776,8 @@ inline constexpr const char* kLogRetrieveByNameChanged = "logRetrieveByNameChang
 inline constexpr const char* kNamingSubcontextListsObjectAsContext =
     "namingSubcontextListsObjectAsContext";
 inline constexpr const char* kNamingListsContextAsObject = "namingListsContextAsObject";
+// A closed File gone for its operations but still answering its pointer.
+inline constexpr const char* kClosedFileAnswersFilePointer = "closedFileAnswersFilePointer";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2441,6 +2443,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kNamingListsContextAsObject, FaultGroup::Naming,
      "list of the root context answers its first context binding's type as nobject; the context "
      "stays bound as it was"},
+    {fault::kClosedFileAnswersFilePointer, FaultGroup::Files,
+     "File::close leaves the File object active for its filePointer alone: every other operation "
+     "and fileName raise OBJECT_NOT_EXIST"},
 };
 
 }  // namespace simradio

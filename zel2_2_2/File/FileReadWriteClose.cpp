@@ -68,6 +68,8 @@ class FileReadWriteClose : public FileBase {
     bool contentCut = false;
     // The reads judged for OE0511 and OE0513, with their looks at the pointer.
     VerdictBasis reads, contents;
+    // The close of the File last opened, which the looks after it judge.
+    VerdictBasis lastClose;
   };
 
   void readAndClose(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
@@ -355,6 +357,7 @@ class FileReadWriteClose : public FileBase {
                         CResultsString& results) {
     const CommunicationWatch closeCall;
     const uint32_t code = fileUtility.closeFile(fileSystem, file, open, results, false);
+    run.lastClose = closeCall.calls();
     if (code != 0) {
       run.carryOn = false;
       FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, closeCall, results);
@@ -362,17 +365,28 @@ class FileReadWriteClose : public FileBase {
     return code;
   }
 
-  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST passes. A read left
-  // unanswered (TRANSIENT among them) says nothing of whether the File is still there.
+  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST passes, of its
+  // filePointer, as the close of every file test is judged, and of a read. A look left unanswered
+  // (TRANSIENT among them) says nothing of whether the File is still there.
   uint32_t useAfterClose(FileInterface& file, const Run& run, CResultsString& results) {
-    results << CLogMsg::INF << "Call read() on the closed File.\n"
+    results << CLogMsg::INF << "Read the filePointer of the closed File, then call read() on it.\n"
             << "Verify that a CORBA Object Not Exist exception is thrown, indicating that the "
                "object is no longer available.\n";
-    CF::OctetSequence_var data;
-    const CommunicationWatch watch;
-    const uint32_t code = file.read(data.out(), 1, results);
-    const CallJudgement::Verdict gone =
-        CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, watch, results);
+    CORBA::ULong pointer = 0;
+    const CommunicationWatch pointerWatch;
+    uint32_t code = file.filePointer(pointer, results);
+    CallJudgement::Verdict gone =
+        CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, pointerWatch, results);
+    const char* answered = "filePointer";
+    if (gone == CallJudgement::Verdict::Passed) {
+      CF::OctetSequence_var data;
+      const CommunicationWatch readWatch;
+      code = file.read(data.out(), 1, results);
+      gone = CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, readWatch, results)
+                 .restsOn(pointerWatch);
+      answered = "read()";
+    }
+    gone = gone.restsOn(run.lastClose);
     if (gone == CallJudgement::Verdict::Passed) {
       results << CLogMsg::DBG << "File object is no longer valid.\n";
       if (run.carryOn) CallJudgement::report(results, "OE0523", gone);
@@ -380,11 +394,11 @@ class FileReadWriteClose : public FileBase {
     }
     if (gone == CallJudgement::Verdict::None) return code;
     if (code == 0)
-      results << CLogMsg::ERR << "File object is usable after it has been closed.\n";
+      results << CLogMsg::ERR << "File object is usable after it has been closed: its " << answered
+              << " answered.\n";
     else
-      results << CLogMsg::ERR
-              << "The exception thrown was not CORBA OBJECT_NOT_EXIST: the closed File is still "
-                 "there.\n";
+      results << CLogMsg::ERR << "The exception " << answered
+              << " threw was not CORBA OBJECT_NOT_EXIST: the closed File is still there.\n";
     CallJudgement::report(results, "OE0523", gone);
     return Codes::kClosedFileUsable;
   }

@@ -114,9 +114,13 @@ std::vector<AcceptanceRow> rows() {
     // The File the fault keeps alive stays open on the radio: it is reset after the row.
     {"ReadWriteCloseClosedFileUsable", kReadWriteClose, kDomainMount, {fault::kClosedFileStillUsable}, 0x120016,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
-    // A closed File still there whose read goes unanswered: whether it went, nobody saw.
-    {"ReadWriteCloseClosedFileReadsTransient", kReadWriteClose, kDomainMount, {fault::kClosedFileReadsTransient}, 0x12001B,
-     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", UNTESTED}}), {}, true},
+    // A closed File still there whose read goes unanswered: its filePointer answers, and shows it
+    // there.
+    {"ReadWriteCloseClosedFileReadsTransient", kReadWriteClose, kDomainMount, {fault::kClosedFileReadsTransient}, 0x120016,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
+    // Gone for a read, a closed File that still answers its filePointer is still there.
+    {"ReadWriteCloseClosedFileAnswersFilePointer", kReadWriteClose, kDomainMount, {fault::kClosedFileAnswersFilePointer}, 0x120016,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
     // A read that returns more than asked fails the read, once, not the content it returned.
     judgedOnce({"ReadWriteCloseReadOneOctetMore", kReadWriteClose, kDomainMount, {fault::kReadOneOctetMore}, 0x12000A,
      {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0516", PASSED}}}, {"OE0511"}),
