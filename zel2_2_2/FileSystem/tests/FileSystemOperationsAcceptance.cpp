@@ -107,6 +107,10 @@ std::vector<AcceptanceRow> rows() {
     {"OpenReadOnlyRefused", kOpen, kOnData, {fault::kOpenReadOnlyRefused}, 0x11001B, with({{"OE0552", FAILED}}, {"OE0555", "OE0556", "OE0737", "OE0761"}, UNTESTED)},
     stopsAnswering("OpenStopsAnswering", kOpen, kOnData, 0x12001B, allBut(pairedWith(kPairs, kOpen), {{"OE0761", UNTESTED}})),
     {"OpenReturnsNil", kOpen, kOnData, {fault::kOpenReturnsNil}, 0x11001D, with({{"OE0556", FAILED}}, {"OE0552", "OE0555", "OE0737", "OE0761"}, UNTESTED)},
+    // The look after the write reads the file's first octet changed, which only reads from its
+    // start show: the read-write open's read back, answering the octet written, holds.
+    underRules({"OpenLookFirstOctetChanged", kOpen, kOnData, {}, 0, allPaired(kPairs, kOpen, PASSED)},
+               {"answer CF::File read 1 value minus-one"}),
 
     // FileSystem create remove
     {"CreateRemoveCompliant", kCreateRemove, kOnData},
