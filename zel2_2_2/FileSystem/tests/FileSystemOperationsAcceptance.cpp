@@ -54,6 +54,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyChangesOctets", kCopy, kOnData, {fault::kCopyChangesOctets}, 0x11000B, {{"OE0535", FAILED}, {"OE0734", UNTESTED}, {"OE0735", UNTESTED}}},
     {"CopyNoOverwrite", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0535", PASSED}, {"OE0734", FAILED}, {"OE0735", PASSED}}},
     {"CopyOverSelfAllowed", kCopy, kOnData, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", FAILED}}},
+    // The second directory's mkdir answers without making it: mkdir fails, not the copy into it.
+    givingSecondary(underRules({"CopySecondMkdirNotCarriedOut", kCopy, kOnData, {}, 0x11002C, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)},
+                             {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
     // still tried.
@@ -111,6 +114,10 @@ std::vector<AcceptanceRow> rows() {
     // start show: the read-write open's read back, answering the octet written, holds.
     underRules({"OpenLookFirstOctetChanged", kOpen, kOnData, {}, 0, allPaired(kPairs, kOpen, PASSED)},
                {"answer CF::File read 1 value minus-one"}),
+    // The working directory's mkdir answers without making it: mkdir fails, and nothing is asked
+    // of rmdir.
+    withSecondary(underRules({"OpenMkdirNotCarriedOut", kOpen, kOnData, {}, 0x11002C, allPaired(kPairs, kOpen, UNTESTED)},
+                             {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
 
     // FileSystem create remove
     {"CreateRemoveCompliant", kCreateRemove, kOnData},
