@@ -63,6 +63,9 @@ class FileReadWriteClose : public FileBase {
     bool endPointerChecked = false;
     bool contentChecked = false;
     bool carryOn = true;  // and OE0523 not failed
+    // After the read of the file whole the pointer stood before the file's end: the read at the
+    // end is made once it is set there.
+    bool pointerBeforeEnd = false;
     // A read pass ended on a call the radio left unanswered: the rest of the file was never read,
     // and what the reads answered is not judged.
     bool contentCut = false;
@@ -249,7 +252,15 @@ class FileReadWriteClose : public FileBase {
       status.keep(pointerMoved);
       // A read that answered as many octets as the file holds, other ones, still left the pointer
       // at the end.
-      if (code == 0 || code == Codes::kReadWrongCount) {
+      if (run.pointerBeforeEnd) {
+        // A read from there would charge the read at the end with the pointer's fault.
+        results << CLogMsg::INF << "Setting the filePointer to the end of the file.\n";
+        if (status.keep(seek(file, run.written.length(), results)) == 0) {
+          results << CLogMsg::INF
+                  << "Call read() on the File with the filePointer set to the end of file.\n";
+          status.keep(readAtEnd(file, results));
+        }
+      } else if (code == 0 || code == Codes::kReadWrongCount) {
         results << CLogMsg::INF
                 << "Call read() on the File with the filePointer set to the end of file.\n";
         status.keep(readAtEnd(file, results));
@@ -317,6 +328,7 @@ class FileReadWriteClose : public FileBase {
       if (run.readPassed)
         CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed.restsOn(readCall));
       run.readPassed = false;
+      run.pointerBeforeEnd = pointer < run.written.length();
       return Codes::kReadPointerNotAdvanced;
     }
     run.endPointerChecked = true;
@@ -341,8 +353,12 @@ class FileReadWriteClose : public FileBase {
   }
 
   uint32_t rewindFile(FileInterface& file, CResultsString& results) {
+    return seek(file, 0, results);
+  }
+
+  uint32_t seek(FileInterface& file, CORBA::ULong position, CResultsString& results) {
     const CommunicationWatch setFilePointerCall;
-    const uint32_t code = file.setFilePointer(0, results);
+    const uint32_t code = file.setFilePointer(position, results);
     if (code != 0)
       return failedCall(code, setFilePointerCall, "Failed call to setFilePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
                         "OE0525", Codes::kSetFilePointerFailed, results);

@@ -101,8 +101,10 @@ std::vector<AcceptanceRow> rows() {
     // File read write close
     {"ReadWriteCloseWriteRefused", kReadWriteClose, kDomainMount, {fault::kWriteRefused}, 0x12000F,
      {{"OE0516", FAILED}, {"OE0511", UNTESTED}, {"OE0523", UNTESTED}}},
+    // The pointer left at the start by the read of the file whole is set to the end for the read
+    // at the end, which answers nothing as it must.
     {"ReadWriteClosePointerNoAdvance", kReadWriteClose, kDomainMount, {fault::kPointerNoAdvance}, 0x12000B,
-     {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", FAILED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
+     {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseReadCorrupts", kReadWriteClose, kDomainMount, {fault::kReadCorrupts}, 0x12000D,
      {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", FAILED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
