@@ -120,6 +120,10 @@ std::vector<AcceptanceRow> rows() {
     // there.
     {"ReadWriteCloseClosedFileReadsTransient", kReadWriteClose, kDomainMount, {fault::kClosedFileReadsTransient}, 0x120016,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
+    // The look after the write opens the file to a nil File: open fails, and the write is judged
+    // by its answer.
+    givingSecondary(underRules({"ReadWriteCloseLookOpenNil", kReadWriteClose, kDomainMount, {}, 0, allPaired(kPairs, kReadWriteClose, PASSED)},
+                               {"answer CF::FileSystem open 1 value nil"}), {{"OE0556", FAILED}}),
     // Gone for a read, a closed File that still answers its filePointer is still there.
     {"ReadWriteCloseClosedFileAnswersFilePointer", kReadWriteClose, kDomainMount, {fault::kClosedFileAnswersFilePointer}, 0x120016,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
