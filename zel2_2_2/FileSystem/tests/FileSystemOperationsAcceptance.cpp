@@ -95,6 +95,10 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
     {"ExistsMissingBadParam", kExists, kOnData, {fault::kExistsMissingBadParam}, 0x11000F, {{"OE0538", FAILED}, {"OE0539", UNTESTED}}},
+    // The working directory's mkdir answers without making it: exists truly answers it is not
+    // there, and mkdir alone fails.
+    givingSecondary(underRules({"ExistsMkdirNotCarriedOut", kExists, kOnData, {}, 0x11002C, all({"OE0538", "OE0539"}, UNTESTED)},
+                               {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
     // The test file's create answered after the call time-out: nothing is judged, and the file
     // the radio made all the same is removed with the working directory, whose rmdir is not
     // judged.
