@@ -201,6 +201,9 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"QueryCreateAnsweredLate", kQuery, kQueryOnData, {}, 0x110016, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}, RadioKind::withShortCallTimeout()},
                              {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
+    // The working directory's mkdir answers without making it: mkdir fails, not the create in it.
+    givingSecondary(underRules({"QueryMkdirNotCarriedOut", kQuery, kQueryOnData, {}, 0x11002C, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
+                               {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
     // The close after the readings around a write left unanswered: what they showed stands.
     underRules({"QueryCloseAfterReadingsUnanswered", kQuery, kQueryOnData, {}, 0x120016, all({"OE0567", "OE0568"}, PASSED)},
                {"CF::File close 3 raise COMM_FAILURE COMPLETED_NO"}),
