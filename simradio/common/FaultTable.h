@@ -778,6 +778,8 @@ inline constexpr const char* kNamingSubcontextListsObjectAsContext =
 inline constexpr const char* kNamingListsContextAsObject = "namingListsContextAsObject";
 // The domain's device-manager mounts listed under each other's labels.
 inline constexpr const char* kManagerMountsListedSwapped = "managerMountsListedSwapped";
+// A closed File gone for its operations but still answering its pointer.
+inline constexpr const char* kClosedFileAnswersFilePointer = "closedFileAnswersFilePointer";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2446,6 +2448,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kManagerMountsListedSwapped, FaultGroup::Files,
      "FileManager::getMounts answers the first two device managers' mount points (/<domain>/<label>) "
      "each with the other's file system; paths are handed to the right file systems"},
+    {fault::kClosedFileAnswersFilePointer, FaultGroup::Files,
+     "File::close leaves the File object active for its filePointer alone: every other operation "
+     "and fileName raise OBJECT_NOT_EXIST"},
 };
 
 }  // namespace simradio

@@ -66,6 +66,10 @@ off_t File_i::hostSize() const {
 }
 
 char* File_i::fileName() {
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    refuseIfGone();
+  }
   if (Faults::on(fault::kFileNameBasename))
     return CORBA::string_dup(fileName_.substr(fileName_.find_last_of('/') + 1).c_str());
   return CORBA::string_dup(fileName_.c_str());
@@ -73,6 +77,8 @@ char* File_i::fileName() {
 
 CORBA::ULong File_i::filePointer() {
   std::lock_guard<std::mutex> guard(mutex_);
+  // A closed File whose deactivation waits on a call still held answers nothing more either.
+  if (!Faults::on(fault::kClosedFileAnswersFilePointer)) refuseIfGone();
   const bool first = !pointerRead_;
   pointerRead_ = true;
   if (first && Faults::on(fault::kPointerFirstReadOneMore)) return pointer_ + 1;
@@ -230,6 +236,8 @@ void File_i::close() {
     std::lock_guard<std::mutex> guard(mutex_);
     gone_ = true;
   }
+  // The servant kept active answers filePointer alone (see filePointer).
+  if (Faults::on(fault::kClosedFileAnswersFilePointer)) return;
   openFiles_->remove(this);
 }
 

@@ -509,6 +509,12 @@ const FaultCase kCases[] = {
      }},
     {fault::kReadOneOctetMore,
      [](Radio& r) { return readSome(created(r, "/f", 4), 2).size() == 2; }},
+    {fault::kClosedFileAnswersFilePointer,
+     [](Radio& r) {
+       auto f = created(r, "/f", 4);
+       f->close();
+       return raises<CORBA::OBJECT_NOT_EXIST>([&] { f->filePointer(); });
+     }},
     {fault::kExistsMissingBadParam, [](Radio& r) { return !r.f()->exists("/missing"); }},
     {fault::kRmdirShownLate,
      [](Radio& r) {

@@ -63,11 +63,16 @@ class FileReadWriteClose : public FileBase {
     bool endPointerChecked = false;
     bool contentChecked = false;
     bool carryOn = true;  // and OE0523 not failed
+    // After the read of the file whole the pointer stood before the file's end: the read at the
+    // end is made once it is set there.
+    bool pointerBeforeEnd = false;
     // A read pass ended on a call the radio left unanswered: the rest of the file was never read,
     // and what the reads answered is not judged.
     bool contentCut = false;
     // The reads judged for OE0511 and OE0513, with their looks at the pointer.
     VerdictBasis reads, contents;
+    // The close of the File last opened, which the looks after it judge.
+    VerdictBasis lastClose;
   };
 
   void readAndClose(FileSystemInterface& fileSystem, FileInterface& file, Run& run,
@@ -247,7 +252,15 @@ class FileReadWriteClose : public FileBase {
       status.keep(pointerMoved);
       // A read that answered as many octets as the file holds, other ones, still left the pointer
       // at the end.
-      if (code == 0 || code == Codes::kReadWrongCount) {
+      if (run.pointerBeforeEnd) {
+        // A read from there would charge the read at the end with the pointer's fault.
+        results << CLogMsg::INF << "Setting the filePointer to the end of the file.\n";
+        if (status.keep(seek(file, run.written.length(), results)) == 0) {
+          results << CLogMsg::INF
+                  << "Call read() on the File with the filePointer set to the end of file.\n";
+          status.keep(readAtEnd(file, results));
+        }
+      } else if (code == 0 || code == Codes::kReadWrongCount) {
         results << CLogMsg::INF
                 << "Call read() on the File with the filePointer set to the end of file.\n";
         status.keep(readAtEnd(file, results));
@@ -315,6 +328,7 @@ class FileReadWriteClose : public FileBase {
       if (run.readPassed)
         CallJudgement::report(results, "OE0511", CallJudgement::Verdict::Failed.restsOn(readCall));
       run.readPassed = false;
+      run.pointerBeforeEnd = pointer < run.written.length();
       return Codes::kReadPointerNotAdvanced;
     }
     run.endPointerChecked = true;
@@ -339,8 +353,12 @@ class FileReadWriteClose : public FileBase {
   }
 
   uint32_t rewindFile(FileInterface& file, CResultsString& results) {
+    return seek(file, 0, results);
+  }
+
+  uint32_t seek(FileInterface& file, CORBA::ULong position, CResultsString& results) {
     const CommunicationWatch setFilePointerCall;
-    const uint32_t code = file.setFilePointer(0, results);
+    const uint32_t code = file.setFilePointer(position, results);
     if (code != 0)
       return failedCall(code, setFilePointerCall, "Failed call to setFilePointer().\n", CLogMsg::SECONDARY_REQUIREMENT,
                         "OE0525", Codes::kSetFilePointerFailed, results);
@@ -355,6 +373,7 @@ class FileReadWriteClose : public FileBase {
                         CResultsString& results) {
     const CommunicationWatch closeCall;
     const uint32_t code = fileUtility.closeFile(fileSystem, file, open, results, false);
+    run.lastClose = closeCall.calls();
     if (code != 0) {
       run.carryOn = false;
       FileUtility::reportCall(CLogMsg::PRIMARY_REQUIREMENT, "OE0523", code, closeCall, results);
@@ -362,17 +381,28 @@ class FileReadWriteClose : public FileBase {
     return code;
   }
 
-  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST passes. A read left
-  // unanswered (TRANSIENT among them) says nothing of whether the File is still there.
+  // The File that readWholeFile closed must be gone: only OBJECT_NOT_EXIST passes, of its
+  // filePointer, as the close of every file test is judged, and of a read. A look left unanswered
+  // (TRANSIENT among them) says nothing of whether the File is still there.
   uint32_t useAfterClose(FileInterface& file, const Run& run, CResultsString& results) {
-    results << CLogMsg::INF << "Call read() on the closed File.\n"
+    results << CLogMsg::INF << "Read the filePointer of the closed File, then call read() on it.\n"
             << "Verify that a CORBA Object Not Exist exception is thrown, indicating that the "
                "object is no longer available.\n";
-    CF::OctetSequence_var data;
-    const CommunicationWatch watch;
-    const uint32_t code = file.read(data.out(), 1, results);
-    const CallJudgement::Verdict gone =
-        CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, watch, results);
+    CORBA::ULong pointer = 0;
+    const CommunicationWatch pointerWatch;
+    uint32_t code = file.filePointer(pointer, results);
+    CallJudgement::Verdict gone =
+        CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, pointerWatch, results);
+    const char* answered = "filePointer";
+    if (gone == CallJudgement::Verdict::Passed) {
+      CF::OctetSequence_var data;
+      const CommunicationWatch readWatch;
+      code = file.read(data.out(), 1, results);
+      gone = CallJudgement::refusalVerdict(Codes::kObjectNotExist, code, readWatch, results)
+                 .restsOn(pointerWatch);
+      answered = "read()";
+    }
+    gone = gone.restsOn(run.lastClose);
     if (gone == CallJudgement::Verdict::Passed) {
       results << CLogMsg::DBG << "File object is no longer valid.\n";
       if (run.carryOn) CallJudgement::report(results, "OE0523", gone);
@@ -380,11 +410,11 @@ class FileReadWriteClose : public FileBase {
     }
     if (gone == CallJudgement::Verdict::None) return code;
     if (code == 0)
-      results << CLogMsg::ERR << "File object is usable after it has been closed.\n";
+      results << CLogMsg::ERR << "File object is usable after it has been closed: its " << answered
+              << " answered.\n";
     else
-      results << CLogMsg::ERR
-              << "The exception thrown was not CORBA OBJECT_NOT_EXIST: the closed File is still "
-                 "there.\n";
+      results << CLogMsg::ERR << "The exception " << answered
+              << " threw was not CORBA OBJECT_NOT_EXIST: the closed File is still there.\n";
     CallJudgement::report(results, "OE0523", gone);
     return Codes::kClosedFileUsable;
   }

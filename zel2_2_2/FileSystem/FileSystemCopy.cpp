@@ -84,9 +84,8 @@ class FileSystemCopy : public FileSystemBase {
         results << CLogMsg::INF
                 << "call mkdir() to create a test directory using "
                    "/kivo_testDirectory/kivo_directory.\n";
-        status = fileUtility.makeDirectory(fileSystem, secondDirectory, made, results, true);
-        if (status == 0)
-          status = fileUtility.verifyDirectoryExists(fileSystem, secondDirectory, results, true);
+        // A directory not there after mkdir returned is mkdir's failure, not the copy's into it.
+        status = fileUtility.makeVerifiedDirectory(fileSystem, secondDirectory, made, results);
       }
       if (status == 0) {
         results << CLogMsg::INF

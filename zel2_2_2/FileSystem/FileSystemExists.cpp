@@ -22,6 +22,21 @@ class FileSystemExists : public FileSystemBase {
   }
 
  private:
+  // Whether the directory exists did not show after mkdir returned is not there by the station's
+  // own looks as well: list leaves it out, and a second mkdir of it is not refused as there. It is
+  // mkdir's failure then (OE0560, on made), not exists'.
+  bool notMade(FileSystemInterface& fileSystem, const std::string& directory,
+               const VerdictBasis& made, CResultsString& results) {
+    if (FileUtility::listShows(fileSystem, directory, CF::FileSystem::DIRECTORY) != false ||
+        FileUtility::mkdirRefusedAsThere(fileSystem, directory))
+      return false;
+    results << CLogMsg::ERR << "mkdir() returned, yet the directory '" << directory
+            << "' is not there: list() leaves it out as exists() does.\n";
+    CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Failed.restsOn(made),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return true;
+  }
+
   uint32_t exists(const std::string& identifier, const std::string& mountPoint,
                   CResultsString& results) {
     const std::string directory = FileUtility::kTestDirectory;
@@ -33,15 +48,22 @@ class FileSystemExists : public FileSystemBase {
     uint32_t status = fileUtility.getFileSystem(fileSystem, identifier, mountPoint, results);
     if (status != 0) return status;
 
+    const CommunicationWatch mkdirCall;
     status = fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
+    const VerdictBasis made = mkdirCall.calls().without("list").without("remove").without("rmdir");
     if (status == 0) {
       const CommunicationWatch look;
       status = fileUtility.verifyDirectoryExists(fileSystem, directory, results, false);
       const CallJudgement::Verdict failed = CallJudgement::Verdict::Failed.restsOn(look);
-      // A call that failed says nothing of what exists would have answered.
-      if (status == Codes::kDirectoryMissing || (status != 0 && answers(results)))
+      if (status == Codes::kDirectoryMissing && notMade(fileSystem, directory, made, results))
+        directoryFlag = false;
+      // A call that failed says nothing of what exists would have answered, nor does a directory
+      // mkdir did not make that exists truly answered missing.
+      const bool existsMissed = status == Codes::kDirectoryMissing && directoryFlag;
+      if (existsMissed ||
+          (status != 0 && status != Codes::kDirectoryMissing && answers(results)))
         CallJudgement::report(results, "OE0538", failed);
-      if (status == Codes::kDirectoryMissing) CallJudgement::report(results, "OE0539", failed);
+      if (existsMissed) CallJudgement::report(results, "OE0539", failed);
     }
     if (status == 0)
       status = check(fileSystem, file, fileName, missing, fileFlag, openFlag, results);

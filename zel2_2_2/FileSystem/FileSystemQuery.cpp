@@ -96,9 +96,10 @@ class FileSystemQuery : public FileSystemBase {
           ask(fileSystem, {CF::FileSystem::SIZE, CF::FileSystem::AVAILABLE_SPACE}, both, results);
     }
 
+    // A directory not there after mkdir returned is mkdir's failure, not the create's in it.
     if (status == 0)
-      status =
-          fileUtility.makeWorkingDirectory(fileSystem, directory, directoryFlag, results, true);
+      status = fileUtility.makeVerifiedWorkingDirectory(fileSystem, directory, directoryFlag,
+                                                        results);
     // Other writers of the disk move the figure too: the space must go down across one of the
     // test's writes below every reading before it. A write across which the disk was still, and
     // the space did not go down, fails; one across which the disk moved too much to tell is tried

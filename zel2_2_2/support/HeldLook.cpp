@@ -75,10 +75,16 @@ std::optional<FileUtility::HeldOctets> look(FileSystemInterface& fileSystem,
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return std::nullopt;
   CF::File_var file;
+  const CommunicationWatch openCall;
   if (!lookCall(calls, &calls.told, "open", "OE0552", FileSystemStatusTable::kOpenFailed,
-                [&] { file = held->open(fileName.c_str(), true); }) ||
-      CORBA::is_nil(file.in()))
+                [&] { file = held->open(fileName.c_str(), true); }))
     return std::nullopt;
+  // A nil File from an open that returned is open's own wrong answer.
+  if (CORBA::is_nil(file.in())) {
+    if (calls.failed)
+      calls.failed("open", "OE0556", FileSystemStatusTable::kOpenReturnedNoFile, openCall);
+    return std::nullopt;
+  }
   FileUtility::HeldOctets look;
   bool whole = lookCall(calls, &calls.sizeOf, "sizeOf", "OE0520", FileStatusTable::kSizeOfFailed,
                         [&] { look.sizeOf = file->sizeOf(); });
@@ -116,6 +122,13 @@ std::function<void(const char*, const char*, uint32_t, const CommunicationWatch&
     const std::string& fileName, CResultsString& results) {
   return [&fileName, &results](const char* operation, const char* requirement, uint32_t code,
                                const CommunicationWatch& call) {
+    if (code == FileSystemStatusTable::kOpenReturnedNoFile) {
+      results << CLogMsg::ERR << "open() of '" << fileName
+              << "' returned a nil File while the station read the file back.\n";
+      FileUtility::reportOfRadio(results, requirement,
+                                 CallJudgement::Verdict::Failed.restsOn(call), call);
+      return;
+    }
     results << CLogMsg::ERR << "The radio " << (call.unanswered() ? "left " : "refused ")
             << operation << " of '" << fileName << "'" << (call.unanswered() ? " unanswered" : "")
             << " while the station read the file back.\n";

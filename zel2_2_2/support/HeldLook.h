@@ -26,8 +26,9 @@ namespace heldLook {
 
 // The calls of a look at what a file holds, for a judgement that rests on them.
 struct LookCalls {
-  // Told of a call the radio refused or left unanswered, while the call's watch stands: its
-  // operation, the requirement of that operation and the code of its failure.
+  // Told of a call the radio refused or left unanswered, or of an open that returned a nil File
+  // (OE0556, kOpenReturnedNoFile), while the call's watch stands: its operation, the requirement
+  // of that operation and the code of its failure.
   std::function<void(const char* operation, const char* requirement, uint32_t code,
                      const CommunicationWatch& call)>
       failed;

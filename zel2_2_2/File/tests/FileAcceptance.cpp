@@ -105,8 +105,10 @@ std::vector<AcceptanceRow> rows() {
     // File read write close
     {"ReadWriteCloseWriteRefused", kReadWriteClose, kDomainMount, {fault::kWriteRefused}, 0x12000F,
      {{"OE0516", FAILED}, {"OE0511", UNTESTED}, {"OE0523", UNTESTED}}},
+    // The pointer left at the start by the read of the file whole is set to the end for the read
+    // at the end, which answers nothing as it must.
     {"ReadWriteClosePointerNoAdvance", kReadWriteClose, kDomainMount, {fault::kPointerNoAdvance}, 0x12000B,
-     {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", FAILED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
+     {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0514", PASSED}, {"OE0516", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseReadCorrupts", kReadWriteClose, kDomainMount, {fault::kReadCorrupts}, 0x12000D,
      {{"OE0513", FAILED}, {"OE0511", PASSED}, {"OE0512", FAILED}, {"OE0514", PASSED}, {"OE0523", PASSED}}},
     {"ReadWriteCloseEndNotEmpty", kReadWriteClose, kDomainMount, {fault::kEofNonEmpty}, 0x12000E,
@@ -118,9 +120,17 @@ std::vector<AcceptanceRow> rows() {
     // The File the fault keeps alive stays open on the radio: it is reset after the row.
     {"ReadWriteCloseClosedFileUsable", kReadWriteClose, kDomainMount, {fault::kClosedFileStillUsable}, 0x120016,
      allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
-    // A closed File still there whose read goes unanswered: whether it went, nobody saw.
-    {"ReadWriteCloseClosedFileReadsTransient", kReadWriteClose, kDomainMount, {fault::kClosedFileReadsTransient}, 0x12001B,
-     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", UNTESTED}}), {}, true},
+    // A closed File still there whose read goes unanswered: its filePointer answers, and shows it
+    // there.
+    {"ReadWriteCloseClosedFileReadsTransient", kReadWriteClose, kDomainMount, {fault::kClosedFileReadsTransient}, 0x120016,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
+    // The look after the write opens the file to a nil File: open fails, and the write is judged
+    // by its answer.
+    givingSecondary(underRules({"ReadWriteCloseLookOpenNil", kReadWriteClose, kDomainMount, {}, 0, allPaired(kPairs, kReadWriteClose, PASSED)},
+                               {"answer CF::FileSystem open 1 value nil"}), {{"OE0556", FAILED}}),
+    // Gone for a read, a closed File that still answers its filePointer is still there.
+    {"ReadWriteCloseClosedFileAnswersFilePointer", kReadWriteClose, kDomainMount, {fault::kClosedFileAnswersFilePointer}, 0x120016,
+     allBut({"OE0511", "OE0512", "OE0513", "OE0514", "OE0516", "OE0523"}, {{"OE0523", FAILED}}), {}, true},
     // A read that returns more than asked fails the read, once, not the content it returned.
     judgedOnce({"ReadWriteCloseReadOneOctetMore", kReadWriteClose, kDomainMount, {fault::kReadOneOctetMore}, 0x12000A,
      {{"OE0511", FAILED}, {"OE0513", UNTESTED}, {"OE0512", PASSED}, {"OE0516", PASSED}}}, {"OE0511"}),

@@ -54,6 +54,9 @@ std::vector<AcceptanceRow> rows() {
     {"CopyChangesOctets", kCopy, kOnData, {fault::kCopyChangesOctets}, 0x11000B, {{"OE0535", FAILED}, {"OE0734", UNTESTED}, {"OE0735", UNTESTED}}},
     {"CopyNoOverwrite", kCopy, kOnData, {fault::kCopyNoOverwrite}, 0x110004, {{"OE0535", PASSED}, {"OE0734", FAILED}, {"OE0735", PASSED}}},
     {"CopyOverSelfAllowed", kCopy, kOnData, {fault::kCopyOverSelfAllowed}, 0x11000B, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", FAILED}}},
+    // The second directory's mkdir answers without making it: mkdir fails, not the copy into it.
+    givingSecondary(underRules({"CopySecondMkdirNotCarriedOut", kCopy, kOnData, {}, 0x11002C, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)},
+                             {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
     // still tried.
@@ -92,6 +95,10 @@ std::vector<AcceptanceRow> rows() {
     {"ExistsAlwaysTrue", kExists, kOnData, {fault::kExistsAlwaysTrue}, 0x110010, {{"OE0538", PASSED}, {"OE0539", FAILED}}},
     {"ExistsAlwaysFalse", kExists, kOnData, {fault::kExistsAlwaysFalse}, 0x11002C, all({"OE0538", "OE0539"}, FAILED)},
     {"ExistsMissingBadParam", kExists, kOnData, {fault::kExistsMissingBadParam}, 0x11000F, {{"OE0538", FAILED}, {"OE0539", UNTESTED}}},
+    // The working directory's mkdir answers without making it: exists truly answers it is not
+    // there, and mkdir alone fails.
+    givingSecondary(underRules({"ExistsMkdirNotCarriedOut", kExists, kOnData, {}, 0x11002C, all({"OE0538", "OE0539"}, UNTESTED)},
+                               {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
     // The test file's create answered after the call time-out: nothing is judged, and the file
     // the radio made all the same is removed with the working directory, whose rmdir is not
     // judged.
@@ -107,6 +114,14 @@ std::vector<AcceptanceRow> rows() {
     {"OpenReadOnlyRefused", kOpen, kOnData, {fault::kOpenReadOnlyRefused}, 0x11001B, with({{"OE0552", FAILED}}, {"OE0555", "OE0556", "OE0737", "OE0761"}, UNTESTED)},
     stopsAnswering("OpenStopsAnswering", kOpen, kOnData, 0x12001B, allBut(pairedWith(kPairs, kOpen), {{"OE0761", UNTESTED}})),
     {"OpenReturnsNil", kOpen, kOnData, {fault::kOpenReturnsNil}, 0x11001D, with({{"OE0556", FAILED}}, {"OE0552", "OE0555", "OE0737", "OE0761"}, UNTESTED)},
+    // The look after the write reads the file's first octet changed, which only reads from its
+    // start show: the read-write open's read back, answering the octet written, holds.
+    underRules({"OpenLookFirstOctetChanged", kOpen, kOnData, {}, 0, allPaired(kPairs, kOpen, PASSED)},
+               {"answer CF::File read 1 value minus-one"}),
+    // The working directory's mkdir answers without making it: mkdir fails, and nothing is asked
+    // of rmdir.
+    withSecondary(underRules({"OpenMkdirNotCarriedOut", kOpen, kOnData, {}, 0x11002C, allPaired(kPairs, kOpen, UNTESTED)},
+                             {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
 
     // FileSystem create remove
     {"CreateRemoveCompliant", kCreateRemove, kOnData},
@@ -186,6 +201,9 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"QueryCreateAnsweredLate", kQuery, kQueryOnData, {}, 0x110016, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}, RadioKind::withShortCallTimeout()},
                              {"CF::FileSystem create first hold 4000"}), {{"OE0564", UNTESTED}}),
 
+    // The working directory's mkdir answers without making it: mkdir fails, not the create in it.
+    givingSecondary(underRules({"QueryMkdirNotCarriedOut", kQuery, kQueryOnData, {}, 0x11002C, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
+                               {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
     // The close after the readings around a write left unanswered: what they showed stands.
     underRules({"QueryCloseAfterReadingsUnanswered", kQuery, kQueryOnData, {}, 0x120016, all({"OE0567", "OE0568"}, PASSED)},
                {"CF::File close 3 raise COMM_FAILURE COMPLETED_NO"}),
