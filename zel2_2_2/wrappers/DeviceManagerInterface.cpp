@@ -269,10 +269,9 @@ uint32_t DeviceManagerInterface::findService(const std::string& name, CORBA::Obj
     CF::DeviceManager::ServiceSequence_var services;
     const CommunicationWatch watch;
     const uint32_t read = registeredServices(services.out(), results);
-    // A device manager of the station's own tells nothing of the radio.
-    if (watch.reachedRadio())
-      CallJudgement::report(results, "OE0472", CallJudgement::returnVerdict(read, watch, results),
-                            CLogMsg::SECONDARY_REQUIREMENT);
+    // A refusal fails the list; a list answered is only looked through: the station knows none
+    // of the services it should hold (a device manager of the station's own tells nothing).
+    if (watch.reachedRadio()) CallJudgement::failRefusedStep(results, "OE0472", read, watch);
     CallJudgement::warnPassedOver(results, "The DeviceManager's search for the service " + name,
                                   "list (registeredServices)", read, watch);
     if (read == 0) {
