@@ -249,6 +249,16 @@ const std::vector<AcceptanceRow> kRows = {
                    {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", FAILED}, {"OE0232", FAILED}}}, {{"OE0204", FAILED}}),
     withSecondary({"FileMgrManagersUnanswered", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersUnanswered}, 0x10007,
                    {{"OE0210", UNTESTED}, {"OE0211", UNTESTED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}}, {{"OE0204", UNTESTED}}),
+    // The list read for the managers whose mounts are checked, and the mount table they are
+    // looked for in, are failed by an entry amiss (one manager or mount point twice).
+    withSecondary(underRules({"FileMgrManagersRepeated", kFileMgr, kWithoutLog, {}, 0,
+                              {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+                             {"answer CF::DomainManager _get_deviceManagers 1 value repeat-entry"}),
+                  {{"OE0204", FAILED}}),
+    withSecondary(underRules({"FileMgrMountsRepeated", kFileMgr, kWithoutLog, {}, 0,
+                              {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+                             {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                  {{"OE0580", FAILED}}),
     showingNone({"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
                  RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
                 {"Invalid Error Number"}),
