@@ -19,6 +19,7 @@
 #include "Utils/TraceScope.h"
 #include "Utils/TestTrace.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/RefusedStep.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ uint32_t DeviceManagerTestBase::findDeviceManagerTestObjects(const std::string& 
   auto find = [&] {
     const uint32_t byIdentifier =
         domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
+    if (byIdentifier == 0 && !deviceManagerId.empty() && deviceManagerId[0] != '/')
+      foundByIdentifier_ = deviceManagerId;
     return byIdentifier == DomainCodes::kDeviceManagerNotFound
                ? findByDcd(deviceManagerId, results)
                : byIdentifier;
@@ -344,16 +347,32 @@ uint32_t DeviceManagerTestBase::identifyLogProducer(CResultsString& results) {
   if (producerKnown_) return 0;
   results << CLogMsg::DBG
           << "Using the DeviceManager's label attribute as the producerName of the Log Record.\n";
+  // The label is the station's to use, not to judge: it knows no name to hold it to.
   CommunicationWatch watch;
   uint32_t code = deviceManager.label(producerLabel_, results);
-  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code, watch);
+  CallJudgement::failRefusedStep(results, "OE0468", code, watch);
   if (code != 0) return code;
   results << CLogMsg::INF
           << "Using the DeviceManager's identifier attribute as the producerId for the Log "
              "Record.\n";
   watch = CommunicationWatch();
-  code = deviceManager.identifier(producerIdentifier_, results);
-  reportJudged(results, CLogMsg::SECONDARY_REQUIREMENT, "OE0468", code, watch);
+  std::string identifier;
+  code = deviceManager.identifier(identifier, results);
+  if (code != 0 || foundByIdentifier_.empty()) {
+    CallJudgement::failRefusedStep(results, "OE0467", code, watch);
+    producerIdentifier_ = identifier;
+  } else {
+    // The manager was found answering the identifier the operator named: another answer now is
+    // the identifier's fault, and the records are looked for under the one the station knows.
+    const bool same = identifier == foundByIdentifier_;
+    if (!same)
+      results << CLogMsg::ERR << "The DeviceManager found by its identifier "
+              << foundByIdentifier_ << " answered the identifier " << identifier << " when read "
+              << "again.\n";
+    CallJudgement::report(results, "OE0467", CallJudgement::verdictOf(same).restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    producerIdentifier_ = foundByIdentifier_;
+  }
   producerKnown_ = code == 0;
   return code;
 }

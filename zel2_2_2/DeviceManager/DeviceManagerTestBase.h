@@ -211,6 +211,8 @@ class DeviceManagerTestBase : public NewLogBase {
   std::string profile_;
   VerdictBasis profileRead_;
 
+  // The identifier the manager was found answering, when the operator named it by one.
+  std::string foundByIdentifier_;
   bool producerKnown_ = false;
   std::string producerLabel_;
   std::string producerIdentifier_;

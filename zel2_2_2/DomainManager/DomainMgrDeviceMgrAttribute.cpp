@@ -10,6 +10,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 
 namespace {
 
@@ -94,13 +95,13 @@ class DomainMgrDeviceMgrAttribute : public TestDomainManager {
 
   void readIdentity(CORBA::ULong index, DeviceManagerInterface& manager,
                     CResultsString& results) {
-    // Each read judged on its own requirement; one left unanswered is kept for the run's status.
+    // A refusal fails the read's own requirement; one left unanswered is kept for the run's
+    // status. A value answered is only shown: the station knows no member's identity to hold it
+    // to, which the identifier and label tests judge against the manager's DCD.
     const auto judged = [&](const char* requirement, const auto& read) {
       const CommunicationWatch watch;
       const uint32_t code = read();
-      CallJudgement::report(results, requirement,
-                            CallJudgement::returnVerdict(code, watch, results),
-                            CLogMsg::SECONDARY_REQUIREMENT);
+      CallJudgement::failRefusedStep(results, requirement, code, watch);
       if (code != 0 && watch.unanswered()) memberReadUnanswered_ = code;
       return code;
     };

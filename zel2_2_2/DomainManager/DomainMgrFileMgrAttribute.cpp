@@ -10,6 +10,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 
 namespace {
 
@@ -154,8 +155,13 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
     const CommunicationWatch readWatch;
     const uint32_t read = domainManager.deviceManagers(managers.out(), results);
     status.push(read);
-    CallJudgement::report(results, "OE0204", CallJudgement::returnVerdict(read, readWatch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+    // The list only names the managers whose mounts are looked for: it is failed by an entry
+    // amiss, never passed, as the station knows no list of managers of its own.
+    CallJudgement::report(
+        results, "OE0204",
+        ListedEntries::readVerdict(read, readWatch, managers, "DomainManager's deviceManagers",
+                                   results),
+        CLogMsg::SECONDARY_REQUIREMENT);
     if (0 != status) return false;
     results << CLogMsg::DBG << "DomainManager contains " << managers->length()
             << " DeviceManagers.\n";
@@ -178,7 +184,11 @@ class DomainMgrFileMgrAttribute : public TestDomainManager {
               << "Verifying the FileSystem is mounted using the convention "
                  "/DomainName/DeviceManagerLabel ("
               << mountPoint << ").\n";
-      const uint32_t mounted = compareMountedFileSystem(mountPoint, fileSystem.in(), results);
+      // The mount table the look reads is the domain's FileManager's, whose mounts these
+      // requirements are about: an entry amiss fails its read. The managers' mounts it must hold
+      // are the ones looked for here.
+      const uint32_t mounted = compareMountedFileSystem(
+          mountPoint, fileSystem.in(), results, DomainManagerInterface::MountTableCheck::Entries);
       if (mounted == Codes::kFileSystemNotMounted)
         results << CLogMsg::ERR << "Could not find fileSystem " << mountPoint
                 << " in the DomainManager's fileMgr.\n";

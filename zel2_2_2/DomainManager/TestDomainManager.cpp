@@ -373,9 +373,10 @@ uint32_t TestDomainManager::connectToODM(EventChannelChecker& checker,
 
 uint32_t TestDomainManager::compareMountedFileSystem(const std::string& mountPoint,
                                                      CF::FileSystem_ptr own,
-                                                     CResultsString& results) {
+                                                     CResultsString& results,
+                                                     DomainManagerInterface::MountTableCheck check) {
   CF::FileSystem_var mounted;
-  const uint32_t found = domainManager.findFileSystem(mountPoint, mounted, results);
+  const uint32_t found = domainManager.findFileSystem(mountPoint, mounted, results, check);
   if (found == FileManagerStatusTable::kNoFileSystemFound) return Codes::kFileSystemNotMounted;
   if (found != 0) return found;
   try {

@@ -206,9 +206,11 @@ class TestDomainManager : public NewLogBase, public AppInstallUtilities {
 
   // Whether the domain's FileManager holds the device manager's own file system at mountPoint: 0
   // the same object, 0x40011 nothing mounted there, 0x40010 another object; the code of the
-  // lookup when it could not be made. Writes nothing of its own.
-  uint32_t compareMountedFileSystem(const std::string& mountPoint, CF::FileSystem_ptr own,
-                                    CResultsString& results);
+  // lookup when it could not be made. Writes nothing of its own; the mount table read on the way
+  // is judged as `check` says.
+  uint32_t compareMountedFileSystem(
+      const std::string& mountPoint, CF::FileSystem_ptr own, CResultsString& results,
+      DomainManagerInterface::MountTableCheck check = DomainManagerInterface::MountTableCheck::None);
 
   DomainManagerInterface domainManager;
   // The test's running status: the code of its first failing step, 0 while none failed.

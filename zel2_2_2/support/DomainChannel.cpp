@@ -35,8 +35,10 @@ CosEventChannelAdmin::EventChannel_ptr find(const DomainManagerInterface& domain
   }
   if (CORBA::is_nil(found)) {
     code = EventServiceStatusTable::kChannelNotNamed;
-    results << CLogMsg::WRN << "No event channel is bound as " << channel << " under "
-            << name[0].id.in() << ": the station cannot " << purpose << ".\n";
+    // Said as the resolve's answer: nothing the station knows tells a channel unbound from a
+    // naming service that answers a bound one wrongly.
+    results << CLogMsg::WRN << "The naming service's resolve of " << name[0].id.in() << "/"
+            << channel << " answered no event channel: the station cannot " << purpose << ".\n";
   }
   return found._retn();
 }

@@ -47,7 +47,8 @@ uint32_t FileUtility::locateFileSystem(FileSystemInterface& fileSystem,
     }
     results << CLogMsg::DBG << "Looking for DomainManager's FileSystem  using the mountPoint "
             << mountPoint << ".\n";
-    const uint32_t code = domainManager.findFileSystem(mountPoint, reference, results, true);
+    const uint32_t code = domainManager.findFileSystem(
+        mountPoint, reference, results, DomainManagerInterface::MountTableCheck::Whole);
     return code != 0 ? code : useAsFileSystem(fileSystem, std::move(reference), results);
   }
 

@@ -171,9 +171,11 @@ class DomainManagerInterface : public PropertySetInterface {
 
   // The file system mounted exactly at mountPoint in the domain's FileManager (OE0210 on the
   // read of fileMgr); 0x20065 when nothing is mounted there.
-  // judgeMounts: the mount table is judged too (judgeMountTable).
+  // The mount table read on the way is judged too: Entries, its entries alone
+  // (FileManagerInterface::tableAmiss), with no call of its own; Whole, judgeMountTable.
+  enum class MountTableCheck { None, Entries, Whole };
   uint32_t findFileSystem(const std::string& mountPoint, CF::FileSystem_var& fileSystem,
-                          CResultsString& results, bool judgeMounts = false);
+                          CResultsString& results, MountTableCheck check = MountTableCheck::None);
   // The domain's FileManager's mount table (getMounts' answer, read under `read`) against what
   // the station knows of it: each mount point listed once with a file system, and every registered
   // device manager's file system (its fileSys, as the manager answers it) at

@@ -617,7 +617,8 @@ void reportFileMgr(uint32_t status, const CF::FileManager_var& fileManager,
 
 uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
                                                 CF::FileSystem_var& fileSystem,
-                                                CResultsString& results, bool judgeMounts) {
+                                                CResultsString& results,
+                                                MountTableCheck check) {
   if (!domainManager_.initialized()) return notInitialized(results);
   results << CLogMsg::DBG << "Searching for the fileSystem associated with the mountPoint "
           << mountPoint << ".\n"
@@ -630,9 +631,15 @@ uint32_t DomainManagerInterface::findFileSystem(const std::string& mountPoint,
   FileManagerInterface files(fileManager.in(), results);
   FileSystemInterface mounted;
   FileManagerInterface::MountTableJudge judge;
-  if (judgeMounts)
+  if (check == MountTableCheck::Whole)
     judge = [&](const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read) {
       judgeMountTable(mounts, read, results);
+    };
+  else if (check == MountTableCheck::Entries)
+    judge = [&](const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read) {
+      if (FileManagerInterface::tableAmiss(mounts, results))
+        CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(read),
+                              CLogMsg::SECONDARY_REQUIREMENT);
     };
   if (const uint32_t found = files.getFileSystem(mountPoint, mounted, judge, results)) return found;
   fileSystem = mounted.getFileSystem();

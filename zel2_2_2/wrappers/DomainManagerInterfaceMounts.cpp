@@ -1,6 +1,5 @@
 // The domain FileManager's mount table judged by what the station knows of the domain on its own:
 // the device managers registered in it and their labels.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,19 +11,6 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/RefusedStep.h"
 
-namespace {
-
-// The first mount point the table lists twice; empty when none is.
-std::string repeatedMountPoint(const CF::FileManager::MountSequence& mounts) {
-  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
-    for (CORBA::ULong j = i + 1; j < mounts.length(); ++j)
-      if (std::strcmp(mounts[i].mountPoint.in(), mounts[j].mountPoint.in()) == 0)
-        return mounts[i].mountPoint.in();
-  return {};
-}
-
-}  // namespace
-
 void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequence& mounts,
                                              const CommunicationWatch& read,
                                              CResultsString& results) {
@@ -34,19 +20,7 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
     CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(basis),
                           CLogMsg::SECONDARY_REQUIREMENT);
   };
-  // One mount point holds one file system, whoever mounted what.
-  const std::string repeated = repeatedMountPoint(mounts);
-  if (!repeated.empty()) {
-    results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists the mount point "
-            << repeated << " more than once.\n";
-    return fail(table);
-  }
-  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
-    if (CORBA::is_nil(mounts[i].fs.in())) {
-      results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists a nil "
-              << "FileSystem at " << mounts[i].mountPoint.in() << ".\n";
-      return fail(table);
-    }
+  if (FileManagerInterface::tableAmiss(mounts, results)) return fail(table);
   // The device managers are read after the table: a manager registers before the domain mounts
   // its file system, so one the domain lists then has its mount in a table read before. The reads
   // only name what to look for: a refusal fails them, an answer is judged by the table.

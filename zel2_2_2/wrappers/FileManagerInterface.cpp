@@ -1,5 +1,7 @@
 #include "wrappers/FileManagerInterface.h"
 
+#include <cstring>
+
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/DomainManagerStatusTable.h"
 #include "wrappers/FileManagerStatusTable.h"
@@ -254,6 +256,24 @@ bool FileManagerInterface::isMounted(const std::string& mountPoint, CResultsStri
     return false;
   }
   return lists(mounts.in(), mountPoint);
+}
+
+bool FileManagerInterface::tableAmiss(const CF::FileManager::MountSequence& mounts,
+                                      CResultsString& results) {
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    for (CORBA::ULong j = i + 1; j < mounts.length(); ++j)
+      if (std::strcmp(mounts[i].mountPoint.in(), mounts[j].mountPoint.in()) == 0) {
+        results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists the mount "
+                << "point " << mounts[i].mountPoint.in() << " more than once.\n";
+        return true;
+      }
+  for (CORBA::ULong i = 0; i < mounts.length(); ++i)
+    if (CORBA::is_nil(mounts[i].fs.in())) {
+      results << CLogMsg::ERR << "The FileManager's mount table (getMounts) lists a nil "
+              << "FileSystem at " << mounts[i].mountPoint.in() << ".\n";
+      return true;
+    }
+  return false;
 }
 
 bool FileManagerInterface::lists(const CF::FileManager::MountSequence& mounts,

@@ -55,6 +55,10 @@ class FileManagerInterface : public FileSystemInterface {
   static bool isMountPoint(const char* listed, const std::string& mountPoint,
                            CResultsString* results = nullptr);
 
+  // Whether the table lists a mount point twice or a nil file system, which no FileManager may,
+  // whoever mounted what: an ERR line names the entry.
+  static bool tableAmiss(const CF::FileManager::MountSequence& mounts, CResultsString& results);
+
   // Whether the mounts hold a mount at mountPoint (isMountPoint), and, when mounted is given, of
   // that file system: another client may unmount what it mounted, or mount another in its place.
   // A file system that cannot say whether it is the same is taken as the same.

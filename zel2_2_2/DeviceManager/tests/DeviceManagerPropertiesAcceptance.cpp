@@ -128,6 +128,15 @@ std::vector<AcceptanceRow> rows() {
                              {{"OE0011", UNTESTED}, {"OE0012", FAILED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
                             {"came with the producerId"}),
                 {"Could not find a Log Record"}),
+    // The manager found by the identifier the operator named answers another when read again
+    // for the records' producerId: the identifier fails, and the records are looked for under
+    // the one the station knows. A label answered otherwise is used, never passed.
+    withSecondary(underRules({"LogLevelIdentifierNeighbour", kLogLevel, withLog(kWithLog), {}, 0, allPaired(kPairs, kLogLevel, PASSED)},
+                             {"answer PseudoDeviceMgr::DeviceMgr _get_identifier 2 value neighbour-string"}),
+                  {{"OE0467", FAILED}}),
+    withSecondary(underRules({"LogLevelLabelNeighbour", kLogLevel, withLog(kWithLog), {}, 0, allPaired(kPairs, kLogLevel, PASSED)},
+                             {"answer PseudoDeviceMgr::DeviceMgr _get_label 1 value neighbour-string"}),
+                  {{"OE0468", UNTESTED}}),
     // A registerDevice that may never have reached the device manager gives it nothing to log.
     underRules({"LogLevelRegisterUnanswered", kLogLevel, withLog(kWithLog), {}, 0x10007, all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
                {"PseudoDeviceMgr::DeviceMgr registerDevice first raise COMM_FAILURE COMPLETED_NO"}),

@@ -198,6 +198,15 @@ const std::vector<AcceptanceRow> kRows = {
     // attribute, which it shows nothing of, keeps its verdict.
     underRules({"ManagersMemberLabelUnanswered", kManagers, kWithoutLog, {}, 0x50051, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}},
                {"CF::DeviceManager _get_label first raise TRANSIENT COMPLETED_NO"}),
+    // A member's identity answered otherwise is not the attribute's to see, nor the station's to
+    // pass: it knows no member's identifier or label, and the log service's list of services it
+    // looks through on the way is only looked through.
+    withSecondary(underRules({"ManagersMemberIdentifierNeighbour", kManagers, kWithLog, {}, 0, allPaired(kPairs, kManagers, PASSED)},
+                             {"answer CF::DeviceManager _get_identifier 1 value neighbour-string"}),
+                  {{"OE0467", UNTESTED}}),
+    withSecondary(underRules({"ManagersServicesRepeated", kManagers, kWithLog, {}, 0, allPaired(kPairs, kManagers, PASSED)},
+                             {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value repeat-entry"}),
+                  {{"OE0472", UNTESTED}}),
     {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
     // A list the domain manager refuses fails its read; one it leaves unanswered judges nothing.
     // (The log service is found through the device managers: their rows go without it.)
@@ -240,6 +249,16 @@ const std::vector<AcceptanceRow> kRows = {
                    {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", FAILED}, {"OE0232", FAILED}}}, {{"OE0204", FAILED}}),
     withSecondary({"FileMgrManagersUnanswered", kFileMgr, kWithoutLog, {fault::kDmDeviceManagersUnanswered}, 0x10007,
                    {{"OE0210", UNTESTED}, {"OE0211", UNTESTED}, {"OE0219", UNTESTED}, {"OE0232", UNTESTED}}}, {{"OE0204", UNTESTED}}),
+    // The list read for the managers whose mounts are checked, and the mount table they are
+    // looked for in, are failed by an entry amiss (one manager or mount point twice).
+    withSecondary(underRules({"FileMgrManagersRepeated", kFileMgr, kWithoutLog, {}, 0,
+                              {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+                             {"answer CF::DomainManager _get_deviceManagers 1 value repeat-entry"}),
+                  {{"OE0204", FAILED}}),
+    withSecondary(underRules({"FileMgrMountsRepeated", kFileMgr, kWithoutLog, {}, 0,
+                              {{"OE0210", PASSED}, {"OE0211", UNTESTED}, {"OE0219", PASSED}, {"OE0232", PASSED}}},
+                             {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                  {{"OE0580", FAILED}}),
     showingNone({"FileMgrOtherFileSystem", kFileMgr, kWithLog, {}, 0x40010, {{"OE0210", PASSED}, {"OE0219", FAILED}, {"OE0232", FAILED}},
                  RadioKind::startedWith(fault::kManagerMountOtherFileSystem)},
                 {"Invalid Error Number"}),

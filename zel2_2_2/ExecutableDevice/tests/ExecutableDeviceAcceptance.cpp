@@ -99,6 +99,11 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
                 {"the last call made was deviceConfigurationProfile on a CF::DeviceManager"}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
+    // The domain's mount table, looked through for the device manager's DCD on the way to the
+    // device's profiles, lists a mount point twice: the table fails, the test's own check stands.
+    withSecondary(underRules({"TerminateStateMountsRepeated", kTerminateState, onModule(), {}, 0, {{"OE0457", PASSED}}},
+                             {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                  {{"OE0580", FAILED}}),
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
     // An execute refused after it started the process leaves no id to end it by: the station
     // says what may still run.

@@ -82,6 +82,13 @@ std::vector<AcceptanceRow> rows() {
                               {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
                              {"CosEventChannelAdmin::ProxyPushConsumer push every raise NO_PERMISSION COMPLETED_NO"}),
                   {{"OE0702", FAILED}, {"OE0338", UNTESTED}}),
+    // The naming service answers the resolve of ODM_Channel, for the station's own event, with no
+    // channel: the registrations are not shown, and the line names the resolve that kept them so.
+    warningOnce(withSecondary(underRules({"FunctionProbeChannelNil", kFunction, "", {}, 0x1E0017,
+                                          {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+                                         {"answer CosNaming::NamingContextExt resolve 5 value nil"}),
+                              {{"OE0338", UNTESTED}}),
+                {"resolve of"}),
 
     // EventService IDM_Channel
     {"IdmCompliant", kIdm, ""},
