@@ -35,8 +35,9 @@ CosEventChannelAdmin::EventChannel_ptr find(const DomainManagerInterface& domain
   }
   if (CORBA::is_nil(found)) {
     code = EventServiceStatusTable::kChannelNotNamed;
-    results << CLogMsg::WRN << "No event channel is bound as " << channel << " under "
-            << name[0].id.in() << ": the station cannot " << purpose << ".\n";
+    results << CLogMsg::WRN << "The naming service's resolve of " << channel << " under "
+            << name[0].id.in() << " gave no event channel: the station cannot " << purpose
+            << ".\n";
   }
   return found._retn();
 }
