@@ -1,5 +1,8 @@
 // The application's componentProcessIds give the assembly controller and the ResourceFactory the
 // process ids that the components themselves report.
+#include <set>
+#include <string>
+
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -45,10 +48,19 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     auto keep = [&result](uint32_t code) {
       if (result == 0) result = code;
     };
+    std::set<std::string> listed;
+    bool repeated = false;
     for (CORBA::ULong i = 0; i < processes->length(); ++i) {
       results << CLogMsg::DBG << "componentElement[" << i << "]\n";
       const std::string componentId = processes[i].componentId.in();
       const CORBA::ULong processId = static_cast<CORBA::ULong>(processes[i].processId);
+      // One component, one process id: a second entry for it names a process of no component.
+      if (!listed.insert(componentId).second) {
+        results << CLogMsg::ERR << "componentProcessIds lists " << componentId
+                << " more than once.\n";
+        repeated = true;
+        continue;
+      }
       if (componentId == pw::kAssemblyControllerId) {
         foundAssemblyController = true;
         results << CLogMsg::DBG << "Found the componentId for the assemblycontroller.\n";
@@ -69,6 +81,7 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
                                          results));
       }
     }
+    if (repeated) return fail(results, read);
     if (!foundAssemblyController) {
       results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
       return fail(results, read);
