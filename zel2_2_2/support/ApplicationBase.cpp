@@ -49,6 +49,11 @@ ModeRead readBackControllerMode(ApplicationInterface& app, ApplicationBase::Mode
     results << CLogMsg::ERR << "The query() of the ASSEMBLYCONTROLLER_OPERATION_MODE was refused.\n";
     return ModeRead::NoMode;
   }
+  if (asked.length() != 1) {
+    results << CLogMsg::ERR << "The query() of the ASSEMBLYCONTROLLER_OPERATION_MODE answered "
+            << asked.length() << " properties in place of the one asked for.\n";
+    return ModeRead::NoMode;
+  }
   for (CORBA::ULong i = 0; i < asked.length(); ++i) {
     if (std::string(asked[i].id.in()) != pw::kOperationMode) continue;
     // The profile types the mode ulong; configure takes it as the enumeration.

@@ -85,6 +85,10 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(withSecondary({"StartErrorModeNotTaken", kStartError, "", {}, 0xC0037, all(pairedWith(kPairs, kStartError), UNTESTED)},
                              {{"OE0091", FAILED}}),
                {"answer CF::Application configure 1 not-carried-out"}),
+    // The mode read back answered twice: the read fails, and the mode is not known to be taken.
+    underRules(givingSecondary({"StartErrorModeReadTwice", kStartError, "", {}, 0xC0037, all(pairedWith(kPairs, kStartError), UNTESTED)},
+                               {{"OE0091", PASSED}, {"OE0096", FAILED}}),
+               {"answer CF::Application query 3 value repeat-entry"}),
     {"StopCompliant", kStop, ""},
     {"StopNotForwarded", kStop, "", {fault::kAppStopNotForwarded}, 0xC003A, {{"OE0127", FAILED}, {"OE0704", PASSED}}},
     {"StopThenRefuses", kStop, "", {fault::kAppStoppedRefusesCalls}, 0xC0007, {{"OE0127", PASSED}, {"OE0704", FAILED}}},
