@@ -74,7 +74,9 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
         // The factory is found through the names componentNamingContexts gives: a lookup the
         // radio refused is that attribute's answer, not the process ids'. A handle the station
         // could not ready is no answer of the radio's.
-        if (found != 0 && found != Codes::kPwResourceFactoryNotInitialized)
+        if (found == Codes::kComponentNotFound)
+          notNamed(pw::kResourceFactoryId, lookup, results);
+        else if (found != 0 && found != Codes::kPwResourceFactoryNotInitialized)
           readRefused("OE0123", found, lookup, results);
         keep(found != 0 ? found
                         : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, read,
@@ -96,6 +98,16 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
   }
 
  private:
+  // The component whose process id is listed has no entry of its own in the naming contexts it
+  // is found through, though the SAD names it: the naming contexts fail (secondary).
+  static void notNamed(const char* componentId, const CommunicationWatch& lookup,
+                       CResultsString& results) {
+    results << CLogMsg::ERR << "The Application's componentNamingContexts do not list its "
+            << "component " << componentId << ".\n";
+    CallJudgement::report(results, "OE0123", CallJudgement::Verdict::Failed.restsOn(lookup),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
+
   // A read the ids are compared with, refused: its own requirement fails (secondary) and the ids
   // stay unjudged; silence judges nothing.
   static void readRefused(const char* requirement, uint32_t code, const CommunicationWatch& watch,

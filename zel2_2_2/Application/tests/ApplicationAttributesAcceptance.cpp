@@ -87,6 +87,11 @@ const std::vector<AcceptanceRow> kRows = {
                {"CosNaming::NamingContextExt resolve 2 raise TRANSIENT COMPLETED_NO"}),
     {"ProcessIdsCompliant", kProcessIds, ""},
     {"ProcessIdsWrong", kProcessIds, "", {fault::kAppProcessIdsOffByOne}, 0xC0015, {{"OE0124", FAILED}}},
+    // The naming contexts the ResourceFactory is found through leave it out: its process id
+    // cannot be compared, and the naming contexts are charged.
+    withSecondary(underRules({"ProcessIdsFactoryNotNamed", kProcessIds, "", {}, 0xC0039, {{"OE0124", UNTESTED}}},
+                             {"answer CF::Application _get_componentNamingContexts 1 value drop-entry"}),
+                  {{"OE0123", FAILED}}),
     // Every component with its process id, one of them twice.
     warningOnce(underRules({"ProcessIdsListedTwice", kProcessIds, "", {}, 0xC0015, {{"OE0124", FAILED}}},
                            {"answer CF::Application _get_componentProcessIds 1 value repeat-entry"}),
