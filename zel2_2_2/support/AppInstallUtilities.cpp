@@ -93,12 +93,14 @@ uint32_t mountListed(FileManagerInterface& fileManager, CF::FileSystem_ptr mount
 void judgeUnmounted(FileManagerInterface& fileManager, CF::FileSystem_ptr mounted,
                     const CommunicationWatch& unmount, CResultsString& results) {
   CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch read;
   if (fileManager.getMounts(mounts.out(), results) != 0) {
     results << CLogMsg::WRN << "The mount table could not be read after the unmount of "
             << AppInstallUtilities::kMountPoint << " (getMounts): the unmount is taken as made.\n";
     secondary(results, "OE0578", 0, unmount);
     return;
   }
+  judgeUniqueMountPoints(mounts.in(), read, results);
   const bool stillListed =
       FileManagerInterface::lists(mounts.in(), AppInstallUtilities::kMountPoint, mounted);
   if (stillListed)
