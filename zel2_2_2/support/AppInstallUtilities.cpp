@@ -87,11 +87,14 @@ uint32_t mountListed(FileManagerInterface& fileManager, CF::FileSystem_ptr mount
   return FileManagerStatusTable::kMountNotVerified;
 }
 
-// An unmount of the station's own mount that returned is judged by the mount table read after
-// it: an unmount answered but not carried out leaves the station's file system listed there.
-// Mounts that cannot be read leave the unmount judged by its return, after a warning.
+// An unmount of the station's own mount that returned is held to the mount table read after it:
+// an unmount answered but not carried out leaves the station's file system listed there. The
+// table, whose other entries the station cannot judge, can fail the unmount but never pass it:
+// the unmount passes on its own return. Mounts that cannot be read leave the unmount judged by
+// its return, after a warning.
 void judgeUnmounted(FileManagerInterface& fileManager, CF::FileSystem_ptr mounted,
                     const CommunicationWatch& unmount, CResultsString& results) {
+  const VerdictBasis returned = unmount.calls();
   CF::FileManager::MountSequence_var mounts;
   const CommunicationWatch read;
   if (fileManager.getMounts(mounts.out(), results) != 0) {
@@ -106,7 +109,9 @@ void judgeUnmounted(FileManagerInterface& fileManager, CF::FileSystem_ptr mounte
   if (stillListed)
     results << CLogMsg::ERR << "The unmount of " << AppInstallUtilities::kMountPoint
             << " returned, but the FileManager still lists the Kivo FileSystem there.\n";
-  CallJudgement::report(results, "OE0578", CallJudgement::verdictOf(!stillListed).restsOn(unmount),
+  CallJudgement::report(results, "OE0578",
+                        stillListed ? CallJudgement::Verdict::Failed.restsOn(unmount)
+                                    : CallJudgement::Verdict::Passed.restsOn(returned),
                         CLogMsg::SECONDARY_REQUIREMENT);
 }
 
@@ -194,10 +199,12 @@ uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
       if (status == 0) status = mountListed(fileManager, reference.in(), results);
     } else {
       CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+      // The table, whose other entries the station cannot judge, can fail the mount but never
+      // pass it: the mount passes on its own return.
       if (status == 0) {
         status = mountListed(fileManager, reference.in(), results);
-        if (status == 0 || status == FileManagerStatusTable::kMountNotVerified)
-          verdict = CallJudgement::verdictOf(status == 0).restsOn(watch);
+        if (status == FileManagerStatusTable::kMountNotVerified)
+          verdict = CallJudgement::Verdict::Failed.restsOn(watch);
         else
           status = 0;
       }
