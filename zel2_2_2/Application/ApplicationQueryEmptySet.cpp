@@ -32,7 +32,13 @@ class ApplicationQueryEmptySet : public ApplicationBase {
   // domain's FileManager serves the profiles): the comparison then learnt nothing.
   void report(CResultsString& results, bool passed) {
     if (!passed && watch_->unanswered()) return;
-    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(passed).restsOn(*judged_));
+    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(passed).restsOn(judged()));
+  }
+
+  // The query and the reads of the profiles; the mount of the station's file system they are read
+  // through is judged on its own.
+  VerdictBasis judged() const {
+    return judged_->calls().without("_get_fileMgr").without("mount").without("getMounts");
   }
 
   uint32_t applicationQueryEmptySet(CResultsString& results) {
@@ -210,7 +216,7 @@ class ApplicationQueryEmptySet : public ApplicationBase {
           missing.push_back(id);
       }
       const uint32_t code = application.verifyPrfPropertiesInQuery(missing, file, "OE0127",
-                                                                   results, judged_->calls());
+                                                                   results, judged());
       if (result == 0) result = code;
     }
     results << CLogMsg::INF << "Verify that all queried properties have been located in XML "
@@ -227,7 +233,7 @@ class ApplicationQueryEmptySet : public ApplicationBase {
       undefined.push_back(id);
     }
     const uint32_t code =
-        application.verifyQueriedPropertiesInPrf(undefined, "OE0127", results, judged_->calls());
+        application.verifyQueriedPropertiesInPrf(undefined, "OE0127", results, judged());
     if (result == 0) result = code;
     return result != 0 ? result : answeredOnce(results);
   }
