@@ -1,5 +1,6 @@
 // The application's componentImplementations pair the assembly controller and the ResourceFactory,
 // and the Resource when it is listed, with the implementations their SPDs give.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,19 @@ class ApplicationComponentImplementationsAttribute : public ApplicationBase {
     // The entries that name no component of the SAD, for the line that says what was listed in
     // place of a missing one.
     std::vector<std::string> unknown;
+    std::set<std::string> listed;
     for (CORBA::ULong i = 0; i < implementations.length(); ++i) {
       results << CLogMsg::DBG << "componentElement[" << i << "]\n";
       const std::string componentId = implementations[i].componentId.in();
       const std::string elementId = implementations[i].elementId.in();
+      // One component runs one implementation: a second entry for it pairs it once too often.
+      if (!listed.insert(componentId).second) {
+        results << CLogMsg::ERR << "componentImplementations lists " << componentId
+                << " more than once.\n";
+        report(results, false, read);
+        result = Codes::kImplementationWrong;
+        continue;
+      }
       bool known = false;
       for (const auto& component : components) {
         if (componentId != component.id) continue;

@@ -1,5 +1,8 @@
 // The application's componentProcessIds give the assembly controller and the ResourceFactory the
 // process ids that the components themselves report.
+#include <set>
+#include <string>
+
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
 #include "support/PseudoWaveform.h"
@@ -45,10 +48,19 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     auto keep = [&result](uint32_t code) {
       if (result == 0) result = code;
     };
+    std::set<std::string> listed;
+    bool repeated = false;
     for (CORBA::ULong i = 0; i < processes->length(); ++i) {
       results << CLogMsg::DBG << "componentElement[" << i << "]\n";
       const std::string componentId = processes[i].componentId.in();
       const CORBA::ULong processId = static_cast<CORBA::ULong>(processes[i].processId);
+      // One component, one process id: a second entry for it names a process of no component.
+      if (!listed.insert(componentId).second) {
+        results << CLogMsg::ERR << "componentProcessIds lists " << componentId
+                << " more than once.\n";
+        repeated = true;
+        continue;
+      }
       if (componentId == pw::kAssemblyControllerId) {
         foundAssemblyController = true;
         results << CLogMsg::DBG << "Found the componentId for the assemblycontroller.\n";
@@ -62,13 +74,16 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
         // The factory is found through the names componentNamingContexts gives: a lookup the
         // radio refused is that attribute's answer, not the process ids'. A handle the station
         // could not ready is no answer of the radio's.
-        if (found != 0 && found != Codes::kPwResourceFactoryNotInitialized)
+        if (found == Codes::kComponentNotFound)
+          notNamed(pw::kResourceFactoryId, lookup, results);
+        else if (found != 0 && found != Codes::kPwResourceFactoryNotInitialized)
           readRefused("OE0123", found, lookup, results);
         keep(found != 0 ? found
                         : checkProcessId(factory, pw::kFactoryProcessIdProperty, processId, read,
                                          results));
       }
     }
+    if (repeated) return fail(results, read);
     if (!foundAssemblyController) {
       results << CLogMsg::ERR << "Failed to find the componentId for the assemblycontroller.\n";
       return fail(results, read);
@@ -83,6 +98,16 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
   }
 
  private:
+  // The component whose process id is listed has no entry of its own in the naming contexts it
+  // is found through, though the SAD names it: the naming contexts fail (secondary).
+  static void notNamed(const char* componentId, const CommunicationWatch& lookup,
+                       CResultsString& results) {
+    results << CLogMsg::ERR << "The Application's componentNamingContexts do not list its "
+            << "component " << componentId << ".\n";
+    CallJudgement::report(results, "OE0123", CallJudgement::Verdict::Failed.restsOn(lookup),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
+
   // A read the ids are compared with, refused: its own requirement fails (secondary) and the ids
   // stay unjudged; silence judges nothing.
   static void readRefused(const char* requirement, uint32_t code, const CommunicationWatch& watch,

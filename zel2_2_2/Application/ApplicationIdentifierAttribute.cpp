@@ -14,6 +14,7 @@
 #include "TestRegistrar.h"
 #include "Utils/RefusedStep.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/RequirementVerdict.h"
 
 namespace {
@@ -145,6 +146,7 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       own.unanswered();
       if (unanswered == 0) unanswered = listed;
     } else {
+      judgeListed(running.in(), listing, results);
       // The application itself is one of those listed. An application listed twice is one
       // application with one identifier: the repeat is the list's fault, judged by its lookups.
       std::size_t sharing = 0;
@@ -177,6 +179,26 @@ class ApplicationIdentifierAttribute : public ApplicationBase {
       return result;
     }
     return unanswered;
+  }
+
+  // The list the identifiers are compared through is the list's to answer for: an entry amiss, or
+  // no entry for the application this test reads, which runs, leaves a comparison unmade.
+  void judgeListed(const CF::DomainManager::ApplicationSequence& running,
+                   const CommunicationWatch& listing, CResultsString& results) {
+    const std::string list = "DomainManager's applications";
+    bool amiss = ListedEntries::amiss(running, list, results) != 0;
+    const CF::Application_var own = application.getApplication();
+    bool listed = false;
+    for (CORBA::ULong i = 0; i < running.length() && !listed; ++i)
+      listed = !CORBA::is_nil(running[i]) && running[i]->_is_equivalent(own.in());
+    if (!listed) {
+      results << CLogMsg::ERR << "The " << list << " (" << running.length()
+              << " listed) leave out the PseudoWaveform Application whose identifier was read.\n";
+      amiss = true;
+    }
+    if (amiss)
+      CallJudgement::report(results, "OE0206", CallJudgement::Verdict::Failed.restsOn(listing),
+                            CLogMsg::SECONDARY_REQUIREMENT);
   }
 };
 

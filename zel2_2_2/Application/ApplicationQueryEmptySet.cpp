@@ -32,7 +32,13 @@ class ApplicationQueryEmptySet : public ApplicationBase {
   // domain's FileManager serves the profiles): the comparison then learnt nothing.
   void report(CResultsString& results, bool passed) {
     if (!passed && watch_->unanswered()) return;
-    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(passed).restsOn(*judged_));
+    CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(passed).restsOn(judged()));
+  }
+
+  // The query and the reads of the profiles; the mount of the station's file system they are read
+  // through is judged on its own.
+  VerdictBasis judged() const {
+    return judged_->calls().without("_get_fileMgr").without("mount").without("getMounts");
   }
 
   uint32_t applicationQueryEmptySet(CResultsString& results) {
@@ -209,8 +215,8 @@ class ApplicationQueryEmptySet : public ApplicationBase {
         if (!queried.count(id) && id.find("RESOURCEFACTORY") == std::string::npos)
           missing.push_back(id);
       }
-      const uint32_t code =
-          application.verifyPrfPropertiesInQuery(missing, file, "OE0127", results);
+      const uint32_t code = application.verifyPrfPropertiesInQuery(missing, file, "OE0127",
+                                                                   results, judged());
       if (result == 0) result = code;
     }
     results << CLogMsg::INF << "Verify that all queried properties have been located in XML "
@@ -226,8 +232,23 @@ class ApplicationQueryEmptySet : public ApplicationBase {
       }
       undefined.push_back(id);
     }
-    const uint32_t code = application.verifyQueriedPropertiesInPrf(undefined, "OE0127", results);
-    return result != 0 ? result : code;
+    const uint32_t code =
+        application.verifyQueriedPropertiesInPrf(undefined, "OE0127", results, judged());
+    if (result == 0) result = code;
+    return result != 0 ? result : answeredOnce(results);
+  }
+
+  // One property is one entry of the answer: an id answered twice leaves its value in doubt.
+  uint32_t answeredOnce(CResultsString& results) {
+    std::set<std::string> seen;
+    std::set<std::string> repeated;
+    for (const std::string& id : queriedIds_)
+      if (!seen.insert(id).second && repeated.insert(id).second)
+        results << CLogMsg::ERR << "The query() answer lists the property " << id
+                << " more than once.\n";
+    if (repeated.empty()) return 0;
+    report(results, false);
+    return Codes::kQueryAllRepeats;
   }
 
   std::vector<std::string> queriedIds_;

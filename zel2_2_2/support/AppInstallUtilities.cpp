@@ -32,13 +32,19 @@ void secondary(CResultsString& results, const char* requirement, uint32_t status
                         CLogMsg::SECONDARY_REQUIREMENT);
 }
 
-// The domain's FileManager, its read reported as OE0210.
+// The domain's FileManager, its read reported as OE0210: a domain that answers with no
+// FileManager has not provided one.
 uint32_t domainFileManager(DomainManagerInterface& domainManager, FileManagerInterface& fileManager,
                            CResultsString& results) {
   CF::FileManager_var reference;
   const CommunicationWatch readWatch;
   const uint32_t status = domainManager.fileMgr(reference, results);
-  CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(status, readWatch, results),
+  const bool provided = status == 0 && !CORBA::is_nil(reference.in());
+  if (status == 0 && !provided)
+    results << CLogMsg::ERR << "The DomainManager's fileMgr attribute is a nil FileManager.\n";
+  CallJudgement::report(results, "OE0210",
+                        status == 0 ? CallJudgement::valueVerdict(status, readWatch, provided)
+                                    : CallJudgement::returnVerdict(status, readWatch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   if (status != 0) return status;
   // The read returned: a nil answer fails the domain's FileManager, as the fileMgr test judges it.
@@ -85,6 +91,34 @@ uint32_t mountListed(FileManagerInterface& fileManager, CF::FileSystem_ptr mount
   results << CLogMsg::ERR << "The mount returned, but the FileManager lists no mount of the Kivo "
           << "FileSystem at " << AppInstallUtilities::kMountPoint << ".\n";
   return FileManagerStatusTable::kMountNotVerified;
+}
+
+// An unmount of the station's own mount that returned is held to the mount table read after it:
+// an unmount answered but not carried out leaves the station's file system listed there. The
+// table, whose other entries the station cannot judge, can fail the unmount but never pass it:
+// the unmount passes on its own return. Mounts that cannot be read leave the unmount judged by
+// its return, after a warning.
+void judgeUnmounted(FileManagerInterface& fileManager, CF::FileSystem_ptr mounted,
+                    const CommunicationWatch& unmount, CResultsString& results) {
+  const VerdictBasis returned = unmount.calls();
+  CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch read;
+  if (fileManager.getMounts(mounts.out(), results) != 0) {
+    results << CLogMsg::WRN << "The mount table could not be read after the unmount of "
+            << AppInstallUtilities::kMountPoint << " (getMounts): the unmount is taken as made.\n";
+    secondary(results, "OE0578", 0, unmount);
+    return;
+  }
+  judgeUniqueMountPoints(mounts.in(), read, results);
+  const bool stillListed =
+      FileManagerInterface::lists(mounts.in(), AppInstallUtilities::kMountPoint, mounted);
+  if (stillListed)
+    results << CLogMsg::ERR << "The unmount of " << AppInstallUtilities::kMountPoint
+            << " returned, but the FileManager still lists the Kivo FileSystem there.\n";
+  CallJudgement::report(results, "OE0578",
+                        stillListed ? CallJudgement::Verdict::Failed.restsOn(unmount)
+                                    : CallJudgement::Verdict::Passed.restsOn(returned),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }
 
 bool contains(const std::string& text, const char* part) {
@@ -171,10 +205,12 @@ uint32_t AppInstallUtilities::createKivoFileSystem(bool mount,
       if (status == 0) status = mountListed(fileManager, reference.in(), results);
     } else {
       CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+      // The table, whose other entries the station cannot judge, can fail the mount but never
+      // pass it: the mount passes on its own return.
       if (status == 0) {
         status = mountListed(fileManager, reference.in(), results);
-        if (status == 0 || status == FileManagerStatusTable::kMountNotVerified)
-          verdict = CallJudgement::verdictOf(status == 0).restsOn(watch);
+        if (status == FileManagerStatusTable::kMountNotVerified)
+          verdict = CallJudgement::Verdict::Failed.restsOn(watch);
         else
           status = 0;
       }
@@ -214,7 +250,13 @@ uint32_t AppInstallUtilities::cleanupKivoFileSystem(bool unmount,
       const bool gone = status == FileManagerStatusTable::kNonExistentMount &&
                         (!mountTaken_ || MountLook::goneAtUnmount(fileManager, kMountPoint,
                                                                   listed, "OE0578", results));
-      if (!gone) secondary(results, "OE0578", status, watch);
+      if (status == 0 && mountTaken_) {
+        const CF::FileSystem_var mine =
+            servant ? servant.reference<CF::FileSystem>() : CF::FileSystem::_nil();
+        judgeUnmounted(fileManager, mine.in(), watch, results);
+      } else if (!gone) {
+        secondary(results, "OE0578", status, watch);
+      }
       mountTaken_ = false;
     }
     // The callers go on whatever this returns: what stays on the radio is said here. A radio

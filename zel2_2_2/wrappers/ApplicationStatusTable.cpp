@@ -135,6 +135,8 @@ constexpr StatusRow kRows[] = {
      "ExecutableDevice registered in the domain."},
     {ApplicationStatusTable::kIdentifierNotAnnounced,
      "The Application's identifier is not the one the domain announced when it was created."},
+    {ApplicationStatusTable::kQueryAllRepeats,
+     "Application query on an empty set returned a property more than once."},
 };
 
 }  // namespace

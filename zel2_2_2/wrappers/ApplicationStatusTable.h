@@ -64,6 +64,7 @@ class ApplicationStatusTable {
   static constexpr uint32_t kProfileNotOwn = 0xC004E;
   static constexpr uint32_t kDeviceNotExecutable = 0xC004F;
   static constexpr uint32_t kIdentifierNotAnnounced = 0xC0050;
+  static constexpr uint32_t kQueryAllRepeats = 0xC0051;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -72,6 +72,10 @@ const std::vector<AcceptanceRow> kRows = {
     showingNone(warningOnce({"ImplementationsWrong", kImplementations, "", {fault::kAppImplementationIdsWrong}, 0xC0017, {{"OE0126", FAILED}}},
                             {"pairs DCE:12345678-1001-1000-8000-00A0C9E780D8 with"}),
                 {"Failed to find the componentId"}),
+    // Every component paired with its implementation, one of them twice.
+    warningOnce(underRules({"ImplementationsListedTwice", kImplementations, "", {}, 0xC0017, {{"OE0126", FAILED}}},
+                           {"answer CF::Application _get_componentImplementations 1 value repeat-entry"}),
+                {"more than once"}),
     {"NamingContextsCompliant", kNamingContexts, ""},
     {"NamingContextsEmpty", kNamingContexts, "", {fault::kAppNamingContextsEmpty}, 0xC0014, {{"OE0123", FAILED}}},
     {"NamingContextsOutsideDomain", kNamingContexts, "", {fault::kAppNamingContextsOutsideDomain}, 0xC0014, {{"OE0123", FAILED}}},
@@ -83,9 +87,24 @@ const std::vector<AcceptanceRow> kRows = {
                {"CosNaming::NamingContextExt resolve 2 raise TRANSIENT COMPLETED_NO"}),
     {"ProcessIdsCompliant", kProcessIds, ""},
     {"ProcessIdsWrong", kProcessIds, "", {fault::kAppProcessIdsOffByOne}, 0xC0015, {{"OE0124", FAILED}}},
+    // The naming contexts the ResourceFactory is found through leave it out: its process id
+    // cannot be compared, and the naming contexts are charged.
+    withSecondary(underRules({"ProcessIdsFactoryNotNamed", kProcessIds, "", {}, 0xC0039, {{"OE0124", UNTESTED}}},
+                             {"answer CF::Application _get_componentNamingContexts 1 value drop-entry"}),
+                  {{"OE0123", FAILED}}),
+    // Every component with its process id, one of them twice.
+    warningOnce(underRules({"ProcessIdsListedTwice", kProcessIds, "", {}, 0xC0015, {{"OE0124", FAILED}}},
+                           {"answer CF::Application _get_componentProcessIds 1 value repeat-entry"}),
+                {"more than once"}),
     {"IdentifierCompliant", kIdentifier, ""},
     // One application listed twice is one identifier: the list's repeat is the list's fault.
     givingSecondary({"IdentifierOneApplicationListedTwice", kIdentifier, "", {fault::kDmApplicationsListedTwice}, 0, {{"OE0101", PASSED}}},
+                    {{"OE0206", FAILED}}),
+    // The list the identifiers are compared through leaves out the application read: the list is
+    // charged, and the identifier judged on what could be compared.
+    givingSecondary(warningOnce(underRules({"IdentifierListLeavesItOut", kIdentifier, "", {}, 0, {{"OE0101", PASSED}}},
+                                           {"answer CF::DomainManager _get_applications 2 value drop-entry"}),
+                                {"leave out the PseudoWaveform Application whose identifier was read"}),
                     {{"OE0206", FAILED}}),
     {"IdentifierRaises", kIdentifier, "", {fault::kAppIdentifierRaises}, 0xC0040, {{"OE0101", FAILED}}},
     // One identifier for the factory and every instance it makes identifies no instance.
@@ -133,6 +152,10 @@ const std::vector<AcceptanceRow> kRows = {
     {"ConfigureQueryDoubleAsFloat", kConfigureQuery, "", {fault::kPwDoubleAnsweredAsFloat}, 0x9000B, {{"OE0127", FAILED}}},
     {"QueryEmptySetCompliant", kQueryEmptySet, ""},
     {"QueryEmptySetOmitsOne", kQueryEmptySet, "", {fault::kPwQueryAllOmitsOne}, 0xB0028, {{"OE0127", FAILED}}},
+    // Every property answered, one of them twice: the answer is judged by its entries.
+    warningOnce(underRules({"QueryEmptySetRepeatsOne", kQueryEmptySet, "", {}, 0xC0051, {{"OE0127", FAILED}}},
+                           {"answer CF::Application query 1 value repeat-entry"}),
+                {"more than once"}),
     {"GetPortCompliant", kGetPort, ""},
     {"GetPortInternalPortServed", kGetPort, "", {fault::kAppInternalPortServed}, 0x10011, {{"OE0150", FAILED}}},
     // A nil port is judged even when the counters do not show the controller asked.

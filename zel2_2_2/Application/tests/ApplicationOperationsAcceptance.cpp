@@ -90,6 +90,15 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0128", PASSED}, {"OE0105", PASSED}, {"OE0099", FAILED}}},
     {"StartErrorSwallowed", kStartError, "", {fault::kAppStartErrorSwallowed}, 0x1F0008,
      {{"OE0128", FAILED}, {"OE0105", FAILED}, {"OE0099", UNTESTED}}},
+    // A configure of the controller's mode answered but not carried out: the start that follows
+    // would be judged in the normal mode, so the configure fails and start is not judged.
+    underRules(withSecondary({"StartErrorModeNotTaken", kStartError, "", {}, 0xC0037, all(pairedWith(kPairs, kStartError), UNTESTED)},
+                             {{"OE0091", FAILED}}),
+               {"answer CF::Application configure 1 not-carried-out"}),
+    // The mode read back answered twice: the read fails, and the mode is not known to be taken.
+    underRules(givingSecondary({"StartErrorModeReadTwice", kStartError, "", {}, 0xC0037, all(pairedWith(kPairs, kStartError), UNTESTED)},
+                               {{"OE0091", PASSED}, {"OE0096", FAILED}}),
+               {"answer CF::Application query 3 value repeat-entry"}),
     {"StopCompliant", kStop, ""},
     {"StopNotForwarded", kStop, "", {fault::kAppStopNotForwarded}, 0xC003A, {{"OE0127", FAILED}, {"OE0704", PASSED}}},
     {"StopThenRefuses", kStop, "", {fault::kAppStoppedRefusesCalls}, 0xC0007, {{"OE0127", PASSED}, {"OE0704", FAILED}}},

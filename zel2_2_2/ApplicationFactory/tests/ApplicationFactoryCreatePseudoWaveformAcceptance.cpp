@@ -98,6 +98,16 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(withSecondary({"CreateMountNotMade", kCreate, kWithLog, {}, 0x2001D, all(paired(), UNTESTED)},
                              {{"OE0573", FAILED}, {"OE0259", UNTESTED}}),
                {"answer CF::FileManager mount 1 not-carried-out"}),
+    // A domain whose fileMgr is nil has provided no FileManager to mount the station's file
+    // system on: the read fails, and nothing the mount was for is judged.
+    underRules(withSecondary({"CreateFileManagerNil", kCreate, kWithLog, {}, 0x20004, all(paired(), UNTESTED)},
+                             {{"OE0210", FAILED}}),
+               {"answer CF::DomainManager _get_fileMgr 1 value nil"}),
+    // An unmount of the station's file system that returned and left it mounted fails the unmount.
+    underRules(keeping(withSecondary({"CreateUnmountNotMade", kCreate, kWithLog, {}, 0, allBut(paired(), {})},
+                                     {{"OE0578", FAILED}}),
+                       {"application=", "mount="}),
+               {"answer CF::FileManager unmount 1 not-carried-out"}),
     // The FileManager drops the station's mount right after listing it: the installation that
     // could not read through it and the unmount that finds nothing there judge nothing.
     withSecondary({"CreateMountDroppedOnceListed", kCreate, kWithLog, {fault::kManagerDropsLatestMountOnceListed}, 0x40005, all(paired(), UNTESTED)},

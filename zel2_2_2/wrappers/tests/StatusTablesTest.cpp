@@ -60,7 +60,7 @@ const Family kFamilies[] = {
     {"DeviceManager", DeviceManagerStatusTable::family, 98, 0x50002, 0x50069},
     {"EventService", EventServiceStatusTable::family, 27, 0x1E0000, 0x1E001A},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
-    {"Application", ApplicationStatusTable::family, 70, 0xC0000, 0xC0050},
+    {"Application", ApplicationStatusTable::family, 71, 0xC0000, 0xC0051},
     {"ApplicationFactory", ApplicationFactoryStatusTable::family, 33, 0x70000, 0x7003E},
     {"PseudoMode", PseudoModeStatusTable::family, 15, 0x1F0001, 0x1F0010},
     {"UserParam", UserParamStatusTable::family, 7, 0x80000000, 0x80000406},
