@@ -303,6 +303,12 @@ class FileSystemQuery : public FileSystemBase {
       read = readable;
       space = value;
     }
+    if (properties.length() != 1) {
+      results << CLogMsg::ERR << "A single FileSystem property was queried for, but "
+              << properties.length() << " properties were returned.\n"
+              << "Unable to check that the available space decreased.\n";
+      return failed(results);
+    }
     if (found && read) return 0;
     if (!found)
       results << CLogMsg::ERR << "The requested " << CF::FileSystem::AVAILABLE_SPACE

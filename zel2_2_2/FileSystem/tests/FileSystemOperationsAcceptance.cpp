@@ -204,6 +204,9 @@ std::vector<AcceptanceRow> rows() {
     // The working directory's mkdir answers without making it: mkdir fails, not the create in it.
     givingSecondary(underRules({"QueryMkdirNotCarriedOut", kQuery, kQueryOnData, {}, 0x11002C, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
                                {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
+    // A reading of the available space answers a property more than the one asked: query fails.
+    underRules({"QueryReadingAddsProperty", kQuery, kQueryOnData, {}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}},
+               {"answer CF::FileSystem query 4 value add-other-entry"}),
     // The close after the readings around a write left unanswered: what they showed stands.
     underRules({"QueryCloseAfterReadingsUnanswered", kQuery, kQueryOnData, {}, 0x120016, all({"OE0567", "OE0568"}, PASSED)},
                {"CF::File close 3 raise COMM_FAILURE COMPLETED_NO"}),
