@@ -35,11 +35,9 @@ class ApplicationQueryEmptySet : public ApplicationBase {
     CallJudgement::report(results, "OE0127", CallJudgement::verdictOf(passed).restsOn(judged()));
   }
 
-  // The query and the reads of the profiles; the mount of the station's file system they are read
-  // through is judged on its own.
-  VerdictBasis judged() const {
-    return judged_->calls().without("_get_fileMgr").without("mount").without("getMounts");
-  }
+  // The query and the reads of the profiles; the mount of the station's file system is judged on
+  // its own.
+  VerdictBasis judged() const { return judged_->calls().without("mount").without("getMounts"); }
 
   uint32_t applicationQueryEmptySet(CResultsString& results) {
     if (const uint32_t code = findPseudoWaveform(application, results)) return code;
