@@ -100,11 +100,15 @@ bool FileSystemBase::wentAndCameBack(FileManagerInterface& fileManager,
 void FileSystemBase::cameBackWarning(const std::string& name, const std::string& held,
                                      FileUtility::Miss miss, const std::string& mountPoint,
                                      CResultsString& results) {
-  // What the FileManager did first and then, by what it was asked (FileUtility::Miss's order).
-  static const char* const kWords[][2] = {
-      {"missed", "found it"},         {"missed", "found it"},   {"refused to create", "created it"},
-      {"refused to make", "made it"}, {"refused to remove", "removed it"},
-      {"refused to open", "opened it"}, {"refused to copy", "copied it"}};
+  // What the FileManager did first and then, by what it was asked (FileUtility::Miss's order). The
+  // line names the call: a single wrong answer of it reads the same as the mount's going.
+  static const char* const kWords[][2] = {{"answered exists() false for", "found it"},
+                                          {"answered exists() false for", "found it"},
+                                          {"refused to create", "created it"},
+                                          {"refused mkdir() of", "made it"},
+                                          {"refused to remove", "removed it"},
+                                          {"refused to open", "opened it"},
+                                          {"refused to copy", "copied it"}};
   static_assert(std::size(kWords) == static_cast<std::size_t>(FileUtility::Miss::copyRefused) + 1,
                 "a pair of words for every miss");
   const char* const* words = kWords[static_cast<int>(miss)];

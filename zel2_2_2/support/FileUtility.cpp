@@ -325,6 +325,14 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
                            },
                            status, results);
   }
+  if (report && CORBA::is_nil(fileReference.in())) {
+    // A create that hands back no File did not do what it is for, whatever it made; the file it
+    // may have made is the caller's to remove by its name.
+    results << CLogMsg::ERR << "create() of " << fileName << " returned a nil File.\n";
+    reportOfRadio(results, "OE0547", CallJudgement::Verdict::Failed.restsOn(watch), watch);
+    fileFlag = true;
+    return Codes::kCreateReturnedNoFile;
+  }
   if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0547", 0, watch, results);
   results << CLogMsg::INF << "\n\nKivo successfully created a file called = \n"
           << fileName << " \n\n";

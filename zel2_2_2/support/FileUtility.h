@@ -94,7 +94,8 @@ class FileUtility {
   uint32_t makeDirectory(FileSystemInterface& fileSystem, const std::string& directoryName,
                          bool& directoryFlag, CResultsString& results, bool report);
   // Sets the file and open flags once the radio made the file, also when the File it answered
-  // cannot be used; the new File stays in fileReference. A create that did not return normally
+  // cannot be used; the new File stays in fileReference. A nil File is kCreateReturnedNoFile;
+  // with report it fails create (OE0547) and sets the file flag alone. A create that did not return normally
   // may have made the file all the same: it is removed as removeIfMade removes it.
   uint32_t createFile(FileSystemInterface& fileSystem, FileInterface& file,
                       const std::string& fileName, CF::File_var& fileReference, bool& fileFlag,

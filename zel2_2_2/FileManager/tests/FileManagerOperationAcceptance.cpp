@@ -173,6 +173,17 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0547", FAILED}, {"OE0548", FAILED}, {"OE0532", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A create refused with an exception after it made the file: create fails, no File or remove is
     // judged, and the file goes with the working directory.
+    // The mount-name check's create answered a nil File: create fails, with a line that says so,
+    // and the check has no file to look for.
+    warningOnce(givingSecondary(underRules({"CreateRemoveMountNameCreateNil", kCreateRemove, kDomain, {}, 0x110017, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0583", UNTESTED}})},
+                                           {"answer CF::FileManager create 6 value nil"}),
+                                {{"OE0547", FAILED}}),
+                {"returned a nil File"}),
+    // The look after the first mkdir answered false, the next look true: as a mount that went and
+    // came back, the mount is passed over, and the line names the exists() that missed.
+    warningOnce(underRules({"CreateRemoveDirectoryLookNegated", kCreateRemove, kDomain, {}, 0, allPaired(kPairs, kCreateRemove, PASSED)},
+                           {"answer CF::FileManager exists 2 value negated"}),
+                {"answered exists() false for"}),
     showingNone(underRules({"CreateRemoveCreateRaisedAfterCreating", kCreateRemove, kDomain, {}, 0x110016,
                             {{"OE0582", FAILED}, {"OE0547", FAILED}, {"OE0548", PASSED}, {"OE0532", UNTESTED}, {"OE0583", UNTESTED}}},
                            {"CF::FileManager create first raise NO_PERMISSION COMPLETED_YES"}),
