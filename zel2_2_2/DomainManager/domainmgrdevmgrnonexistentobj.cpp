@@ -304,6 +304,9 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     const CommunicationWatch registeringSecond;
     const uint32_t secondRegistration = domainManager.registerDeviceManager(
         CF::DeviceManager::_duplicate(secondReference), results);
+    // The registration's own calls, taken before the log is searched: the list's verdict rests on
+    // none of the search's, and the record's on those the search judged.
+    const VerdictBasis registeredSecond = registeringSecond.calls();
     if (secondRegistration == 0) {
       results << CLogMsg::INF
               << "Kivo successfully registered a 2nd Instance of a Kivo Device Manager #2.\n";
@@ -334,7 +337,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
     const CommunicationWatch listing;
     status = listedOfOurs({firstReference.in(), secondReference.in()}, sameId, results);
     // The second registration, and the list that shows what it did.
-    VerdictBasis listed = registeringSecond.calls();
+    VerdictBasis listed = registeredSecond;
     listed.add(listing.calls());
     if (status != 0) {
       // A list that could not be read shows nothing of what was added.
@@ -361,7 +364,7 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
               << "Due to the absence of a LOG capability, Kivo is unable to validate OE0714.\n";
     } else if (marked) {
       const uint32_t kept =
-          reportLogSearch(results, "OE0714", logged, registeringSecond.calls());
+          reportLogSearch(results, "OE0714", logged, registeredSecond);
       logStatus.push(kept);
       if (kept == 0) {
         results << CLogMsg::INF
