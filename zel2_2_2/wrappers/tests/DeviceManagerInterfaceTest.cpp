@@ -306,8 +306,8 @@ TEST_F(DeviceManagerInterfaceTest, FindServiceTakesTheLastServiceOfTheName) {
   CORBA::Object_var second = two.reference();
   EXPECT_TRUE(service->_is_equivalent(second.in()));
   MessageCapture::Messages messages = capture.take();
-  EXPECT_EQ(messages.verdicts,
-            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "OE0472", CLogMsg::PASSED}}));
+  // The list is only looked through: the station knows no services it must hold to pass it.
+  EXPECT_TRUE(messages.verdicts.empty());
   EXPECT_EQ(
       textsAt(messages.lines, CLogMsg::DBG),
       (Strings{"Searching for the service name: Log",
