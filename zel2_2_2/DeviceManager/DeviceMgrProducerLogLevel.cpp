@@ -62,17 +62,19 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     CosLwLog::RecordId nextRecord = 0;
     if (0 == status) status.push(findNextLogRecord(nextRecord, results));
     if (0 == status) checkAlarmLogged(nextRecord, status, results);
+    VerdictBasis disabledBy;
     if (0 == status) {
       results << CLogMsg::INF << "Disable the FAILURE_ALARM for the DeviceManager.\n";
       const CommunicationWatch disabling;
       status.push(deviceManager.removeProducerLogLevel(kFailureAlarm, results));
       levelsHonoured.restsOn(disabling);
+      disabledBy = disabling.calls();
     }
     if (0 == status) {
       disabled = true;
       status.push(findNextLogRecord(nextRecord, results));
     }
-    if (0 == status) checkAlarmSilent(nextRecord, status, levelsHonoured, results);
+    if (0 == status) checkAlarmSilent(nextRecord, disabledBy, status, levelsHonoured, results);
     if (disabled) {
       results << CLogMsg::INF << "Reenable the FAILURE_ALARM for the DeviceManager.\n";
       const CommunicationWatch reenabling;
@@ -92,14 +94,24 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
   }
 
   // False when the registerDevice went unanswered, its code then in status: a call that may
-  // never have reached the device manager gives it nothing to log, or to keep from the log.
+  // never have reached the device manager gives it nothing to log, or to keep from the log. False
+  // too when it returned: a nil device registered without a refusal fails the refusal owed, and
+  // leaves the device manager nothing to log.
   bool provoke(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF
             << "Call registerDevice() with a nil CORBA object to force a log to be written.\n";
     const CommunicationWatch watch;
     const uint32_t refusal = deviceManager.registerDevice(CF::Device::_nil(), results);
-    if (!watch.unanswered()) return true;
-    status.push(refusal);
+    if (watch.unanswered()) {
+      status.push(refusal);
+      return false;
+    }
+    if (refusal != 0) return true;
+    results << CLogMsg::ERR << "registerDevice() of a nil Device returned without raising "
+            << "InvalidObjectReference: the DeviceManager refused nothing it could log.\n";
+    CallJudgement::report(results, "OE0488", CallJudgement::Verdict::Failed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    status.push(Codes::kInvalidObjectReferenceNotThrown);
     return false;
   }
 
@@ -125,8 +137,11 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
                             CallJudgement::verdictOf(code == 0).restsOn(judgedCalls(logged)));
   }
 
-  void checkAlarmSilent(CosLwLog::RecordId nextRecord, TestStatus& status,
-                        RequirementVerdict& levelsHonoured, CResultsString& results) {
+  // The records after the level was taken out rest on the calls that took it out too: a record
+  // there shows the level still in force, or not honoured, which nothing here tells apart.
+  void checkAlarmSilent(CosLwLog::RecordId nextRecord, const VerdictBasis& disabledBy,
+                        TestStatus& status, RequirementVerdict& levelsHonoured,
+                        CResultsString& results) {
     const CommunicationWatch silent;
     if (!provoke(status, results)) return;
     results << CLogMsg::INF << "Resetting log wait time to the default period of " << 10
@@ -140,15 +155,17 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
     }
     if (recordFound(code)) {
       status.push(Codes::kLogRecordForDisabledLevel);
-      CallJudgement::report(results, "OE0747-C136",
-                            CallJudgement::Verdict::Failed.restsOn(judgedCalls(silent)));
+      CallJudgement::report(
+          results, "OE0747-C136",
+          CallJudgement::Verdict::Failed.restsOn(disabledBy).restsOn(judgedCalls(silent)));
       levelsHonoured.failed();
       levelsHonoured.restsOn(judgedCalls(silent));
       return;
     }
     results << CLogMsg::INF << "Passed the negative test case." << endl;
-    CallJudgement::report(results, "OE0747-C136",
-                          CallJudgement::Verdict::Passed.restsOn(judgedCalls(silent)));
+    CallJudgement::report(
+        results, "OE0747-C136",
+        CallJudgement::Verdict::Passed.restsOn(disabledBy).restsOn(judgedCalls(silent)));
     ZelUtils::printManualTestNotice("OE0747-C136", results);
   }
 

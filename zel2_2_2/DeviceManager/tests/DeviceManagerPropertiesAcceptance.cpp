@@ -137,6 +137,12 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"LogLevelLabelNeighbour", kLogLevel, withLog(kWithLog), {}, 0, allPaired(kPairs, kLogLevel, PASSED)},
                              {"answer PseudoDeviceMgr::DeviceMgr _get_label 1 value neighbour-string"}),
                   {{"OE0468", UNTESTED}}),
+    // The nil device registered without a refusal once the level is out: the refusal owed fails,
+    // and the silence after it shows nothing of the level.
+    withSecondary(underRules({"LogLevelNilRegisteredWhenSilent", kLogLevel, withLog(kWithLog), {}, 0x5002D,
+                              {{"OE0011", PASSED}, {"OE0012", PASSED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
+                             {"answer PseudoDeviceMgr::DeviceMgr registerDevice 2 not-carried-out"}),
+                  {{"OE0488", FAILED}}),
     // A registerDevice that may never have reached the device manager gives it nothing to log.
     underRules({"LogLevelRegisterUnanswered", kLogLevel, withLog(kWithLog), {}, 0x10007, all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
                {"PseudoDeviceMgr::DeviceMgr registerDevice first raise COMM_FAILURE COMPLETED_NO"}),
