@@ -71,9 +71,9 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
   if (T.top() == 0 && T.push(xml.getSoftwareAssemblyId(kProfile, assemblyId, results)) == 0)
     T.push(xml.getSoftwareAssemblyName(kProfile, assemblyName, results));
   // The factory of the SAD, looked at up to the delay until listed, or while still listed.
+  ApplicationFactoryInterface found;
+  bool byName = false;
   const auto lookForFactory = [&](bool untilListed, CResultsString& r) {
-    ApplicationFactoryInterface found;
-    bool byName = false;
     return lookForInstalledFactory(kProfile, assemblyName, std::chrono::seconds(logServiceDelay),
                                    untilListed, found, byName, r);
   };
@@ -97,6 +97,8 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
       const CommunicationWatch looking;
       const uint32_t listed = T.push(lookForFactory(true, results));
       installed.add(looking.calls());
+      if (listed == 0)
+        confirmInstalledFactory(kProfile, assemblyName, byName, looking.calls(), found, results);
       if (listed == Codes::kApplicationFactoryNotFound)
         results << CLogMsg::ERR << "installApplication of " << kProfile
                 << " returned, but the DomainManager lists no factory of it.\n";

@@ -160,41 +160,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
     return lookForInstalledFactory(profile, assemblyName, std::chrono::seconds(logServiceDelay),
                                    untilListed, found, byName, results);
   };
-  // The factory found by the SAD's profile is the one installed when it answers the SAD's name.
-  // One answering another name is another factory claiming the SAD when a factory of the SAD's
-  // name is listed besides it, which then stands for the installed one; else the installed one
-  // misnamed. look: the calls that found it by its profile.
   const auto confirmNamed = [&](ApplicationFactoryInterface& found, const VerdictBasis& look) {
-    std::string name;
-    const CommunicationWatch reading;
-    const uint32_t read = found.name(name, results);
-    if (read != 0 || name == assemblyName) {
-      CallJudgement::report(results, "OE0153",
-                            read != 0 ? CallJudgement::returnVerdict(read, reading, results)
-                                      : CallJudgement::Verdict::Passed.restsOn(reading),
-                            CLogMsg::SECONDARY_REQUIREMENT);
-      return;
-    }
-    ApplicationFactoryInterface named;
-    bool other = domainManager.findApplicationFactory(assemblyName, named, results) == 0;
-    if (other) {
-      const CF::ApplicationFactory_var ofName = named.getApplicationFactory();
-      const CF::ApplicationFactory_var ofProfile = found.getApplicationFactory();
-      other = !ofName->_is_equivalent(ofProfile.in());
-    }
-    if (!other) {
-      results << CLogMsg::ERR << "The ApplicationFactory installed from " << profile
-              << " answers the name " << name << ", not its SAD's name " << assemblyName << ".\n";
-      CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(reading),
-                            CLogMsg::SECONDARY_REQUIREMENT);
-      return;
-    }
-    results << CLogMsg::ERR << "The ApplicationFactory named " << name
-            << " answers the softwareProfile of " << profile << ", installed as the factory named "
-            << assemblyName << ".\n";
-    CallJudgement::report(results, "OE0154", CallJudgement::Verdict::Failed.restsOn(look),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    found.initializeInterface(named.getApplicationFactory(), results);
+    confirmInstalledFactory(profile, assemblyName, byName, look, found, results);
   };
   // Each requirement is judged from its own step: a failed log search leaves the next one to be
   // made, a failed event check the next one, a factory not found the uninstallation.
@@ -241,13 +208,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       const CommunicationWatch looking;
       const uint32_t found = lookForFactory(factory, true);
       const VerdictBasis lookCalls = looking.calls();
-      if (found == 0 && !byName) confirmNamed(factory, lookCalls);
-      // A profile that is the SAD's own XML is as right as one naming its path, and the station
-      // cannot tell it here from a wrong one: the factory's own test judges it.
-      if (found == 0 && byName)
-        results << CLogMsg::WRN << "The ApplicationFactory named " << assemblyName
-                << " answers a softwareProfile that names no SAD at " << profile
-                << ": it was found by its name.\n";
+      if (found == 0) confirmNamed(factory, lookCalls);
       // A factory list that could not be read shows nothing of the new factory.
       if (found == 0 || found == Codes::kApplicationFactoryNotFound) {
         VerdictBasis listed = installation;

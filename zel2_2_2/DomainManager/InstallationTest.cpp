@@ -76,6 +76,49 @@ uint32_t InstallationTest::lookForInstalledFactory(const std::string& profileFil
   return code;
 }
 
+void InstallationTest::confirmInstalledFactory(const std::string& profileFileName,
+                                               const std::string& assemblyName, bool byName,
+                                               const VerdictBasis& look,
+                                               ApplicationFactoryInterface& found,
+                                               CResultsString& results) {
+  if (byName) {
+    results << CLogMsg::WRN << "The ApplicationFactory named " << assemblyName
+            << " answers a softwareProfile that names no SAD at " << profileFileName
+            << ": it was found by its name.\n";
+    return;
+  }
+  std::string name;
+  const CommunicationWatch reading;
+  const uint32_t read = found.name(name, results);
+  if (read != 0 || name == assemblyName) {
+    CallJudgement::report(results, "OE0153",
+                          read != 0 ? CallJudgement::returnVerdict(read, reading, results)
+                                    : CallJudgement::Verdict::Passed.restsOn(reading),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return;
+  }
+  ApplicationFactoryInterface named;
+  bool other = domainManager.findApplicationFactory(assemblyName, named, results) == 0;
+  if (other) {
+    const CF::ApplicationFactory_var ofName = named.getApplicationFactory();
+    const CF::ApplicationFactory_var ofProfile = found.getApplicationFactory();
+    other = !ofName->_is_equivalent(ofProfile.in());
+  }
+  if (!other) {
+    results << CLogMsg::ERR << "The ApplicationFactory installed from " << profileFileName
+            << " answers the name " << name << ", not its SAD's name " << assemblyName << ".\n";
+    CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(reading),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return;
+  }
+  results << CLogMsg::ERR << "The ApplicationFactory named " << name
+          << " answers the softwareProfile of " << profileFileName
+          << ", installed as the factory named " << assemblyName << ".\n";
+  CallJudgement::report(results, "OE0154", CallJudgement::Verdict::Failed.restsOn(look),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  found.initializeInterface(named.getApplicationFactory(), results);
+}
+
 void InstallationTest::uninstallUnexpectedApplication(const std::string& profileFileName,
                                                       CResultsString& results,
                                                       const std::string& assemblyId) {

@@ -44,6 +44,17 @@ class InstallationTest : public TestDomainManager {
                                    bool untilListed, ApplicationFactoryInterface& found,
                                    bool& byName, CResultsString& results);
 
+  // The factory lookForInstalledFactory found (byName: by its name alone; look: the calls that
+  // found it) confirmed as the one installed from profileFileName. One found by the SAD's profile
+  // is when it answers the SAD's name; one answering another name is another factory claiming the
+  // SAD when a factory of the SAD's name is listed besides it, which then stands for the installed
+  // one in found, else the installed one misnamed. One found by its name is said to answer a
+  // profile that names no SAD at that path: a profile that is the SAD's own XML is as right, and
+  // the factory's own test tells them apart.
+  void confirmInstalledFactory(const std::string& profileFileName, const std::string& assemblyName,
+                               bool byName, const VerdictBasis& look,
+                               ApplicationFactoryInterface& found, CResultsString& results);
+
   // A case's installApplication alone, of the calls its installAfterMark made: the uninstall-first
   // precaution's reads and the log's mark made before it show nothing of the refusal.
   static VerdictBasis installationOf(const VerdictBasis& step);

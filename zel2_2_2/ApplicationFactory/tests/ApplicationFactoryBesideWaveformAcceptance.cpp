@@ -1,5 +1,5 @@
 // The ApplicationFactory tests that install a test application of the station's, and the
-// DomainManager's installation test, run with the radio's ResourceWaveform installed and running,
+// DomainManager's installation tests, run with the radio's ResourceWaveform installed and running,
 // so that the domain lists another factory beside the one the test installs: each passes on the
 // compliant simulated radio, and a factory whose softwareProfile names the other installed SAD (the
 // other's naming the test's) fails only its softwareProfile: the tests find their factory by what
@@ -21,6 +21,7 @@ const char* const kIdentifier = "ApplicationFactory identifier Attribute";
 const char* const kName = "ApplicationFactory name Attribute";
 const char* const kProfile = "ApplicationFactory softwareProfile Attribute";
 const char* const kInstall = "DomainManager installApplication uninstallApplication";
+const char* const kAlready = "DomainManager installApplication ApplicationAlreadyInstalled";
 
 const RequirementPairs kPairs = {
     {kCreate, createPseudoWaveformRequirements()},
@@ -31,6 +32,7 @@ const RequirementPairs kPairs = {
     {kInstall, {"OE0259", "OE0259-C052", "OE0260", "OE0262", "OE0262-C053", "OE0262-C054",
                 "OE0262-C055", "OE0262-C056", "OE0262-C057", "OE0299", "OE0300", "OE0303",
                 "OE0303-C067", "OE0303-C068", "OE0303-C069", "OE0303-C070", "OE0299-C02"}},
+    {kAlready, {"OE0261", "OE0722"}},
 };
 
 // The created PseudoWaveform stays running; the next row wants a radio without it.
@@ -56,6 +58,8 @@ std::vector<AcceptanceRow> rows() {
     // The waveform's factory answers the installed SAD's profile: the installed one is told by its
     // name, and the impostor's softwareProfile charged.
     givingSecondary(passingBut("InstallProfileNamesOtherSad", kPairs, {kInstall, kLogFromDmd}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
+                    {{"OE0154", FAILED}}),
+    givingSecondary(passingBut("AlreadyProfileNamesOtherSad", kPairs, {kAlready, kLogFromDmd}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
                     {{"OE0154", FAILED}}),
     passingBut("CreateErrorProfileNamesOtherSad", kPairs, {kCreateError, kWithLog}, {fault::kFactoryProfileNamesOtherSad}, 0, {}),
   };
