@@ -1072,10 +1072,9 @@ uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results, bool withSize)
   };
   for (int attempt = 0; attempt < 5; ++attempt) {
     if (const uint32_t status = readId(mark.nextId)) return status;
-    if (const uint32_t status = withSize
-                                    ? getNumRecordsAndCurrentSize(mark.count, mark.size, results)
-                                    : countAndSize(*this, mark.count, mark.size, results,
-                                                   ReadOrder::CountOnly))
+    if (const uint32_t status =
+            withSize ? getNumRecordsAndCurrentSize(mark.count, mark.size, results)
+                     : countAndSize(*this, mark.count, mark.size, results, ReadOrder::CountOnly))
       return status;
     CosLwLog::RecordId again = 0;
     if (const uint32_t status = readId(again)) return status;

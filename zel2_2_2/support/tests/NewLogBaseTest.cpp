@@ -43,7 +43,6 @@ TEST(NewLogBaseTest, LogDataIsNumberedAcrossTheProcess) {
   EXPECT_EQ(data, "This is a test message at level SECURITY_ALARM<" + std::to_string(next) + ">");
 }
 
-
 // A retrieval is held to what was asked of it, never to what it answered: as many records as
 // asked at most, the first the one asked for when that is known, and ids that rise.
 TEST(NewLogBaseTest, RetrievalAnswerIsHeldToWhatWasAsked) {
