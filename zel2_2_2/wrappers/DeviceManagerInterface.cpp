@@ -441,6 +441,10 @@ uint32_t DeviceManagerInterface::locateNamedDcd(const std::string& profile,
               << "for, could not be read.\n";
       return code;
     }
+    // The table is only looked through for the DCD: an entry amiss fails it, none passes it.
+    if (FileManagerInterface::tableAmiss(mounts.in(), results))
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(listed),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     const bool named = holdsDomainMountPoint(fileName, domainName);
     if (named)
       results << CLogMsg::WRN << "DeviceManager's profile contains the DomainName mountpoint.\n";

@@ -199,14 +199,14 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"ManagersMemberLabelUnanswered", kManagers, kWithoutLog, {}, 0x50051, {{"OE0204", PASSED}, {"OE0205", UNTESTED}}},
                {"CF::DeviceManager _get_label first raise TRANSIENT COMPLETED_NO"}),
     // A member's identity answered otherwise is not the attribute's to see, nor the station's to
-    // pass: it knows no member's identifier or label, and the log service's list of services it
-    // looks through on the way is only looked through.
+    // pass: it knows no member's identifier or label. The list of services looked through on the
+    // way for the log is never passed, but one registration listed twice fails it.
     withSecondary(underRules({"ManagersMemberIdentifierNeighbour", kManagers, kWithLog, {}, 0, allPaired(kPairs, kManagers, PASSED)},
                              {"answer CF::DeviceManager _get_identifier 1 value neighbour-string"}),
                   {{"OE0467", UNTESTED}}),
     withSecondary(underRules({"ManagersServicesRepeated", kManagers, kWithLog, {}, 0, allPaired(kPairs, kManagers, PASSED)},
                              {"answer PseudoDeviceMgr::DeviceMgr _get_registeredServices 1 value repeat-entry"}),
-                  {{"OE0472", UNTESTED}}),
+                  {{"OE0472", FAILED}}),
     {"ManagersNotLogged", kManagers, kWithLog, {fault::kDmNoAdministrativeEventRecords}, 0x30022, {{"OE0204", PASSED}, {"OE0205", FAILED}}},
     // A list the domain manager refuses fails its read; one it leaves unanswered judges nothing.
     // (The log service is found through the device managers: their rows go without it.)
