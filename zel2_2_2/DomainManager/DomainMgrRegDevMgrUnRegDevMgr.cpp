@@ -674,12 +674,7 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
 uint32_t DomainMgrRegDevMgrUnRegDevMgr::listedDevices(std::vector<CF::Device_var>& listed,
                                                       CResultsString& results) {
   CF::DomainManager::DeviceManagerSequence_var managers;
-  const CommunicationWatch reading;
-  const uint32_t read = domainManager.deviceManagers(managers.out(), results);
-  CallJudgement::report(results, "OE0204",
-                        ListedEntries::readVerdict(read, reading, managers,
-                                                   "DomainManager's deviceManagers", results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
+  const uint32_t read = domainManager.deviceManagersLookedThrough(managers, results);
   if (read != 0) return read;
   // Looked for by object, not by identifier: what the radio's own devices answer of themselves
   // says nothing of the station's.

@@ -17,7 +17,6 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
-#include "Utils/ListedEntries.h"
 #include "Utils/TestStatus.h"
 #include "support/EventChannelChecker.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
@@ -188,12 +187,7 @@ uint32_t domainmgrdevmgrnonexistentobj::listedOfOurs(
     const std::vector<CF::DeviceManager_ptr>& ours, std::vector<CF::DeviceManager_var>& listed,
     CResultsString& results) {
   CF::DomainManager::DeviceManagerSequence_var managers;
-  const CommunicationWatch reading;
-  const uint32_t code = domainManager.deviceManagers(managers.out(), results);
-  CallJudgement::report(results, "OE0204",
-                        ListedEntries::readVerdict(code, reading, managers,
-                                                   "DomainManager's deviceManagers", results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
+  const uint32_t code = domainManager.deviceManagersLookedThrough(managers, results);
   if (code != 0) return code;
   // Known by their objects, which the station made: what the radio's own managers answer of
   // themselves says nothing of what the domain did with ours.

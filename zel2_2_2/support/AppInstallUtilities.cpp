@@ -15,7 +15,6 @@
 #include "PiloCommon.h"
 #include "support/MountLook.h"
 #include "Utils/CallJudgement.h"
-#include "Utils/ListedEntries.h"
 #include "Utils/Wait.h"
 #include "XMLUtils/ProfilePath.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -376,13 +375,7 @@ void AppInstallUtilities::judgeUnregistered(CF::DeviceManager_ptr ours,
   bool kept = false;
   Wait::until(DomainManagerInterface::kListDelay, [&] {
     CF::DomainManager::DeviceManagerSequence_var managers;
-    const CommunicationWatch readWatch;
-    const uint32_t code = domainManager_.deviceManagers(managers.out(), results);
-    CallJudgement::report(results, "OE0204",
-                          ListedEntries::readVerdict(code, readWatch, managers,
-                                                     "DomainManager's deviceManagers", results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
-    read = code == 0;
+    read = domainManager_.deviceManagersLookedThrough(managers, results) == 0;
     kept = read && lists(managers.in(), ours, results);
     return !read || !kept;
   });

@@ -10,6 +10,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/ExceptionOuts.h"
+#include "Utils/ListedEntries.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/XMLUtilsInterface.h"
@@ -209,6 +210,17 @@ uint32_t DomainManagerInterface::deviceManagers(
       .notInitialized({CLogMsg::INF, "DomainManagerInterface has not been initialized.\n"})
       .trace("Retrieving DomainManager deviceManager sequence.\n")
       .run([&] { deviceManagers = domainManager_->deviceManagers(); });
+}
+
+uint32_t DomainManagerInterface::deviceManagersLookedThrough(
+    CF::DomainManager::DeviceManagerSequence_var& managers, CResultsString& results) {
+  const CommunicationWatch reading;
+  const uint32_t code = deviceManagers(managers.out(), results);
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(code, reading, managers,
+                                                   "DomainManager's deviceManagers", results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
 }
 
 uint32_t DomainManagerInterface::applications(

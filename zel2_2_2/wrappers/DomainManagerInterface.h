@@ -47,6 +47,11 @@ class DomainManagerInterface : public PropertySetInterface {
   uint32_t identifier(std::string& identifier, CResultsString& results);
   uint32_t deviceManagers(CF::DomainManager::DeviceManagerSequence_out deviceManagers,
                           CResultsString& results);
+  // deviceManagers read on the way of a search for the station's own managers: a refusal, or a
+  // nil or repeated entry, fails OE0204 (secondary); nothing passes it, as the search knows only
+  // what it looks for.
+  uint32_t deviceManagersLookedThrough(CF::DomainManager::DeviceManagerSequence_var& managers,
+                                       CResultsString& results);
   uint32_t applications(CF::DomainManager::ApplicationSequence_out applications,
                         CResultsString& results);
   uint32_t applicationFactories(CF::DomainManager::ApplicationFactorySequence_out factories,
