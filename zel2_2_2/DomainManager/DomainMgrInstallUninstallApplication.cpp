@@ -248,8 +248,10 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
             << "Uninstalling the application with the id of " << assemblyId << ".\n";
     const CommunicationWatch uninstallation;
     const uint32_t code = domainManager.uninstallApplication(assemblyId, results);
+    // Taken now: the watch goes on seeing the log's and the list's reads made after it.
+    const VerdictBasis uninstalled = uninstallation.calls();
     if (!uninstallation.unanswered())
-      reportPrimary(results, "OE0299-C02", code, uninstallation.calls());
+      reportPrimary(results, "OE0299-C02", code, uninstalled);
     if (T.push(code) == 0) {
       if (eventsReady)
         events = consumer->eventsOnceSeen(ObjectEventSeen::removed(
@@ -267,7 +269,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                   << "'uninstall application'\n"
                   << "'ValidApplicationd'\n"
                   << "'uninstall'\n";
-        L.push(reportLogSearch(results, "OE0300", logged, uninstallation.calls()));
+        L.push(reportLogSearch(results, "OE0300", logged, uninstalled));
       }
       results << CLogMsg::INF << "\n"
               << "OE0299"
@@ -277,7 +279,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       ApplicationFactoryInterface left;
       const CommunicationWatch looking;
       const uint32_t search = lookForFactory(left, false);
-      VerdictBasis unlisted = uninstallation.calls();
+      VerdictBasis unlisted = uninstalled;
       unlisted.add(looking.calls());
       removed = search == Codes::kApplicationFactoryNotFound;
       if (removed)
@@ -292,7 +294,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
         results << CLogMsg::INF << "\n" << joined(removedIds) << "\n";
         results << CLogMsg::INF << "Verifying correct event and values were sent out "
                 << "upon successful application uninstallation...\n";
-        checker.restVerdictsOn(uninstallation.calls());
+        checker.restVerdictsOn(uninstalled);
         V.push(checker.validateObjectRemovedEventRecord(events.in(), assemblyId, assemblyName,
                                                         StandardEvent::APPLICATION_FACTORY,
                                                         removedIds, results));

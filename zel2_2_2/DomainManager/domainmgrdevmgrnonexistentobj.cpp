@@ -162,7 +162,7 @@ void domainmgrdevmgrnonexistentobj::undoSetUp(CResultsString& results) {
     cleanupKivoFileSystem(mounted_, fileSystemServant_, fileSystem_, results);
     mounted_ = false;
   }
-  if (odmConnected_) checker_.disconnectFromODM(results);
+  if (odmConnected_) checker_.undoODM(results);
   odmConnected_ = false;
   odmConsumer_.deactivate();
 }
@@ -357,8 +357,8 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
       results << CLogMsg::INF
               << "Due to the absence of a LOG capability, Kivo is unable to validate OE0714.\n";
     } else if (marked) {
-      const uint32_t kept =
-          reportLogSearch(results, "OE0714", logged, registeredSecond);
+      // Judged only once the list showed the second manager refused: the record is of a refusal.
+      const uint32_t kept = reportLogSearch(results, "OE0714", logged, listed);
       logStatus.push(kept);
       if (kept == 0) {
         results << CLogMsg::INF
@@ -385,10 +385,22 @@ uint32_t domainmgrdevmgrnonexistentobj::registerSameIdDeviceManager(CResultsStri
             << "OE0714"
             << " will be considered as untested at the end.\n";
   results << CLogMsg::INF << "Kivo is CLEANING up for this test case.\n";
-  if (firstRegistered)
-    domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(firstReference), results);
-  if (!CORBA::is_nil(secondReference))
+  if (firstRegistered) {
+    const CommunicationWatch unregistering;
+    const uint32_t code = domainManager.unregisterDeviceManager(
+        CF::DeviceManager::_duplicate(firstReference), results);
+    CallJudgement::warnCleanUpFailed(
+        results, "unregisterDeviceManager of the basic DeviceManager #1", code, unregistering);
+  }
+  if (!CORBA::is_nil(secondReference)) {
+    // The second was refused: a domain may answer its unregistration with an exception of its
+    // own. Silence, or a system exception, leaves it perhaps registered.
+    const CommunicationWatch unregistering;
     domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(secondReference), results);
+    if (unregistering.unanswered() || unregistering.raisedSystemException())
+      results << CLogMsg::WRN << "The unregisterDeviceManager of the basic DeviceManager #2 "
+              << "failed: the radio may still hold it.\n";
+  }
   second.deactivate();
   first.deactivate();
   ZelUtils::traceExit(__FILE__, __LINE__, results);

@@ -105,7 +105,8 @@ void judgeUnmounted(FileManagerInterface& fileManager, CF::FileSystem_ptr mounte
   if (fileManager.getMounts(mounts.out(), results) != 0) {
     results << CLogMsg::WRN << "The mount table could not be read after the unmount of "
             << AppInstallUtilities::kMountPoint << " (getMounts): the unmount is taken as made.\n";
-    secondary(results, "OE0578", 0, unmount);
+    CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Passed.restsOn(returned),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     return;
   }
   judgeUniqueMountPoints(mounts.in(), read, results);

@@ -27,16 +27,21 @@ uint32_t ChannelListener::connect(const DomainManagerInterface& domainManager,
       DomainChannel::find(domainManager, channel_, "connect its own consumer to it", code, results);
   if (CORBA::is_nil(channel)) return code;
   const CommunicationWatch connection;
+  // The step the connection stopped at, named in the warning: a test that hears nothing of the
+  // channel says which call it was.
+  const char* step = "for_consumers";
   try {
     CosEventChannelAdmin::ConsumerAdmin_var admin = channel->for_consumers();
+    step = "obtain_push_supplier";
     CosEventChannelAdmin::ProxyPushSupplier_var proxy = admin->obtain_push_supplier();
+    step = "connect_push_consumer";
     KivoEvent::PushConsumer_var reference = consumer_->_this();
     proxy->connect_push_consumer(reference.in());
     proxy_ = proxy._retn();
   } catch (...) {
     code = ExceptionLadder::handleCurrentException(results);
     results << CLogMsg::WRN << "The station's own consumer could not be connected to " << channel_
-            << ".\n";
+            << ": its " << step << " failed.\n";
     // A channel of the domain that refuses a consumer does not offer the events it carries.
     if (connection.raised() || connection.refusedOnReceipt())
       CallJudgement::report(results, "OE0702",

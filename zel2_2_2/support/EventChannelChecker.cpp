@@ -309,9 +309,14 @@ uint32_t EventChannelChecker::connectToEventChannel(KivoEvent_PushConsumer_i* co
     }
   }
   registrationReached_ = registrationReached_ || code == 0;
-  if (code == 0)
-    code = domainManager_.registerWithEventChannel(
-        CORBA::Object::_duplicate(consumerReference.in()), connectionId, channelName, results);
+  if (code != 0) return code;
+  const CommunicationWatch registering;
+  code = domainManager_.registerWithEventChannel(CORBA::Object::_duplicate(consumerReference.in()),
+                                                 connectionId, channelName, results);
+  // A refusal is judged by the callers; silence leaves the consumer perhaps connected, perhaps not.
+  if (registering.unanswered())
+    results << CLogMsg::WRN << "The registerWithEventChannel of " << connectionId << " on "
+            << channelName << " did not come back with an answer.\n";
   return code;
 }
 

@@ -254,8 +254,13 @@ template <class Wrapper, class Sequence, class Element>
 bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wrapper>& search,
                     CResultsString& results) {
   for (CORBA::ULong i = 0; i < elements.length(); ++i) {
-    if (wrapper.initializeInterface(Element::_duplicate(elements[i]), results) != 0) {
+    const std::string entry = "Entry " + std::to_string(i + 1) + " of " +
+                              std::to_string(elements.length()) + " of the domain's list";
+    const CommunicationWatch narrowing;
+    const uint32_t narrowed = wrapper.initializeInterface(Element::_duplicate(elements[i]), results);
+    if (narrowed != 0) {
       results << CLogMsg::INF << search.initFailure;
+      CallJudgement::warnPassedOver(results, entry, "type (is_a)", narrowed, narrowing);
       continue;
     }
     std::string identity;
@@ -270,10 +275,7 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
       CallJudgement::report(results, search.identityRequirement,
                             CallJudgement::Verdict::Failed.restsOn(watch),
                             CLogMsg::SECONDARY_REQUIREMENT);
-    CallJudgement::warnPassedOver(results,
-                                  "Entry " + std::to_string(i + 1) + " of " +
-                                      std::to_string(elements.length()) + " of the domain's list",
-                                  search.identity, status, watch);
+    CallJudgement::warnPassedOver(results, entry, search.identity, status, watch);
     if (status == 0 && search.matches(identity)) {
       CallJudgement::report(results, search.identityRequirement,
                             CallJudgement::Verdict::Passed.restsOn(watch),
@@ -502,7 +504,11 @@ uint32_t DomainManagerInterface::findService(std::string name, CORBA::Object_var
                         ListedEntries::readVerdict(status, readWatch, managers, kManagersList,
                                                    results),
                         CLogMsg::SECONDARY_REQUIREMENT);
-  if (status != 0) return Codes::kServiceNotFound;
+  if (status != 0) {
+    results << CLogMsg::WRN << "The DomainManager's deviceManagers could not be read: the service "
+            << name << " is not looked for among their services.\n";
+    return Codes::kServiceNotFound;
+  }
   const CORBA::ULong count = managers->length();
   results << CLogMsg::DBG << "The DomainManager contains " << count << " DeviceManagers\n";
   for (CORBA::ULong i = 0; i < count; ++i) {
