@@ -96,9 +96,9 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     if (first == 0) {
       const CommunicationWatch looking;
       const uint32_t listed = T.push(lookForFactory(true, results));
-      installed.add(looking.calls());
+      installed.add(lookBasis(looking));
       if (listed == 0)
-        confirmInstalledFactory(kProfile, assemblyName, byName, looking.calls(), found, results);
+        confirmInstalledFactory(kProfile, assemblyName, byName, lookBasis(looking), found, results);
       if (listed == Codes::kApplicationFactoryNotFound)
         results << CLogMsg::ERR << "installApplication of " << kProfile
                 << " returned, but the DomainManager lists no factory of it.\n";
@@ -165,10 +165,11 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
               ? CallJudgement::Verdict::None
               : CallJudgement::verdictOf(uninstalled == 0).restsOn(uninstallation);
       if (uninstalled == 0 && !installedTwice) {
+        // Taken before the look: the watch goes on seeing its reads.
+        VerdictBasis unlisted = uninstallation.calls();
         const CommunicationWatch looking;
         const uint32_t left = lookForFactory(false, results);
-        VerdictBasis unlisted = uninstallation.calls();
-        unlisted.add(looking.calls());
+        unlisted.add(lookBasis(looking));
         if (left == 0) {
           results << CLogMsg::ERR << "uninstallApplication of " << assemblyId
                   << " returned, but the DomainManager still lists its factory.\n";

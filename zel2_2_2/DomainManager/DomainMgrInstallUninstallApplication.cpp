@@ -207,7 +207,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
               << " Locating the new applicationFactory in the applicationFactory Sequence.\n";
       const CommunicationWatch looking;
       const uint32_t found = lookForFactory(factory, true);
-      const VerdictBasis lookCalls = looking.calls();
+      const VerdictBasis lookCalls = lookBasis(looking);
       if (found == 0) confirmNamed(factory, lookCalls);
       // A factory list that could not be read shows nothing of the new factory.
       if (found == 0 || found == Codes::kApplicationFactoryNotFound) {
@@ -280,7 +280,7 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       const CommunicationWatch looking;
       const uint32_t search = lookForFactory(left, false);
       VerdictBasis unlisted = uninstalled;
-      unlisted.add(looking.calls());
+      unlisted.add(lookBasis(looking));
       removed = search == Codes::kApplicationFactoryNotFound;
       if (removed)
         reportPrimary(results, "OE0299", 0, unlisted);

@@ -63,17 +63,41 @@ uint32_t InstallationTest::lookForInstalledFactory(const std::string& profileFil
   uint32_t code = 0;
   const auto look = [&] {
     byName = false;
+    lookPassedOver_ = VerdictBasis();
+    uint32_t unread = 0;
+    const auto notePassedOver = [&] {
+      const DomainManagerInterface::PassedOver& passed = domainManager.factoriesPassedOver();
+      if (unread == 0) unread = passed.code;
+      lookPassedOver_.add(passed.calls);
+    };
     code = domainManager.findApplicationFactoryByProfile(profileFileName, found, results);
+    notePassedOver();
     if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
       results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
       code = domainManager.findApplicationFactory(assemblyName, found, results);
+      notePassedOver();
       byName = code == 0;
+    }
+    if (code == Codes::kApplicationFactoryNotFound && unread != 0) {
+      results << CLogMsg::WRN << "No ApplicationFactory of " << profileFileName
+              << " was found among the entries read; an entry passed over may be it.\n";
+      code = unread;
     }
     if (code == Codes::kApplicationFactoryNotFound) return !untilListed;
     return code != 0 || untilListed;
   };
   Wait::until(delay, look);
   return code;
+}
+
+VerdictBasis InstallationTest::lookBasis(const CommunicationWatch& looking) const {
+  VerdictBasis basis;
+  for (const RadioCall& call : looking.calls().calls) {
+    bool passedOver = false;
+    for (const RadioCall& unread : lookPassedOver_.calls) passedOver = passedOver || unread == call;
+    if (!passedOver) basis.add(call);
+  }
+  return basis;
 }
 
 void InstallationTest::confirmInstalledFactory(const std::string& profileFileName,

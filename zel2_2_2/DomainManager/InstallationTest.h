@@ -12,6 +12,7 @@
 #include "DomainManager/TestDomainManager.h"
 #include "Utils/CallJudgement.h"
 #include "VerdictBasis.h"
+#include "Utils/CommunicationWatch.h"
 
 class InstallationTest : public TestDomainManager {
  public:
@@ -39,10 +40,15 @@ class InstallationTest : public TestDomainManager {
   // the SAD's name (assemblyName, when known): its identifier is another requirement's. Looked at
   // again up to the delay while it is not listed (untilListed) or while it is still listed (not
   // untilListed); the last look's code, and in byName whether that look found it by its name alone.
+  // An entry whose type or identity could not be read may be the factory: a look that found none
+  // among the others ends with that read's code, not as not listed.
   uint32_t lookForInstalledFactory(const std::string& profileFileName,
                                    const std::string& assemblyName, std::chrono::seconds delay,
                                    bool untilListed, ApplicationFactoryInterface& found,
                                    bool& byName, CResultsString& results);
+  // The calls of the last lookForInstalledFactory a verdict on what it found rests on: those the
+  // watch saw, but the reads of entries it passed over, which show nothing of the one it found.
+  VerdictBasis lookBasis(const CommunicationWatch& looking) const;
 
   // The factory lookForInstalledFactory found (byName: by its name alone; look: the calls that
   // found it) confirmed as the one installed from profileFileName. One found by the SAD's profile
@@ -72,4 +78,5 @@ class InstallationTest : public TestDomainManager {
   const std::string version_;
   const std::string date_;
   const std::string sourceName_;
+  VerdictBasis lookPassedOver_;
 };

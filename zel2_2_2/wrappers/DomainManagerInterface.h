@@ -13,6 +13,7 @@
 
 #include "CF.hh"
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 #include "wrappers/LogServiceEntry.h"
 #include "wrappers/PropertySetInterface.h"
 #include "Utils/WrappedObject.h"
@@ -168,6 +169,14 @@ class DomainManagerInterface : public PropertySetInterface {
                                            CResultsString& results);
   uint32_t getApplicationFactoryIdentifier(const std::string& softwareProfile,
                                            std::string& identifier, CResultsString& results);
+  // The entries the last factory lookup passed over because their type or identity could not be
+  // read: the first such read's code (0 when none) and their calls. Any of them may be the factory
+  // looked for.
+  struct PassedOver {
+    uint32_t code = 0;
+    VerdictBasis calls;
+  };
+  const PassedOver& factoriesPassedOver() const { return factoriesPassedOver_; }
   // Appends the log services the DMD names that are registered and offer a log interface; a name
   // that is not registered only warns.
   uint32_t findDMDLogServices(std::vector<LogServiceEntry>& services, CResultsString& results);
@@ -245,4 +254,5 @@ class DomainManagerInterface : public PropertySetInterface {
                                   CResultsString& results);
 
   WrappedObject<CF::DomainManager> domainManager_;
+  PassedOver factoriesPassedOver_;
 };

@@ -248,6 +248,8 @@ struct Search {
   bool foundLine;
   // An entry whose identity was answered and does not match, taken all the same when it says so.
   std::function<bool(Wrapper&, const std::string&, const CommunicationWatch&)> recognised;
+  // Told of each entry passed over for a read that failed: its code and calls.
+  std::function<void(uint32_t, const VerdictBasis&)> passedOver;
 };
 
 template <class Wrapper, class Sequence, class Element>
@@ -261,6 +263,7 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
     if (narrowed != 0) {
       results << CLogMsg::INF << search.initFailure;
       CallJudgement::warnPassedOver(results, entry, "type (is_a)", narrowed, narrowing);
+      if (search.passedOver) search.passedOver(narrowed, narrowing.calls());
       continue;
     }
     std::string identity;
@@ -276,6 +279,7 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
                             CallJudgement::Verdict::Failed.restsOn(watch),
                             CLogMsg::SECONDARY_REQUIREMENT);
     CallJudgement::warnPassedOver(results, entry, search.identity, status, watch);
+    if (status != 0 && search.passedOver) search.passedOver(status, watch.calls());
     if (status == 0 && search.matches(identity)) {
       CallJudgement::report(results, search.identityRequirement,
                             CallJudgement::Verdict::Passed.restsOn(watch),
@@ -399,7 +403,7 @@ uint32_t DomainManagerInterface::findRunning(
   Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
                                                identityRequirement, identity,
                                                std::move(read), std::move(matches), false,
-                                               nullptr};
+                                               nullptr, nullptr};
   if (byName) search.recognised = [&](ApplicationInterface& entry, const std::string& answered,
                                       const CommunicationWatch& read) {
     return createdUnder(entry, *byName, answered, read, results);
@@ -467,6 +471,7 @@ uint32_t DomainManagerInterface::findFactory(
     std::function<uint32_t(ApplicationFactoryInterface&, std::string&, CResultsString&)> read,
     std::function<bool(const std::string&)> matches, ApplicationFactoryInterface& factory,
     CResultsString& results) {
+  factoriesPassedOver_ = PassedOver();
   if (!domainManager_.initialized()) return notInitialized(results);
   CF::DomainManager::ApplicationFactorySequence_var factories;
   const CommunicationWatch watch;
@@ -480,8 +485,13 @@ uint32_t DomainManagerInterface::findFactory(
   if (status != 0) return status;
   results << CLogMsg::DBG << lookingFor << "The DomainManager contains " << factories->length()
           << " Application Factories.\n";
-  const Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement, identity,
-                                                      std::move(read), std::move(matches), true, nullptr};
+  Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement, identity,
+                                                std::move(read), std::move(matches), true,
+                                                nullptr, nullptr};
+  search.passedOver = [this](uint32_t code, const VerdictBasis& calls) {
+    if (factoriesPassedOver_.code == 0) factoriesPassedOver_.code = code;
+    factoriesPassedOver_.calls.add(calls);
+  };
   if (searchSequence<ApplicationFactoryInterface, CF::DomainManager::ApplicationFactorySequence,
                      CF::ApplicationFactory>(factories.in(), factory, search, results))
     return 0;
