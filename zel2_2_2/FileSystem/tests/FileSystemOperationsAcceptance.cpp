@@ -204,6 +204,14 @@ std::vector<AcceptanceRow> rows() {
     // The working directory's mkdir answers without making it: mkdir fails, not the create in it.
     givingSecondary(underRules({"QueryMkdirNotCarriedOut", kQuery, kQueryOnData, {}, 0x11002C, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
                                {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
+    // The write answers without writing: the write fails, and the space is not judged across it.
+    givingSecondary(underRules({"QueryWriteNotCarriedOut", kQuery, kQueryOnData, {}, 0x12000F, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
+                               {"answer CF::File write 1 not-carried-out"}), {{"OE0516", FAILED}}),
+    // The look at the written file answers its first octet changed: the line names read, and
+    // neither write nor the space is charged with it.
+    warningOnce(underRules({"QueryLookFirstOctetChanged", kQuery, kQueryOnData, {}, 0, all({"OE0567", "OE0568"}, PASSED)},
+                           {"answer CF::File read 1 value plus-one"}),
+                {"at zero-based location 0 where 0 was written"}),
     // A reading of the available space answers a property more than the one asked: query fails.
     underRules({"QueryReadingAddsProperty", kQuery, kQueryOnData, {}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}},
                {"answer CF::FileSystem query 4 value add-other-entry"}),
