@@ -185,6 +185,18 @@ std::vector<AcceptanceRow> rows() {
     // nested directories unmade.
     keepingFiles(underRules({"MkdirRmdirChainLevelRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0733", PASSED}, {"OE0564", FAILED}, {"OE0561", UNTESTED}, {"OE0738", UNTESTED}}},
                             {"CF::FileSystem rmdir 3 raise NO_PERMISSION COMPLETED_NO"})),
+    // A mkdir answered without making its directory: the look after it fails mkdir, and a level
+    // of the chain is looked at before the next level's mkdir would make it too.
+    underRules({"MkdirRmdirFirstMkdirNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x11002C, with({{"OE0560", FAILED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)},
+               {"answer CF::FileSystem mkdir 1 not-carried-out"}),
+    givingSecondary(underRules({"MkdirRmdirChainLevelNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0002", UNTESTED}, {"OE0733", UNTESTED}})},
+                               {"answer CF::FileSystem mkdir 3 not-carried-out"}), {{"OE0560", FAILED}}),
+    // An rmdir of a level of the chain answered without removing it, or refused by another file
+    // system in its place: the level above, or the level itself, is shown by list to stay.
+    underRules({"MkdirRmdirChainLevelRmdirNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x110025, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0564", FAILED}})},
+               {"answer CF::FileSystem rmdir 10 not-carried-out"}),
+    underRules({"MkdirRmdirChainLevelRmdirAnotherObject", kMkdirRmdir, kOnData, {}, 0x110025, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0564", FAILED}})},
+               {"answer CF::FileSystem rmdir 10 another-object"}),
     // exists that denies every name fails exists' own requirement: the directories are shown made
     // by list.
     thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
