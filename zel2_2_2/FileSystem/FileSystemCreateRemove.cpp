@@ -258,6 +258,20 @@ class FileSystemCreateRemove : public FileSystemBase {
       run.status = made;
       return std::string();
     }
+    // A directory not there after mkdir returned is mkdir's failure, not the create's in it.
+    if (made == 0) {
+      const uint32_t found =
+          fileUtility.verifyDirectoryExists(run.fileSystem, longDirectory, results, true);
+      if (found == Codes::kDirectoryMissing) {
+        results << CLogMsg::ERR << "mkdir() of the folder returned, but the folder is not there.\n";
+        CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Failed.restsOn(watch),
+                              CLogMsg::SECONDARY_REQUIREMENT);
+      }
+      if (found != 0) {
+        run.status = found;
+        return longDirectory;
+      }
+    }
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", made, watch, results);
     if (made != 0) {
       results << CLogMsg::ERR << "Could not create a path containing " << longDirectory.size()

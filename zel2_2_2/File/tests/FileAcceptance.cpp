@@ -306,6 +306,11 @@ std::vector<AcceptanceRow> rows() {
     // from its start show: it tells nothing of the seek.
     underRules({"SetFilePointerLookFirstOctetChanged", kSetFilePointer, kDomainMount, {}, 0, {{"OE0525", PASSED}}},
                {"answer CF::File read 6 value plus-one"}),
+    // The look's open answers the File an earlier open gave, since closed: open fails, not the
+    // sizeOf the closed File cannot answer.
+    underRules(givingSecondary({"SetFilePointerLookOpenOldAnswer", kSetFilePointer, kDomainMount, {}, 0, {{"OE0525", PASSED}}},
+                               {{"OE0556", FAILED}}),
+               {"answer CF::FileSystem open 3 old-answer"}),
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,

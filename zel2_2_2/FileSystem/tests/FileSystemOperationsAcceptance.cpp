@@ -57,6 +57,10 @@ std::vector<AcceptanceRow> rows() {
     // The second directory's mkdir answers without making it: mkdir fails, not the copy into it.
     givingSecondary(underRules({"CopySecondMkdirNotCarriedOut", kCopy, kOnData, {}, 0x11002C, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)},
                              {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
+    // The destination directory's mkdir before the copy onto an existing file answers without
+    // making it: mkdir fails, not the create in it.
+    givingSecondary(underRules({"CopyDestinationMkdirNotCarriedOut", kCopy, kOnData, {}, 0x11002C, {{"OE0535", PASSED}, {"OE0734", UNTESTED}, {"OE0735", PASSED}}},
+                               {"answer CF::FileSystem mkdir 3 not-carried-out"}), {{"OE0560", FAILED}}),
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
     // still tried.
@@ -139,6 +143,9 @@ std::vector<AcceptanceRow> rows() {
                 {"No verdict on OE0532: whether the removal took is not known.", "No verdict on OE0564: whether the removal took is not known."}),
     // A create answered after the call time-out: the radio is slow, not gone, and what the test
     // made is removed all the same.
+    // The long folder's mkdir answers without making it: mkdir fails, not the create in it.
+    givingSecondary(underRules({"CreateRemoveLongFolderMkdirNotCarriedOut", kCreateRemove, kOnData, {}, 0x11002C, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", UNTESTED}})},
+                               {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
     underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kOnData, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem create first hold 4000"}),
     // A level of the long path the radio would not remove keeps the levels above it: their rmdir
