@@ -245,6 +245,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     uint32_t code =
         fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results, false);
     if (code == 0) {
+      FileUtility::failExistsIfDenied(run.fileSystem, removal, results);
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
     }
@@ -361,13 +362,15 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       // Any other answer is the radio's, and not the one required.
       if (CallJudgement::answered(made, call)) report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kMkdirFailed;
-    } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, true) == 0) {
+    } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, false) == 0) {
       judgeMkdir(run, 0, call, results);
       results << CLogMsg::ERR << "Created pathname longer than 1024 characters." << endl;
       report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kPathLongerThan1024;
     } else {
+      // Made or not, a name over the length had to be refused.
       results << CLogMsg::ERR << "mkdir() reported SUCCESS but directory was not created!" << endl;
+      report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kMkdirFailed;
     }
   }
@@ -439,6 +442,15 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     return true;
   }
 
+  // removeDirectory, whose look exists answered wrongly, as list shows, failing exists.
+  uint32_t removeJudgingLook(Run& run, const std::string& name, bool& flag,
+                             CResultsString& results) {
+    const CommunicationWatch removal;
+    const uint32_t code = fileUtility.removeDirectory(run.fileSystem, name, flag, results, false);
+    if (code == 0) FileUtility::failExistsIfDenied(run.fileSystem, removal, results);
+    return code;
+  }
+
   // Removes the nested pair, judges OE0564 and gives the result: the last failing stage's code,
   // else the first failing step's.
   uint32_t cleanUp(Run& run, CResultsString& results) {
@@ -448,12 +460,10 @@ class FileSystemMkdirRmdir : public FileSystemBase {
               << "directory starting with the child directory.\n"
               << "Removing directory " << nested << "." << endl;
       const CommunicationWatch removal;
-      uint32_t code =
-          fileUtility.removeDirectory(run.fileSystem, nested, run.nestedFlag, results, false);
+      uint32_t code = removeJudgingLook(run, nested, run.nestedFlag, results);
       if (code == 0) {
         results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
-        code = fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results,
-                                           false);
+        code = removeJudgingLook(run, kFirstDirectory, run.firstFlag, results);
       }
       if (code == 0) {
         results << CLogMsg::INF << "Verifying that both directories were "

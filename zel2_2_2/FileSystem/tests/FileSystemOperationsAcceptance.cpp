@@ -204,6 +204,13 @@ std::vector<AcceptanceRow> rows() {
                {"answer CF::FileSystem rmdir 10 not-carried-out"}),
     underRules({"MkdirRmdirChainLevelRmdirAnotherObject", kMkdirRmdir, kOnData, {}, 0x110025, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0564", FAILED}})},
                {"answer CF::FileSystem rmdir 10 another-object"}),
+    // The look inside an rmdir answers the removed directory there, which list shows gone: exists
+    // fails, and the rmdir holds.
+    givingSecondary(underRules({"MkdirRmdirRemovalLookNegated", kMkdirRmdir, kOnData, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                               {"answer CF::FileSystem exists 3 value negated"}), {{"OE0538", FAILED}}),
+    // The mkdir of 1025 characters answers as made without making anything: it had to refuse.
+    underRules({"MkdirRmdirOverLongNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
+               {"answer CF::FileSystem mkdir 28 not-carried-out"}),
     // exists that denies every name fails exists' own requirement: the directories are shown made
     // by list.
     thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
