@@ -187,6 +187,8 @@ class FileSystemCreateRemove : public FileSystemBase {
       report(results, "OE0538", false, removal.calls().without("remove"),
              CLogMsg::SECONDARY_REQUIREMENT);
     if (code == 0) {
+      // The removal's own look answered the file there, which list shows gone: exists fails.
+      FileUtility::failExistsIfDenied(run.fileSystem, removal, results);
       const CommunicationWatch look;
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";

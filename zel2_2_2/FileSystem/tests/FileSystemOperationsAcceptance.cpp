@@ -146,6 +146,10 @@ std::vector<AcceptanceRow> rows() {
     // The long folder's mkdir answers without making it: mkdir fails, not the create in it.
     givingSecondary(underRules({"CreateRemoveLongFolderMkdirNotCarriedOut", kCreateRemove, kOnData, {}, 0x11002C, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", UNTESTED}})},
                                {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
+    // The look inside a remove answers the removed file there, which list shows gone: exists
+    // fails, and the remove holds.
+    givingSecondary(underRules({"CreateRemoveRemovalLookNegated", kCreateRemove, kOnData, {}, 0, allPaired(kPairs, kCreateRemove, PASSED)},
+                               {"answer CF::FileSystem exists 3 value negated"}), {{"OE0538", FAILED}}),
     underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kOnData, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem create first hold 4000"}),
     // A level of the long path the radio would not remove keeps the levels above it: their rmdir
