@@ -45,6 +45,12 @@ class FileSetFilePointer : public FileBase {
         fileUtility.judgeWrite(fileSystem, kTestFile, written, CLogMsg::SECONDARY_REQUIREMENT,
                                results, &readBack);
       readsDisagree_ = readBack == FileUtility::ReadBack::disagreeing;
+      // A file that holds nothing past the middle has nothing for a read after the seek to show.
+      if (!status.failed() && written.length() <= kHalf) {
+        results << CLogMsg::ERR << "The file holds " << written.length()
+                << " octets: nothing past octet " << kHalf << " for the seek to be judged by.\n";
+        status.keep(Codes::kWriteFailed);
+      }
       const bool readWrite = false;
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readWrite, flags.open,
@@ -62,6 +68,11 @@ class FileSetFilePointer : public FileBase {
       // read back is then compared with what the file holds.
       CF::OctetSequence holds;
       if (!status.failed()) held = judgeSecondWrite(fileSystem, written, rewritten, holds, results);
+      if (!status.failed() && secondWriteLost_) {
+        results << CLogMsg::ERR << "The file holds what it held before the second write: where "
+                << "that write went does not show, and the seek before it is not judged.\n";
+        status.keep(Codes::kWriteFailed);
+      }
       const bool readOnly = true;
       if (!status.failed() &&
           status.keep(fileUtility.openFile(fileSystem, file, kTestFile, readOnly, flags.open,
@@ -82,12 +93,24 @@ class FileSetFilePointer : public FileBase {
                                 CResultsString& results) {
     CF::OctetSequence expected;
     const CORBA::ULong kept = std::min(kHalf, written.length());
-    expected.length(kept + rewritten.length());
-    std::copy(written.get_buffer(), written.get_buffer() + kept, expected.get_buffer());
+    // What the file held past the octets the second write covers stays.
+    expected.length(std::max(written.length(), kept + rewritten.length()));
+    std::copy(written.get_buffer(), written.get_buffer() + written.length(),
+              expected.get_buffer());
     std::copy(rewritten.get_buffer(), rewritten.get_buffer() + rewritten.length(),
               expected.get_buffer() + kept);
     CF::OctetSequence stored = expected;
-    fileUtility.judgeWrite(fileSystem, kTestFile, stored, CLogMsg::SECONDARY_REQUIREMENT, results);
+    const uint32_t code = fileUtility.judgeWrite(fileSystem, kTestFile, stored,
+                                                 CLogMsg::SECONDARY_REQUIREMENT, results);
+    secondWriteLost_ = code == Codes::kWriteFailed && rewritten.length() != 0 &&
+                       stored.length() == written.length() &&
+                       std::equal(stored.get_buffer(), stored.get_buffer() + stored.length(),
+                                  written.get_buffer());
+    // Only the first octet told otherwise, by reads from the start alone: it judges nothing.
+    firstOctetUntold_ = code == 0 && stored.length() == expected.length() &&
+                        stored.length() > 1 && stored[0] != expected[0] &&
+                        std::equal(stored.get_buffer() + 1, stored.get_buffer() + stored.length(),
+                                   expected.get_buffer() + 1);
     if (stored.length() == expected.length()) holds = stored;
     return stored.length();
   }
@@ -148,7 +171,7 @@ class FileSetFilePointer : public FileBase {
     }
     for (CORBA::ULong i = 0, j = from; i < length; ++i, ++j) {
       if (i == restart) j = 0;
-      if (data[i] == written[j]) continue;
+      if (data[i] == written[j] || (j == 0 && from == 0 && firstOctetUntold_)) continue;
       if (readsDisagree_) {
         results << CLogMsg::INF
                 << "The octets read after the seek are not those the file holds, but reads of the "
@@ -280,6 +303,10 @@ class FileSetFilePointer : public FileBase {
   // after a seek that differ from what the file holds tell nothing of the seek.
   bool readsDisagree_ = false;
   bool seekUntold_ = false;
+  // The second write left the file as it was; the file's first octet only reads from its start
+  // told otherwise than written (judgeWrite said so): neither tells where a seek went.
+  bool secondWriteLost_ = false;
+  bool firstOctetUntold_ = false;
 };
 
 const TestRegistrar<FileSetFilePointer> reg("File setFilePointer", {"OE0525"});

@@ -187,6 +187,8 @@ class FileSystemCreateRemove : public FileSystemBase {
       report(results, "OE0538", false, removal.calls().without("remove"),
              CLogMsg::SECONDARY_REQUIREMENT);
     if (code == 0) {
+      // The removal's own look answered the file there, which list shows gone: exists fails.
+      FileUtility::failExistsIfDenied(run.fileSystem, removal, results);
       const CommunicationWatch look;
       code = fileUtility.verifyFileRemoved(run.fileSystem, name, results, true);
       if (code != 0) results << CLogMsg::ERR << "The file was not removed from the FileSystem.\n";
@@ -257,6 +259,20 @@ class FileSystemCreateRemove : public FileSystemBase {
                  "judged.\n";
       run.status = made;
       return std::string();
+    }
+    // A directory not there after mkdir returned is mkdir's failure, not the create's in it.
+    if (made == 0) {
+      const uint32_t found =
+          fileUtility.verifyDirectoryExists(run.fileSystem, longDirectory, results, true);
+      if (found == Codes::kDirectoryMissing) {
+        results << CLogMsg::ERR << "mkdir() of the folder returned, but the folder is not there.\n";
+        CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Failed.restsOn(watch),
+                              CLogMsg::SECONDARY_REQUIREMENT);
+      }
+      if (found != 0) {
+        run.status = found;
+        return longDirectory;
+      }
     }
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0560", made, watch, results);
     if (made != 0) {

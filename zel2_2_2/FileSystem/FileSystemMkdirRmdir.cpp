@@ -1,6 +1,8 @@
 // mkdir makes a directory that rmdir removes, a chain of directories up to a path of exactly 1024
 // characters but not 1025, and two levels in one call; rmdir refuses a directory that is not empty.
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -122,25 +124,34 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     levels.push_back(levels.back() + "1");
     // Tried even after a step's call went unanswered: a late answer usually means a slow radio.
     const CommunicationWatch cleanUp;
+    // The level below's rmdir returned: the level above must now be rid of it.
+    bool belowRemoved = false;
     for (auto level = levels.rbegin(); level != levels.rend() && !cleanUp.unanswered(); ++level) {
       bool found = false;
       const CommunicationWatch look;
       const uint32_t asked = run.fileSystem.exists(*level, found, results);
+      const auto depth = static_cast<std::size_t>(levels.rend() - level);
       if (asked == 0 && found) {
         const CommunicationWatch removal;
-        if (run.fileSystem.rmdir(*level, results) != 0) {
+        const uint32_t removed = run.fileSystem.rmdir(*level, results);
+        if (removed != 0) {
           // A FileException may be right for a level exists wrongly shows; a system exception
           // refuses the rmdir itself.
           if (removal.raisedSystemException() && !removal.unanswered()) run.levelRefused = true;
+          // The wrapper's look found the level there after the rmdir returned, as list shows it.
+          if (removed == Codes::kRmdirFailed) run.rmdirHeld = false;
+          if (removed == Codes::kFileException && depth <= made && level != levels.rbegin())
+            judgeLevelKept(run, *level, *std::prev(level), belowRemoved, results);
           break;
         }
+        belowRemoved = true;
         continue;
       }
+      belowRemoved = false;
       if (asked != 0 && look.raisedSystemException() && !look.unanswered())
         results << CLogMsg::WRN << "exists() of \"" << *level
                 << "\" was answered with an exception: the level goes by its name.\n";
       // exists may answer wrongly: a level the test may have made goes by its name all the same.
-      const auto depth = static_cast<std::size_t>(levels.rend() - level);
       if (depth <= made && FileUtility::removeEmptyDirectory(run.fileSystem, *level, results))
         continue;
       // What may be left of a level no look found (or whose rmdir above did not take it) goes on
@@ -166,6 +177,30 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         FileUtility::listShows(run.fileSystem, kFirstDirectory, CF::FileSystem::DIRECTORY) == false)
       return 0;
     return run.fileSystem.removeRecursive(kFirstDirectory, true, results);
+  }
+
+  // An rmdir of a level this run made refused with a FileException, as a directory that holds
+  // something is. below: the level in it, the one thing this run made there. Where its rmdir
+  // returned and list still shows it, that rmdir did not remove it; where list shows it gone and
+  // the level there, the level's own rmdir refused a directory rid of what this run made. Either
+  // fails rmdir.
+  void judgeLevelKept(Run& run, const std::string& level, const std::string& below,
+                      bool belowRemoved, CResultsString& results) {
+    const std::optional<bool> belowShown =
+        FileUtility::listShows(run.fileSystem, below, CF::FileSystem::DIRECTORY);
+    if (belowRemoved && belowShown == true) {
+      results << CLogMsg::ERR << "rmdir() of \"" << below
+              << "\" returned, but list() still shows the directory there.\n";
+      run.rmdirHeld = false;
+      return;
+    }
+    if (belowShown != false ||
+        FileUtility::listShows(run.fileSystem, level, CF::FileSystem::DIRECTORY) != true)
+      return;
+    results << CLogMsg::ERR << "rmdir() of \"" << level
+            << "\" was refused with a FileException, but list() shows it there without the "
+               "directory this test made in it.\n";
+    run.rmdirHeld = false;
   }
 
   // A removal and its check: true when the directory is gone.
@@ -200,11 +235,17 @@ class FileSystemMkdirRmdir : public FileSystemBase {
         fileUtility.verifyDirectoryExists(run.fileSystem, kFirstDirectory, results, true);
     judgeMkdir(run, verified, made, results);
     run.keep(verified);
+    if (verified == Codes::kDirectoryMissing) {
+      // Nothing was made for rmdir to remove.
+      run.firstFlag = false;
+      return false;
+    }
     results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
     const CommunicationWatch removal;
     uint32_t code =
         fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results, false);
     if (code == 0) {
+      FileUtility::failExistsIfDenied(run.fileSystem, removal, results);
       results << CLogMsg::INF << "Verifing the directory was removed.\n";
       code = fileUtility.verifyDirectoryRemoved(run.fileSystem, kFirstDirectory, results, true);
     }
@@ -266,6 +307,23 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       ++run.levelsMade;
       if (length >= kPathLength) break;
       run.chainMade = true;
+      // The next level's mkdir makes this one too where it is missing: it is looked at first.
+      const CommunicationWatch look;
+      const uint32_t found = fileUtility.verifyDirectoryExists(run.fileSystem, path, results, true);
+      if (found == Codes::kDirectoryMissing) {
+        results << CLogMsg::ERR << "mkdir() of " << path
+                << " returned, but the directory is not there.\n";
+        run.mkdirFailed = true;
+        CallJudgement::report(results, "OE0560",
+                              CallJudgement::Verdict::Failed.restsOn(watch).restsOn(look),
+                              CLogMsg::SECONDARY_REQUIREMENT);
+        run.chain.result = Codes::kMkdirFailed;
+        return path;
+      }
+      if (found != 0) {
+        run.chain.result = found;
+        return path;
+      }
       CallJudgement::report(results, "OE0560", CallJudgement::Verdict::Passed.restsOn(watch),
                             CLogMsg::SECONDARY_REQUIREMENT);
       path += kPiece;
@@ -304,13 +362,15 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       // Any other answer is the radio's, and not the one required.
       if (CallJudgement::answered(made, call)) report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kMkdirFailed;
-    } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, true) == 0) {
+    } else if (fileUtility.verifyDirectoryExists(run.fileSystem, overLong, results, false) == 0) {
       judgeMkdir(run, 0, call, results);
       results << CLogMsg::ERR << "Created pathname longer than 1024 characters." << endl;
       report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kPathLongerThan1024;
     } else {
+      // Made or not, a name over the length had to be refused.
       results << CLogMsg::ERR << "mkdir() reported SUCCESS but directory was not created!" << endl;
+      report(results, "OE0733", false, call.calls());
       run.overLong.result = Codes::kMkdirFailed;
     }
   }
@@ -382,6 +442,15 @@ class FileSystemMkdirRmdir : public FileSystemBase {
     return true;
   }
 
+  // removeDirectory, whose look exists answered wrongly, as list shows, failing exists.
+  uint32_t removeJudgingLook(Run& run, const std::string& name, bool& flag,
+                             CResultsString& results) {
+    const CommunicationWatch removal;
+    const uint32_t code = fileUtility.removeDirectory(run.fileSystem, name, flag, results, false);
+    if (code == 0) FileUtility::failExistsIfDenied(run.fileSystem, removal, results);
+    return code;
+  }
+
   // Removes the nested pair, judges OE0564 and gives the result: the last failing stage's code,
   // else the first failing step's.
   uint32_t cleanUp(Run& run, CResultsString& results) {
@@ -391,12 +460,10 @@ class FileSystemMkdirRmdir : public FileSystemBase {
               << "directory starting with the child directory.\n"
               << "Removing directory " << nested << "." << endl;
       const CommunicationWatch removal;
-      uint32_t code =
-          fileUtility.removeDirectory(run.fileSystem, nested, run.nestedFlag, results, false);
+      uint32_t code = removeJudgingLook(run, nested, run.nestedFlag, results);
       if (code == 0) {
         results << CLogMsg::INF << "Removing directory " << kFirstDirectory << "." << endl;
-        code = fileUtility.removeDirectory(run.fileSystem, kFirstDirectory, run.firstFlag, results,
-                                           false);
+        code = removeJudgingLook(run, kFirstDirectory, run.firstFlag, results);
       }
       if (code == 0) {
         results << CLogMsg::INF << "Verifying that both directories were "

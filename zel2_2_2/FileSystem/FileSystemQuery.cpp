@@ -11,6 +11,7 @@
 #include "Core.h"
 #include "CoreStatusCodes.h"
 #include "wrappers/FileInterface.h"
+#include "wrappers/FileStatusTable.h"
 #include "support/FileSystemBase.h"
 #include "wrappers/FileSystemInterface.h"
 #include "wrappers/FileSystemStatusTable.h"
@@ -177,11 +178,11 @@ class FileSystemQuery : public FileSystemBase {
             << "' in the working directory.\n";
     uint32_t status =
         fileUtility.createFile(fileSystem, file, fileName, fileFlag, openFlag, results, true);
+    CF::OctetSequence data;
+    data.length(kDataLength);
+    for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
     if (status == 0) {
       results << CLogMsg::INF << "Call write() on the File using the generic test data.\n";
-      CF::OctetSequence data;
-      data.length(kDataLength);
-      for (CORBA::ULong i = 0; i < kDataLength; ++i) data[i] = 0;
       const CommunicationWatch watch;
       status = file.write(data, results);
       if (status == 0) fileUtility.noteWrite(watch);
@@ -193,9 +194,16 @@ class FileSystemQuery : public FileSystemBase {
       status = fileUtility.closeFile(fileSystem, file, openFlag, results, true);
     }
     if (status != 0) return status;
-    CORBA::ULong held = kDataLength;
-    fileUtility.judgeWrite(fileSystem, fileName, kDataLength, held, CLogMsg::SECONDARY_REQUIREMENT,
-                           results);
+    // A write that stored nothing takes no space: it fails, and the space is not judged across it.
+    // data becomes what the file holds when that is not what was written.
+    const uint32_t stored =
+        fileUtility.judgeWrite(fileSystem, fileName, data, CLogMsg::SECONDARY_REQUIREMENT, results);
+    if (stored == FileStatusTable::kTransient) return stored;
+    if (stored == FileStatusTable::kWriteFailed && data.length() == 0) {
+      results << CLogMsg::ERR << "The file holds nothing of what was written: the available "
+              << "space is not judged across that write.\n";
+      return stored;
+    }
     results << CLogMsg::INF << "Delay " << delay << " seconds.\n";
     PiloCommon::instance()->sleep(static_cast<uint32_t>(std::min<unsigned long>(delay, 3600)) *
                                   1000);

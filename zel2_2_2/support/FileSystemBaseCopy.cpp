@@ -204,7 +204,8 @@ uint32_t FileSystemBase::VerifyFileSystemCopyUnidenticalfiles(
               << ": the directory is made without knowing whether it is there.\n";
     if (!shown) {
       results << CLogMsg::INF << directory.missing << directory.name << endl;
-      code = fileUtility.makeDirectory(fileSystem, directory.name, directory.made, results, true);
+      // A directory not there after mkdir returned is mkdir's failure, not the copy's into it.
+      code = fileUtility.makeVerifiedDirectory(fileSystem, directory.name, directory.made, results);
     }
   }
   bool made[2] = {};

@@ -86,8 +86,21 @@ std::optional<FileUtility::HeldOctets> look(FileSystemInterface& fileSystem,
     return std::nullopt;
   }
   FileUtility::HeldOctets look;
+  // A File the radio does not serve is open's answer, not its sizeOf's: an old File, closed.
+  bool notServed = false;
   bool whole = lookCall(calls, &calls.sizeOf, "sizeOf", "OE0520", FileStatusTable::kSizeOfFailed,
-                        [&] { look.sizeOf = file->sizeOf(); });
+                        [&] {
+                          try {
+                            look.sizeOf = file->sizeOf();
+                          } catch (const CORBA::OBJECT_NOT_EXIST&) {
+                            notServed = true;
+                          }
+                        });
+  if (notServed) {
+    if (calls.failed)
+      calls.failed("open", "OE0556", FileStatusTable::kObjectNotExist, openCall);
+    return std::nullopt;
+  }
   calls.told.add(calls.sizeOf);
   // Read until the file answers nothing more, so that a file holding more than was written shows
   // it; a file that never ends is cut after 64 reads.
@@ -122,9 +135,13 @@ std::function<void(const char*, const char*, uint32_t, const CommunicationWatch&
     const std::string& fileName, CResultsString& results) {
   return [&fileName, &results](const char* operation, const char* requirement, uint32_t code,
                                const CommunicationWatch& call) {
-    if (code == FileSystemStatusTable::kOpenReturnedNoFile) {
+    if (code == FileSystemStatusTable::kOpenReturnedNoFile ||
+        code == FileStatusTable::kObjectNotExist) {
       results << CLogMsg::ERR << "open() of '" << fileName
-              << "' returned a nil File while the station read the file back.\n";
+              << (code == FileStatusTable::kObjectNotExist
+                      ? "' returned a File the radio does not serve (OBJECT_NOT_EXIST)"
+                      : "' returned a nil File")
+              << " while the station read the file back.\n";
       FileUtility::reportOfRadio(results, requirement,
                                  CallJudgement::Verdict::Failed.restsOn(call), call);
       return;

@@ -290,6 +290,27 @@ std::vector<AcceptanceRow> rows() {
     underRules(givingSecondary({"FilePointerReadOctetOldAnswer", kFilePointer, kDomainMount, {}, 0x12000A, {{"OE0510", UNTESTED}, {"OE0517", PASSED}}},
                                {{"OE0511", FAILED}}),
                {"answer CF::File read 6 old-answer"}),
+    // The seek test's writes answered without storing what they were given, or stored twice: the
+    // write fails, and the seek is judged only where what the file holds shows where it went.
+    underRules(givingSecondary({"SetFilePointerFirstWriteNotCarriedOut", kSetFilePointer, kDomainMount, {}, 0x12000F, {{"OE0525", UNTESTED}}},
+                               {{"OE0516", FAILED}}),
+               {"answer CF::File write 1 not-carried-out"}),
+    underRules(givingSecondary({"SetFilePointerSecondWriteNotCarriedOut", kSetFilePointer, kDomainMount, {}, 0x12000F, {{"OE0525", UNTESTED}}},
+                               {{"OE0516", FAILED}}),
+               {"answer CF::File write 2 not-carried-out"}),
+    showingOnce(underRules(givingSecondary({"SetFilePointerFirstWriteTwice", kSetFilePointer, kDomainMount, {}, 0, {{"OE0525", PASSED}}},
+                                           {{"OE0516", FAILED}}),
+                           {"answer CF::File write 1 twice"}),
+                {"write() did not store what it was given"}),
+    // The look after the second write answers the file's first octet changed, which only reads
+    // from its start show: it tells nothing of the seek.
+    underRules({"SetFilePointerLookFirstOctetChanged", kSetFilePointer, kDomainMount, {}, 0, {{"OE0525", PASSED}}},
+               {"answer CF::File read 6 value plus-one"}),
+    // The look's open answers the File an earlier open gave, since closed: open fails, not the
+    // sizeOf the closed File cannot answer.
+    underRules(givingSecondary({"SetFilePointerLookOpenOldAnswer", kSetFilePointer, kDomainMount, {}, 0, {{"OE0525", PASSED}}},
+                               {{"OE0556", FAILED}}),
+               {"answer CF::FileSystem open 3 old-answer"}),
 
     // File write IOException
     {"WriteIOExceptionNotRaised", kWriteIOException, kDomainMount, {fault::kWriteReadOnlyAllowed}, 0x120012,

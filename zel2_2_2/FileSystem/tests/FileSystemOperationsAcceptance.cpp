@@ -57,6 +57,10 @@ std::vector<AcceptanceRow> rows() {
     // The second directory's mkdir answers without making it: mkdir fails, not the copy into it.
     givingSecondary(underRules({"CopySecondMkdirNotCarriedOut", kCopy, kOnData, {}, 0x11002C, all({"OE0535", "OE0734", "OE0735"}, UNTESTED)},
                              {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
+    // The destination directory's mkdir before the copy onto an existing file answers without
+    // making it: mkdir fails, not the create in it.
+    givingSecondary(underRules({"CopyDestinationMkdirNotCarriedOut", kCopy, kOnData, {}, 0x11002C, {{"OE0535", PASSED}, {"OE0734", UNTESTED}, {"OE0735", PASSED}}},
+                               {"answer CF::FileSystem mkdir 3 not-carried-out"}), {{"OE0560", FAILED}}),
     stopsAnswering("CopyStopsAnswering", kCopy, kOnData, 0x10007, {{"OE0535", PASSED}, {"OE0734", PASSED}, {"OE0735", UNTESTED}}),
     // A copy answered after the call time-out: the radio is slow, not gone, and the clean-up is
     // still tried.
@@ -139,6 +143,13 @@ std::vector<AcceptanceRow> rows() {
                 {"No verdict on OE0532: whether the removal took is not known.", "No verdict on OE0564: whether the removal took is not known."}),
     // A create answered after the call time-out: the radio is slow, not gone, and what the test
     // made is removed all the same.
+    // The long folder's mkdir answers without making it: mkdir fails, not the create in it.
+    givingSecondary(underRules({"CreateRemoveLongFolderMkdirNotCarriedOut", kCreateRemove, kOnData, {}, 0x11002C, allBut(pairedWith(kPairs, kCreateRemove), {{"OE0002", UNTESTED}})},
+                               {"answer CF::FileSystem mkdir 2 not-carried-out"}), {{"OE0560", FAILED}}),
+    // The look inside a remove answers the removed file there, which list shows gone: exists
+    // fails, and the remove holds.
+    givingSecondary(underRules({"CreateRemoveRemovalLookNegated", kCreateRemove, kOnData, {}, 0, allPaired(kPairs, kCreateRemove, PASSED)},
+                               {"answer CF::FileSystem exists 3 value negated"}), {{"OE0538", FAILED}}),
     underRules({"CreateRemoveCreateAnsweredLate", kCreateRemove, kOnData, {}, 0x110016, allPaired(kPairs, kCreateRemove, UNTESTED), RadioKind::withShortCallTimeout()},
                {"CF::FileSystem create first hold 4000"}),
     // A level of the long path the radio would not remove keeps the levels above it: their rmdir
@@ -185,6 +196,25 @@ std::vector<AcceptanceRow> rows() {
     // nested directories unmade.
     keepingFiles(underRules({"MkdirRmdirChainLevelRmdirRefused", kMkdirRmdir, kOnData, {}, 0x110025, {{"OE0002", PASSED}, {"OE0560", PASSED}, {"OE0733", PASSED}, {"OE0564", FAILED}, {"OE0561", UNTESTED}, {"OE0738", UNTESTED}}},
                             {"CF::FileSystem rmdir 3 raise NO_PERMISSION COMPLETED_NO"})),
+    // A mkdir answered without making its directory: the look after it fails mkdir, and a level
+    // of the chain is looked at before the next level's mkdir would make it too.
+    underRules({"MkdirRmdirFirstMkdirNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x11002C, with({{"OE0560", FAILED}}, {"OE0002", "OE0561", "OE0564", "OE0733", "OE0738"}, UNTESTED)},
+               {"answer CF::FileSystem mkdir 1 not-carried-out"}),
+    givingSecondary(underRules({"MkdirRmdirChainLevelNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0002", UNTESTED}, {"OE0733", UNTESTED}})},
+                               {"answer CF::FileSystem mkdir 3 not-carried-out"}), {{"OE0560", FAILED}}),
+    // An rmdir of a level of the chain answered without removing it, or refused by another file
+    // system in its place: the level above, or the level itself, is shown by list to stay.
+    underRules({"MkdirRmdirChainLevelRmdirNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x110025, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0564", FAILED}})},
+               {"answer CF::FileSystem rmdir 10 not-carried-out"}),
+    underRules({"MkdirRmdirChainLevelRmdirAnotherObject", kMkdirRmdir, kOnData, {}, 0x110025, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0564", FAILED}})},
+               {"answer CF::FileSystem rmdir 10 another-object"}),
+    // The look inside an rmdir answers the removed directory there, which list shows gone: exists
+    // fails, and the rmdir holds.
+    givingSecondary(underRules({"MkdirRmdirRemovalLookNegated", kMkdirRmdir, kOnData, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                               {"answer CF::FileSystem exists 3 value negated"}), {{"OE0538", FAILED}}),
+    // The mkdir of 1025 characters answers as made without making anything: it had to refuse.
+    underRules({"MkdirRmdirOverLongNotCarriedOut", kMkdirRmdir, kOnData, {}, 0x110021, allBut(pairedWith(kPairs, kMkdirRmdir), {{"OE0733", FAILED}})},
+               {"answer CF::FileSystem mkdir 28 not-carried-out"}),
     // exists that denies every name fails exists' own requirement: the directories are shown made
     // by list.
     thenReset(givingSecondary({"MkdirRmdirExistsAlwaysFalse", kMkdirRmdir, kOnData, {fault::kExistsAlwaysFalse}}, {{"OE0538", FAILED}})),
@@ -204,6 +234,14 @@ std::vector<AcceptanceRow> rows() {
     // The working directory's mkdir answers without making it: mkdir fails, not the create in it.
     givingSecondary(underRules({"QueryMkdirNotCarriedOut", kQuery, kQueryOnData, {}, 0x11002C, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
                                {"answer CF::FileSystem mkdir 1 not-carried-out"}), {{"OE0560", FAILED}}),
+    // The write answers without writing: the write fails, and the space is not judged across it.
+    givingSecondary(underRules({"QueryWriteNotCarriedOut", kQuery, kQueryOnData, {}, 0x12000F, {{"OE0567", UNTESTED}, {"OE0568", PASSED}}},
+                               {"answer CF::File write 1 not-carried-out"}), {{"OE0516", FAILED}}),
+    // The look at the written file answers its first octet changed: the line names read, and
+    // neither write nor the space is charged with it.
+    warningOnce(underRules({"QueryLookFirstOctetChanged", kQuery, kQueryOnData, {}, 0, all({"OE0567", "OE0568"}, PASSED)},
+                           {"answer CF::File read 1 value plus-one"}),
+                {"at zero-based location 0 where 0 was written"}),
     // A reading of the available space answers a property more than the one asked: query fails.
     underRules({"QueryReadingAddsProperty", kQuery, kQueryOnData, {}, 0x110028, {{"OE0567", FAILED}, {"OE0568", PASSED}}},
                {"answer CF::FileSystem query 4 value add-other-entry"}),
