@@ -36,7 +36,7 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     // stays the test's.
     if (status == Codes::kInvalidPortNotRaised)
       PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
-                                     portBase.getWaitTime(), false, results);
+                                     portBase.getWaitTime(), nullptr, results);
     return status;
   }
 
@@ -44,7 +44,7 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     const TraceScope trace("ConnectPortInvalidPortException::runSADPortsCase", __FILE__, __LINE__,
                            results);
     if (const uint32_t status = PortUtils::disconnectAndVerify(
-            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), false,
+            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), nullptr,
             results))
       return status;
     results << CLogMsg::INF
