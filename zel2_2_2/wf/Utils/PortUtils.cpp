@@ -269,6 +269,22 @@ void disconnectLeftover(PortInterface port, const std::string& connectionId,
   }
 }
 
+void restoreConnection(PortInterface port, CORBA::Object_var providesPort,
+                       const std::string& connectionId, CResultsString& results) {
+  const TraceScope trace("PortUtils::restoreConnection", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Reconnecting port back on the same connection ID "
+          << "with a VALID Port object...\n";
+  const CommunicationWatch watch;
+  if (port.connectPort(providesPort, connectionId, results) == 0) {
+    results << CLogMsg::INF << "SUCCESS reconnecting port with a connection ID of: "
+            << connectionId << " and a VALID port object.\n";
+    return;
+  }
+  results << CLogMsg::WRN << "The SAD's connection " << connectionId << " may be left down on the "
+          << "uses port: connectPort() " << (watch.unanswered() ? "went unanswered" : "refused it")
+          << ".\n";
+}
+
 uint32_t checkConnectionIdInSAD(std::string sadFile, std::string connectionId,
                                 CResultsString& results) {
   const TraceScope trace("PortUtils::checkConnectionIdInSAD", __FILE__, __LINE__, results);

@@ -54,6 +54,11 @@ uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::
 // connection that may be left.
 void disconnectLeftover(PortInterface port, const std::string& connectionId,
                         CResultsString& results, const char* how = "unanswered");
+// Puts a connection of the SAD back after a check took it down: a clean-up that judges nothing, so
+// a connectPort left unanswered or refused leaves a WRN line naming the connection that may stay
+// down.
+void restoreConnection(PortInterface port, CORBA::Object_var providesPort,
+                       const std::string& connectionId, CResultsString& results);
 // The pause a wait text asks for: its leading decimal number of seconds (blanks skipped, 0 when it
 // has none), kept between 0 and 60 s, in milliseconds.
 uint32_t waitMilliseconds(const std::string& waitSeconds);

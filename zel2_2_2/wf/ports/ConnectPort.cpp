@@ -1,8 +1,8 @@
 // A uses port of the application takes connectPort with a provides port of another component and a
 // fresh connection id. With the operator's pair the test connects and then takes the connection
-// down again; with the SAD's own connection it takes that down first and makes it again, so the
-// application keeps its connections either way. Taking a connection down checks disconnectPort
-// on the way.
+// down again; with the SAD's own connection it takes that down first, makes it again, takes it
+// down once more to see the port holds it, and puts it back, so the application keeps its
+// connections either way. Taking a connection down checks disconnectPort on the way.
 #include "CResultsString.h"
 #include "wrappers/PortStatusTable.h"
 #include "TestRegistrar.h"
@@ -53,7 +53,16 @@ class ConnectPort : public ConnectPortTest {
     bool unanswered = false;
     bool mayBeMade = false;
     VerdictBasis connect;
-    return testConnectPort(results, unanswered, mayBeMade, connect);
+    if (const uint32_t status = testConnectPort(results, unanswered, mayBeMade, connect))
+      return status;
+    // A port that answered the connectPort without holding the connection shows it only to the
+    // disconnect that follows: the connection is taken down once more, then put back.
+    const uint32_t status =
+        PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
+                                       portBase.getWaitTime(), &connect, results);
+    PortUtils::restoreConnection(portBase.getUsesPort(), portBase.getProvidesPortObject(),
+                                 portBase.getConnectionId(), results);
+    return status;
   }
 
   // connect: the connectPort call, on which a later check of the connection also rests.
