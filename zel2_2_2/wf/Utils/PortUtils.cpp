@@ -201,7 +201,7 @@ uint32_t waitMilliseconds(const std::string& waitSeconds) {
 }
 
 uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
-                             bool madeByTest, CResultsString& results) {
+                             const VerdictBasis* madeBy, CResultsString& results) {
   const TraceScope trace("PortUtils::disconnectAndVerify", __FILE__, __LINE__, results);
   PiloCommon& common = *PiloCommon::instance();
   results << CLogMsg::INF << "Calling disconnectPort() with connection ID: " << connectionId
@@ -214,10 +214,19 @@ uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::
     // made a moment before it must know. Any other answer refuses a disconnect the port owes.
     const bool unknownId = common.checkExpectedStatus(Codes::kInvalidPort, first, results) == 0;
     CallJudgement::Verdict verdict = CallJudgement::returnVerdict(first, firstWatch, results);
-    if (unknownId && !madeByTest) verdict = CallJudgement::Verdict::None;
-    if (verdict == CallJudgement::Verdict::Failed)
+    if (unknownId && madeBy == nullptr) verdict = CallJudgement::Verdict::None;
+    // The port that answered connectPort as made and now does not know the id: a connection made
+    // elsewhere or not at all fails as surely as a refused disconnect, and the station cannot
+    // tell the two apart.
+    if (unknownId && verdict == CallJudgement::Verdict::Failed) {
       results << CLogMsg::ERR << "disconnectPort() refused the connection ID " << connectionId
-              << (unknownId ? ", which this test has just connected.\n" : ".\n");
+              << ", which connectPort() answered as made: the port holds no such connection, "
+              << "or refuses to take it down.\n";
+      verdict = verdict.restsOn(*madeBy);
+    } else if (verdict == CallJudgement::Verdict::Failed) {
+      results << CLogMsg::ERR << "disconnectPort() refused the connection ID " << connectionId
+              << ".\n";
+    }
     reportDisconnect(results, verdict);
     return first;
   }
@@ -258,6 +267,22 @@ void disconnectLeftover(PortInterface port, const std::string& connectionId,
             << "port: disconnectPort() "
             << (watch.unanswered() ? "went unanswered" : "refused it") << ".\n";
   }
+}
+
+void restoreConnection(PortInterface port, CORBA::Object_var providesPort,
+                       const std::string& connectionId, CResultsString& results) {
+  const TraceScope trace("PortUtils::restoreConnection", __FILE__, __LINE__, results);
+  results << CLogMsg::INF << "Reconnecting port back on the same connection ID "
+          << "with a VALID Port object...\n";
+  const CommunicationWatch watch;
+  if (port.connectPort(providesPort, connectionId, results) == 0) {
+    results << CLogMsg::INF << "SUCCESS reconnecting port with a connection ID of: "
+            << connectionId << " and a VALID port object.\n";
+    return;
+  }
+  results << CLogMsg::WRN << "The SAD's connection " << connectionId << " may be left down on the "
+          << "uses port: connectPort() " << (watch.unanswered() ? "went unanswered" : "refused it")
+          << ".\n";
 }
 
 uint32_t checkConnectionIdInSAD(std::string sadFile, std::string connectionId,

@@ -42,16 +42,23 @@ uint32_t findComponent(CORBA::Object_var& componentObject, std::string component
 // disconnectPort of the id, a pause of waitSeconds, and a second disconnectPort that must raise
 // InvalidPort: AP0072 and AP0073 (secondary) PASSED or FAILED on it. A first call the port answered
 // with an exception fails them too, and gives its code; InvalidPort does so only for a connection
-// the test made itself (madeByTest), the SAD's may be one the port never had. A call left
-// unanswered gives its code and no verdict.
+// the test made itself (madeBy: the connectPort calls that made it; nullptr for the SAD's, which
+// may be one the port never had), and that verdict rests on the connectPort too: the port's two
+// answers disagree, and either may be the wrong one. A call left unanswered gives its code and no
+// verdict.
 uint32_t disconnectAndVerify(PortInterface port, std::string connectionId, std::string waitSeconds,
-                             bool madeByTest, CResultsString& results);
+                             const VerdictBasis* madeBy, CResultsString& results);
 // After a connectPort left unanswered (or refused with an exception raised after it ran: how says
 // which), which the port may have carried out all the same: a disconnectPort of the id that judges
 // nothing. InvalidPort says no connection was made; any other failure leaves a WRN line naming the
 // connection that may be left.
 void disconnectLeftover(PortInterface port, const std::string& connectionId,
                         CResultsString& results, const char* how = "unanswered");
+// Puts a connection of the SAD back after a check took it down: a clean-up that judges nothing, so
+// a connectPort left unanswered or refused leaves a WRN line naming the connection that may stay
+// down.
+void restoreConnection(PortInterface port, CORBA::Object_var providesPort,
+                       const std::string& connectionId, CResultsString& results);
 // The pause a wait text asks for: its leading decimal number of seconds (blanks skipped, 0 when it
 // has none), kept between 0 and 60 s, in milliseconds.
 uint32_t waitMilliseconds(const std::string& waitSeconds);

@@ -1,8 +1,8 @@
 // A uses port of the application takes connectPort with a provides port of another component and a
 // fresh connection id. With the operator's pair the test connects and then takes the connection
-// down again; with the SAD's own connection it takes that down first and makes it again, so the
-// application keeps its connections either way. Taking a connection down checks disconnectPort
-// on the way.
+// down again; with the SAD's own connection it takes that down first, makes it again, takes it
+// down once more to see the port holds it, and puts it back, so the application keeps its
+// connections either way. Taking a connection down checks disconnectPort on the way.
 #include "CResultsString.h"
 #include "wrappers/PortStatusTable.h"
 #include "TestRegistrar.h"
@@ -32,7 +32,8 @@ class ConnectPort : public ConnectPortTest {
     const TraceScope trace("ConnectPort::connectThenDisconnect", __FILE__, __LINE__, results);
     bool unanswered = false;
     bool mayBeMade = false;
-    if (const uint32_t status = testConnectPort(results, unanswered, mayBeMade)) {
+    VerdictBasis connect;
+    if (const uint32_t status = testConnectPort(results, unanswered, mayBeMade, connect)) {
       // A connectPort refused with an exception raised after it ran may have made the connection.
       if (mayBeMade)
         PortUtils::disconnectLeftover(portBase.getUsesPort(), portBase.getConnectionId(), results,
@@ -40,21 +41,33 @@ class ConnectPort : public ConnectPortTest {
       return status;
     }
     return PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
-                                          portBase.getWaitTime(), true, results);
+                                          portBase.getWaitTime(), &connect, results);
   }
 
   uint32_t disconnectThenConnect(CResultsString& results) {
     const TraceScope trace("ConnectPort::disconnectThenConnect", __FILE__, __LINE__, results);
     if (const uint32_t status = PortUtils::disconnectAndVerify(
-            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), false,
+            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), nullptr,
             results))
       return status;
     bool unanswered = false;
     bool mayBeMade = false;
-    return testConnectPort(results, unanswered, mayBeMade);
+    VerdictBasis connect;
+    if (const uint32_t status = testConnectPort(results, unanswered, mayBeMade, connect))
+      return status;
+    // A port that answered the connectPort without holding the connection shows it only to the
+    // disconnect that follows: the connection is taken down once more, then put back.
+    const uint32_t status =
+        PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
+                                       portBase.getWaitTime(), &connect, results);
+    PortUtils::restoreConnection(portBase.getUsesPort(), portBase.getProvidesPortObject(),
+                                 portBase.getConnectionId(), results);
+    return status;
   }
 
-  uint32_t testConnectPort(CResultsString& results, bool& unanswered, bool& mayBeMade) {
+  // connect: the connectPort call, on which a later check of the connection also rests.
+  uint32_t testConnectPort(CResultsString& results, bool& unanswered, bool& mayBeMade,
+                           VerdictBasis& connect) {
     const TraceScope trace("ConnectPort::testConnectPort", __FILE__, __LINE__, results);
     results << CLogMsg::INF
             << "Calling connectPort() on provides port name: " << portBase.getProvidesPortName()
@@ -62,6 +75,7 @@ class ConnectPort : public ConnectPortTest {
     const CommunicationWatch watch;
     const uint32_t status = portBase.getUsesPort().connectPort(portBase.getProvidesPortObject(),
                                                                portBase.getConnectionId(), results);
+    connect = watch.calls();
     unanswered = watch.unanswered();
     mayBeMade = status != 0 && CallJudgement::mayHaveRun(status, watch);
     results << CLogMsg::INF << "Check if OccupiedPort exception is thrown for provides port...\n";

@@ -36,7 +36,7 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     // stays the test's.
     if (status == Codes::kInvalidPortNotRaised)
       PortUtils::disconnectAndVerify(portBase.getUsesPort(), portBase.getConnectionId(),
-                                     portBase.getWaitTime(), false, results);
+                                     portBase.getWaitTime(), nullptr, results);
     return status;
   }
 
@@ -44,7 +44,7 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
     const TraceScope trace("ConnectPortInvalidPortException::runSADPortsCase", __FILE__, __LINE__,
                            results);
     if (const uint32_t status = PortUtils::disconnectAndVerify(
-            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), false,
+            portBase.getUsesPort(), portBase.getConnectionId(), portBase.getWaitTime(), nullptr,
             results))
       return status;
     results << CLogMsg::INF
@@ -70,25 +70,9 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
       return Codes::kInvalidPortNotRaised;
     }
     CallJudgement::report(results, kRequirement, CallJudgement::Verdict::Passed.restsOn(watch));
-    if (portBase.isSearchSAD()) reconnect(usesPort, id, results);
+    if (portBase.isSearchSAD())
+      PortUtils::restoreConnection(usesPort, portBase.getProvidesPortObject(), id, results);
     return 0;
-  }
-
-  // Puts the SAD's connection back: a clean-up that judges nothing, so a reconnection left
-  // unanswered or refused leaves the test's status as it is and names the connection that may
-  // stay down.
-  void reconnect(PortInterface& usesPort, const std::string& id, CResultsString& results) {
-    results << CLogMsg::INF << "Reconnecting port back on the same connection ID "
-            << "with a VALID Port object...\n";
-    const CommunicationWatch watch;
-    if (usesPort.connectPort(portBase.getProvidesPortObject(), id, results) == 0) {
-      results << CLogMsg::INF << "SUCCESS reconnecting port with a connection ID of: " << id
-              << " and a VALID port object.\n";
-      return;
-    }
-    results << CLogMsg::WRN << "The SAD's connection " << id << " may be left down on the uses "
-            << "port: connectPort() " << (watch.unanswered() ? "went unanswered" : "refused it")
-            << ".\n";
   }
 };
 

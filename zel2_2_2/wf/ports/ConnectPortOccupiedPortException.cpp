@@ -3,6 +3,8 @@
 // another, and takes down every connection it made (checking disconnectPort each time); one a
 // connectPort may have made before it raised an exception is taken down without that check.
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "CResultsString.h"
 #include "PiloCommon.h"
@@ -42,9 +44,9 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
                            __LINE__, results);
     int connectionNumber = 1;
     uint32_t status = connectUntilOccupied(connectionNumber, results);
-    for (const std::string& id : connectedIds) {
+    for (const auto& [id, connect] : connectedIds) {
       const uint32_t restored = PortUtils::disconnectAndVerify(
-          portBase.getUsesPort(), id, portBase.getWaitTime(), true, results);
+          portBase.getUsesPort(), id, portBase.getWaitTime(), &connect, results);
       if (status == 0) status = restored;
     }
     return status;
@@ -92,7 +94,7 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
         return last ? 0 : Codes::kOccupiedPortTooEarly;
       }
       if (status != 0) return otherExceptionRaised(id, status, watch, last, results);
-      connectedIds.push_back(id);
+      connectedIds.emplace_back(id, watch.calls());
       if (last) {
         CallJudgement::report(results, kRequirement,
                               CallJudgement::Verdict::Failed.restsOn(connections));
@@ -136,7 +138,8 @@ class ConnectPortOccupiedPortException : public ConnectPortTest {
     return status;
   }
 
-  std::vector<std::string> connectedIds;
+  // Each connection the port answered as made, with the connectPort that made it.
+  std::vector<std::pair<std::string, VerdictBasis>> connectedIds;
 };
 
 const TestRegistrar<ConnectPortOccupiedPortException> reg("ConnectPort OccupiedPort Exception",

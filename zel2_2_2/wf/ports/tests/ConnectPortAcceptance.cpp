@@ -168,6 +168,23 @@ const std::vector<AcceptanceRow> kFaults = {
                                {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"})),
     resettingAfter({"DisconnectFirstBadInvOrder", kDisconnect, kDisconnectWait, {fault::kWfPortDisconnectBadInvOrder},
                     0x10007, {{"AP0072", FAILED}, {"AP0073", FAILED}}}),
+    // A connection the port answered as made and does not hold: taking it down fails on the
+    // connectPort's answer as much as on the disconnectPort's, and says so.
+    showingOnce(withSecondary(underRules({"ConnectUserPairConnectNotCarriedOut", kConnect, kUserPairWait, {}, 0x100002,
+                                          {{"AP0069", PASSED}}},
+                                         {"answer CF::Port connectPort first not-carried-out"}),
+                              {{"AP0072", FAILED}, {"AP0073", FAILED}}),
+                {"which connectPort() answered as made"}),
+    showingOnce(givingSecondary(underRules({"ConnectSadPairConnectNotCarriedOut", kConnect, kSadPairWait, {},
+                                            0x100002, {{"AP0069", PASSED}}},
+                                           {"answer CF::Port connectPort first not-carried-out"}),
+                                {{"AP0072", FAILED}, {"AP0073", FAILED}}),
+                {"which connectPort() answered as made"}),
+    showingOnce(givingSecondary(underRules({"OccupiedPortUserPairConnectNotCarriedOut", kOccupiedPort, kUserPairLimit,
+                                            {}, 0x10000C, {{"AP0071", FAILED}}},
+                                           {"answer CF::Port connectPort 1 not-carried-out"}),
+                                {{"AP0072", FAILED}, {"AP0073", FAILED}}),
+                {"connection ID KIVO_CONNECTION_1, which connectPort() answered as made"}),
 };
 // clang-format on
 
