@@ -281,12 +281,23 @@ class LogGetNRecords : public StagedLogTest {
     results << CLogMsg::INF << "Comparing against retrieved record count...\n";
     CosLwLog::LogRecordSequence records;
     const CommunicationWatch reading;
-    if (const uint32_t read = retrieveWholeLog(records, results)) {
+    // One reading: the log has room for every record of the test, so its first record cannot go
+    // before it is read.
+    CosLwLog::RecordId end = 0;
+    if (const uint32_t read = retrieveWholeLog(records, results, 1, &end)) {
       results << CLogMsg::ERR << "retrieveAllRecords failed.\n";
       // The count is checked against the log's own reading: a log that refuses it fails the
       // check; one that answered what cannot be read judges nothing of the count.
       if (reading.raised() || reading.refusedOnReceipt()) fail(0, read);
       return read;
+    }
+    // Read empty, though the log counts records and showed the test's own: the reading is not
+    // borne out (its line names the first id's answer), and judges no count. Read empty before
+    // the test wrote, or of a log that counts none, the count is judged by it.
+    if (records.length() == 0 && count != 0 && !written_.empty()) {
+      results << CLogMsg::ERR << "The log's records could not be read: get_n_records is not "
+              << "judged.\n";
+      return Codes::kFirstRecordIdFailed;
     }
     std::string testProducerId, testProducerName, logData;
     CosLwLog::LogLevel level = 0;
@@ -298,6 +309,17 @@ class LogGetNRecords : public StagedLogTest {
     if (own != written_.size() &&
         ownRecordReadOtherwise(records, written_, testProducerId, testProducerName, results))
       return Codes::kRecordReadOtherwise;
+    // The test wrote its records before the reading asked for the log's next record id: one of
+    // them at that id or past it shows the id wrong, and the end of the reading with it.
+    for (CORBA::ULong i = 0; i < records.length(); ++i)
+      if (records[i].id >= end &&
+          LogRecordRules::isTestOwn(records[i], testProducerId, testProducerName, written_)) {
+        results << CLogMsg::ERR << "get_record_id_from_time answered " << end
+                << " as the log's next record id, though the log held the record of id "
+                << records[i].id << " the test wrote before: the count is not judged on that "
+                << "reading.\n";
+        return Codes::kNextRecordIdNotBorneOut;
+      }
     if (own != written_.size()) {
       results << CLogMsg::ERR << "The log holds " << own << " of the " << written_.size()
               << " records the test wrote.\n"

@@ -190,8 +190,10 @@ class LogRetrieveRecords : public LogTestFrame {
     for (std::size_t k = 0; k + 1 < kRecords; ++k) {
       CORBA::ULong howMany = 1;
       CosLwLog::LogRecordSequence_var one;
+      const CosLwLog::RecordId asked = currentId;
       if (const uint32_t retrieved = retrieveRecords(currentId, howMany, one, results))
         return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
+      if (answerWrong(one, asked, 1, results)) return failCheck(requirement, 0, "", results);
       if (howMany != 1 || one.operator->() == nullptr || one->length() != 1)
         return failCheck(requirement, 0, "Retrieved no record where one was written.\n", results);
       if (!matches(one[0], texts[k])) {
@@ -392,7 +394,11 @@ class LogRetrieveRecords : public LogTestFrame {
           ++found;
           break;
         }
-    if (found == texts.size()) return 0;
+    // Every text read back: the answer is then held to what was asked of it, as any retrieval.
+    if (found == texts.size())
+      return answerWrong(records, firstId, kReadAtOnce, results)
+                 ? failCheck(checking_, 0, "", results)
+                 : 0;
     if (records.operator->() != nullptr &&
         ownRecordReadOtherwise(records.in(), {texts.begin(), texts.end()}, producerId,
                                producerName, results))
@@ -409,8 +415,18 @@ class LogRetrieveRecords : public LogTestFrame {
           return found == 0 ? Codes::kNoLogRecordProduced : Codes::kNoMatchingLogRecord;
         }
     results << CLogMsg::ERR << "The log holds " << found << " of the " << texts.size()
-            << " records written.\n";
+            << " records written, read from id " << firstId
+            << ", its first record's as get_record_id_from_time answered it.\n";
     return found == 0 ? Codes::kNoLogRecordProduced : Codes::kNoMatchingLogRecord;
+  }
+
+  // A retrieval the test reads from, held to what it asked (retrievalAnswerWrong, which writes
+  // the ERR line): like its refusal, a wrong answer is the retrieval under test failing, whatever
+  // check it served.
+  bool answerWrong(const CosLwLog::LogRecordSequence_var& records, CosLwLog::RecordId from,
+                   CORBA::ULong asked, CResultsString& results) const {
+    return records.operator->() != nullptr &&
+           retrievalAnswerWrong(records.in(), from, asked, results) != nullptr;
   }
 
   // The five-record preparation, then all five retrieved from the first id; currentId is what
@@ -455,14 +471,31 @@ class LogRetrieveRecords : public LogTestFrame {
     const CosLwLog::RecordId from = currentId;
     const CORBA::ULong asked = howMany;
     CosLwLog::RecordId nextBefore = 0, nextAfter = 0;
+    const CommunicationWatch nextBeforeRead;
     if (getLastRecordId(nextBefore, results) != 0) return Codes::kLastRecordIdFailed;
+    const VerdictBasis nextBeforeCalls = nextBeforeRead.calls();
     if (const uint32_t retrieved = retrieveRecords(currentId, howMany, records, results))
       return failCheck(requirement, retrieved, "Unable to retrieve records.\n", results);
     CosLwLog::RecordId id = from;
     CORBA::ULong wide = kReadAtOnce;
     CosLwLog::LogRecordSequence_var all;
     if (const uint32_t read = retrieveRecords(id, wide, all, results)) return read;
-    if (getLastRecordId(nextAfter, results) != 0) return Codes::kLastRecordIdFailed;
+    // The wide read is what the retrieval is judged against: it is held to what it asked first.
+    if (answerWrong(all, from, kReadAtOnce, results)) return failCheck(checking_, 0, "", results);
+    // The records the test wrote since the clear were all in the log before the retrieval: the
+    // next id the log named then is past each of them.
+    for (CORBA::ULong i = 0; all.operator->() != nullptr && i < all->length(); ++i)
+      if (all[i].id >= nextBefore && writtenSinceClear(all[i])) {
+        results << CLogMsg::ERR << "get_record_id_from_time answered " << nextBefore
+                << " as the log's next record id, though the log held the record of id "
+                << all[i].id << " the test wrote before.\n";
+        reportJudged("OE0700-C201", CallJudgement::Verdict::Failed.restsOn(nextBeforeCalls),
+                     results, CLogMsg::SECONDARY_REQUIREMENT);
+        return Codes::kNextRecordIdNotBorneOut;
+      }
+    // The next id after the retrieval only tells the record that follows the last one returned.
+    if (following != nullptr && getLastRecordId(nextAfter, results) != 0)
+      return Codes::kLastRecordIdFailed;
     const CORBA::ULong got = records.operator->() == nullptr ? 0 : records->length();
     const CORBA::ULong held = all.operator->() == nullptr ? 0 : all->length();
     // The records from the id that were there before the retrieval, and those there after it.
@@ -506,6 +539,12 @@ class LogRetrieveRecords : public LogTestFrame {
       }
     }
     return 0;
+  }
+
+  bool writtenSinceClear(const CosLwLog::LogRecord& record) const {
+    for (const std::string& text : sinceClear_)
+      if (matches(record, text)) return true;
+    return false;
   }
 
   bool fromAnotherProducer(const CosLwLog::LogRecord& record) const {

@@ -434,8 +434,14 @@ class NamingServiceFunctions : public NamingServiceBase {
       CORBA::Object_var object = context->resolve(name);
       if (answered) *answered = object._retn();
       return Lookup::Bound;
-    } catch (const Ctx::NotFound&) {
-      return Lookup::Unbound;
+    } catch (const Ctx::NotFound& notFound) {
+      if (missingLast(notFound, name)) return Lookup::Unbound;
+      // The test looks up names under contexts it resolved: only their last part can be missing.
+      results << CLogMsg::ERR << "Resolve of " << name << " raised NotFound of reason "
+              << static_cast<int>(notFound.why) << " for " << notFound.rest_of_name
+              << ", not the missing node " << lastOf(name) << ".\n";
+      refusedLook_ = true;
+      return Lookup::Unknown;
     } catch (const CORBA::Exception& e) {
       const CORBA::SystemException* system = CORBA::SystemException::_downcast(&e);
       if (system && isCommunicationFailure(*system)) lostContact_ = true;
@@ -444,6 +450,23 @@ class NamingServiceFunctions : public NamingServiceBase {
               << ": whether it is bound is not known.\n";
       return Lookup::Unknown;
     }
+  }
+
+  static CosNaming::Name lastOf(const CosNaming::Name& name) {
+    CosNaming::Name last;
+    if (name.length() == 0) return last;
+    last.length(1);
+    last[0] = name[name.length() - 1];
+    return last;
+  }
+
+  // A NotFound that says what is missing of the name: its last part, a missing node.
+  static bool missingLast(const Ctx::NotFound& notFound, const CosNaming::Name& name) {
+    const CosNaming::Name last = lastOf(name);
+    return notFound.why == Ctx::missing_node && notFound.rest_of_name.length() == 1 &&
+           last.length() == 1 &&
+           std::string(notFound.rest_of_name[0].id.in()) == last[0].id.in() &&
+           std::string(notFound.rest_of_name[0].kind.in()) == last[0].kind.in();
   }
 
   // After a bind or bind_new_context that returned: 0 when the name resolves to the object bound
@@ -548,6 +571,12 @@ class NamingServiceFunctions : public NamingServiceBase {
       return Codes::kUnexpectedException;
     } catch (...) {
       results << CLogMsg::ERR << "Unexpected Exception Thrown\n";
+      return Codes::kUnexpectedException;
+    }
+    // destroy leaves the binding: the name still names the context the test made.
+    if (CORBA::is_nil(object)) {
+      results << CLogMsg::ERR << "resolve of " << name << " answered a nil object, though the "
+              << "destroyed naming context is still bound under it.\n";
       return Codes::kUnexpectedException;
     }
     return 0;
@@ -661,7 +690,8 @@ class NamingServiceFunctions : public NamingServiceBase {
   bool lostContact_ = false;
   // The last step's call went unanswered.
   bool lastStepUnanswered_ = false;
-  // A look after a step was answered with an exception other than NotFound: resolve refused.
+  // A look after a step was answered with an exception other than NotFound, or a NotFound of
+  // another part of the name: resolve refused, or answered otherwise.
   bool refusedLook_ = false;
   // The calls of the steps that only tidy up.
   VerdictBasis cleanUp_;

@@ -122,7 +122,7 @@ void takeFromList(const std::vector<LogServiceEntry>& services,
 
 // The count and the size one role of the log shows, each read's failure named. Read after a
 // record is measured, the size comes first (see getCurrentSizeAndNumRecords).
-enum class ReadOrder { CountFirst, SizeFirst, CountOnly };
+enum class ReadOrder { CountFirst, SizeFirst };
 
 template <class Status>
 uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& size,
@@ -142,7 +142,7 @@ uint32_t countAndSize(Status& log, CORBA::ULongLong& count, CORBA::ULongLong& si
     return readCount();
   }
   if (const uint32_t status = readCount()) return status;
-  return order == ReadOrder::CountOnly ? 0 : readSize();
+  return readSize();
 }
 
 // Whether `found` holds for a record the log shows from startId up to its next id, read 200 at a
@@ -1072,10 +1072,13 @@ uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results, bool withSize)
   };
   for (int attempt = 0; attempt < 5; ++attempt) {
     if (const uint32_t status = readId(mark.nextId)) return status;
-    if (const uint32_t status =
-            withSize ? getNumRecordsAndCurrentSize(mark.count, mark.size, results)
-                     : countAndSize(*this, mark.count, mark.size, results, ReadOrder::CountOnly))
+    if (withSize) {
+      if (const uint32_t status = getNumRecordsAndCurrentSize(mark.count, mark.size, results))
+        return status;
+    } else if (const uint32_t status = getNumRecords(mark.count, results)) {
+      results << CLogMsg::ERR << "get_n_records failed.\n";
       return status;
+    }
     CosLwLog::RecordId again = 0;
     if (const uint32_t status = readId(again)) return status;
     if (again == mark.nextId) {
@@ -1091,7 +1094,7 @@ uint32_t NewLogBase::markLog(Mark& mark, CResultsString& results, bool withSize)
 
 const char* NewLogBase::retrievalAnswerWrong(const CosLwLog::LogRecordSequence& records,
                                              CosLwLog::RecordId askedFrom, CORBA::ULong asked,
-                                             CResultsString& results) {
+                                             CResultsString& results, AskedFrom from) {
   if (records.length() > asked) {
     results << CLogMsg::ERR << "retrieve_records, asked for "
             << (asked == 1 ? std::string("one record") : std::to_string(asked) + " records")
@@ -1099,7 +1102,9 @@ const char* NewLogBase::retrievalAnswerWrong(const CosLwLog::LogRecordSequence& 
     return "OE0700-C204";
   }
   if (records.length() == 0) return nullptr;
-  if (askedFrom != 0 && records[0].id != askedFrom) {
+  const bool firstWrong = from == AskedFrom::Record ? records[0].id != askedFrom
+                                                   : records[0].id < askedFrom;
+  if (askedFrom != 0 && firstWrong) {
     results << CLogMsg::ERR << "retrieve_records, asked for the record"
             << (asked == 1 ? " of id " : "s from id ") << askedFrom
             << ", answered the record of id " << records[0].id << (asked == 1 ? "" : " first")
@@ -1156,7 +1161,7 @@ uint32_t NewLogBase::retrieveAllRecords(CosLwLog::LogRecordSequence_var& records
 
 uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
                                           CosLwLog::LogRecordSequence& records,
-                                          CResultsString& results) {
+                                          CResultsString& results, CosLwLog::RecordId* end) {
   const Traced traced("retrieveRecordsSince", results, __LINE__);
   const LogDelay::Search search = searchOfNewRecords();
   if (!consumerReady) {
@@ -1168,6 +1173,7 @@ uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
   CosLwLog::RecordId id = fromId;
   CosLwLog::RecordId next = 0;
   if (const uint32_t status = getLastRecordId(next, results)) return status;
+  if (end) *end = next;
   // Each batch must move the id towards the end the log named; the log may grow meanwhile, so the
   // walk ends at the end it named first.
   while (id != 0 && id < next) {
@@ -1180,16 +1186,17 @@ uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
       return status;
     }
     const CORBA::ULong got = batch.operator->() == nullptr ? 0 : batch->length();
-    if (got == 0) break;
+    if (got == 0) {
+      results << CLogMsg::WRN << "retrieve_records answered no record from id " << before
+              << ", before the next record's id " << next
+              << " that get_record_id_from_time answered: the records from there on are not "
+                 "read.\n";
+      break;
+    }
     // Whether the id asked names a record the walk cannot tell (a record may have gone since),
     // but no record before it, nor one answered twice or out of its place, belongs to the answer.
-    const char* wrong = retrievalAnswerWrong(batch.in(), 0, 200, results);
-    if (wrong == nullptr && batch[0].id < before) {
-      results << CLogMsg::ERR << "retrieve_records, asked for the records from id " << before
-              << ", answered the record of id " << batch[0].id << " first.\n";
-      wrong = "OE0700-C203";
-    }
-    if (wrong != nullptr) {
+    if (const char* wrong =
+            retrievalAnswerWrong(batch.in(), before, 200, results, AskedFrom::RecordOrLater)) {
       CallJudgement::report(results, wrong,
                             CallJudgement::Verdict::Failed.restsOn(retrieval.calls()),
                             CLogMsg::SECONDARY_REQUIREMENT);
@@ -1208,7 +1215,8 @@ uint32_t NewLogBase::retrieveRecordsSince(CosLwLog::RecordId fromId,
 }
 
 uint32_t NewLogBase::retrieveWholeLog(CosLwLog::LogRecordSequence& records,
-                                      CResultsString& results) {
+                                      CResultsString& results, int attempts,
+                                      CosLwLog::RecordId* end) {
   const Traced traced("retrieveWholeLog", results, __LINE__);
   const LogDelay::Search search = searchOfNewRecords();
   for (int attempt = 1;; ++attempt) {
@@ -1217,12 +1225,18 @@ uint32_t NewLogBase::retrieveWholeLog(CosLwLog::LogRecordSequence& records,
       results << CLogMsg::ERR << "getFirstRecordId failed.\n";
       return status;
     }
-    if (const uint32_t status = retrieveRecordsSince(firstId, records, results)) return status;
-    if (records.length() != 0 || attempt == 3) return 0;
+    if (const uint32_t status = retrieveRecordsSince(firstId, records, results, end))
+      return status;
+    if (records.length() != 0) return 0;
     CORBA::ULongLong count = 0;
     if (const uint32_t status = getNumRecords(count, results)) return status;
     if (count == 0) return 0;
-    results << CLogMsg::DBG << "The log's first record went before it was read; read again.\n";
+    results << CLogMsg::WRN << "The log counts " << count << " records, and retrieve_records "
+            << "answered none from its first record's id " << firstId
+            << " as get_record_id_from_time answered it.\n";
+    if (attempt >= attempts) return 0;
+    results << CLogMsg::DBG << "The log's first record may have gone before it was read; read "
+            << "again.\n";
   }
 }
 

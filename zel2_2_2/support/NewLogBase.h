@@ -188,23 +188,32 @@ class NewLogBase : public CBaseTest {
     CosLwLog::RecordId unsettled = 0;
   };
   uint32_t markLog(Mark& mark, CResultsString& results, bool withSize = true);
-  // Whether a retrieval of `asked` records from askedFrom, an id that names a record, answered
-  // otherwise: more records than asked (OE0700-C204), or a first record of another id, or ids
+  // What a retrieval's currentId named: a record the log holds, or one that may have gone since
+  // it was named (a walk's next batch), whose answer may begin past it but never before it.
+  enum class AskedFrom { Record, RecordOrLater };
+  // Whether a retrieval of `asked` records from askedFrom answered otherwise: more records than
+  // asked (OE0700-C204), or a first record of another id (before it, for RecordOrLater), or ids
   // that do not rise along the answer, one record twice among them (OE0700-C203). An ERR line
   // and the requirement broken; nullptr for a right answer. askedFrom 0: the first id is not
   // known, and not checked.
   static const char* retrievalAnswerWrong(const CosLwLog::LogRecordSequence& records,
                                           CosLwLog::RecordId askedFrom, CORBA::ULong asked,
-                                          CResultsString& results);
+                                          CResultsString& results,
+                                          AskedFrom from = AskedFrom::Record);
   // Every record of the log; records stays empty for an empty log.
   uint32_t retrieveAllRecords(CosLwLog::LogRecordSequence_var& records, CResultsString& results);
   // Every record from the id on, to the end of the log, read in batches: what was written since
-  // the mark the id is. 0x30047 when the log's answers do not walk forwards.
+  // the mark the id is. 0x30047 when the log's answers do not walk forwards. A batch that comes
+  // back empty before the end the log named (its next record id, given back in `end`) ends the
+  // walk with a WRN line: the record asked for went, or one of the two answers is wrong.
   uint32_t retrieveRecordsSince(CosLwLog::RecordId fromId, CosLwLog::LogRecordSequence& records,
-                                CResultsString& results);
+                                CResultsString& results, CosLwLog::RecordId* end = nullptr);
   // Every record the log holds, from its first on. A log that wraps while others write may drop
-  // its first record before it is read: the reading is then made again, up to three times.
-  uint32_t retrieveWholeLog(CosLwLog::LogRecordSequence& records, CResultsString& results);
+  // its first record before it is read: a reading that found nothing of a log that counts
+  // records is made again, up to `attempts` readings in all, each such reading named in a WRN
+  // line; the last stands, empty or not. `end`: as retrieveRecordsSince's.
+  uint32_t retrieveWholeLog(CosLwLog::LogRecordSequence& records, CResultsString& results,
+                            int attempts = 3, CosLwLog::RecordId* end = nullptr);
   // Whether the log holds a record that is not the test's own (texts: every text the test wrote
   // since it last cleared the log): another producer wrote meanwhile, so a check of what the log
   // holds is to be made again rather than judged. False when the log could not be read: the check

@@ -82,6 +82,26 @@ std::vector<AcceptanceRow> rows() {
                                all(kRetrieveRequirements, UNTESTED)},
                               {"twice"}),
                   {"The log holds"}),
+      // The read-back of the five records from a first id one low finds none: the line names the
+      // first id's answer, and nothing is judged.
+      warningOnce(underRules({"RetrieveRecordsFirstIdOneLow", kRetrieveRecords, kLog, {}, 0x30022,
+                              all(kRetrieveRequirements, UNTESTED)},
+                             {"answer CosLwLog::Log get_record_id_from_time 2 value minus-one"}),
+                  {"as get_record_id_from_time answered it"}),
+      // The read-back answering the first record's id one high, and the read the first check is
+      // judged against answering its first record twice: the retrieval under test fails.
+      underRules({"RetrieveRecordsReadBackIdOneHigh", kRetrieveRecords, kLog, {}, 0x30047,
+                  byPlace(kRetrieveRequirements, {0})},
+                 {"answer CosLwLog::Log retrieve_records 2 value plus-one"}),
+      underRules({"RetrieveRecordsWideReadRepeated", kRetrieveRecords, kLog, {}, 0x30047,
+                  byPlace(kRetrieveRequirements, {0})},
+                 {"answer CosLwLog::Log retrieve_records 5 value repeat-entry"}),
+      // A next id one low, with the five records the test wrote before it in the log: the id's
+      // read fails, and the check that rests on it is not made.
+      withSecondary(underRules({"RetrieveRecordsNextIdOneLow", kRetrieveRecords, kLog, {}, 0x30058,
+                                all(kRetrieveRequirements, UNTESTED)},
+                               {"answer CosLwLog::Log get_record_id_from_time 3 value minus-one"}),
+                    {{"OE0700-C201", FAILED}}),
       {"RetrieveRecordsSixthField", kRetrieveRecords, "(Log, Empty Param, Empty Param, Empty Param, 1, 2)",
        {}, 0x1000B, all(kRetrieveRequirements, UNTESTED)},
       // Another producer that writes now and then, at a delay of 60 s scaled to 0.6 s: as the real
@@ -108,6 +128,22 @@ std::vector<AcceptanceRow> rows() {
                                 {{"OE0700-C186", UNTESTED}}},
                                {"answer CosLwLog::Log retrieve_records 9 value plus-one"}),
                     {{"OE0700-C203", FAILED}}),
+      // A count's reading of the log from a first id one low, or from a retrieval that answers
+      // the one before it again (nothing, from the next id), finds none of the records counted;
+      // read up to a next id one low, it holds a record the test wrote before that id: the
+      // reading is not borne out, and judges no count.
+      warningOnce(underRules({"NumRecordsFirstIdOneLow", kNumRecords, kLog, {}, 0x30046,
+                              {{"OE0700-C186", UNTESTED}}},
+                             {"answer CosLwLog::Log get_record_id_from_time 10 value minus-one"}),
+                  {"answered none from its first record's id"}),
+      warningOnce(underRules({"NumRecordsReadingOldAnswer", kNumRecords, kLog, {}, 0x30046,
+                              {{"OE0700-C186", UNTESTED}}},
+                             {"answer CosLwLog::Log retrieve_records 12 old-answer"}),
+                  {"answered none from its first record's id"}),
+      warningOnce(underRules({"NumRecordsNextIdOneLow", kNumRecords, kLog, {}, 0x30058,
+                              {{"OE0700-C186", UNTESTED}}},
+                             {"answer CosLwLog::Log get_record_id_from_time 11 value minus-one"}),
+                  {"as the log's next record id, though the log held"}),
       // The log looked up among a device manager's services, whose list names a service with no
       // object, or one name twice: the list fails, and the log found is judged.
       givingSecondary(underRules({"NumRecordsServiceListedNil", kNumRecords, kLog, {}, 0, {{"OE0700-C186", PASSED}}},

@@ -55,6 +55,20 @@ std::vector<AcceptanceRow> rows() {
                                          {"CosNaming::NamingContextExt resolve first raise NO_PERMISSION COMPLETED_NO"}),
                               {"Resolve of the DomainName was answered with NO_PERMISSION from the NamingService."}),
                   {"Kivo can NOT"}),
+      // A look for a name the test unbound answered with NotFound of another part of the name, or
+      // by another context; the destroyed context's name resolved to nil: the functions fail.
+      showingOnce(underRules({"FunctionsUnboundLookNamesOtherPart", kFunctions, "()", {}, 0x20000F,
+                              {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+                             {"answer CosNaming::NamingContextExt resolve 5 value drop-entry"}),
+                  {"raised NotFound of reason"}),
+      showingOnce(underRules({"FunctionsUnboundLookOtherContext", kFunctions, "()", {}, 0x20000F,
+                              {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+                             {"answer CosNaming::NamingContextExt resolve 6 another-object"}),
+                  {"raised NotFound of reason"}),
+      showingOnce(underRules({"FunctionsDestroyedContextResolvedNil", kFunctions, "()", {}, 0x20000F,
+                              {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
+                             {"answer CosNaming::NamingContextExt resolve 10 value nil"}),
+                  {"answered a nil object"}),
       {"FunctionsDestroyedContextUsable", kFunctions, "()", {fault::kNamingDestroyedContextUsable}, 0x20000D,
        {{"OE0746", FAILED}, {"OE0746-C134", PASSED}}},
       // The radio stops answering after the test bound its object: nothing is judged, and the

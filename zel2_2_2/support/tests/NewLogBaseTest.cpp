@@ -52,7 +52,9 @@ TEST(NewLogBaseTest, RetrievalAnswerIsHeldToWhatWasAsked) {
     CosLwLog::RecordId askedFrom;
     CORBA::ULong asked;
     const char* broken;  // nullptr: a right answer
+    NewLogBase::AskedFrom from = NewLogBase::AskedFrom::Record;
   };
+  constexpr auto kMayHaveGone = NewLogBase::AskedFrom::RecordOrLater;
   const Case cases[] = {
       {"the records asked for", {7, 8, 9}, 7, 3, nullptr},
       {"fewer than asked", {7, 8}, 7, 200, nullptr},
@@ -63,13 +65,16 @@ TEST(NewLogBaseTest, RetrievalAnswerIsHeldToWhatWasAsked) {
       {"a first of one less", {6, 7, 8}, 7, 3, "OE0700-C203"},
       {"the first again at the end", {7, 8, 7}, 7, 200, "OE0700-C203"},
       {"one id twice", {7, 8, 8}, 0, 200, "OE0700-C203"},
+      {"a walk's batch past a record gone", {9, 12}, 7, 200, nullptr, kMayHaveGone},
+      {"a walk's batch from before the id asked", {6, 7}, 7, 200, "OE0700-C203", kMayHaveGone},
+      {"a walk's batch out of order", {9, 8}, 7, 200, "OE0700-C203", kMayHaveGone},
   };
   for (const Case& c : cases) {
     CosLwLog::LogRecordSequence records;
     records.length(static_cast<CORBA::ULong>(c.ids.size()));
     for (CORBA::ULong i = 0; i < records.length(); ++i) records[i].id = c.ids[i];
     CResultsString results;
-    const char* broken = NewLogBase::retrievalAnswerWrong(records, c.askedFrom, c.asked, results);
+    const char* broken = NewLogBase::retrievalAnswerWrong(records, c.askedFrom, c.asked, results, c.from);
     if (c.broken == nullptr)
       EXPECT_EQ(broken, nullptr) << c.name;
     else
