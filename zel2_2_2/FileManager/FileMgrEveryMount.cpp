@@ -202,10 +202,10 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
     return code;
   }
   // What exists shows is looked at again through list, as after a removal: what the clearing
-  // removed is not removed again.
+  // removed is not removed again, and the look that showed it there answered wrongly.
   if (found &&
       FileUtility::listShows(fileManager, directory, CF::FileSystem::DIRECTORY) == false) {
-    FileUtility::existsAnsweredWrongly(directory, true, look.calls(), look, false, results);
+    FileUtility::existsAnsweredWrongly(directory, true, look.calls(), look, true, results);
     found = false;
   }
   if (found) {

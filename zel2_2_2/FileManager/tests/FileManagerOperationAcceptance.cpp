@@ -210,6 +210,9 @@ std::vector<AcceptanceRow> rows() {
              allPaired(kPairs, kExists, UNTESTED)}, {"file=", "directory="}),
 
     {"ListCompliant", kList, kDomain},
+    givingSecondary(underRules({"ListDirectoryLookNegated", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                               {"answer CF::FileManager exists 1 value negated"}),
+                    {{"OE0538", FAILED}}),
     {"ListOfDeviceManager", kList, kDeviceManager},
     // The question whether a mounted file system is the station's own refused: the warning names
     // it, and the mount is taken as the radio's.
@@ -266,6 +269,11 @@ std::vector<AcceptanceRow> rows() {
                                {"answer CF::FileManager mkdir 1 not-carried-out"}),
                     {{"OE0560", FAILED}}),
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
+    // The look before the working directory is made answered true for what the clearing removed:
+    // list shows nothing there, exists fails, and the directory is made all the same.
+    givingSecondary(underRules({"MkdirRmdirDirectoryLookNegated", kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                               {"answer CF::FileManager exists 1 value negated"}),
+                    {{"OE0538", FAILED}}),
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
     // The test file's create answered after the call time-out: the directory that holds the file
     // the radio made all the same is removed unjudged.
