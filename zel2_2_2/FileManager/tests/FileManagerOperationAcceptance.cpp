@@ -57,6 +57,25 @@ std::vector<AcceptanceRow> rows() {
 
     {"CopyCompliant", kCopy, kDomain},
     {"CopyOfDeviceManager", kCopy, kDeviceManager},
+    // A read of the station's look at the copy answered an octet short, where its sizeOf and the
+    // reads again answer the octets the station wrote: the read fails, and the copy holds.
+    givingSecondary(underRules({"CopyDestinationReadShort", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"answer CF::File read 9 value drop-entry"}),
+                    {{"OE0511", FAILED}}),
+    // The look's reads again of the copy answered another octet, where its sizeOf and its reads
+    // from the start answer the octets written: the reads fail, and the copy holds.
+    givingSecondary(underRules({"CopyDestinationReadAgainChanged", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"answer CF::File read 11 value plus-one"}),
+                    {{"OE0511", FAILED}}),
+    // The first read of the source the station wrote answered its first octet changed: no read
+    // from another place shows that octet, and the copy is not compared with it.
+    warningOnce(underRules({"CopySourceFirstOctetUntold", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                           {"answer CF::File read 1 value plus-one"}),
+                {"and only reads from the file's start show that octet"}),
+    // The same of the look at the source, the file the station wrote.
+    givingSecondary(underRules({"CopySourceReadShort", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"answer CF::File read 5 value drop-entry"}),
+                    {{"OE0511", FAILED}}),
     {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A copy as long as its source that holds other octets is no copy.
     {"CopyChangesOctets", kCopy, kDomain, {fault::kCopyChangesOctets}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
