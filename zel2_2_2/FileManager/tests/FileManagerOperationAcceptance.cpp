@@ -267,6 +267,21 @@ std::vector<AcceptanceRow> rows() {
                     {{"OE0516", PASSED}}),
     {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // The root listed otherwise than the root file system and the mount table show it: the
+    // directory leading to the device managers' mounts as a file system, an entry of the root file
+    // system left out, one of another FileManager's root added, its first entry renamed.
+    underRules({"ListRootLevelAsFileSystem", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value next-member"}),
+    underRules({"ListRootDropsEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value drop-entry"}),
+    underRules({"ListRootAddsOtherEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value add-other-entry"}),
+    underRules({"ListRootRenamesEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value other-string"}),
     // The root listed with one of its entries twice.
     underRules({"ListRootRepeatsEntry", kList, kDomain, {}, 0x2013B,
                 {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
