@@ -189,6 +189,8 @@ class FileManagerList : public FileMgr {
     const CommunicationWatch listCall;
     const uint32_t code = fileManager.list(listed.out(), "/*", results);
     judgedInStep(listCall);
+    // The mount's verdict compares with the root file system's listing too.
+    if (root) judgedInStep(rootCalls);
     if (code != 0) {
       LogErrorMessage(code, results);
       for (const char* requirement : kListRequirements)
@@ -263,8 +265,12 @@ class FileManagerList : public FileMgr {
     return false;
   }
 
-  // An entry of a listing by its last component, and what it says of it.
-  using Listing = std::map<std::string, CF::FileSystem::FileInformationType>;
+  // The entries of a listing by their last components, and what it says of them; names, when
+  // the listing names one twice (no file system holds two entries of a name).
+  struct Listing {
+    std::map<std::string, CF::FileSystem::FileInformationType> entries;
+    std::string twice;
+  };
 
   static std::string entryName(const CF::FileSystem::FileInformationType& entry) {
     std::string name = entry.name.in();
@@ -283,7 +289,9 @@ class FileManagerList : public FileMgr {
       try {
         CF::FileSystem::FileInformationSequence_var held = mounts[i].fs->list("/*");
         Listing listing;
-        for (CORBA::ULong j = 0; j < held->length(); ++j) listing[entryName(held[j])] = held[j];
+        for (CORBA::ULong j = 0; j < held->length(); ++j)
+          if (!listing.entries.emplace(entryName(held[j]), held[j]).second)
+            listing.twice = entryName(held[j]);
         return listing;
       } catch (const CORBA::Exception& raised) {
         CommunicationWatch::note(raised);
@@ -314,7 +322,7 @@ class FileManagerList : public FileMgr {
       else
         levels.emplace(level, CF::FileSystem::DIRECTORY);
     }
-    Listing shown;
+    std::map<std::string, CF::FileSystem::FileInformationType> shown;
     for (CORBA::ULong i = 0; i < listed.length(); ++i) shown[entryName(listed[i])] = listed[i];
     const auto wrong = [&](const std::string& line) {
       results << CLogMsg::ERR << "The list of \"/*\" " << line << ".\n";
@@ -324,7 +332,8 @@ class FileManagerList : public FileMgr {
       const auto found = shown.find(level);
       const bool mountPoint = kind == CF::FileSystem::FILE_SYSTEM;
       CF::FileSystem::FileType expected = kind;
-      if (!mountPoint && root && root->count(level)) expected = root->at(level).kind;
+      if (!mountPoint && root && root->entries.count(level))
+        expected = root->entries.at(level).kind;
       if (found == shown.end() && mountPoint) continue;
       if (found == shown.end())
         return wrong("does not show " + level + ", which leads to the mount points below it");
@@ -334,7 +343,10 @@ class FileManagerList : public FileMgr {
                      kindName(expected));
     }
     if (!root) return true;
-    for (const auto& [name, entry] : *root) {
+    if (!root->twice.empty())
+      return wrong("is compared with the root file system's own listing, which names " +
+                   root->twice + " twice");
+    for (const auto& [name, entry] : root->entries) {
       if (levels.count(name)) continue;
       const auto found = shown.find(name);
       if (found == shown.end())
@@ -345,7 +357,8 @@ class FileManagerList : public FileMgr {
                      kindName(entry.kind) + " of size " + std::to_string(entry.size));
     }
     for (const auto& [name, entry] : shown)
-      if (!levels.count(name) && !root->count(name) && entry.kind != CF::FileSystem::FILE_SYSTEM)
+      if (!levels.count(name) && !root->entries.count(name) &&
+          entry.kind != CF::FileSystem::FILE_SYSTEM)
         return wrong("shows " + name + ", which neither the root file system nor a mount holds");
     return true;
   }

@@ -282,6 +282,10 @@ std::vector<AcceptanceRow> rows() {
     underRules({"ListRootRenamesEntry", kList, kDomain, {}, 0x2013B,
                 {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
                {"answer CF::FileManager list 3 value other-string"}),
+    // The root file system's own listing, which the root's is compared with, names an entry twice.
+    underRules({"ListRootFileSystemRepeatsEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileSystem list 3 value repeat-entry"}),
     // The root listed with one of its entries twice.
     underRules({"ListRootRepeatsEntry", kList, kDomain, {}, 0x2013B,
                 {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
