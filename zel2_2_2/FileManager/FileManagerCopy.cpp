@@ -117,10 +117,20 @@ class FileManagerCopy : public FileMgr {
     // leaves that unknown.
     std::optional<Written> written;
     if (fileUtility.closeFile(fileManager, file, open, results, true) == 0 && wrote) {
+      const CF::OctetSequence given = data;
       FileUtility::ReadBack readBack = FileUtility::ReadBack::written;
       if (fileUtility.judgeWrite(fileManager, source, data, CLogMsg::SECONDARY_REQUIREMENT,
-                                 results, &readBack) != FileStatusTable::kTransient)
-        written = Written{data, readBack != FileUtility::ReadBack::disagreeing};
+                                 results, &readBack) != FileStatusTable::kTransient) {
+        // A first octet that differs alone from what was written is shown by reads from the
+        // file's start only: what the source holds there is not told.
+        const bool firstOctetUntold =
+            readBack == FileUtility::ReadBack::otherOctets && data.length() == given.length() &&
+            data.length() > 1 && data[0] != given[0] &&
+            std::equal(data.get_buffer() + 1, data.get_buffer() + data.length(),
+                       given.get_buffer() + 1);
+        written = Written{firstOctetUntold ? given : data,
+                          readBack != FileUtility::ReadBack::disagreeing, firstOctetUntold};
+      }
     }
 
     results << CLogMsg::INF
@@ -205,6 +215,8 @@ class FileManagerCopy : public FileMgr {
     // Reads of the same octets from different places agreed: the octets are told, not only their
     // number.
     bool octetsTold = false;
+    // Its first octet is not told: the copy's is not compared with it.
+    bool firstOctetUntold = false;
   };
 
   uint32_t copyAndVerify(const std::string& source, const std::string& destination,
@@ -267,8 +279,7 @@ class FileManagerCopy : public FileMgr {
     bool lookUnanswered = false;
     if (!isDirectory) {
       results << CLogMsg::INF << "Look at what the source file holds: sizeOf() and read back.\n";
-      sourceHeld = lookAtHeldFor(fileManager, source, FileUtility::kTestDataLength, sourceLook,
-                                 lookUnanswered, results);
+      sourceHeld = lookAtWritten(source, written, sourceLook, lookUnanswered, results);
       if (lookUnanswered) return FileStatusTable::kTransient;
     }
     CF::FileSystem::FileInformationSequence_var listed;
@@ -309,10 +320,17 @@ class FileManagerCopy : public FileMgr {
     }
     results << CLogMsg::INF << "Look at what the destination file holds: sizeOf() and read back.\n";
     VerdictBasis destinationLook;
-    const std::optional<FileUtility::HeldOctets> destinationHeld = lookAtHeldFor(
-        fileManager, destination, FileUtility::kTestDataLength, destinationLook, lookUnanswered,
-        results);
+    std::optional<VerdictBasis> destinationAgrees;
+    const std::optional<FileUtility::HeldOctets> destinationHeld = lookAtWritten(
+        destination, written, destinationLook, lookUnanswered, results, &destinationAgrees);
     if (lookUnanswered) return FileStatusTable::kTransient;
+    // The look's other answers show the destination holding what the station wrote: the copy
+    // holds, and the one answer that said otherwise failed its own call.
+    if (destinationAgrees) {
+      copyChecked_.add(*destinationAgrees);
+      results << CLogMsg::INF << "The copy() call was successful.\n";
+      return 0;
+    }
     if (!told(destinationHeld)) {
       results << CLogMsg::INF << "The copy() call was successful.\n";
       return 0;
@@ -328,13 +346,15 @@ class FileManagerCopy : public FileMgr {
     }
     // Octets are compared only where both files' reads told them.
     if (written && written->octetsTold && destinationHeld->octetsAgree) {
-      const CORBA::Octet* const expected = written->octets.get_buffer();
-      const CORBA::Octet* const held = destinationHeld->octets.get_buffer();
-      const auto differs = std::mismatch(held, held + sourceLength, expected);
-      if (differs.first != held + sourceLength) {
+      const CORBA::ULong from = written->firstOctetUntold ? 1 : 0;
+      const CORBA::Octet* const expected = written->octets.get_buffer() + from;
+      const CORBA::Octet* const held = destinationHeld->octets.get_buffer() + from;
+      const CORBA::Octet* const end = held + (sourceLength - from);
+      const auto differs = std::mismatch(held, end, expected);
+      if (differs.first != end) {
         results << CLogMsg::ERR << "The destination file holds octet "
                 << static_cast<unsigned>(*differs.first) << " at zero-based location "
-                << differs.first - held << ", where the source file the station wrote holds "
+                << differs.first - held + from << ", where the source file the station wrote holds "
                 << static_cast<unsigned>(*differs.second) << ".\n";
         reportPrimary(requirement, CallJudgement::Verdict::Failed.restsOn(copyChecked_), results);
         return Codes::kCopyUnsuccessful;
@@ -342,6 +362,52 @@ class FileManagerCopy : public FileMgr {
     }
     results << CLogMsg::INF << "The copy() call was successful.\n";
     return 0;
+  }
+
+  // What a file holds, as a look of the station's own tells it (lookAtHeldFor). Where the station
+  // knows the octets the file is to hold (written), a call of the look whose answer alone
+  // contradicts them, where the look's others agree with them, fails its own requirement; agrees
+  // then gets the calls that agreed.
+  std::optional<FileUtility::HeldOctets> lookAtWritten(const std::string& fileName,
+                                                       const std::optional<Written>& written,
+                                                       VerdictBasis& told, bool& unanswered,
+                                                       CResultsString& results,
+                                                       std::optional<VerdictBasis>* agrees = nullptr) {
+    heldLook::LookCalls calls;
+    calls.failed = heldLook::failedCall(fileName, results);
+    const CommunicationWatch watch;
+    std::optional<FileUtility::HeldOctets> look =
+        heldLook::look(fileManager, fileName, FileUtility::kTestDataLength, calls);
+    unanswered = calls.unanswered;
+    if (unanswered) return std::nullopt;
+    if (!look) return look;
+    told = calls.told;
+    told.add(calls.again);
+    if (!written) return look;
+    const CF::OctetSequence* const octets = written->octetsTold ? &written->octets : nullptr;
+    const std::optional<heldLook::Contradicted> contradicted = heldLook::judgeContradicted(
+        fileName, written->octets.length(), octets, *look, calls, watch, results);
+    if (contradicted && agrees) *agrees = contradicted->agreeing;
+    if (!contradicted && octets && !written->firstOctetUntold && look->readAgain &&
+        !look->octetsAgree && look->sizeOf == octets->length() &&
+        look->octets.length() == octets->length() &&
+        std::equal(look->octets.get_buffer(), look->octets.get_buffer() + octets->length(),
+                   octets->get_buffer())) {
+      // The seek and the reads again alone answer otherwise than the octets written, which the
+      // file's sizeOf and its reads from the start answer.
+      results << CLogMsg::ERR << "'" << fileName
+              << "' answers read() from its second octet on with other octets than its reads "
+                 "from the start, its sizeOf() and the octets written: read() did not answer "
+                 "what the file holds.\n";
+      FileUtility::reportOfRadio(results, "OE0511",
+                                 CallJudgement::Verdict::Failed.restsOn(calls.again), watch);
+      if (agrees) {
+        VerdictBasis agreeing = calls.sizeOf;
+        agreeing.add(calls.reads);
+        *agrees = agreeing;
+      }
+    }
+    return look;
   }
 
   // list() of one name, reported as OE0541.

@@ -2,6 +2,8 @@
 // file, its own root with every entry of a known kind, the mount point's own level as a file system
 // and the test's directory at the root as a directory, nothing for a name that matches nothing,
 // and refuses a wildcard outside the last part of a pattern.
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -180,10 +182,15 @@ class FileManagerList : public FileMgr {
     results << CLogMsg::INF << "Call list() using the file name: "
             << "/*"
             << ".\n";
+    const CommunicationWatch rootLook;
+    const std::optional<Listing> root = rootFileSystemListing();
+    const VerdictBasis rootCalls = rootLook.calls();
     CF::FileSystem::FileInformationSequence_var listed;
     const CommunicationWatch listCall;
     const uint32_t code = fileManager.list(listed.out(), "/*", results);
     judgedInStep(listCall);
+    // The mount's verdict compares with the root file system's listing too.
+    if (root) judgedInStep(rootCalls);
     if (code != 0) {
       LogErrorMessage(code, results);
       for (const char* requirement : kListRequirements)
@@ -206,9 +213,13 @@ class FileManagerList : public FileMgr {
     }
     if (known) known = listsEachOnce(listed.in(), results);
     if (known) known = listsOwn(listed.in(), mountPoint, directory, results);
+    if (known) known = listsAsHeld(listed.in(), root, results);
     if (known) results << CLogMsg::INF << "List calls were successful.\n";
-    for (const char* requirement : kListRequirements)
-      reportPrimary(requirement, CallJudgement::verdictOf(known).restsOn(listCall), results);
+    // Judged against the root file system's own listing too, when it was read.
+    const CallJudgement::Verdict verdict =
+        root ? CallJudgement::verdictOf(known).restsOn(listCall).restsOn(rootCalls)
+             : CallJudgement::verdictOf(known).restsOn(listCall);
+    for (const char* requirement : kListRequirements) reportPrimary(requirement, verdict, results);
     return known ? 0 : Codes::kListIncorrect;
   }
 
@@ -252,6 +263,104 @@ class FileManagerList : public FileMgr {
     results << CLogMsg::ERR << "The list of \"/*\" does not show " << baseName(own) << " ("
             << kindName(kind) << ").\n";
     return false;
+  }
+
+  // The entries of a listing by their last components, and what it says of them; names, when
+  // the listing names one twice (no file system holds two entries of a name).
+  struct Listing {
+    std::map<std::string, CF::FileSystem::FileInformationType> entries;
+    std::string twice;
+  };
+
+  static std::string entryName(const CF::FileSystem::FileInformationType& entry) {
+    std::string name = entry.name.in();
+    if (name.size() > 1 && name.back() == '/') name.pop_back();
+    return baseName(name);
+  }
+
+  // What the file system mounted at the root lists of its own root, asked directly, unjudged;
+  // none when the mount table is not known, nothing is mounted at the root, or its list raised.
+  std::optional<Listing> rootFileSystemListing() {
+    if (!mountTableKnown()) return std::nullopt;
+    const CF::FileManager::MountSequence& mounts = stepMounts();
+    for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
+      if (FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in()) != "/") continue;
+      if (CORBA::is_nil(mounts[i].fs.in())) return std::nullopt;
+      try {
+        CF::FileSystem::FileInformationSequence_var held = mounts[i].fs->list("/*");
+        Listing listing;
+        for (CORBA::ULong j = 0; j < held->length(); ++j)
+          if (!listing.entries.emplace(entryName(held[j]), held[j]).second)
+            listing.twice = entryName(held[j]);
+        return listing;
+      } catch (const CORBA::Exception& raised) {
+        CommunicationWatch::note(raised);
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Whether the FileManager's root listing holds what the station knows is there, as it is there:
+  // the first level of every mount point below it (a file system where the mount point is one
+  // level deep, a directory that leads to deeper mount points, unless the root file system holds
+  // an entry of that name); and, when the root file system's own listing was read, every entry of
+  // it, of the kind and size it lists, and nothing else but file systems of mounts another client
+  // may have made since. A mount point one level deep may have gone since: it need not show.
+  bool listsAsHeld(const CF::FileSystem::FileInformationSequence& listed,
+                   const std::optional<Listing>& root, CResultsString& results) {
+    std::map<std::string, CF::FileSystem::FileType> levels;
+    const CF::FileManager::MountSequence& mounts = stepMounts();
+    for (CORBA::ULong i = 0; i < mounts.length(); ++i) {
+      const std::string mountPoint =
+          FileManagerInterface::absoluteMountPoint(mounts[i].mountPoint.in());
+      if (mountPoint.size() < 2) continue;
+      const std::size_t end = mountPoint.find('/', 1);
+      const std::string level = mountPoint.substr(1, end == std::string::npos ? end : end - 1);
+      if (end == std::string::npos)
+        levels[level] = CF::FileSystem::FILE_SYSTEM;
+      else
+        levels.emplace(level, CF::FileSystem::DIRECTORY);
+    }
+    std::map<std::string, CF::FileSystem::FileInformationType> shown;
+    for (CORBA::ULong i = 0; i < listed.length(); ++i) shown[entryName(listed[i])] = listed[i];
+    const auto wrong = [&](const std::string& line) {
+      results << CLogMsg::ERR << "The list of \"/*\" " << line << ".\n";
+      return false;
+    };
+    for (const auto& [level, kind] : levels) {
+      const auto found = shown.find(level);
+      const bool mountPoint = kind == CF::FileSystem::FILE_SYSTEM;
+      CF::FileSystem::FileType expected = kind;
+      if (!mountPoint && root && root->entries.count(level))
+        expected = root->entries.at(level).kind;
+      if (found == shown.end() && mountPoint) continue;
+      if (found == shown.end())
+        return wrong("does not show " + level + ", which leads to the mount points below it");
+      // Without the root file system's listing, a level it may hold as a file is not judged.
+      if (found->second.kind != expected && (root || mountPoint))
+        return wrong("shows " + level + " as " + kindName(found->second.kind) + ", not as " +
+                     kindName(expected));
+    }
+    if (!root) return true;
+    if (!root->twice.empty())
+      return wrong("is compared with the root file system's own listing, which names " +
+                   root->twice + " twice");
+    for (const auto& [name, entry] : root->entries) {
+      if (levels.count(name)) continue;
+      const auto found = shown.find(name);
+      if (found == shown.end())
+        return wrong("does not show " + name + ", which the root file system lists");
+      if (found->second.kind != entry.kind || found->second.size != entry.size)
+        return wrong("shows " + name + " as " + kindName(found->second.kind) + " of size " +
+                     std::to_string(found->second.size) + ", where the root file system lists it " +
+                     kindName(entry.kind) + " of size " + std::to_string(entry.size));
+    }
+    for (const auto& [name, entry] : shown)
+      if (!levels.count(name) && !root->entries.count(name) &&
+          entry.kind != CF::FileSystem::FILE_SYSTEM)
+        return wrong("shows " + name + ", which neither the root file system nor a mount holds");
+    return true;
   }
 
   // A wildcard before the last '/' of a pattern is refused with InvalidFileName (OE0736).

@@ -187,6 +187,12 @@ class FileMgr : public FileSystemBase {
                         results);
   }
 
+  // The mounts the FileManager listed right before the running step of runOnEveryMount.
+  const CF::FileManager::MountSequence& stepMounts() const { return stepMounts_.in(); }
+  // Whether runOnEveryMount found the domain's mount table pairing every device manager's file
+  // system with its mount point: the file systems it lists may be asked directly then.
+  bool mountTableKnown() const { return mountTableKnown_; }
+
   // The FileManager under test; its FileSystemInterface part takes the file operations.
   FileManagerInterface fileManager;
   // The running status of the tests that keep it here.
@@ -215,6 +221,8 @@ class FileMgr : public FileSystemBase {
   // The mount the running step of runOnEveryMount is on, and whether the step found it away.
   std::string stepMountPoint_;
   CF::FileSystem_var stepFileSystem_;
+  CF::FileManager::MountSequence_var stepMounts_ = new CF::FileManager::MountSequence;
+  bool mountTableKnown_ = false;
   bool stepMountAway_ = false;
   // What judgedInStep named of the running step.
   VerdictBasis stepJudged_;

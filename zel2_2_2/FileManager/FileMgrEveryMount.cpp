@@ -49,10 +49,11 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     return result.code();
   }
   // The domain's table is the one whose mounts the station knows: each device manager's.
+  mountTableKnown_ = false;
   if (identifier == ZelUtils::kEmptyParam) {
     DomainManagerInterface domainManager;
     if (domainManager.initializeInterface(results) == 0)
-      domainManager.judgeMountTable(mounts.in(), listing, results);
+      mountTableKnown_ = domainManager.judgeMountTable(mounts.in(), listing, results);
   }
 
   gatherVerdicts(true);
@@ -94,6 +95,7 @@ uint32_t FileMgr::runOnEveryMount(const std::string& identifier, const EveryMoun
     HeldSecondaryVerdicts stepVerdicts;
     stepMountPoint_ = mountPoint;
     stepFileSystem_ = CF::FileSystem::_duplicate(mounts[i].fs.in());
+    stepMounts_ = new CF::FileManager::MountSequence(current.in());
     stepMountAway_ = false;
     stepJudged_ = VerdictBasis();
     stepUnjudged_ = VerdictBasis();
@@ -202,10 +204,10 @@ uint32_t FileMgr::prepareDirectory(const std::string& directory, bool& made, Pre
     return code;
   }
   // What exists shows is looked at again through list, as after a removal: what the clearing
-  // removed is not removed again.
+  // removed is not removed again, and the look that showed it there answered wrongly.
   if (found &&
       FileUtility::listShows(fileManager, directory, CF::FileSystem::DIRECTORY) == false) {
-    FileUtility::existsAnsweredWrongly(directory, true, look.calls(), look, false, results);
+    FileUtility::existsAnsweredWrongly(directory, true, look.calls(), look, true, results);
     found = false;
   }
   if (found) {

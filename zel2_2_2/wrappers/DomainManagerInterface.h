@@ -195,8 +195,9 @@ class DomainManagerInterface : public PropertySetInterface {
   // device manager's file system (its fileSys, as the manager answers it) at
   // /DomainName/DeviceManagerLabel. OE0580 (secondary) FAILED with an ERR line when it misses,
   // repeats or mispairs one. A table that holds them all gets no verdict: what else it lists, and
-  // with which file systems, is another client's to know.
-  void judgeMountTable(const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
+  // with which file systems, is another client's to know. True when it holds them all, each
+  // manager's file system known.
+  bool judgeMountTable(const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
                        CResultsString& results);
   // Appends the whole file to contents, read through fileSystem (nil: the domain's FileManager),
   // each step reported as a secondary requirement; 0x40073 for a missing file. A file it opened is

@@ -11,7 +11,7 @@
 #include "Utils/CommunicationWatch.h"
 #include "Utils/RefusedStep.h"
 
-void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequence& mounts,
+bool DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequence& mounts,
                                              const CommunicationWatch& read,
                                              CResultsString& results) {
   // Taken before the reads below, which only name what to look for.
@@ -19,6 +19,7 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
   const auto fail = [&](const VerdictBasis& basis) {
     CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(basis),
                           CLogMsg::SECONDARY_REQUIREMENT);
+    return false;
   };
   if (FileManagerInterface::tableAmiss(mounts, results)) return fail(table);
   // The device managers are read after the table: a manager registers before the domain mounts
@@ -28,6 +29,7 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
   const auto unknown = [&results](const std::string& why) {
     results << CLogMsg::WRN << "Whether the FileManager's getMounts() lists every DeviceManager's "
             << "FileSystem is not known: " << why << "; getMounts gets no verdict from it.\n";
+    return false;
   };
   CF::DomainManager::DeviceManagerSequence_var managers;
   if (const uint32_t code = deviceManagers(managers.out(), results)) {
@@ -78,5 +80,6 @@ void DomainManagerInterface::judgeMountTable(const CF::FileManager::MountSequenc
     basis.add(known.calls());
     return fail(basis);
   }
-  if (unread) unknown(unread);
+  if (unread) return unknown(unread);
+  return true;
 }

@@ -57,6 +57,25 @@ std::vector<AcceptanceRow> rows() {
 
     {"CopyCompliant", kCopy, kDomain},
     {"CopyOfDeviceManager", kCopy, kDeviceManager},
+    // A read of the station's look at the copy answered an octet short, where its sizeOf and the
+    // reads again answer the octets the station wrote: the read fails, and the copy holds.
+    givingSecondary(underRules({"CopyDestinationReadShort", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"answer CF::File read 9 value drop-entry"}),
+                    {{"OE0511", FAILED}}),
+    // The look's reads again of the copy answered another octet, where its sizeOf and its reads
+    // from the start answer the octets written: the reads fail, and the copy holds.
+    givingSecondary(underRules({"CopyDestinationReadAgainChanged", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"answer CF::File read 11 value plus-one"}),
+                    {{"OE0511", FAILED}}),
+    // The first read of the source the station wrote answered its first octet changed: no read
+    // from another place shows that octet, and the copy is not compared with it.
+    warningOnce(underRules({"CopySourceFirstOctetUntold", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                           {"answer CF::File read 1 value plus-one"}),
+                {"and only reads from the file's start show that octet"}),
+    // The same of the look at the source, the file the station wrote.
+    givingSecondary(underRules({"CopySourceReadShort", kCopy, kDomain, {}, 0, allPaired(kPairs, kCopy, PASSED)},
+                               {"answer CF::File read 5 value drop-entry"}),
+                    {{"OE0511", FAILED}}),
     {"CopyTruncates", kCopy, kDomain, {fault::kCopyTruncates}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
     // A copy as long as its source that holds other octets is no copy.
     {"CopyChangesOctets", kCopy, kDomain, {fault::kCopyChangesOctets}, 0x20139, {{"OE0535", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
@@ -210,6 +229,9 @@ std::vector<AcceptanceRow> rows() {
              allPaired(kPairs, kExists, UNTESTED)}, {"file=", "directory="}),
 
     {"ListCompliant", kList, kDomain},
+    givingSecondary(underRules({"ListDirectoryLookNegated", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                               {"answer CF::FileManager exists 1 value negated"}),
+                    {{"OE0538", FAILED}}),
     {"ListOfDeviceManager", kList, kDeviceManager},
     // The question whether a mounted file system is the station's own refused: the warning names
     // it, and the mount is taken as the radio's.
@@ -245,6 +267,25 @@ std::vector<AcceptanceRow> rows() {
                     {{"OE0516", PASSED}}),
     {"ListRootOmitsData", kList, kDomain, {fault::kManagerRootListOmitsData}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+    // The root listed otherwise than the root file system and the mount table show it: the
+    // directory leading to the device managers' mounts as a file system, an entry of the root file
+    // system left out, one of another FileManager's root added, its first entry renamed.
+    underRules({"ListRootLevelAsFileSystem", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value next-member"}),
+    underRules({"ListRootDropsEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value drop-entry"}),
+    underRules({"ListRootAddsOtherEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value add-other-entry"}),
+    underRules({"ListRootRenamesEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileManager list 3 value other-string"}),
+    // The root file system's own listing, which the root's is compared with, names an entry twice.
+    underRules({"ListRootFileSystemRepeatsEntry", kList, kDomain, {}, 0x2013B,
+                {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
+               {"answer CF::FileSystem list 3 value repeat-entry"}),
     // The root listed with one of its entries twice.
     underRules({"ListRootRepeatsEntry", kList, kDomain, {}, 0x2013B,
                 {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}, {"OE0583", UNTESTED}}},
@@ -266,6 +307,11 @@ std::vector<AcceptanceRow> rows() {
                                {"answer CF::FileManager mkdir 1 not-carried-out"}),
                     {{"OE0560", FAILED}}),
     {"MkdirRmdirCompliant", kMkdirRmdir, kDomain},
+    // The look before the working directory is made answered true for what the clearing removed:
+    // list shows nothing there, exists fails, and the directory is made all the same.
+    givingSecondary(underRules({"MkdirRmdirDirectoryLookNegated", kMkdirRmdir, kDomain, {}, 0, allPaired(kPairs, kMkdirRmdir, PASSED)},
+                               {"answer CF::FileManager exists 1 value negated"}),
+                    {{"OE0538", FAILED}}),
     {"MkdirRmdirOfDeviceManager", kMkdirRmdir, kDeviceManager},
     // The test file's create answered after the call time-out: the directory that holds the file
     // the radio made all the same is removed unjudged.
