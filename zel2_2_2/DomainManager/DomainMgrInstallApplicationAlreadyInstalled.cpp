@@ -89,7 +89,8 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
     first = domainManager.installApplication(kProfile, results, true);
     firstMade =
         CallJudgement::answerOf(first, firstInstallation) != CallJudgement::Answer::NotMade;
-    VerdictBasis installed = firstInstallation.calls();
+    // The installation's own call: the reads the install wrapper makes before it show nothing of it.
+    VerdictBasis installed = installationOf(firstInstallation.calls());
     T.push(first);
     bool judged = !firstInstallation.unanswered();
     // The second installation is refused for the first one only once the domain lists it.
