@@ -53,6 +53,9 @@ constexpr StatusRow kRows[] = {
      "another channel."},
     {Codes::kEventFieldMismatched,
      "An event about the expected source came, but not with every field as expected."},
+    {Codes::kRunTestValueRepeated,
+     "The runTest() test results name one test value more than once. The CF corrupted the runTest "
+     "test results."},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ class EventServiceStatusTable {
   static constexpr uint32_t kDisconnectNotCalled = 0x1E0010;
   static constexpr uint32_t kSecondDisconnectAccepted = 0x1E0011;
   static constexpr uint32_t kPushAfterDisconnectAccepted = 0x1E0012;
+  static constexpr uint32_t kRunTestValueRepeated = 0x1E001B;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -107,6 +107,11 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::DeviceManager _get_registeredDevices first raise COMM_FAILURE COMPLETED_NO"}),
                 {"is passed over: the read of its registeredDevices"}),
     {"IdmChannelAltersEvents", kIdm, "", {fault::kChannelAltersEvents}, 0x1E000C, all({"OE0061", "OE0062"}, FAILED)},
+    // The device's findings come back naming one test value twice: runTest's answer fails, and
+    // the event service is not judged on findings it cannot take.
+    withSecondary(underRules({"IdmRunTestValueTwice", kIdm, "", {}, 0x1E001B, all({"OE0061", "OE0062"}, UNTESTED)},
+                             {"answer CF::Device runTest 1 value repeat-entry"}),
+                  {{"SCA81D1", FAILED}}),
 
     // EventService push CosEventComm::Disconnected
     {"PushDisconnectedCompliant", kPushDisconnected, ""},
