@@ -156,3 +156,16 @@ ChannelProbe::Missed ChannelProbe::judgeRegistrations(const Registered& incoming
   missed.outgoing = judge(outgoing, odm, odmPushed, idm, idmPushed);
   return missed;
 }
+
+uint32_t ChannelProbe::showRegistration(const Registered& registered, bool incoming,
+                                        Missed& missed,
+                                        const DomainManagerInterface& domainManager,
+                                        CResultsString& results) {
+  RequirementVerdict connected;
+  uint32_t code = 0;
+  missed = judgeRegistrations(incoming ? registered : Registered(),
+                              incoming ? Registered() : registered, domainManager, connected,
+                              code, results);
+  connected.report(results, "OE0338", CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
+}

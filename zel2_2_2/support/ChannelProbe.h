@@ -58,6 +58,14 @@ class ChannelProbe {
                                    RequirementVerdict& connected, uint32_t& code,
                                    CResultsString& results);
 
+  // A registration with one channel that returned, shown as judgeRegistrations shows it, its
+  // OE0338 (secondary) verdict reported: 0 when the consumer received its channel's probe alone,
+  // else the judgement's code. A step that rests on the registration standing (a second one under
+  // its id refused, its undoing) is judged only when it did not miss the probe.
+  static uint32_t showRegistration(const Registered& registered, bool incoming, Missed& missed,
+                                   const DomainManagerInterface& domainManager,
+                                   CResultsString& results);
+
   const std::string& text() const { return text_; }
 
  private:

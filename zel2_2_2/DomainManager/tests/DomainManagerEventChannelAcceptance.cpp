@@ -68,10 +68,16 @@ std::vector<AcceptanceRow> rows() {
     {"AlreadyConnectedSecondConnected", kAlreadyConnected, "", {fault::kEventChannelDuplicateConnection}, 0x400A3, {{"OE0341", FAILED}}},
     {"AlreadyConnectedRefusedWithSystemException", kAlreadyConnected, "", {fault::kDmRefusesWithObjectNotExist}, 0x400A4, {{"OE0341", FAILED}}},
     kAlreadyConnectedIdmUnanswered,
+    // The first registration answered as made without being made: the station's own event on the
+    // channel never reaches its consumer, which fails the registration; a second registration
+    // under an id nothing holds, and the refused undoing of it, are not judged.
+    withSecondary(underRules({"AlreadyConnectedFirstNotMade", kAlreadyConnected, "", {}, 0x1E0018, {{"OE0341", UNTESTED}}},
+                             {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
+                  {{"OE0338", FAILED}, {"OE0342", UNTESTED}}),
     // The second registration stopped at the domain manager's resolve fails; the first is still
     // undone under its own id.
     withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
-                             {"CosNaming::NamingContextExt resolve 3 raise NO_PERMISSION COMPLETED_NO"}),
+                             {"CosNaming::NamingContextExt resolve 5 raise NO_PERMISSION COMPLETED_NO"}),
                   {{"OE0342", PASSED}}),
 
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName

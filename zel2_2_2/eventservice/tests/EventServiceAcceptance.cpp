@@ -57,6 +57,12 @@ std::vector<AcceptanceRow> rows() {
     {"DisconnectCompliant", kDisconnect, ""},
     // The forgotten connection still reaches the station's ended consumer: a fresh radio after.
     keeping({"DisconnectConsumerLeftConnected", kDisconnect, "", {fault::kUnregisterLeavesConsumerConnected}, 0x1E0010, {{"OE0062", FAILED}}}, {}),
+    // The registration answered as made without being made: the station's own event on the
+    // channel never reaches the consumer, which fails the registration; its undoing, refused, and
+    // the disconnection it would call are not judged.
+    withSecondary(underRules({"DisconnectRegistrationNotMade", kDisconnect, "", {}, 0x1E0018, {{"OE0062", UNTESTED}}},
+                             {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
+                  {{"OE0338", FAILED}, {"OE0342", UNTESTED}}),
 
     // EventService Event Channel Function
     {"FunctionCompliant", kFunction, ""},
