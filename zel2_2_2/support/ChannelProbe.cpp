@@ -79,6 +79,15 @@ ObjectEventSeen::Seen ChannelProbe::seen() const {
   };
 }
 
+std::size_t ChannelProbe::timesHeld(const std::vector<CORBA::Any>& events) const {
+  std::size_t times = 0;
+  for (const CORBA::Any& event : events) {
+    const char* text = nullptr;
+    if ((event >>= text) && text != nullptr && text_ == text) ++times;
+  }
+  return times;
+}
+
 CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& consumer,
                                                    uint32_t pushed, const ChannelProbe& other,
                                                    uint32_t otherPushed, uint32_t& code,
@@ -105,6 +114,13 @@ CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& con
             << " did not receive the event the station pushed on " << channel_ << " (\"" << text_
             << "\"): registerWithEventChannel did not connect it to the channel named.\n";
     code = Codes::kProbeNotReceived;
+    return CallJudgement::Verdict::Failed;
+  }
+  if (const std::size_t times = timesHeld(received); times > 1) {
+    results << CLogMsg::ERR << "The consumer registered with " << channel_
+            << " received the event the station pushed once on " << channel_ << " (\"" << text_
+            << "\") " << times << " times: one event reached it as several.\n";
+    code = Codes::kProbeReceivedMoreThanOnce;
     return CallJudgement::Verdict::Failed;
   }
   if (otherLookedFor && foreign(received)) {

@@ -6,8 +6,10 @@
 // in, never through the registration under judgement. Each probe carries a text of its own (the
 // channel's name, the process and a count), so that an event that came through another channel,
 // or the probe of another channel, is never taken for it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CResultsString.h"
 #include "Utils/CallJudgement.h"
@@ -31,10 +33,12 @@ class ChannelProbe {
   // The consumer registered with this probe's channel, once this probe and `other` (another
   // channel's) were pushed, with the codes of their pushes: its events once it holds both, else
   // after the consumer's whole delay. PASSED when it received this probe and not the other,
-  // FAILED (with a line naming the channels) when it missed this one or received the other, no
+  // FAILED (with a line naming the channels) when it missed this one, received it more than once
+  // or received the other, no
   // verdict when this one could not be pushed; an other probe that could not be pushed leaves
   // the consumer judged by its own channel's, with a line. code is 0, 0x1E0018 for this probe not
-  // received, 0x1E0019 for the other received, or the code of a push that failed.
+  // received, 0x1E001C for it received more than once, 0x1E0019 for the other received, or the
+  // code of a push that failed.
   CallJudgement::Verdict receivedAlone(KivoEvent_PushConsumer_i& consumer, uint32_t pushed,
                                        const ChannelProbe& other, uint32_t otherPushed,
                                        uint32_t& code, CResultsString& results) const;
@@ -69,6 +73,9 @@ class ChannelProbe {
   const std::string& text() const { return text_; }
 
  private:
+  // How many of the events are this probe.
+  std::size_t timesHeld(const std::vector<CORBA::Any>& events) const;
+
   std::string channel_;
   std::string text_;
 };

@@ -56,6 +56,9 @@ constexpr StatusRow kRows[] = {
     {Codes::kRunTestValueRepeated,
      "The runTest() test results name one test value more than once. The CF corrupted the runTest "
      "test results."},
+    {Codes::kProbeReceivedMoreThanOnce,
+     "A consumer registered with an event channel received the event the station pushed once on "
+     "that channel more than once."},
 };
 
 }  // namespace

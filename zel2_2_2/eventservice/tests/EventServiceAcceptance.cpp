@@ -82,6 +82,12 @@ std::vector<AcceptanceRow> rows() {
                    {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
                   {{"OE0338", FAILED}}),
     kFunctionIdmConnectsNothing,
+    // The station's own event pushed once on IDM_Channel reaches its consumer twice: the
+    // registration, or the channel, delivers one event as two, and the registration fails.
+    withSecondary(underRules({"FunctionProbeDeliveredTwice", kFunction, "", {}, 0x1E001C,
+                              {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+                             {"answer CosEventChannelAdmin::ProxyPushConsumer push 1 twice"}),
+                  {{"OE0338", FAILED}}),
     // The channels take the consumers and refuse the station's own events: the refusal fails the
     // channels, and nothing shows where the registrations went.
     withSecondary(underRules({"FunctionProbeRefused", kFunction, "", {}, 0x10007,
