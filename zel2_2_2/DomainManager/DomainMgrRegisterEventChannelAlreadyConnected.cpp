@@ -1,7 +1,8 @@
 // "DomainManager registerWithEventChannel AlreadyConnected": a second consumer registering with
 // the incoming channel under the id of a connected one is refused with AlreadyConnected. The first
 // registration is shown connected by the station's own event on the channel before a second one
-// is made. The test's own connection is always taken back.
+// is made, and its undoing by the same event no longer reaching it. The test's own connection is
+// always taken back.
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
@@ -66,12 +67,19 @@ class DomainMgrRegisterEventChannelAlreadyConnected : public TestDomainManager {
     results << CLogMsg::INF << "Cleaning up by unregistering from the IDM_Channel.\n";
     const CommunicationWatch unregistration;
     const uint32_t disconnected = checker.disconnectFromIDM(results);
-    if (disconnected != 0)
+    if (disconnected != 0) {
       results << CLogMsg::WRN << "unregisterFromEventChannel of the first registration with the "
               << "IDM_Channel did not succeed; the registration may stay on the radio." << endl;
-    CallJudgement::report(results, "OE0342",
-                          CallJudgement::returnVerdict(disconnected, unregistration, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+      CallJudgement::report(results, "OE0342",
+                            CallJudgement::returnVerdict(disconnected, unregistration, results),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+    } else if (ChannelProbe::showUnregistration(*first.get(), true, unregistration.calls(),
+                                                domainManager, results) ==
+               Codes::kEventAfterUnregistration) {
+      if (checker.disconnectFromIDM(results) != 0)
+        results << CLogMsg::WRN << "The first registration with the IDM_Channel may stay on the "
+                << "radio." << endl;
+    }
     main += expected;
     if (0 == main) main.push(shown);
     return static_cast<uint32_t>(main.top());

@@ -11,6 +11,7 @@
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "support/DomainChannel.h"
 #include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "wrappers/EventServiceStatusTable.h"
 
 namespace {
@@ -184,4 +185,32 @@ uint32_t ChannelProbe::showRegistration(const Registered& registered, bool incom
                               code, results);
   connected.report(results, "OE0338", CLogMsg::SECONDARY_REQUIREMENT);
   return code;
+}
+
+uint32_t ChannelProbe::showUnregistration(KivoEvent_PushConsumer_i& consumer, bool incoming,
+                                          const VerdictBasis& unregistration,
+                                          const DomainManagerInterface& domainManager,
+                                          CResultsString& results) {
+  ChannelProbe probe(incoming ? "IDM_Channel" : "ODM_Channel");
+  const CommunicationWatch pushing;
+  const uint32_t pushed = probe.push(domainManager, results);
+  if (pushed != 0) {
+    results << CLogMsg::WRN << "Whether the consumer unregistered from " << probe.channel_
+            << " is still connected to it is not shown.\n";
+    return pushed;
+  }
+  const ObjectEventSeen::Seen seen = probe.seen();
+  KivoEvent::anySeq_var events = consumer.eventsOnceSeen(seen);
+  const bool received = seen(std::vector<CORBA::Any>(
+      events->get_buffer(), events->get_buffer() + events->length()));
+  if (received)
+    results << CLogMsg::ERR << "The consumer unregistered from " << probe.channel_
+            << " received the event the station pushed on it after the unregistration (\""
+            << probe.text_ << "\"): unregisterFromEventChannel left it connected.\n";
+  CallJudgement::report(results, "OE0342",
+                        CallJudgement::verdictOf(!received)
+                            .restsOn(unregistration)
+                            .restsOn(pushing.calls().without("disconnect_push_consumer")),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return received ? DomainManagerStatusTable::kEventAfterUnregistration : 0;
 }

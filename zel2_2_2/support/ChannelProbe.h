@@ -70,6 +70,16 @@ class ChannelProbe {
                                    const DomainManagerInterface& domainManager,
                                    CResultsString& results);
 
+  // An unregistration of the consumer from one channel that returned, shown by a probe pushed on
+  // that channel after it: OE0342 (secondary) PASSED when the consumer did not receive the probe
+  // within its whole delay, FAILED with a line when it did, on the unregistration's calls and the
+  // push; no verdict when the probe could not be pushed. 0, 0x40080 for the probe received, or the
+  // code of the push that failed.
+  static uint32_t showUnregistration(KivoEvent_PushConsumer_i& consumer, bool incoming,
+                                     const VerdictBasis& unregistration,
+                                     const DomainManagerInterface& domainManager,
+                                     CResultsString& results);
+
   const std::string& text() const { return text_; }
 
  private:

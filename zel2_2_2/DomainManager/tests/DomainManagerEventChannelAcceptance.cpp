@@ -74,6 +74,11 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"AlreadyConnectedFirstNotMade", kAlreadyConnected, "", {}, 0x1E0018, {{"OE0341", UNTESTED}}},
                              {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
                   {{"OE0338", FAILED}, {"OE0342", UNTESTED}}),
+    // The first registration's undoing answered as made without being made: the station's own
+    // event on the channel still reaches the consumer, which fails the undoing.
+    withSecondary(underRules({"AlreadyConnectedUndoingNotMade", kAlreadyConnected, "", {}, 0, {{"OE0341", PASSED}}},
+                             {"answer CF::DomainManager unregisterFromEventChannel 1 not-carried-out"}),
+                  {{"OE0338", PASSED}, {"OE0342", FAILED}}),
     // The second registration stopped at the domain manager's resolve fails; the first is still
     // undone under its own id.
     withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
