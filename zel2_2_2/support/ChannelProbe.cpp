@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include "Core.h"
@@ -178,12 +179,48 @@ uint32_t ChannelProbe::showRegistration(const Registered& registered, bool incom
                                         Missed& missed,
                                         const DomainManagerInterface& domainManager,
                                         CResultsString& results) {
-  RequirementVerdict connected;
+  // The other channel's probe is left out: a consumer that does not receive it shows nothing the
+  // steps after it rest on, and a push of it that went wrong could not be told.
+  ChannelProbe probe(incoming ? "IDM_Channel" : "ODM_Channel");
+  const CommunicationWatch pushing;
+  const uint32_t pushed = probe.push(domainManager, results);
+  if (pushed != 0) {
+    results << CLogMsg::WRN << "Whether the consumer registered with " << probe.channel_
+            << " is connected to it is not shown.\n";
+    return pushed;
+  }
+  const ObjectEventSeen::Seen seen = probe.seen();
+  KivoEvent::anySeq_var events = registered.consumer->eventsOnceSeen(seen);
+  std::size_t times = probe.timesHeld(
+      std::vector<CORBA::Any>(events->get_buffer(), events->get_buffer() + events->length()));
+  // A copy of the event delivered again comes right behind the first: looked for a moment after.
+  if (times == 1) {
+    std::this_thread::sleep_for(KivoEvent_PushConsumer_i::kLeastArrivalWait);
+    if (registered.consumer->holds(
+            [&probe](const std::vector<CORBA::Any>& held) { return probe.timesHeld(held) > 1; }))
+      times = 2;
+  }
   uint32_t code = 0;
-  missed = judgeRegistrations(incoming ? registered : Registered(),
-                              incoming ? Registered() : registered, domainManager, connected,
-                              code, results);
-  connected.report(results, "OE0338", CLogMsg::SECONDARY_REQUIREMENT);
+  if (times == 0) {
+    results << CLogMsg::ERR << "The consumer registered with " << probe.channel_
+            << " did not receive the event the station pushed on it (\"" << probe.text_
+            << "\"): registerWithEventChannel did not connect it to the channel named.\n";
+    (incoming ? missed.incoming : missed.outgoing) = true;
+    code = Codes::kProbeNotReceived;
+  } else if (times > 1) {
+    results << CLogMsg::ERR << "The consumer registered with " << probe.channel_
+            << " received the event the station pushed once on it (\"" << probe.text_
+            << "\") more than once: one event reached it as several.\n";
+    code = Codes::kProbeReceivedMoreThanOnce;
+  } else {
+    results << CLogMsg::INF << "The consumer registered with " << probe.channel_
+            << " received the station's own event on it.\n";
+  }
+  CallJudgement::report(results, "OE0338",
+                        CallJudgement::verdictOf(code == 0)
+                            .restsOn(registered.registration)
+                            .restsOn(pushing.calls().without("disconnect_push_consumer")),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   return code;
 }
 

@@ -62,10 +62,12 @@ class ChannelProbe {
                                    RequirementVerdict& connected, uint32_t& code,
                                    CResultsString& results);
 
-  // A registration with one channel that returned, shown as judgeRegistrations shows it, its
-  // OE0338 (secondary) verdict reported: 0 when the consumer received its channel's probe alone,
-  // else the judgement's code. A step that rests on the registration standing (a second one under
-  // its id refused, its undoing) is judged only when it did not miss the probe.
+  // A registration with one channel that returned, shown by a probe pushed on that channel alone:
+  // OE0338 (secondary) PASSED when the consumer received it once, FAILED with a line when it
+  // missed it (flagged in missed) or received it more than once, on the registration's calls and
+  // the push; no verdict when it could not be pushed. 0, 0x1E0018, 0x1E001C, or the code of the
+  // push that failed. A step that rests on the registration standing (a second one under its id
+  // refused, its undoing) is judged only when the consumer did not miss the probe.
   static uint32_t showRegistration(const Registered& registered, bool incoming, Missed& missed,
                                    const DomainManagerInterface& domainManager,
                                    CResultsString& results);

@@ -82,7 +82,7 @@ std::vector<AcceptanceRow> rows() {
     // The second registration stopped at the domain manager's resolve fails; the first is still
     // undone under its own id.
     withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
-                             {"CosNaming::NamingContextExt resolve 5 raise NO_PERMISSION COMPLETED_NO"}),
+                             {"CosNaming::NamingContextExt resolve 4 raise NO_PERMISSION COMPLETED_NO"}),
                   {{"OE0342", PASSED}}),
 
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName

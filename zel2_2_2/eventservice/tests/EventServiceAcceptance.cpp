@@ -63,6 +63,11 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"DisconnectRegistrationNotMade", kDisconnect, "", {}, 0x1E0018, {{"OE0062", UNTESTED}}},
                              {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
                   {{"OE0338", FAILED}, {"OE0342", UNTESTED}}),
+    // The station's own event pushed once reaches the registered consumer twice: the
+    // registration fails, and its undoing is still judged by the disconnection it calls.
+    withSecondary(underRules({"DisconnectProbeDeliveredTwice", kDisconnect, "", {}, 0x1E001C, {{"OE0062", PASSED}}},
+                             {"answer CosEventChannelAdmin::ProxyPushConsumer push 1 twice"}),
+                  {{"OE0338", FAILED}, {"OE0342", PASSED}}),
 
     // EventService Event Channel Function
     {"FunctionCompliant", kFunction, ""},
