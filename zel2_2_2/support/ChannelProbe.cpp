@@ -10,6 +10,7 @@
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
+#include "support/ChannelListener.h"
 #include "support/DomainChannel.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "wrappers/DomainManagerStatusTable.h"
@@ -80,6 +81,16 @@ ObjectEventSeen::Seen ChannelProbe::seen() const {
     return false;
   };
 }
+
+namespace {
+
+std::vector<CORBA::Any> heldBy(KivoEvent_PushConsumer_i& consumer,
+                               const ObjectEventSeen::Seen& seen) {
+  KivoEvent::anySeq_var events = consumer.eventsOnceSeen(seen);
+  return std::vector<CORBA::Any>(events->get_buffer(), events->get_buffer() + events->length());
+}
+
+}  // namespace
 
 std::size_t ChannelProbe::timesHeld(const std::vector<CORBA::Any>& events) const {
   std::size_t times = 0;
@@ -229,14 +240,25 @@ uint32_t ChannelProbe::showUnregistration(KivoEvent_PushConsumer_i& consumer, bo
                                           const DomainManagerInterface& domainManager,
                                           CResultsString& results) {
   ChannelProbe probe(incoming ? "IDM_Channel" : "ODM_Channel");
-  const CommunicationWatch pushing;
-  const uint32_t pushed = probe.push(domainManager, results);
-  if (pushed != 0) {
+  // The probe's absence shows the disconnection only once a listener of the station's own, on the
+  // channel itself, shows the probe went out on it.
+  ChannelListener listener(probe.channel_);
+  if (const uint32_t listening = listener.connect(domainManager, results)) {
     results << CLogMsg::WRN << "Whether the consumer unregistered from " << probe.channel_
             << " is still connected to it is not shown.\n";
-    return pushed;
+    return listening;
   }
+  const CommunicationWatch pushing;
+  const uint32_t pushed = probe.push(domainManager, results);
   const ObjectEventSeen::Seen seen = probe.seen();
+  if (pushed != 0 || !seen(heldBy(listener.consumer(), seen))) {
+    results << CLogMsg::WRN << "The station's own event pushed on " << probe.channel_
+            << " did not reach the station's own listener on it: whether the consumer "
+               "unregistered from it is still connected to it is not shown.\n";
+    listener.disconnect(results);
+    return pushed != 0 ? pushed : Codes::kProbeNotReceived;
+  }
+  listener.disconnect(results);
   KivoEvent::anySeq_var events = consumer.eventsOnceSeen(seen);
   const bool received = seen(std::vector<CORBA::Any>(
       events->get_buffer(), events->get_buffer() + events->length()));

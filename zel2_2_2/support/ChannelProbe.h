@@ -75,8 +75,9 @@ class ChannelProbe {
   // An unregistration of the consumer from one channel that returned, shown by a probe pushed on
   // that channel after it: OE0342 (secondary) PASSED when the consumer did not receive the probe
   // within its whole delay, FAILED with a line when it did, on the unregistration's calls and the
-  // push; no verdict when the probe could not be pushed. 0, 0x40080 for the probe received, or the
-  // code of the push that failed.
+  // push; no verdict, after a WRN line, when the probe could not be pushed or did not reach a
+  // listener of the station's own on the channel. 0, 0x40080 for the probe received, 0x1E0018 for
+  // the probe the listener missed, or the code of the step that failed.
   static uint32_t showUnregistration(KivoEvent_PushConsumer_i& consumer, bool incoming,
                                      const VerdictBasis& unregistration,
                                      const DomainManagerInterface& domainManager,

@@ -79,6 +79,12 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"AlreadyConnectedUndoingNotMade", kAlreadyConnected, "", {}, 0, {{"OE0341", PASSED}}},
                              {"answer CF::DomainManager unregisterFromEventChannel 1 not-carried-out"}),
                   {{"OE0338", PASSED}, {"OE0342", FAILED}}),
+    // The station's own event after the undoing answered as pushed without being pushed: its
+    // absence shows nothing, which a line says, and the undoing is not judged.
+    warningOnce(withSecondary(underRules({"AlreadyConnectedUndoingProbeNotPushed", kAlreadyConnected, "", {}, 0, {{"OE0341", PASSED}}},
+                                         {"answer CosEventChannelAdmin::ProxyPushConsumer push 2 not-carried-out"}),
+                              {{"OE0338", PASSED}, {"OE0342", UNTESTED}}),
+                {"did not reach the station's own listener"}),
     // The second registration stopped at the domain manager's resolve fails; the first is still
     // undone under its own id.
     withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
