@@ -121,6 +121,11 @@ std::vector<AcceptanceRow> rows() {
     // A consumer registered with IDM_Channel but connected to ODM_Channel.
     {"RegisterUnregisterIdmOnOdm", kRegisterUnregister, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
      allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+    // The IDM_Channel registration answered as made without being made: its consumer misses the
+    // station's own event, which fails it, and its refused undoing is not charged.
+    underRules({"RegisterUnregisterIdmNotMade", kRegisterUnregister, "", {}, 0x1E0018,
+                allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+               {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
     // A consumer registered with ODM_Channel but connected to IDM_Channel: the DomainManager's
     // announcement is looked for through the station's own consumer on ODM_Channel, and nothing
     // reaching the misconnected consumer after its unregistration is judged.
