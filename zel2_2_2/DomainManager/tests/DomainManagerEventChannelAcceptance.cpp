@@ -60,6 +60,10 @@ std::vector<AcceptanceRow> rows() {
     showingOnce(underRules({"InvalidObjectNilRefusedWithSystemException", kInvalidObject, "", {}, 0x10012, {{"OE0339", FAILED}}},
                            {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
                 {"Registering with the IDM_Channel with a fileMgr object."}),
+    // The file manager answered nil: the read fails, and no non-consumer is registered.
+    withSecondary(underRules({"InvalidObjectFileMgrNil", kInvalidObject, "", {}, 0x4000F, {{"OE0339", UNTESTED}}},
+                             {"answer CF::DomainManager _get_fileMgr 1 value nil"}),
+                  {{"OE0210", FAILED}}),
     withSecondary({"InvalidObjectFileMgrUnanswered", kInvalidObject, "", {fault::kDmFileMgrUnanswered}, 0x10007, {{"OE0339", UNTESTED}}},
                   {{"OE0210", UNTESTED}}),
 
