@@ -250,11 +250,14 @@ uint32_t ChannelProbe::showUnregistration(KivoEvent_PushConsumer_i& consumer, bo
   }
   const CommunicationWatch pushing;
   const uint32_t pushed = probe.push(domainManager, results);
+  // The supplier's disconnection after the push shows nothing of where the event went.
+  const VerdictBasis pushCalls = pushing.calls().without("disconnect_push_consumer");
   const ObjectEventSeen::Seen seen = probe.seen();
   if (pushed != 0 || !seen(heldBy(listener.consumer(), seen))) {
     results << CLogMsg::WRN << "The station's own event pushed on " << probe.channel_
-            << " did not reach the station's own listener on it: whether the consumer "
-               "unregistered from it is still connected to it is not shown.\n";
+            << " (for_suppliers, obtain_push_consumer, connect_push_supplier, push) did not reach "
+               "the station's own listener on it: whether the consumer unregistered from it is "
+               "still connected to it is not shown.\n";
     listener.disconnect(results);
     return pushed != 0 ? pushed : Codes::kProbeNotReceived;
   }
@@ -269,7 +272,7 @@ uint32_t ChannelProbe::showUnregistration(KivoEvent_PushConsumer_i& consumer, bo
   CallJudgement::report(results, "OE0342",
                         CallJudgement::verdictOf(!received)
                             .restsOn(unregistration)
-                            .restsOn(pushing.calls().without("disconnect_push_consumer")),
+                            .restsOn(pushCalls),
                         CLogMsg::SECONDARY_REQUIREMENT);
   return received ? DomainManagerStatusTable::kEventAfterUnregistration : 0;
 }
