@@ -38,9 +38,17 @@ class DomainMgrRegisterEventChannelInvalidObject : public TestDomainManager {
     CF::FileManager_var fileManager;
     const CommunicationWatch readWatch;
     const uint32_t read = calls.push(domainManager.fileMgr(fileManager, results));
-    CallJudgement::report(results, "OE0210", CallJudgement::returnVerdict(read, readWatch, results),
+    // A nil answer is no FileManager: registering it would be the nil object's case again.
+    const bool provided = read == 0 && !CORBA::is_nil(fileManager.in());
+    if (read == 0 && !provided) {
+      results << CLogMsg::ERR << "The DomainManager's fileMgr attribute is a nil FileManager.\n";
+      calls.push(Codes::kFileMgrNil);
+    }
+    CallJudgement::report(results, "OE0210",
+                          read == 0 ? CallJudgement::valueVerdict(read, readWatch, provided)
+                                    : CallJudgement::returnVerdict(read, readWatch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
-    if (read != 0) {
+    if (!provided) {
       results << CLogMsg::WRN
               << "Unable to get a fileMgr to test whether registerWithEventChannel returns "
                  "correct exception when passed a non CORBA::_nil() object.\n";

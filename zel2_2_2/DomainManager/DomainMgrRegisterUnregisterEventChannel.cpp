@@ -146,11 +146,12 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
     const CommunicationWatch idmUnregistration;
     const uint32_t idmUnregister = checker.undoIDM(results);
     // Only the undoing of a registration just made is the radio's to answer for; a refusal of it
-    // fails, silence judges nothing.
+    // fails, silence judges nothing. A registration its consumer's probe showed not made has
+    // nothing to undo: its refused undoing is not judged.
     const bool unregistrationRefused =
-        (odmConnected && odmUnregister != 0 &&
+        (odmConnected && !missed.outgoing && odmUnregister != 0 &&
          CallJudgement::answered(odmUnregister, odmUnregistration)) ||
-        (idmConnected && idmUnregister != 0 &&
+        (idmConnected && !missed.incoming && idmUnregister != 0 &&
          CallJudgement::answered(idmUnregister, idmUnregistration));
     if (unregistrationRefused) {
       header(results, "OE0342");
@@ -197,9 +198,9 @@ class DomainMgrRegisterUnregisterEventChannel : public TestDomainManager {
       }
     }
     // The undoing of a registration never confirmed is named, not the test's failure.
-    if (idmConnected && idmUnregister != 0)
+    if (idmConnected && !missed.incoming && idmUnregister != 0)
       status = idmUnregister;
-    else if (odmConnected && odmUnregister != 0)
+    else if (odmConnected && !missed.outgoing && odmUnregister != 0)
       status = odmUnregister;
     // The incoming channel's registration is not needed by the steps after it, but its failure is
     // the test's, as is a registration not shown connected to its channel.

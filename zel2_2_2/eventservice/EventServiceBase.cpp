@@ -1,5 +1,7 @@
 #include "eventservice/EventServiceBase.h"
 
+#include <string>
+
 #include "Core.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/RefusedStep.h"
@@ -14,6 +16,18 @@ using Codes = EventServiceStatusTable;
 
 const char* const kPseudoDevice = "DCE:12345678-0100-1000-8000-00A0C9E780D8";
 const char* const kReturnValue = "PD_RUNTEST_RETURN_VALUE";
+
+bool namesOneValueTwice(const CF::Properties& testValues, CResultsString& results) {
+  for (CORBA::ULong i = 0; i < testValues.length(); ++i)
+    for (CORBA::ULong j = 0; j < i; ++j)
+      if (std::string(testValues[i].id.in()) == testValues[j].id.in()) {
+        results << CLogMsg::ERR << "The runTest() test results name the test value "
+                << testValues[i].id.in() << " at zero-based positions " << j << " and " << i
+                << ".\n";
+        return true;
+      }
+  return false;
+}
 
 }  // namespace
 
@@ -40,6 +54,12 @@ uint32_t EventServiceBase::validateTestResults(const CF::Properties& testValues,
                                                CResultsString& results) {
   results << CLogMsg::INF << "Validating test results\n";
   PiloCommon::instance()->printProperties(testValues, results);
+  // One test value under two entries is no answer the station can take either entry of.
+  if (namesOneValueTwice(testValues, results)) {
+    CallJudgement::report(results, "SCA81D1", CallJudgement::Verdict::Failed.restsOn(runTest),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return Codes::kRunTestValueRepeated;
+  }
   for (CORBA::ULong i = 0; i < testValues.length(); ++i) {
     if (std::string(testValues[i].id.in()) != kReturnValue) continue;
     CallJudgement::report(results, "SCA81D1", CallJudgement::Verdict::Passed.restsOn(runTest),

@@ -24,7 +24,8 @@ class EventServiceBase : public CBaseTest, public AppInstallUtilities {
   // (SCA91D1). 0, or the code of the step that failed, its text written.
   uint32_t findPseudoDevice(CResultsString& results);
   // Reads PD_RUNTEST_RETURN_VALUE (SCA81D1, on the runTest call that answered it): 0 when it is
-  // 0; 0x1E000C another value, 0x1F0004 a value that is no unsigned long, 0x1E000F none.
+  // 0; 0x1E000C another value, 0x1F0004 a value that is no unsigned long, 0x1E000F none,
+  // 0x1E001B test values that name one value twice.
   static uint32_t validateTestResults(const CF::Properties& testValues, unsigned long& returnValue,
                                       const VerdictBasis& runTest, CResultsString& results);
   static uint32_t validateTestResults(const CF::Properties& testValues,

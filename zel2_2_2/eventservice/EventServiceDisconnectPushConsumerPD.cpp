@@ -1,6 +1,7 @@
 // "EventService disconnect_push_consumer": when the station's consumer unregisters from the
 // outgoing channel through the domain manager, the channel calls the consumer's
-// disconnect_push_consumer.
+// disconnect_push_consumer. The registration is shown connected by the station's own event on the
+// channel before it is undone.
 #include <algorithm>
 #include <chrono>
 
@@ -10,6 +11,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/Wait.h"
+#include "support/ChannelProbe.h"
 #include "support/EventChannelChecker.h"
 #include "eventservice/EventServiceBase.h"
 #include "wrappers/EventServiceStatusTable.h"
@@ -37,8 +39,23 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
     results << CLogMsg::INF << "Registering with the ODM_Channel.\n";
     const CommunicationWatch registration;
     uint32_t code = checker.registerWithODM(consumer.get(), results);
-    secondary("OE0338", code, registration, results);
-    if (code != 0) return code;
+    if (code != 0) {
+      secondary("OE0338", code, registration, results);
+      return code;
+    }
+    // Only a registration the channel holds is undone with a call to the consumer.
+    ChannelProbe::Missed missed;
+    const uint32_t shown = ChannelProbe::showRegistration(
+        {consumer.get(), EventChannelChecker::registrationCalls(registration.calls())}, false,
+        missed, domainManager, results);
+    if (missed.outgoing) {
+      results << CLogMsg::ERR << "The registration with the ODM_Channel is not connected: its "
+              << "undoing, and the disconnection it would call, are not judged.\n";
+      if (checker.disconnectFromODM(results) != 0)
+        results << CLogMsg::DBG << "The radio holds no registration under its id.\n";
+      LogErrorMessage(shown, results);
+      return shown;
+    }
 
     // The count is taken right before the unregistration it judges.
     const uint32_t before = consumer->disconnectCount();
@@ -65,7 +82,7 @@ class EventServiceDisconnectPushConsumerPD : public EventServiceBase {
             << static_cast<unsigned long>(after) << ".\n";
     if (before < after) {
       CallJudgement::report(results, "OE0062", CallJudgement::Verdict::Passed.restsOn(undone));
-      return 0;
+      return shown;
     }
     results << CLogMsg::DBG
             << "The disconnect counter did not increment after calling "

@@ -3,14 +3,17 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include "Core.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/RequirementVerdict.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
+#include "support/ChannelListener.h"
 #include "support/DomainChannel.h"
 #include "wrappers/DomainManagerInterface.h"
+#include "wrappers/DomainManagerStatusTable.h"
 #include "wrappers/EventServiceStatusTable.h"
 
 namespace {
@@ -79,6 +82,25 @@ ObjectEventSeen::Seen ChannelProbe::seen() const {
   };
 }
 
+namespace {
+
+std::vector<CORBA::Any> heldBy(KivoEvent_PushConsumer_i& consumer,
+                               const ObjectEventSeen::Seen& seen) {
+  KivoEvent::anySeq_var events = consumer.eventsOnceSeen(seen);
+  return std::vector<CORBA::Any>(events->get_buffer(), events->get_buffer() + events->length());
+}
+
+}  // namespace
+
+std::size_t ChannelProbe::timesHeld(const std::vector<CORBA::Any>& events) const {
+  std::size_t times = 0;
+  for (const CORBA::Any& event : events) {
+    const char* text = nullptr;
+    if ((event >>= text) && text != nullptr && text_ == text) ++times;
+  }
+  return times;
+}
+
 CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& consumer,
                                                    uint32_t pushed, const ChannelProbe& other,
                                                    uint32_t otherPushed, uint32_t& code,
@@ -105,6 +127,13 @@ CallJudgement::Verdict ChannelProbe::receivedAlone(KivoEvent_PushConsumer_i& con
             << " did not receive the event the station pushed on " << channel_ << " (\"" << text_
             << "\"): registerWithEventChannel did not connect it to the channel named.\n";
     code = Codes::kProbeNotReceived;
+    return CallJudgement::Verdict::Failed;
+  }
+  if (const std::size_t times = timesHeld(received); times > 1) {
+    results << CLogMsg::ERR << "The consumer registered with " << channel_
+            << " received the event the station pushed once on " << channel_ << " (\"" << text_
+            << "\") " << times << " times: one event reached it as several.\n";
+    code = Codes::kProbeReceivedMoreThanOnce;
     return CallJudgement::Verdict::Failed;
   }
   if (otherLookedFor && foreign(received)) {
@@ -155,4 +184,95 @@ ChannelProbe::Missed ChannelProbe::judgeRegistrations(const Registered& incoming
   missed.incoming = judge(incoming, idm, idmPushed, odm, odmPushed);
   missed.outgoing = judge(outgoing, odm, odmPushed, idm, idmPushed);
   return missed;
+}
+
+uint32_t ChannelProbe::showRegistration(const Registered& registered, bool incoming,
+                                        Missed& missed,
+                                        const DomainManagerInterface& domainManager,
+                                        CResultsString& results) {
+  // The other channel's probe is left out: a consumer that does not receive it shows nothing the
+  // steps after it rest on, and a push of it that went wrong could not be told.
+  ChannelProbe probe(incoming ? "IDM_Channel" : "ODM_Channel");
+  const CommunicationWatch pushing;
+  const uint32_t pushed = probe.push(domainManager, results);
+  if (pushed != 0) {
+    results << CLogMsg::WRN << "Whether the consumer registered with " << probe.channel_
+            << " is connected to it is not shown.\n";
+    return pushed;
+  }
+  const ObjectEventSeen::Seen seen = probe.seen();
+  KivoEvent::anySeq_var events = registered.consumer->eventsOnceSeen(seen);
+  std::size_t times = probe.timesHeld(
+      std::vector<CORBA::Any>(events->get_buffer(), events->get_buffer() + events->length()));
+  // A copy of the event delivered again comes right behind the first: looked for a moment after.
+  if (times == 1) {
+    std::this_thread::sleep_for(KivoEvent_PushConsumer_i::kLeastArrivalWait);
+    if (registered.consumer->holds(
+            [&probe](const std::vector<CORBA::Any>& held) { return probe.timesHeld(held) > 1; }))
+      times = 2;
+  }
+  uint32_t code = 0;
+  if (times == 0) {
+    results << CLogMsg::ERR << "The consumer registered with " << probe.channel_
+            << " did not receive the event the station pushed on it (\"" << probe.text_
+            << "\"): registerWithEventChannel did not connect it to the channel named.\n";
+    (incoming ? missed.incoming : missed.outgoing) = true;
+    code = Codes::kProbeNotReceived;
+  } else if (times > 1) {
+    results << CLogMsg::ERR << "The consumer registered with " << probe.channel_
+            << " received the event the station pushed once on it (\"" << probe.text_
+            << "\") more than once: one event reached it as several.\n";
+    code = Codes::kProbeReceivedMoreThanOnce;
+  } else {
+    results << CLogMsg::INF << "The consumer registered with " << probe.channel_
+            << " received the station's own event on it.\n";
+  }
+  CallJudgement::report(results, "OE0338",
+                        CallJudgement::verdictOf(code == 0)
+                            .restsOn(registered.registration)
+                            .restsOn(pushing.calls().without("disconnect_push_consumer")),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return code;
+}
+
+uint32_t ChannelProbe::showUnregistration(KivoEvent_PushConsumer_i& consumer, bool incoming,
+                                          const VerdictBasis& unregistration,
+                                          const DomainManagerInterface& domainManager,
+                                          CResultsString& results) {
+  ChannelProbe probe(incoming ? "IDM_Channel" : "ODM_Channel");
+  // The probe's absence shows the disconnection only once a listener of the station's own, on the
+  // channel itself, shows the probe went out on it.
+  ChannelListener listener(probe.channel_);
+  if (const uint32_t listening = listener.connect(domainManager, results)) {
+    results << CLogMsg::WRN << "Whether the consumer unregistered from " << probe.channel_
+            << " is still connected to it is not shown.\n";
+    return listening;
+  }
+  const CommunicationWatch pushing;
+  const uint32_t pushed = probe.push(domainManager, results);
+  // The supplier's disconnection after the push shows nothing of where the event went.
+  const VerdictBasis pushCalls = pushing.calls().without("disconnect_push_consumer");
+  const ObjectEventSeen::Seen seen = probe.seen();
+  if (pushed != 0 || !seen(heldBy(listener.consumer(), seen))) {
+    results << CLogMsg::WRN << "The station's own event pushed on " << probe.channel_
+            << " (for_suppliers, obtain_push_consumer, connect_push_supplier, push) did not reach "
+               "the station's own listener on it: whether the consumer unregistered from it is "
+               "still connected to it is not shown.\n";
+    listener.disconnect(results);
+    return pushed != 0 ? pushed : Codes::kProbeNotReceived;
+  }
+  listener.disconnect(results);
+  KivoEvent::anySeq_var events = consumer.eventsOnceSeen(seen);
+  const bool received = seen(std::vector<CORBA::Any>(
+      events->get_buffer(), events->get_buffer() + events->length()));
+  if (received)
+    results << CLogMsg::ERR << "The consumer unregistered from " << probe.channel_
+            << " received the event the station pushed on it after the unregistration (\""
+            << probe.text_ << "\"): unregisterFromEventChannel left it connected.\n";
+  CallJudgement::report(results, "OE0342",
+                        CallJudgement::verdictOf(!received)
+                            .restsOn(unregistration)
+                            .restsOn(pushCalls),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return received ? DomainManagerStatusTable::kEventAfterUnregistration : 0;
 }

@@ -6,8 +6,10 @@
 // in, never through the registration under judgement. Each probe carries a text of its own (the
 // channel's name, the process and a count), so that an event that came through another channel,
 // or the probe of another channel, is never taken for it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CResultsString.h"
 #include "Utils/CallJudgement.h"
@@ -31,10 +33,12 @@ class ChannelProbe {
   // The consumer registered with this probe's channel, once this probe and `other` (another
   // channel's) were pushed, with the codes of their pushes: its events once it holds both, else
   // after the consumer's whole delay. PASSED when it received this probe and not the other,
-  // FAILED (with a line naming the channels) when it missed this one or received the other, no
+  // FAILED (with a line naming the channels) when it missed this one, received it more than once
+  // or received the other, no
   // verdict when this one could not be pushed; an other probe that could not be pushed leaves
   // the consumer judged by its own channel's, with a line. code is 0, 0x1E0018 for this probe not
-  // received, 0x1E0019 for the other received, or the code of a push that failed.
+  // received, 0x1E001C for it received more than once, 0x1E0019 for the other received, or the
+  // code of a push that failed.
   CallJudgement::Verdict receivedAlone(KivoEvent_PushConsumer_i& consumer, uint32_t pushed,
                                        const ChannelProbe& other, uint32_t otherPushed,
                                        uint32_t& code, CResultsString& results) const;
@@ -58,9 +62,33 @@ class ChannelProbe {
                                    RequirementVerdict& connected, uint32_t& code,
                                    CResultsString& results);
 
+  // A registration with one channel that returned, shown by a probe pushed on that channel alone:
+  // OE0338 (secondary) PASSED when the consumer received it once, FAILED with a line when it
+  // missed it (flagged in missed) or received it more than once, on the registration's calls and
+  // the push; no verdict when it could not be pushed. 0, 0x1E0018, 0x1E001C, or the code of the
+  // push that failed. A step that rests on the registration standing (a second one under its id
+  // refused, its undoing) is judged only when the consumer did not miss the probe.
+  static uint32_t showRegistration(const Registered& registered, bool incoming, Missed& missed,
+                                   const DomainManagerInterface& domainManager,
+                                   CResultsString& results);
+
+  // An unregistration of the consumer from one channel that returned, shown by a probe pushed on
+  // that channel after it: OE0342 (secondary) PASSED when the consumer did not receive the probe
+  // within its whole delay, FAILED with a line when it did, on the unregistration's calls and the
+  // push; no verdict, after a WRN line, when the probe could not be pushed or did not reach a
+  // listener of the station's own on the channel. 0, 0x40080 for the probe received, 0x1E0018 for
+  // the probe the listener missed, or the code of the step that failed.
+  static uint32_t showUnregistration(KivoEvent_PushConsumer_i& consumer, bool incoming,
+                                     const VerdictBasis& unregistration,
+                                     const DomainManagerInterface& domainManager,
+                                     CResultsString& results);
+
   const std::string& text() const { return text_; }
 
  private:
+  // How many of the events are this probe.
+  std::size_t timesHeld(const std::vector<CORBA::Any>& events) const;
+
   std::string channel_;
   std::string text_;
 };

@@ -100,10 +100,11 @@ uint32_t TestAppFac::readFactoryList(CF::DomainManager::ApplicationFactorySequen
                                      CResultsString& results) {
   const CommunicationWatch watch;
   const uint32_t status = domainManagerInterface().applicationFactories(factories.out(), results);
+  // Read to tell the installed factory from the others, not knowing which others must be listed:
+  // the read can fail the list, never pass it.
   CallJudgement::report(results, "OE0208",
-                        ListedEntries::answerVerdict(status, watch, factories,
-                                                     "DomainManager's applicationFactories",
-                                                     results),
+                        ListedEntries::readVerdict(status, watch, factories,
+                                                   "DomainManager's applicationFactories", results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   return status;
 }

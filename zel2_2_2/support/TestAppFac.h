@@ -98,7 +98,8 @@ class TestAppFac : public NewLogBase, public AppInstallUtilities {
   // The factory of the SAD verifySADProfilePath installed: once found, by its reference; before,
   // the entry the list gained over the installation. 0x4004C when it is not listed.
   uint32_t findInstalledFactory(ApplicationFactoryInterface& factory, CResultsString& results);
-  // The domain's factory list, its read judging the list's own requirement (secondary).
+  // The domain's factory list, its read able to fail the list's own requirement (secondary), never
+  // to pass it.
   uint32_t readFactoryList(CF::DomainManager::ApplicationFactorySequence_var& factories,
                            CResultsString& results);
   // Of several entries new to the list (another client installed meanwhile), the one whose

@@ -53,6 +53,12 @@ constexpr StatusRow kRows[] = {
      "another channel."},
     {Codes::kEventFieldMismatched,
      "An event about the expected source came, but not with every field as expected."},
+    {Codes::kRunTestValueRepeated,
+     "The runTest() test results name one test value more than once. The CF corrupted the runTest "
+     "test results."},
+    {Codes::kProbeReceivedMoreThanOnce,
+     "A consumer registered with an event channel received the event the station pushed once on "
+     "that channel more than once."},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ class EventServiceStatusTable {
   static constexpr uint32_t kChannelNotNamed = 0x1E0017;
   static constexpr uint32_t kProbeNotReceived = 0x1E0018;
   static constexpr uint32_t kOtherChannelProbeReceived = 0x1E0019;
+  static constexpr uint32_t kProbeReceivedMoreThanOnce = 0x1E001C;
   // An event about the expected source came, not with every field as expected.
   static constexpr uint32_t kEventFieldMismatched = 0x1E001A;
 
@@ -32,6 +33,7 @@ class EventServiceStatusTable {
   static constexpr uint32_t kDisconnectNotCalled = 0x1E0010;
   static constexpr uint32_t kSecondDisconnectAccepted = 0x1E0011;
   static constexpr uint32_t kPushAfterDisconnectAccepted = 0x1E0012;
+  static constexpr uint32_t kRunTestValueRepeated = 0x1E001B;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

@@ -218,6 +218,12 @@ const std::vector<AcceptanceRow> kRows = {
     {"NameNotSadName", kName, "", {fault::kFactoryNameNotSadName}, 0x7000F, {{"OE0153", FAILED}}},
     // A name or profile the factory refuses to give fails as a wrong one does.
     {"NameNotImplemented", kName, "", {fault::kFactoryNameNotImplemented}, 0x10007, {{"OE0153", FAILED}}},
+    // The factory list read around the installation with its last entry dropped: a list the
+    // look-up for the installed factory only reads is passed by no verdict, and the factory is
+    // still found and judged.
+    withSecondary(underRules({"NameFactoryListEntryDropped", kName, "", {}, 0, {{"OE0153", PASSED}}},
+                             {"answer CF::DomainManager _get_applicationFactories 1 value drop-entry"}),
+                  {{"OE0208", UNTESTED}}),
     {"ProfileCompliant", kProfile, ""},
     {"ProfileNotImplemented", kProfile, "", {fault::kFactoryProfileNotImplemented}, 0x10007,
      {{"OE0154", FAILED}, {"OE0588", UNTESTED}, {"OE0259", PASSED}, {"OE0299", PASSED}}},

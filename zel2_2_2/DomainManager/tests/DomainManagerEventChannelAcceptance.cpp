@@ -60,6 +60,10 @@ std::vector<AcceptanceRow> rows() {
     showingOnce(underRules({"InvalidObjectNilRefusedWithSystemException", kInvalidObject, "", {}, 0x10012, {{"OE0339", FAILED}}},
                            {"CF::DomainManager registerWithEventChannel first raise BAD_PARAM COMPLETED_NO"}),
                 {"Registering with the IDM_Channel with a fileMgr object."}),
+    // The file manager answered nil: the read fails, and no non-consumer is registered.
+    withSecondary(underRules({"InvalidObjectFileMgrNil", kInvalidObject, "", {}, 0x4000F, {{"OE0339", UNTESTED}}},
+                             {"answer CF::DomainManager _get_fileMgr 1 value nil"}),
+                  {{"OE0210", FAILED}}),
     withSecondary({"InvalidObjectFileMgrUnanswered", kInvalidObject, "", {fault::kDmFileMgrUnanswered}, 0x10007, {{"OE0339", UNTESTED}}},
                   {{"OE0210", UNTESTED}}),
 
@@ -68,10 +72,27 @@ std::vector<AcceptanceRow> rows() {
     {"AlreadyConnectedSecondConnected", kAlreadyConnected, "", {fault::kEventChannelDuplicateConnection}, 0x400A3, {{"OE0341", FAILED}}},
     {"AlreadyConnectedRefusedWithSystemException", kAlreadyConnected, "", {fault::kDmRefusesWithObjectNotExist}, 0x400A4, {{"OE0341", FAILED}}},
     kAlreadyConnectedIdmUnanswered,
+    // The first registration answered as made without being made: the station's own event on the
+    // channel never reaches its consumer, which fails the registration; a second registration
+    // under an id nothing holds, and the refused undoing of it, are not judged.
+    withSecondary(underRules({"AlreadyConnectedFirstNotMade", kAlreadyConnected, "", {}, 0x1E0018, {{"OE0341", UNTESTED}}},
+                             {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
+                  {{"OE0338", FAILED}, {"OE0342", UNTESTED}}),
+    // The first registration's undoing answered as made without being made: the station's own
+    // event on the channel still reaches the consumer, which fails the undoing.
+    withSecondary(underRules({"AlreadyConnectedUndoingNotMade", kAlreadyConnected, "", {}, 0, {{"OE0341", PASSED}}},
+                             {"answer CF::DomainManager unregisterFromEventChannel 1 not-carried-out"}),
+                  {{"OE0338", PASSED}, {"OE0342", FAILED}}),
+    // The station's own event after the undoing answered as pushed without being pushed: its
+    // absence shows nothing, which a line says, and the undoing is not judged.
+    warningOnce(withSecondary(underRules({"AlreadyConnectedUndoingProbeNotPushed", kAlreadyConnected, "", {}, 0, {{"OE0341", PASSED}}},
+                                         {"answer CosEventChannelAdmin::ProxyPushConsumer push 2 not-carried-out"}),
+                              {{"OE0338", PASSED}, {"OE0342", UNTESTED}}),
+                {"did not reach the station's own listener"}),
     // The second registration stopped at the domain manager's resolve fails; the first is still
     // undone under its own id.
     withSecondary(underRules({"AlreadyConnectedSecondResolveRefused", kAlreadyConnected, "", {}, 0x400A4, {{"OE0341", FAILED}}},
-                             {"CosNaming::NamingContextExt resolve 3 raise NO_PERMISSION COMPLETED_NO"}),
+                             {"CosNaming::NamingContextExt resolve 4 raise NO_PERMISSION COMPLETED_NO"}),
                   {{"OE0342", PASSED}}),
 
     // DomainManager registerWithEventChannel and unregisterFromEventChannel InvalidEventChannelName
@@ -104,6 +125,11 @@ std::vector<AcceptanceRow> rows() {
     // A consumer registered with IDM_Channel but connected to ODM_Channel.
     {"RegisterUnregisterIdmOnOdm", kRegisterUnregister, "", {fault::kIdmRegistrationOnOdm}, 0x1E0018,
      allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+    // The IDM_Channel registration answered as made without being made: its consumer misses the
+    // station's own event, which fails it, and its refused undoing is not charged.
+    underRules({"RegisterUnregisterIdmNotMade", kRegisterUnregister, "", {}, 0x1E0018,
+                allBut(kRegisterUnregisterPairs, {{"OE0338", FAILED}})},
+               {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
     // A consumer registered with ODM_Channel but connected to IDM_Channel: the DomainManager's
     // announcement is looked for through the station's own consumer on ODM_Channel, and nothing
     // reaching the misconnected consumer after its unregistration is judged.

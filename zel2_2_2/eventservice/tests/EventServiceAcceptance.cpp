@@ -57,6 +57,17 @@ std::vector<AcceptanceRow> rows() {
     {"DisconnectCompliant", kDisconnect, ""},
     // The forgotten connection still reaches the station's ended consumer: a fresh radio after.
     keeping({"DisconnectConsumerLeftConnected", kDisconnect, "", {fault::kUnregisterLeavesConsumerConnected}, 0x1E0010, {{"OE0062", FAILED}}}, {}),
+    // The registration answered as made without being made: the station's own event on the
+    // channel never reaches the consumer, which fails the registration; its undoing, refused, and
+    // the disconnection it would call are not judged.
+    withSecondary(underRules({"DisconnectRegistrationNotMade", kDisconnect, "", {}, 0x1E0018, {{"OE0062", UNTESTED}}},
+                             {"answer CF::DomainManager registerWithEventChannel 1 not-carried-out"}),
+                  {{"OE0338", FAILED}, {"OE0342", UNTESTED}}),
+    // The station's own event pushed once reaches the registered consumer twice: the
+    // registration fails, and its undoing is still judged by the disconnection it calls.
+    withSecondary(underRules({"DisconnectProbeDeliveredTwice", kDisconnect, "", {}, 0x1E001C, {{"OE0062", PASSED}}},
+                             {"answer CosEventChannelAdmin::ProxyPushConsumer push 1 twice"}),
+                  {{"OE0338", FAILED}, {"OE0342", PASSED}}),
 
     // EventService Event Channel Function
     {"FunctionCompliant", kFunction, ""},
@@ -76,6 +87,12 @@ std::vector<AcceptanceRow> rows() {
                    {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
                   {{"OE0338", FAILED}}),
     kFunctionIdmConnectsNothing,
+    // The station's own event pushed once on IDM_Channel reaches its consumer twice: the
+    // registration, or the channel, delivers one event as two, and the registration fails.
+    withSecondary(underRules({"FunctionProbeDeliveredTwice", kFunction, "", {}, 0x1E001C,
+                              {{"OE0066", PASSED}, {"OE0067", PASSED}, {"OE0702", PASSED}}},
+                             {"answer CosEventChannelAdmin::ProxyPushConsumer push 1 twice"}),
+                  {{"OE0338", FAILED}}),
     // The channels take the consumers and refuse the station's own events: the refusal fails the
     // channels, and nothing shows where the registrations went.
     withSecondary(underRules({"FunctionProbeRefused", kFunction, "", {}, 0x10007,
@@ -107,6 +124,11 @@ std::vector<AcceptanceRow> rows() {
                            {"CF::DeviceManager _get_registeredDevices first raise COMM_FAILURE COMPLETED_NO"}),
                 {"is passed over: the read of its registeredDevices"}),
     {"IdmChannelAltersEvents", kIdm, "", {fault::kChannelAltersEvents}, 0x1E000C, all({"OE0061", "OE0062"}, FAILED)},
+    // The device's findings come back naming one test value twice: runTest's answer fails, and
+    // the event service is not judged on findings it cannot take.
+    withSecondary(underRules({"IdmRunTestValueTwice", kIdm, "", {}, 0x1E001B, all({"OE0061", "OE0062"}, UNTESTED)},
+                             {"answer CF::Device runTest 1 value repeat-entry"}),
+                  {{"SCA81D1", FAILED}}),
 
     // EventService push CosEventComm::Disconnected
     {"PushDisconnectedCompliant", kPushDisconnected, ""},

@@ -1,6 +1,7 @@
 // How the event service tests read the pseudo device's outcome from the test values runTest hands
-// back: 0 passes, another value is the device's failure, a value of another type and a missing
-// value are failures of the answer itself, each with its code and its SCA81D1 verdict.
+// back: 0 passes, another value is the device's failure, a value of another type, a missing value
+// and a value named twice are failures of the answer itself, each with its code and its SCA81D1
+// verdict.
 #include <gtest/gtest.h>
 
 #include "LoopbackOrb.h"
@@ -28,6 +29,22 @@ CORBA::Any ulong(CORBA::ULong value) {
   return any;
 }
 
+// The properties with entry i again at their end.
+CF::Properties twice(CF::Properties properties, CORBA::ULong i) {
+  const CORBA::ULong n = properties.length();
+  properties.length(n + 1);
+  properties[n] = properties[i];
+  return properties;
+}
+
+CF::Properties withReturnValue(CF::Properties properties) {
+  const CORBA::ULong n = properties.length();
+  properties.length(n + 1);
+  properties[n].id = "PD_RUNTEST_RETURN_VALUE";
+  properties[n].value = ulong(0);
+  return properties;
+}
+
 TEST(EventServiceBaseTest, TheReturnValueDecidesAndItsAbsenceIsTheRadiosFailure) {
   // Anys need the ORB, whichever test runs first or alone.
   LoopbackOrb::instance();
@@ -45,6 +62,10 @@ TEST(EventServiceBaseTest, TheReturnValueDecidesAndItsAbsenceIsTheRadiosFailure)
       {"a string", values("PD_RUNTEST_RETURN_VALUE", text),
        PseudoModeStatusTable::kExtractionFailed, CLogMsg::PASSED},
       {"no value", values("PD_OTHER", ulong(0)), Codes::kRunTestValueMissing, CLogMsg::FAILED},
+      {"the return value twice", twice(values("PD_RUNTEST_RETURN_VALUE", ulong(0)), 0),
+       Codes::kRunTestValueRepeated, CLogMsg::FAILED},
+      {"another value twice", twice(withReturnValue(values("PD_OTHER", ulong(1))), 0),
+       Codes::kRunTestValueRepeated, CLogMsg::FAILED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 // The station's own event on a channel is told from every other event: another probe (of the same
 // channel or another), an event of another type, a text of another sender. A consumer is shown
-// connected to its channel alone by holding that channel's probe and not the other channel's.
+// connected to its channel alone by holding that channel's probe once and not the other channel's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,21 +45,22 @@ TEST(ChannelProbeTest, AConsumerHoldsItsChannelsProbeAndNotTheOthers) {
   const ChannelProbe odm("ODM_Channel");
   const struct {
     const char* name;
-    bool ownHeld;
+    int ownHeld;  // times
     bool otherHeld;
     uint32_t pushed;
     uint32_t otherPushed;
     Verdict verdict;
     uint32_t code;
   } rows[] = {
-      {"its own alone", true, false, 0, 0, Verdict::Passed, 0},
-      {"both", true, true, 0, 0, Verdict::Failed, Codes::kOtherChannelProbeReceived},
-      {"the other's alone", false, true, 0, 0, Verdict::Failed, Codes::kProbeNotReceived},
-      {"neither", false, false, 0, 0, Verdict::Failed, Codes::kProbeNotReceived},
+      {"its own alone", 1, false, 0, 0, Verdict::Passed, 0},
+      {"its own twice", 2, false, 0, 0, Verdict::Failed, Codes::kProbeReceivedMoreThanOnce},
+      {"both", 1, true, 0, 0, Verdict::Failed, Codes::kOtherChannelProbeReceived},
+      {"the other's alone", 0, true, 0, 0, Verdict::Failed, Codes::kProbeNotReceived},
+      {"neither", 0, false, 0, 0, Verdict::Failed, Codes::kProbeNotReceived},
       // Without the other probe only its own channel's is judged, and the status says so.
-      {"its own, the other not pushed", true, true, 0, Codes::kChannelNotNamed, Verdict::Passed,
+      {"its own, the other not pushed", 1, true, 0, Codes::kChannelNotNamed, Verdict::Passed,
        Codes::kChannelNotNamed},
-      {"its own not pushed", false, false, Codes::kChannelNotNamed, 0, Verdict::None,
+      {"its own not pushed", 0, false, Codes::kChannelNotNamed, 0, Verdict::None,
        Codes::kChannelNotNamed},
   };
   for (const auto& row : rows) {
@@ -67,7 +68,7 @@ TEST(ChannelProbeTest, AConsumerHoldsItsChannelsProbeAndNotTheOthers) {
     KivoEvent_PushConsumer_i consumer;
     consumer.setDelay(0);
     if (row.otherHeld) consumer.push(text(odm.text()));
-    if (row.ownHeld) consumer.push(text(idm.text()));
+    for (int i = 0; i < row.ownHeld; ++i) consumer.push(text(idm.text()));
     CResultsString results;
     uint32_t code = 1;
     EXPECT_EQ(idm.receivedAlone(consumer, row.pushed, odm, row.otherPushed, code, results),

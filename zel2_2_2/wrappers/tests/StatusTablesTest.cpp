@@ -58,7 +58,7 @@ const Family kFamilies[] = {
     {"LoadableDevice", LoadableDeviceStatusTable::family, 23, 0x160002, 0x160019},
     {"ExecutableDevice", ExecutableDeviceStatusTable::family, 22, 0x150002, 0x150018},
     {"DeviceManager", DeviceManagerStatusTable::family, 98, 0x50002, 0x50069},
-    {"EventService", EventServiceStatusTable::family, 27, 0x1E0000, 0x1E001A},
+    {"EventService", EventServiceStatusTable::family, 29, 0x1E0000, 0x1E001C},
     {"ResourceFactory", ResourceFactoryStatusTable::family, 16, 0x80000, 0x80010},
     {"Application", ApplicationStatusTable::family, 71, 0xC0000, 0xC0051},
     {"ApplicationFactory", ApplicationFactoryStatusTable::family, 33, 0x70000, 0x7003E},
