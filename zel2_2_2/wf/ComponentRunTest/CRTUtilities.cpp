@@ -277,15 +277,21 @@ bool matchResultProperties(const CF::Properties& returned,
               << i << ")\n";
     }
   }
-  // Every result the PRF expects must come back: a component that answers nothing has not shown
-  // that it ran the test.
+  // Every result the PRF expects must come back, as often as the PRF gives it: a component that
+  // answers nothing has not shown that it ran the test, and one result twice is no answer of it.
   for (const SimpleElement& element : expected) {
-    bool came = false;
-    for (CORBA::ULong i = 0; i < returned.length() && !came; ++i)
-      came = element.id == returned[i].id.in();
-    if (!came) {
+    std::size_t came = 0;
+    for (CORBA::ULong i = 0; i < returned.length(); ++i)
+      if (element.id == returned[i].id.in()) ++came;
+    std::size_t given = 0;
+    for (const SimpleElement& other : expected)
+      if (other.id == element.id) ++given;
+    if (came == 0) {
       answer = false;
       results << CLogMsg::DBG << "Expected result " << element.id << " did not come back.\n";
+    } else if (came > given) {
+      answer = false;
+      results << CLogMsg::DBG << "Result " << element.id << " came back " << came << " times.\n";
     }
   }
   if (!answer) {
