@@ -228,11 +228,20 @@ void printComponentInfo(const char* prefix, ComponentInfo& component, CResultsSt
   trace.at(__LINE__);
 }
 
+VerdictBasis judgedCalls(const VerdictBasis& calls) {
+  return calls.without("_get_componentNamingContexts").without("resolve");
+}
+
 uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& testable,
                            CResultsString& results) {
   CORBA::Object_var object;
-  if (component.getComponentObject(object, results) != 0) return Codes::kNoReference;
-  if (CORBA::is_nil(object)) return Codes::kNilReference;
+  const bool found = component.getComponentObject(object, results) == 0;
+  if (!found || CORBA::is_nil(object)) {
+    results << CLogMsg::WRN << "The object of component " << component.componentId
+            << " was not found through the application's componentNamingContexts and the naming "
+            << "service (resolve): the component is not tested.\n";
+    return found ? Codes::kNilReference : Codes::kNoReference;
+  }
   CF::TestableObject_var narrowed;
   try {
     narrowed = CF::TestableObject::_narrow(object);

@@ -77,7 +77,7 @@ class ValidateInputValues : public ComponentRunTestBase {
     if (status == 0)
       status = guarded(
           status, [&] { return testComponents(components, results); }, results);
-    tested = testing.calls();
+    tested = CRTUtilities::judgedCalls(testing.calls());
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     results << CLogMsg::WRN << "((((((((((((((((((((((((((((((((END TEST"
             << "))))))))))))))))))))))))))))))))\n";

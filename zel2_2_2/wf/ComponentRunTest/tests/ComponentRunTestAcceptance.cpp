@@ -132,6 +132,11 @@ const std::vector<AcceptanceRow> kFaults = {
      kComplianceFailed, allPaired(kPairs, kInvalidValues, FAILED)},
     {"InvalidValuesInvalidNamesEveryInput", kInvalidValues, kTestable, {fault::kWfRunTestInvalidNamesEveryInput},
      kComplianceFailed, allPaired(kPairs, kInvalidValues, FAILED)},
+    // The component's name resolved to no object: it is not tested, and a line names the lookup.
+    warningOnce(underRules({"InvalidValuesComponentResolvedNil", kInvalidValues, kTestable, {}, 0x80000046,
+                            allPaired(kPairs, kInvalidValues, UNTESTED)},
+                           {"answer CosNaming::NamingContextExt resolve 22 value nil"}),
+                {"componentNamingContexts and the naming service (resolve)"}),
     // The first call is the added property's, which fails the additive sub-test alone.
     underRules({"InvalidValuesAddedNamedTwice", kInvalidValues, kTestable, {}, kComplianceFailed,
                 {{"AP0083", FAILED}, {"AP0086", PASSED}}},
