@@ -40,8 +40,8 @@ void judgeNameOfInstalled(ApplicationFactoryInterface& factory, CResultsString& 
     return;
   }
   results << CLogMsg::ERR << "The ApplicationFactory installed from "
-          << PseudoWaveformSetup::profile() << " answers the name " << name << ", not " << pseudo_waveform::kFactoryName
-          << ", its SAD's name.\n";
+          << PseudoWaveformSetup::profile() << " answers the name " << name << ", not "
+          << pseudo_waveform::kFactoryName << ", its SAD's name.\n";
   CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(read),
                         CLogMsg::SECONDARY_REQUIREMENT);
 }
