@@ -279,6 +279,7 @@ void Application_i::initialize() {
 }
 
 void Application_i::runTest(CORBA::ULong testid, CF::Properties& testValues) {
+  if (Faults::on(fault::kAppRunTestRefusedItself)) throw CF::TestableObject::UnknownTest();
   CF::Resource_var c = controller();
   passOn([&] { c->runTest(testid, testValues); });
 }

@@ -349,6 +349,7 @@ inline constexpr const char* kUninstallRaisesAfterRemoving = "uninstallRaisesAft
 inline constexpr const char* kUninstalledFactoryListed = "uninstalledFactoryListed";
 inline constexpr const char* kFactoryIdentifierNotSadId = "factoryIdentifierNotSadId";
 inline constexpr const char* kAppInitializeForwarded = "appInitializeForwarded";
+inline constexpr const char* kAppRunTestRefusedItself = "appRunTestRefusedItself";
 inline constexpr const char* kAppInternalPortServed = "appInternalPortServed";
 inline constexpr const char* kAppCapacityKept = "appCapacityKept";
 inline constexpr const char* kAppStaysActive = "appStaysActive";
@@ -1432,6 +1433,9 @@ inline constexpr FaultInfo kFaultTable[] = {
      "an ApplicationFactory's identifier is not the softwareassembly id of its SAD"},
     {fault::kAppInitializeForwarded, FaultGroup::Applications,
      "Application::initialize is passed on to the assembly controller"},
+    {fault::kAppRunTestRefusedItself, FaultGroup::Applications,
+     "Application::runTest raises UnknownTest itself, without passing the call on to the assembly "
+     "controller"},
     {fault::kAppInternalPortServed, FaultGroup::Applications,
      "Application::getPort serves a port the SAD does not make external, from the assembly "
      "controller"},

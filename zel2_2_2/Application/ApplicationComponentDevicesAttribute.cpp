@@ -245,11 +245,16 @@ class ApplicationComponentDevicesAttribute : public ApplicationBase {
         outcome == PlacedDevice::Outcome::NotRegistered)
       assigned.restsOn(lookup);
     // The device found is the one the DCDs place under the id, among its manager's registered
-    // devices: what each device answered of itself only led the way to it, and a DCD's close shows
-    // nothing of what it places.
+    // devices: what each device answered of itself only led the way to it, a DCD's close shows
+    // nothing of what it places, and the lists read on the way are the domain's and the manager's,
+    // of which the lookup knows only the one entry it found (it fails them, never passes them).
     if (outcome == PlacedDevice::Outcome::Found)
-      assigned.restsOn(
-          lookup.calls().without("_get_identifier").without("_get_label").without("close"));
+      assigned.restsOn(lookup.calls()
+                           .without("_get_identifier")
+                           .without("_get_label")
+                           .without("close")
+                           .without("_get_deviceManagers")
+                           .without("_get_registeredDevices"));
     switch (outcome) {
       case PlacedDevice::Outcome::NotPlaced:
         results << CLogMsg::ERR << "No DCD of a DeviceManager registered in the domain places a "

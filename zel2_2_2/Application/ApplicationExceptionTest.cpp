@@ -27,12 +27,14 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
     findFailed(results);
     return code;
   }
+  const CommunicationWatch before;
   if (const uint32_t code =
           queryCounters(application, member_.callCounter, pseudo_waveform::kExceptionCounter,
                         initialCalls, initialExceptions, results)) {
     countersFailed(code, results);
     return code;
   }
+  countersBefore = before.calls();
   if (member_.changesMode) {
     if (const uint32_t code = setAssemblyControllerMode(application, member_.mode, results))
       return code;
@@ -48,10 +50,15 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
   if (check == 0) {
     // What came back, as the controller's counters read after it may show.
     const CommunicationWatch compared;
-    const uint32_t unchanged = passedOnUnchanged(results);
-    CallJudgement::report(
-        results, member_.verdictRequirement,
-        CallJudgement::verdictOf(unchanged == 0).restsOn(callMade).restsOn(compared));
+    uint32_t unchanged = passedOnUnchanged(results);
+    CallJudgement::Verdict verdict = CallJudgement::verdictOf(unchanged == 0);
+    VerdictBasis basis = callMade;
+    if (unchanged == 0 && member_.passesCallOn) {
+      unchanged = judgeCounted(verdict, results);
+      basis.add(countersBefore);
+    }
+    passedOn = verdict.restsOn(basis).restsOn(compared);
+    CallJudgement::report(results, member_.verdictRequirement, passedOn);
     // What else it carries is an answer of its own, judged whatever the list.
     const uint32_t carried = raised(results);
     result = unchanged != 0 ? unchanged : carried;
@@ -69,6 +76,24 @@ uint32_t ApplicationExceptionTest::procedure(CResultsString& results) {
     if (result == 0) result = restored;
   }
   return result;
+}
+
+uint32_t ApplicationExceptionTest::judgeCounted(CallJudgement::Verdict& verdict,
+                                                CResultsString& results) {
+  CORBA::ULong calls = 0;
+  if (const uint32_t code = application.queryULong(member_.callCounter, calls, results)) {
+    verdict = CallJudgement::Verdict::None;
+    results << CLogMsg::WRN << "The assembly controller's " << member_.callCounter
+            << " could not be read (query) after the call: whether the exception is the "
+            << "controller's is not known.\n";
+    return code;
+  }
+  if (calls == initialCalls + 1) return 0;
+  verdict = CallJudgement::Verdict::Failed;
+  results << CLogMsg::ERR << "The assembly controller's " << member_.callCounter << " went from "
+          << initialCalls << " to " << calls << ", not one up: the exception the Application "
+          << "raised is not the controller's answer to this call.\n";
+  return ApplicationStatusTable::kCallNotSent;
 }
 
 uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResultsString& results) {
@@ -101,7 +126,7 @@ uint32_t ApplicationExceptionTest::judgeMissingException(uint32_t check, CResult
 uint32_t ApplicationExceptionTest::judgeErrorNumber(CF::ErrorNumberType received,
                                                     const char* errorNumberRequirement,
                                                     CResultsString& results) {
-  CallJudgement::report(results, "OE0128", CallJudgement::Verdict::Passed.restsOn(callMade));
+  CallJudgement::report(results, "OE0128", passedOn);
   const bool expected = PseudoModeUtils::verifyErrorNumber(received, CF::CF_EXDEV, results) == 0;
   if (!expected) results << CLogMsg::ERR << "Failed to get the expected error number.\n";
   CallJudgement::report(results, errorNumberRequirement,

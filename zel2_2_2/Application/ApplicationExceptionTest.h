@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "support/ApplicationBase.h"
+#include "Utils/CallJudgement.h"
 
 class ApplicationExceptionTest : public ApplicationBase {
  public:
@@ -24,6 +25,10 @@ class ApplicationExceptionTest : public ApplicationBase {
     const char* verdictRequirement;
     // FAILED when it did not; otherwise the counter analysis alone judges its absence.
     bool failsWithoutException;
+    // Whether the application must have passed the call on to the controller, whose call counter
+    // then shows the exception that came back is the controller's: not so where the application
+    // may answer on its own, nor where the counters' own reads move the counter.
+    bool passesCallOn = true;
   };
 
   explicit ApplicationExceptionTest(const Member& member);
@@ -56,8 +61,9 @@ class ApplicationExceptionTest : public ApplicationBase {
   // controller's does; otherwise an ERR line and 0xB0031.
   static uint32_t passedOnNamingOnly(const CF::Properties& invalid, const char* id,
                                      const char* exception, CResultsString& results);
-  // What StartError and StopError carry: OE0128 PASSED (the controller's exception came through),
-  // and the error number CF_EXDEV (errorNumberRequirement); 0 or 0xC0035.
+  // What StartError and StopError carry: OE0128 as the verdict requirement's (whether the
+  // controller's exception came through), and the error number CF_EXDEV (errorNumberRequirement);
+  // 0 or 0xC0035.
   uint32_t judgeErrorNumber(CF::ErrorNumberType received, const char* errorNumberRequirement,
                             CResultsString& results);
 
@@ -65,9 +71,17 @@ class ApplicationExceptionTest : public ApplicationBase {
   VerdictBasis callMade;
   CORBA::ULong initialCalls = 0;
   CORBA::ULong initialExceptions = 0;
+  // The first read of the counters.
+  VerdictBasis countersBefore;
+  // Whether the expected exception that came is the controller's, on what it rests.
+  CallJudgement::Verdict passedOn = CallJudgement::Verdict::None;
 
  private:
   uint32_t procedure(CResultsString& results);
+  // After the expected exception came: the controller's call counter one up on its first read,
+  // else verdict FAILED (the application raised it without the controller) or, the counter
+  // unread, no verdict.
+  uint32_t judgeCounted(CallJudgement::Verdict& verdict, CResultsString& results);
   uint32_t judgeMissingException(uint32_t check, CResultsString& results);
 
   const Member member_;

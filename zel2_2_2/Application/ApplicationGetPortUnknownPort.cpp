@@ -15,7 +15,7 @@ class ApplicationGetPortUnknownPort : public ApplicationExceptionTest {
   ApplicationGetPortUnknownPort()
       : ApplicationExceptionTest(
             {pw::kGetPortCounter, true, PsuedoOperationMode::PSEUDO_UNKNOWN_PORT,
-             PortSupplierStatusTable::kUnknownPort, "OE0150", "OE0151", "OE0151", false}) {}
+             PortSupplierStatusTable::kUnknownPort, "OE0150", "OE0151", "OE0151", false, false}) {}
 
  protected:
   uint32_t call(CResultsString& results) override {

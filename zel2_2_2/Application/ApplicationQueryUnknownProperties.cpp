@@ -16,7 +16,7 @@ class ApplicationQueryUnknownProperties : public ApplicationExceptionTest {
   ApplicationQueryUnknownProperties()
       : ApplicationExceptionTest({pw::kQueryCounter, false, PsuedoOperationMode::PSEUDO_NORMAL_MODE,
                                   PropertySetStatusTable::kUnknownProperties, "OE0127", "OE0128",
-                                  "OE0128", true}) {}
+                                  "OE0128", true, false}) {}
 
  protected:
   uint32_t call(CResultsString& results) override {

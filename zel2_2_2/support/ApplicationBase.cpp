@@ -1,6 +1,7 @@
 #include "support/ApplicationBase.h"
 
 #include "wrappers/ApplicationStatusTable.h"
+#include "wrappers/CreatedApplications.h"
 #include "support/AnnouncedApplications.h"
 #include "support/PseudoWaveform.h"
 #include "support/PseudoWaveformSetup.h"
@@ -351,7 +352,21 @@ uint32_t ApplicationBase::readProducer(ApplicationInterface& app, Producer& prod
                                        CResultsString& results) {
   results << CLogMsg::INF
           << "Using Application's Name attribute as producerName for the Log Record.\n";
+  const CommunicationWatch nameRead;
   if (const uint32_t code = app.name(producer.name, results)) return code;
+  // An application this station created is to answer the name it was created under, which the
+  // station knows on its own: a wrong name is the attribute's fault, not its records'.
+  const CF::Application_var created = app.getApplication();
+  std::string createdAs;
+  if (CreatedApplications::nameCreatedUnder(created.in(), createdAs) &&
+      producer.name != createdAs) {
+    results << CLogMsg::ERR << "The application this station created as " << createdAs
+            << " answers the name " << producer.name << "; its records are looked for under "
+            << createdAs << ".\n";
+    CallJudgement::report(results, "OE0122", CallJudgement::Verdict::Failed.restsOn(nameRead),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    producer.name = createdAs;
+  }
   results << CLogMsg::INF
           << "Using Application's identifier attribute as producerId for the Log Record.\n";
   const CommunicationWatch read;

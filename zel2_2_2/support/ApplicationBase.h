@@ -98,8 +98,9 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
 
   // The application as the producer of its log records: its name and identifier, read while it
   // still runs (a released application answers neither); the identifier the domain announced for
-  // it in place of one read otherwise (AnnouncedApplications::identityFor). 0 or the failing
-  // read's code.
+  // it in place of one read otherwise (AnnouncedApplications::identityFor), and the name this
+  // station created it under in place of another one answered (which fails OE0122, secondary).
+  // 0 or the failing read's code.
   static uint32_t readProducer(ApplicationInterface& app, Producer& producer,
                                CResultsString& results);
 

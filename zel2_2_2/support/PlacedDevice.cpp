@@ -8,6 +8,7 @@
 #include "Utils/RefusedStep.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/LastRaised.h"
+#include "Utils/ListedEntries.h"
 #include "XMLUtils/ComponentInstantiationInfo.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "wrappers/DeviceInterface.h"
@@ -44,6 +45,12 @@ PlacedDevice::Outcome PlacedDevice::find(DomainManagerInterface& domainManager,
     code = read;
     return Outcome::NotShown;
   }
+  // The lookup knows the one device it looks for: it can fail the lists on its way, never pass
+  // them.
+  CallJudgement::report(results, "OE0204",
+                        ListedEntries::readVerdict(0, managersRead, managers,
+                                                   "DomainManager's deviceManagers", results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   uint32_t unread = 0;
   for (CORBA::ULong i = 0; i < managers->length(); ++i) {
     DeviceManagerInterface manager;
@@ -122,6 +129,10 @@ PlacedDevice::Outcome PlacedDevice::registered(DeviceManagerInterface& manager,
     code = read;
     return Outcome::NotShown;
   }
+  CallJudgement::report(results, "OE0471",
+                        ListedEntries::readVerdict(0, devicesRead, devices,
+                                                   "DeviceManager's registeredDevices", results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
   uint32_t unanswered = 0;
   // What each device says of itself: its identifier first, the label its DCD gives it after.
   const auto lookFor = [&](bool byIdentifier) {

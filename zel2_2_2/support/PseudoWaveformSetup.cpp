@@ -13,8 +13,40 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/Wait.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+
+namespace {
+
+// The factory found by the profile of the SAD the station installed, once the search by the SAD's
+// name passed it over: it is to answer that name, which the station knows on its own. Another
+// name fails its attribute (OE0153, secondary); the right one now leaves unknown which read of the
+// search answered otherwise, and a line says so.
+void judgeNameOfInstalled(ApplicationFactoryInterface& factory, CResultsString& results) {
+  std::string name;
+  const CommunicationWatch read;
+  const uint32_t code = factory.name(name, results);
+  if (code != 0) {
+    CallJudgement::failRefusedStep(results, "OE0153", code, read);
+    CallJudgement::warnPassedOver(results, "The ApplicationFactory of the PseudoWaveform's SAD",
+                                  "name", code, read);
+    return;
+  }
+  if (name == pseudo_waveform::kFactoryName) {
+    results << CLogMsg::WRN << "The ApplicationFactory of the PseudoWaveform's SAD answers its "
+            << "name " << name << " now, which the search by name did not find: a name read of "
+            << "the search answered otherwise.\n";
+    return;
+  }
+  results << CLogMsg::ERR << "The ApplicationFactory installed from "
+          << PseudoWaveformSetup::profile() << " answers the name " << name << ", not "
+          << pseudo_waveform::kFactoryName << ", its SAD's name.\n";
+  CallJudgement::report(results, "OE0153", CallJudgement::Verdict::Failed.restsOn(read),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+}
+
+}  // namespace
 
 std::string PseudoWaveformSetup::profile() {
   return std::string(AppInstallUtilities::kMountPoint) + pseudo_waveform::kSadDirectory + "/" +
@@ -131,16 +163,20 @@ uint32_t PseudoWaveformSetup::findFactory(DomainManagerInterface& domainManager,
   // domain's list delay while neither finds it. The name goes first: another factory may answer
   // this SAD as its profile, while the name is the SAD's own, which the station knows.
   uint32_t code = 0;
+  bool byProfile = false;
   Wait::until(DomainManagerInterface::kListDelay, [&] {
     code = domainManager.findApplicationFactory(pseudo_waveform::kFactoryName, factory, results);
-    if (code == DomainManagerStatusTable::kApplicationFactoryNotFound) {
+    byProfile = code == DomainManagerStatusTable::kApplicationFactoryNotFound;
+    if (byProfile) {
       results << CLogMsg::INF << "Find the ApplicationFactory by its profile instead.\n";
       code = domainManager.findApplicationFactoryByProfile(profile(), factory, results);
     }
     return code != DomainManagerStatusTable::kApplicationFactoryNotFound;
   });
+  if (code == 0 && byProfile) judgeNameOfInstalled(factory, results);
   return code;
 }
+
 
 uint32_t PseudoWaveformSetup::uninstall(DomainManagerInterface& domainManager,
                                         CResultsString& results) {

@@ -42,8 +42,8 @@ class PseudoWaveformSetup {
                           CResultsString& results);
   // Binds factory to the pseudo waveform's factory, found by its name, the SAD's, else by the SAD
   // it was installed from: its identifier is what the tests judge, so it cannot be what finds it. Looked at
-  // again up to the domain's list delay while neither finds it. 0 or the last lookup's code
-  // (0x4004C when neither is listed).
+  // again up to the domain's list delay while neither finds it. Found by the SAD alone, its name
+  // is read again and judged. 0 or the last lookup's code (0x4004C when neither is listed).
   static uint32_t findFactory(DomainManagerInterface& domainManager,
                               ApplicationFactoryInterface& factory, CResultsString& results);
   // The SAD the running PseudoWaveform was created from, as the station knows it, never from the

@@ -50,6 +50,14 @@ const std::vector<AcceptanceRow> kRows = {
     // assignment to it is judged by the ids the domain's device managers place, and the GPP's
     // answer is the Device identifier test's to fail.
     {"DevicesGppIdentifierOther", kDevices, "", {fault::kGppIdentifierOtherToClients}, 0, {{"OE0125", PASSED}}},
+    // The lists read on the way to the executing device hold it; one that lists an object twice
+    // fails as a list, and the assignment is judged all the same.
+    givingSecondary(underRules({"DevicesManagersListedTwice", kDevices, "", {}, 0, {{"OE0125", PASSED}}},
+                               {"answer CF::DomainManager _get_deviceManagers 1 value repeat-entry"}),
+                    {{"OE0204", FAILED}}),
+    givingSecondary(underRules({"DevicesRegisteredListedTwice", kDevices, "", {}, 0, {{"OE0125", PASSED}}},
+                               {"answer CF::DeviceManager _get_registeredDevices 1 value repeat-entry"}),
+                    {{"OE0471", FAILED}}),
     // Every assignment of the right form, one component twice and another with none on the
     // device it runs on: each component of the SAD is assigned, and no assignment repeats.
     warningOnce({"DevicesLastAsFirst", kDevices, "", {fault::kAppDevicesLastAsFirst}, 0xC0016, {{"OE0125", FAILED}}},

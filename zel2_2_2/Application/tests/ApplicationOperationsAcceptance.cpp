@@ -81,6 +81,13 @@ const std::vector<AcceptanceRow> kRows = {
      {{"OE0128", PASSED}, {"OE0087", FAILED}}},
     {"RunTestUnknownTestCompliant", kRunTestUnknownTest, ""},
     {"RunTestUnknownTestSwallowed", kRunTestUnknownTest, "", {kSwallowed}, 0x1F0008, {{"OE0128", FAILED}}},
+    // The refusal comes from the application, not from its controller, whose call counter does
+    // not move; and a counter read after the call that is off by one shows the same.
+    {"RunTestUnknownTestRefusedByApplication", kRunTestUnknownTest, "", {fault::kAppRunTestRefusedItself}, 0xC003A,
+     {{"OE0128", FAILED}}},
+    underRules({"StopErrorCounterAfterOffByOne", kStopError, "", {}, 0xC003A,
+                {{"OE0128", FAILED}, {"OE0103", FAILED}, {"OE0100", PASSED}}},
+               {"answer CF::Application query 4 value plus-one"}),
     {"InitializeCompliant", kInitialize, ""},
     {"InitializeForwarded", kInitialize, "", {fault::kAppInitializeForwarded}, 0xC003A, {{"OE0129", FAILED}}},
     {"StartCompliant", kStart, ""},

@@ -68,6 +68,11 @@ const std::vector<AcceptanceRow> kRows = {
                                         {{"OE0128", FAILED}, {"OE0149", FAILED}, {"OE0143", UNTESTED}, {"OE0149-C006", UNTESTED}}}),
                              {"CF::Application releaseObject first raise BAD_PARAM COMPLETED_NO"}),
                   {{"OE0091", PASSED}, {"OE0127", FAILED}}),
+    // The application answers its SAD's name, not the one it was created under: the name fails,
+    // and its record is looked for under the name the station created it with.
+    releasing(warningOnce(givingSecondary({"ReleaseErrorNamedAfterSad", kReleaseError, kWithLog, {fault::kAppNamedAfterSad}},
+                                          {{"OE0122", FAILED}}),
+                          {"its records are looked for under"})),
     releasing({"ReleaseErrorNotLogged", kReleaseError, kWithLog, {fault::kAppReleaseNotLogged}, 0x30021,
                {{"OE0128", PASSED}, {"OE0149", PASSED}, {"OE0143", FAILED}}}),
     // The FAILURE_ALARM record there under the identifier in another case: the line names it, the

@@ -60,6 +60,11 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"CreateRefusedRunningUnknown", kCreate, kWithLog, {}, 0x10007, all(paired(), UNTESTED)},
                {"CF::DomainManager _get_applications first raise TRANSIENT COMPLETED_NO",
                 "CF::ApplicationFactory create first raise NO_RESOURCES COMPLETED_NO"}),
+    // The factory installed from the PseudoWaveform's SAD answers another name: it is the one
+    // created from all the same, and the name is charged to its attribute.
+    leavingItRunning(warningOnce(withSecondary({"CreateFactoryNameNotSadName", kCreate, kWithLog, {fault::kFactoryNameNotSadName}, 0,
+                                                all(paired(), PASSED)}, {{"OE0153", FAILED}}),
+                                 {", its SAD's name."})),
     // Records of the domain's other producers are there, none of the factory's.
     failing("CreateNotLogged", fault::kFactoryNotLogged, 0x30021, {"OE0186"}),
     // The record there under the factory's identifier in another case: the producerId fails, and

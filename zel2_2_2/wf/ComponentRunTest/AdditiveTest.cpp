@@ -103,18 +103,21 @@ class AdditiveTest : public AppRunTestBase {
             << "threw UnknownProperties exception "
             << "on test id " << testId << " as expected.\n";
     results << CLogMsg::DBG << "  PASS SCA_TAG_AP0080, SCA_TAG_AP0083, & SCA_TAG_AP0086\n";
-    // The list must name the unknown input, and none of the known ones given with it.
-    bool named = false;
+    // The list must name the unknown input, once, and none of the known ones given with it.
+    CORBA::ULong named = 0;
     bool namesOther = false;
     for (CORBA::ULong i = 0; i < invalid.length(); ++i) {
       const bool unknown = std::string(invalid[i].id.in()) == "65000";
-      named = named || unknown;
+      if (unknown) ++named;
       namesOther = namesOther || !unknown;
     }
     if (namesOther)
       results << CLogMsg::ERR << "runTest's UnknownProperties named inputs other than 65000, the "
               << "only one given that the test does not know.\n";
-    if (named && !namesOther) {
+    else if (named > 1)
+      results << CLogMsg::ERR << "runTest's UnknownProperties named 65000 " << named
+              << " times; it was given once.\n";
+    if (named == 1 && !namesOther) {
       tally.recordPassed("AP0087", id);
       results << CLogMsg::INF << "Component " << id << " passed back invalid item in exception.\n";
       results << CLogMsg::DBG << "  PASS SCA_TAG_AP0087\n";
@@ -122,7 +125,7 @@ class AdditiveTest : public AppRunTestBase {
     }
     tally.recordFailed("AP0087", id);
     if (status == 0) status = Codes::kExceptionWithoutData;
-    if (!named)
+    if (named == 0)
       results << CLogMsg::ERR << "Component " << id << " did NOT pass back the invalid item in the"
               << " exception as expected.\n";
     results << CLogMsg::DBG << "  FAIL SCA_TAG_AP0087\n";

@@ -31,7 +31,7 @@ uint32_t AppRunTestBase::RunTest(char* params, CResultsString& results) {
   if (status == 0) {
     const CommunicationWatch tested;
     status = testComponents(components, results);
-    tally.restsOn(tested.calls());
+    tally.restsOn(CRTUtilities::judgedCalls(tested.calls()));
   }
   if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
   for (const std::string& requirement : requirements) {

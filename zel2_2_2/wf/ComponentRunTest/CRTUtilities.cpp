@@ -228,11 +228,20 @@ void printComponentInfo(const char* prefix, ComponentInfo& component, CResultsSt
   trace.at(__LINE__);
 }
 
+VerdictBasis judgedCalls(const VerdictBasis& calls) {
+  return calls.without("_get_componentNamingContexts").without("resolve");
+}
+
 uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& testable,
                            CResultsString& results) {
   CORBA::Object_var object;
-  if (component.getComponentObject(object, results) != 0) return Codes::kNoReference;
-  if (CORBA::is_nil(object)) return Codes::kNilReference;
+  const bool found = component.getComponentObject(object, results) == 0;
+  if (!found || CORBA::is_nil(object)) {
+    results << CLogMsg::WRN << "The object of component " << component.componentId
+            << " was not found through the application's componentNamingContexts and the naming "
+            << "service (resolve): the component is not tested.\n";
+    return found ? Codes::kNilReference : Codes::kNoReference;
+  }
   CF::TestableObject_var narrowed;
   try {
     narrowed = CF::TestableObject::_narrow(object);
@@ -277,15 +286,21 @@ bool matchResultProperties(const CF::Properties& returned,
               << i << ")\n";
     }
   }
-  // Every result the PRF expects must come back: a component that answers nothing has not shown
-  // that it ran the test.
+  // Every result the PRF expects must come back, as often as the PRF gives it: a component that
+  // answers nothing has not shown that it ran the test, and one result twice is no answer of it.
   for (const SimpleElement& element : expected) {
-    bool came = false;
-    for (CORBA::ULong i = 0; i < returned.length() && !came; ++i)
-      came = element.id == returned[i].id.in();
-    if (!came) {
+    std::size_t came = 0;
+    for (CORBA::ULong i = 0; i < returned.length(); ++i)
+      if (element.id == returned[i].id.in()) ++came;
+    std::size_t given = 0;
+    for (const SimpleElement& other : expected)
+      if (other.id == element.id) ++given;
+    if (came == 0) {
       answer = false;
       results << CLogMsg::DBG << "Expected result " << element.id << " did not come back.\n";
+    } else if (came > given) {
+      answer = false;
+      results << CLogMsg::DBG << "Result " << element.id << " came back " << came << " times.\n";
     }
   }
   if (!answer) {

@@ -9,6 +9,7 @@
 #include "CF.hh"
 #include "CLogMsg.h"
 #include "CResultsString.h"
+#include "VerdictBasis.h"
 #include "wrappers/TestableObjectInterface.h"
 #include "XMLUtils/TestElement.h"
 #include "wf/Utils/ComponentInfo.h"
@@ -42,7 +43,11 @@ CResultsString& dumpComponentInfo(CLogMsg::ELevel level, const char* prefix,
 void printComponentInfo(const char* prefix, ComponentInfo& component, CResultsString& results);
 
 // The component's object as a TestableObject: 0, or kNoReference (the lookup failed),
-// kNilReference or kNarrowFailed.
+// kNilReference or kNarrowFailed. A lookup that found no object says so on a WRN line.
+// The calls of a components' test its verdicts rest on: the lookups of the application's naming
+// contexts and the names in them only led the way to the objects whose answers are judged.
+VerdictBasis judgedCalls(const VerdictBasis& calls);
+
 uint32_t getTestableObject(ComponentInfo& component, TestableObjectInterface& testable,
                            CResultsString& results);
 

@@ -35,7 +35,7 @@ class CorrectRunTest : public ComponentRunTestBase {
     if (status == 0)
       status = guarded(
           status, [&] { return testComponents(components, results); }, results);
-    tested = testing.calls();
+    tested = CRTUtilities::judgedCalls(testing.calls());
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);
     ZelUtils::printTestBanner("End", "AP0079, AP0081 & AP0082", "0.0.0", "August / September 2006",

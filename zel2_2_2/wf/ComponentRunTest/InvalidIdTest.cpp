@@ -38,7 +38,7 @@ class InvalidIdTest : public ComponentRunTestBase {
     status = findSelectedComponents(status, name, selection, components, results);
     const CommunicationWatch testing;
     if (status == 0) status = testComponents(components, invalidId, results);
-    tested = testing.calls();
+    tested = CRTUtilities::judgedCalls(testing.calls());
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     printSummary(results);
     reportVerdict(results);

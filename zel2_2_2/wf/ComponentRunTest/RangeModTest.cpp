@@ -148,18 +148,19 @@ class RangeModTest : public AppRunTestBase {
       tally.recordPassed(requirement, componentId);
     results << CLogMsg::INF << "Component " << componentId << " threw an UnknownProperties "
             << "exception on test id " << testId << " as expected.\n";
-    // The list is judged by its entries: the input given out of its range, and no input that was
-    // in range (those are not invalid, whatever their number).
+    // The list is judged by its entries: the input given out of its range, once, and no input
+    // that was in range (those are not invalid, whatever their number).
     std::string named;
-    bool holdsOutOfRange = false;
+    CORBA::ULong outOfRangeNamed = 0;
     bool namesOther = false;
     for (CORBA::ULong i = 0; i < invalid.length(); ++i) {
       const std::string id = invalid[i].id.in();
-      holdsOutOfRange = holdsOutOfRange || id == outOfRangeId;
+      if (id == outOfRangeId) ++outOfRangeNamed;
       namesOther = namesOther || id != outOfRangeId;
       named += (named.empty() ? "" : ", ") + id;
     }
-    if (holdsOutOfRange && !namesOther) {
+    const bool holdsOutOfRange = outOfRangeNamed > 0;
+    if (outOfRangeNamed == 1 && !namesOther) {
       tally.recordPassed("AP0087", componentId);
       results << CLogMsg::INF << "Component " << componentId << " for test id " << testId
               << " passed back information in the exception.\n";
@@ -169,7 +170,10 @@ class RangeModTest : public AppRunTestBase {
     results << CLogMsg::ERR << "Component " << componentId << " FAILED on test id " << testId
             << " because the UnknownProperties exception did not pass"
             << " back the invalid parameter.\n";
-    if (holdsOutOfRange)
+    if (holdsOutOfRange && !namesOther)
+      results << CLogMsg::ERR << "runTest's UnknownProperties named " << outOfRangeId << " "
+              << outOfRangeNamed << " times: " << named << "; it was given once.\n";
+    else if (holdsOutOfRange)
       results << CLogMsg::ERR << "runTest's UnknownProperties named " << named << ": more than "
               << outOfRangeId << ", the only input given out of its range.\n";
     else

@@ -1,6 +1,7 @@
 // Each compliant component of the waveform refuses, with UnknownProperties, the inputs of its PRF
 // tests given three ways wrong: with a property more, with one of them left out, and with one of
-// them outside its range.
+// them outside its range; the exception names that property, once, and no input given right.
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "wf/ComponentRunTest/CRTUtilities.h"
 #include "wf/ComponentRunTest/ComponentRunTestBase.h"
 #include "wrappers/ComponentRunTestStatusTable.h"
+#include "wrappers/PropertySetInterface.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -75,7 +77,7 @@ class ValidateInputValues : public ComponentRunTestBase {
     if (status == 0)
       status = guarded(
           status, [&] { return testComponents(components, results); }, results);
-    tested = testing.calls();
+    tested = CRTUtilities::judgedCalls(testing.calls());
     if (const uint32_t unmounted = unmountStationFiles(results); status == 0) status = unmounted;
     results << CLogMsg::WRN << "((((((((((((((((((((((((((((((((END TEST"
             << "))))))))))))))))))))))))))))))))\n";
@@ -159,21 +161,47 @@ class ValidateInputValues : public ComponentRunTestBase {
     range.skipped.push_back(id);
   }
 
-  // One call that must raise UnknownProperties: kPassed when it did, kFailed on a normal return
-  // (more is reported by the caller for other exceptions), kUnanswered when the radio did not
-  // answer. A failure other than these is returned as kNoData with code set.
+  // The inputs of one call: the ids the station made invalid on purpose (an extra id, an input
+  // left out, a value out of its range), and those whose value could not be built from the PRF,
+  // which a component may name or not.
+  struct Request {
+    CF::Properties values;
+    std::vector<std::string> invalid;
+    std::vector<std::string> unbuilt;
+
+    void append(const SimpleElement& input, CResultsString& results) {
+      if (input.appendToPropertySeq(values, results) != 0) unbuilt.push_back(input.id);
+    }
+  };
+
+  // One call that must raise UnknownProperties naming exactly the inputs made invalid: kPassed
+  // when it did; kFailed on a normal return, or, with misnamed set, on an exception naming other
+  // inputs (more is reported by the caller for other exceptions); kUnanswered when the radio did
+  // not answer. A failure other than these is returned as kNoData with code set.
   struct Call {
     Outcome outcome;
     uint32_t code;
+    bool misnamed = false;
   };
-  static Call call(TestableObjectInterface& testable, CORBA::ULong testId, CF::Properties values,
+  static Call call(TestableObjectInterface& testable, CORBA::ULong testId, const Request& request,
                    CResultsString& results) {
     const CommunicationWatch watch;
-    const uint32_t code = testable.runTest(testId, values, results);
+    CF::Properties values = request.values;
+    CF::Properties named;
+    const uint32_t code = testable.runTest(testId, values, named, results);
     if (watch.unanswered()) return {kUnanswered, code};
     if (code == 0) return {kFailed, 0};
-    if (code == TestableCodes::kUnknownProperties) return {kPassed, 0};
-    return {kNoData, code};
+    if (code != TestableCodes::kUnknownProperties) return {kNoData, code};
+    CF::Properties judged;
+    for (CORBA::ULong i = 0; i < named.length(); ++i)
+      if (std::find(request.unbuilt.begin(), request.unbuilt.end(), named[i].id.in()) ==
+          request.unbuilt.end()) {
+        judged.length(judged.length() + 1);
+        judged[judged.length() - 1] = named[i];
+      }
+    if (PropertySetInterface::namesRefused(judged, request.invalid, "UnknownProperties", results))
+      return {kPassed, 0};
+    return {kFailed, 0, true};
   }
 
   // What a sub-test writes on each answer: UnknownProperties as expected, UnknownTest, another
@@ -233,14 +261,14 @@ class ValidateInputValues : public ComponentRunTestBase {
     }
     Outcome outcome = kPassed;
     for (const TestElement& test : tests) {
-      CF::Properties values;
-      for (const SimpleElement& input : test.inputValues)
-        input.appendToPropertySeq(values, results);
-      CRTUtilities::undefinedLongInput("INVALID_CFP_ID", "no-idea")
-          .appendToPropertySeq(values, results);
+      Request request;
+      for (const SimpleElement& input : test.inputValues) request.append(input, results);
+      const SimpleElement added = CRTUtilities::undefinedLongInput("INVALID_CFP_ID", "no-idea");
+      request.append(added, results);
+      request.invalid = {added.id};
       const CORBA::ULong testId = CRTUtilities::testIdOf(test);
       results << CLogMsg::DBG << "Running additive test with testid " << testId << "\n";
-      const Call answer = call(testable, testId, values, results);
+      const Call answer = call(testable, testId, request, results);
       if (const auto ended = judge(answer, kAdditiveTexts, outcome, code, results)) return *ended;
     }
     return outcome;
@@ -267,12 +295,13 @@ class ValidateInputValues : public ComponentRunTestBase {
       anyInputs = true;
       const CORBA::ULong testId = CRTUtilities::testIdOf(test);
       for (std::size_t j = 0; j < test.inputValues.size(); ++j) {
-        CF::Properties values;
+        Request request;
         for (std::size_t k = 0; k < test.inputValues.size(); ++k)
-          if (k != j) test.inputValues[k].appendToPropertySeq(values, results);
-        results << CLogMsg::DBG << "Running test using id " << testId << " with " << values.length()
-                << " input elements.\n";
-        const Call answer = call(testable, testId, values, results);
+          if (k != j) request.append(test.inputValues[k], results);
+        request.invalid = {test.inputValues[j].id};
+        results << CLogMsg::DBG << "Running test using id " << testId << " with "
+                << request.values.length() << " input elements.\n";
+        const Call answer = call(testable, testId, request, results);
         if (const auto ended = judge(answer, kSubtractiveTexts, outcome, code, results))
           return *ended;
       }
@@ -301,19 +330,20 @@ class ValidateInputValues : public ComponentRunTestBase {
       for (std::size_t j = 0; j < test.inputValues.size(); ++j) {
         const SimpleElement& modified = test.inputValues[j];
         if (modified.rangeMin.empty() && modified.rangeMax.empty()) continue;
-        CF::Properties values;
+        Request request;
         bool placed = true;
         for (std::size_t k = 0; k < test.inputValues.size(); ++k)
           if (k == j)
-            placed = test.inputValues[k].appendOutOfRangeToPropertySeq(values, results) == 0;
+            placed = modified.appendOutOfRangeToPropertySeq(request.values, results) == 0;
           else
-            test.inputValues[k].appendToPropertySeq(values, results);
+            request.append(test.inputValues[k], results);
         // A range whose bounds are the type's own limits leaves no value outside it to send.
         if (!placed) continue;
+        request.invalid = {modified.id};
         called = true;
         results << CLogMsg::DBG << "Running range test with test id " << testId << "\n";
-        const Call answer = call(testable, testId, values, results);
-        if (answer.outcome == kFailed)
+        const Call answer = call(testable, testId, request, results);
+        if (answer.outcome == kFailed && !answer.misnamed)
           results << CLogMsg::WRN << "Failed to catch CF::UnknownProperties exception "
                   << "with test id " << testId << ". Range test FAILED.\n";
         if (const auto ended = judge(answer, kRangeTexts, outcome, code, results)) return *ended;

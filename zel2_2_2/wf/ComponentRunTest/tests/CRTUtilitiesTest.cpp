@@ -72,7 +72,7 @@ TEST(CRTUtilitiesTest, AResultIsComparedInItsPrfType) {
     EXPECT_EQ(CRTUtilities::checkResultValue(c.value, c.expected), c.passes) << c.name;
 }
 
-TEST(CRTUtilitiesTest, EveryExpectedResultMustComeBackAndNoOtherOne) {
+TEST(CRTUtilitiesTest, EveryExpectedResultMustComeBackOnceAndNoOtherOne) {
   CResultsString results;
   const std::vector<SimpleElement> expected = {element("long", {"7"}, "", "", "A"),
                                                element("float", {"0.25"}, "", "", "B")};
@@ -99,6 +99,11 @@ TEST(CRTUtilitiesTest, EveryExpectedResultMustComeBackAndNoOtherOne) {
   CF::Properties wrong = both;
   wrong[0].value <<= CORBA::Long(8);
   EXPECT_FALSE(CRTUtilities::matchResultProperties(wrong, expected, results));
+
+  CF::Properties twice = both;
+  twice.length(3);
+  twice[2] = both[0];
+  EXPECT_FALSE(CRTUtilities::matchResultProperties(twice, expected, results));
 }
 
 TEST(CRTUtilitiesTest, AnIdKnownBeforeTheMergeIsNotAddedAgain) {

@@ -61,6 +61,8 @@ const char* const kOutOfRange = fault::kWfRunTestOutOfRangeAccepted;
 // clang-format off
 const std::vector<AcceptanceRow> kFaults = {
     {"CorrectResultOutOfRange", kCorrect, kTestable, {kResultOff}, kComplianceFailed, allPaired(kPairs, kCorrect, FAILED)},
+    underRules({"CorrectResultTwice", kCorrect, kTestable, {}, kComplianceFailed, allPaired(kPairs, kCorrect, FAILED)},
+               {"answer PseudoWaveform::AssemblyController runTest 1 value repeat-entry"}),
     {"CorrectMismatchThenTransient", kCorrect, kTestable, {kResultOff, fault::kWfRunTestLaterTestsTransient}, kComplianceFailed,
      allPaired(kPairs, kCorrect, FAILED)},
     {"CorrectWithTheFactory", kCorrect, kEvery, {}, kNarrowFailed, allPaired(kPairs, kCorrect, UNTESTED)},
@@ -73,6 +75,10 @@ const std::vector<AcceptanceRow> kFaults = {
     // The exception names the invalid input among every valid one given with it.
     {"AdditiveInvalidNamesEveryInput", kAdditive, kTestable, {fault::kWfRunTestInvalidNamesEveryInput}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
+    // The exception names the added property twice.
+    underRules({"AdditiveInvalidNamedTwice", kAdditive, kTestable, {}, kExceptionWithoutData,
+                allBut(pairedWith(kPairs, kAdditive), {{"AP0087", FAILED}})},
+               {"answer PseudoWaveform::AssemblyController runTest 1 value repeat-entry"}),
     {"AdditiveInvalidAsUnknownTest", kAdditive, kTestable, {kAsUnknownTest}, kWrongException,
      {{"AP0080", UNTESTED}, {"AP0083", UNTESTED}, {"AP0086", FAILED}, {"AP0087", UNTESTED}}},
     {"RangeOutOfRangeAccepted", kRange, kTestable, {kOutOfRange}, kNoException,
@@ -85,6 +91,9 @@ const std::vector<AcceptanceRow> kFaults = {
      allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
     {"RangeInvalidNamesEveryInput", kRange, kTestable, {fault::kWfRunTestInvalidNamesEveryInput}, kExceptionWithoutData,
      allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
+    underRules({"RangeInvalidNamedTwice", kRange, kTestable, {}, kExceptionWithoutData,
+                allBut(pairedWith(kPairs, kRange), {{"AP0087", FAILED}})},
+               {"answer PseudoWaveform::AssemblyController runTest 1 value repeat-entry"}),
     // A profile left unanswered leaves the component untested, with the step's code and line.
     warningOnce(underRules({"AdditiveProfileUnanswered", kAdditive, kTestable, {}, kNotTested,
                             allPaired(kPairs, kAdditive, UNTESTED)},
@@ -116,6 +125,25 @@ const std::vector<AcceptanceRow> kFaults = {
      allPaired(kPairs, kInvalidValues, FAILED)},
     {"InvalidValuesOutOfRangeAccepted", kInvalidValues, kTestable, {kOutOfRange}, kComplianceFailed,
      allPaired(kPairs, kInvalidValues, FAILED)},
+    // The exception must name the property made invalid, once, and no input given right.
+    {"InvalidValuesInvalidUnnamed", kInvalidValues, kTestable, {kUnnamed}, kComplianceFailed,
+     allPaired(kPairs, kInvalidValues, FAILED)},
+    {"InvalidValuesInvalidNamesResults", kInvalidValues, kTestable, {fault::kWfRunTestInvalidNamesResults},
+     kComplianceFailed, allPaired(kPairs, kInvalidValues, FAILED)},
+    {"InvalidValuesInvalidNamesEveryInput", kInvalidValues, kTestable, {fault::kWfRunTestInvalidNamesEveryInput},
+     kComplianceFailed, allPaired(kPairs, kInvalidValues, FAILED)},
+    // The component's name resolved to no object: it is not tested, and a line names the lookup.
+    warningOnce(underRules({"InvalidValuesComponentResolvedNil", kInvalidValues, kTestable, {}, 0x80000046,
+                            allPaired(kPairs, kInvalidValues, UNTESTED)},
+                           {"answer CosNaming::NamingContextExt resolve 22 value nil"}),
+                {"componentNamingContexts and the naming service (resolve)"}),
+    // The first call is the added property's, which fails the additive sub-test alone.
+    underRules({"InvalidValuesAddedNamedTwice", kInvalidValues, kTestable, {}, kComplianceFailed,
+                {{"AP0083", FAILED}, {"AP0086", PASSED}}},
+               {"answer PseudoWaveform::AssemblyController runTest 1 value repeat-entry"}),
+    underRules({"InvalidValuesOtherIdNamed", kInvalidValues, kTestable, {}, kComplianceFailed,
+                allPaired(kPairs, kInvalidValues, FAILED)},
+               {"answer PseudoWaveform::AssemblyController runTest every value exception-other-id"}),
 };
 // clang-format on
 
