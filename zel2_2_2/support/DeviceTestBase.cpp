@@ -436,9 +436,12 @@ uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
       results << CLogMsg::WRN << "Setting the Device's adminState back to "
               << adminStateName(saved) << " from " << adminStateName(left) << " was refused.\n";
   }
+  // The set's answer alone: the looks after it only tell whether it was carried out.
+  const CallJudgement::Verdict answered = CallJudgement::returnVerdict(status, watch, results);
   const bool settled = confirmAdminStatePutBack(saved, status, watch, results);
   // A set answered without an exception that left the device as it was was not carried out: the
-  // station knows the state it set. A device on its way shows another state, and is not judged.
+  // station knows the state it set. A device on its way shows another state, and is not judged;
+  // nor is one whose looks contradict each other, which the warning names.
   CF::Device::AdminType shown = saved;
   if (status == 0 && !settled && device.adminState(shown, results) == 0 && shown == left) {
     results << CLogMsg::ERR << "The Device answered the set of its adminState back to "
@@ -446,9 +449,8 @@ uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
             << adminStateName(left) << ".\n";
     CallJudgement::report(results, "OE0387", CallJudgement::Verdict::Failed.restsOn(watch),
                           CLogMsg::SECONDARY_REQUIREMENT);
-  } else {
-    CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+  } else if (status != 0 || settled) {
+    CallJudgement::report(results, "OE0387", answered, CLogMsg::SECONDARY_REQUIREMENT);
   }
   if (settled) return 0;
   adminStateUnsettled_ = true;

@@ -139,12 +139,19 @@ uint32_t putLevelsBack(PropertySetInterface& component, const Levels& saved, boo
     secondary(results, "OE0091", stepVerdict(restored, watch, results));
     return restored;
   }
+  // The configure's answer alone: the look after it only tells whether it was carried out.
+  const CallJudgement::Verdict answered = stepVerdict(restored, watch, results);
   CF::Properties answer = PropertySetInterface::producerLogLevelRequest();
   Levels now;
+  const CommunicationWatch lookWatch;
+  const uint32_t looked = component.query(answer, results);
+  if (looked == 0 && !answersLevelsAlone(answer, results)) {
+    secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(lookWatch));
+    return Codes::kWrongPropertyReturned;
+  }
   // A look that tells nothing leaves the configure's answer to stand alone.
-  if (component.query(answer, results) != 0 ||
-      !PropertySetInterface::extractProducerLogLevels(answer, now)) {
-    if (!quietWhenPut) secondary(results, "OE0091", stepVerdict(restored, watch, results));
+  if (looked != 0 || !PropertySetInterface::extractProducerLogLevels(answer, now)) {
+    if (!quietWhenPut) secondary(results, "OE0091", answered);
     return 0;
   }
   const uint32_t compared = PropertySetInterface::compareLogLevels(now, saved);
@@ -157,7 +164,7 @@ uint32_t putLevelsBack(PropertySetInterface& component, const Levels& saved, boo
     secondary(results, "OE0091", CallJudgement::Verdict::Failed.restsOn(watch));
     return compared;
   }
-  if (!quietWhenPut) secondary(results, "OE0091", CallJudgement::Verdict::Passed.restsOn(watch));
+  if (!quietWhenPut) secondary(results, "OE0091", answered);
   return 0;
 }
 
