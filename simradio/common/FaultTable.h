@@ -781,6 +781,10 @@ inline constexpr const char* kNamingListsContextAsObject = "namingListsContextAs
 inline constexpr const char* kManagerMountsListedSwapped = "managerMountsListedSwapped";
 // A closed File gone for its operations but still answering its pointer.
 inline constexpr const char* kClosedFileAnswersFilePointer = "closedFileAnswersFilePointer";
+// Refusals that name the properties refused with values they were not sent with.
+inline constexpr const char* kComponentRefusedListOtherValues = "componentRefusedListOtherValues";
+inline constexpr const char* kCapacityRefusedListOtherValues = "capacityRefusedListOtherValues";
+inline constexpr const char* kDmRefusedListOtherValues = "dmRefusedListOtherValues";
 }  // namespace fault
 
 struct FaultInfo {
@@ -2455,6 +2459,16 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kClosedFileAnswersFilePointer, FaultGroup::Files,
      "File::close leaves the File object active for its filePointer alone: every other operation "
      "and fileName raise OBJECT_NOT_EXIST"},
+    // Refusals that name the properties refused with values they were not sent with.
+    {fault::kComponentRefusedListOtherValues, FaultGroup::Devices,
+     "a component's configure raises InvalidConfiguration and PartialConfiguration naming each "
+     "property it refused with the string \"simradio other value\" as its value"},
+    {fault::kCapacityRefusedListOtherValues, FaultGroup::Devices,
+     "a device's allocateCapacity and deallocateCapacity raise InvalidCapacity naming each "
+     "capacity refused with the string \"simradio other value\" as its value"},
+    {fault::kDmRefusedListOtherValues, FaultGroup::Domain,
+     "the DomainManager's InvalidConfiguration and PartialConfiguration name each property it "
+     "refused with the string \"simradio other value\" as its value"},
 };
 
 }  // namespace simradio

@@ -27,6 +27,12 @@ bool queriable(const PropertyDefinition& p) {
          (p.hasKind("configure") || p.hasKind("allocation") || p.hasKind("external"));
 }
 
+// The refused properties as a faulty component names them: each with a value it was not sent.
+void giveOtherValues(CF::Properties& refused, const char* fault) {
+  if (!Faults::on(fault)) return;
+  for (CORBA::ULong i = 0; i < refused.length(); ++i) refused[i].value <<= "simradio other value";
+}
+
 }  // namespace
 
 ComponentProperties::ComponentProperties(PropertyFile prf, ProducerLogLevel* levels)
@@ -72,10 +78,12 @@ void ComponentProperties::configure(const CF::Properties& properties) {
       const CF::DataType first = invalid[0];
       appendProperty(invalid, first.id, first.value);
     }
+    giveOtherValues(invalid, fault::kComponentRefusedListOtherValues);
     throw CF::PropertySet::InvalidConfiguration("none of the properties can be configured",
                                                 invalid);
   }
   if (Faults::on(fault::kComponentPartialListsFirstOnly)) invalid.length(1);
+  giveOtherValues(invalid, fault::kComponentRefusedListOtherValues);
   throw CF::PropertySet::PartialConfiguration(invalid);
 }
 
@@ -188,6 +196,7 @@ bool ComponentProperties::allocate(const CF::Properties& capacities) {
   if (Faults::on(fault::kAllocateInvalidListsOtherId))
     for (CORBA::ULong i = 0; i < invalid.length(); ++i)
       invalid[i].id = (std::string(invalid[i].id.in()) + "_other").c_str();
+  giveOtherValues(invalid, fault::kCapacityRefusedListOtherValues);
   if (invalid.length() != 0) throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
   std::lock_guard<std::mutex> guard(mutex_);
   std::map<std::string, double> wanted;
@@ -219,6 +228,7 @@ void ComponentProperties::deallocate(const CF::Properties& capacities) {
   if (invalid.length() != 0 && Faults::on(fault::kDeviceInvalidCapacityAccepted)) return;
   if (invalid.length() != 0) {
     if (Faults::on(fault::kDeallocateInvalidListEmpty)) invalid.length(0);
+    giveOtherValues(invalid, fault::kCapacityRefusedListOtherValues);
     throw CF::Device::InvalidCapacity(unknownCapacityText(), invalid);
   }
   std::lock_guard<std::mutex> guard(mutex_);

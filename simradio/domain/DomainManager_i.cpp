@@ -269,6 +269,8 @@ CF::Properties DomainManager_i::refusedAsAnswered(CF::Properties refused) {
   if (Faults::on(fault::kDmRefusedListReordered))
     for (CORBA::ULong i = 0, j = refused.length(); i + 1 < j; ++i, --j)
       std::swap(refused[i], refused[j - 1]);
+  if (Faults::on(fault::kDmRefusedListOtherValues))
+    for (CORBA::ULong i = 0; i < refused.length(); ++i) refused[i].value <<= "simradio other value";
   return refused;
 }
 

@@ -8,6 +8,7 @@
 #include "PiloCommon.h"
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/XMLUtilsInterface.h"
+#include "wrappers/RefusedProperties.h"
 
 namespace {
 
@@ -134,10 +135,9 @@ uint32_t DeviceCapacityTest::checkInvalidCapacity(Operation operation,
             << "() failed to raise the InvalidCapacity exception.\n";
     return received;
   }
-  // Every capacity sent is refused: the exception names them all and nothing else.
-  std::vector<std::string> sent;
-  for (CORBA::ULong i = 0; i < capacities.length(); ++i) sent.push_back(capacities[i].id.in());
-  const bool named = PropertySetInterface::namesRefused(invalid, sent, "InvalidCapacity", results);
+  // Every capacity sent is refused: the exception names them all, as sent, and nothing else.
+  const bool named =
+      RefusedProperties::namedAsSent(invalid, capacities, "InvalidCapacity", results);
   invalidCapacity_.add(CallJudgement::verdictOf(named).restsOn(watch));
   const uint32_t listStatus = named ? 0 : PropertySetStatusTable::kInvalidPropertiesWrong;
   if (!allocate) return listStatus;

@@ -1,10 +1,11 @@
-// configure of a property the device manager does not know raises InvalidConfiguration; what the
-// exception names is only warned about.
+// configure of a property the device manager does not know raises InvalidConfiguration naming that
+// property alone, with the value sent.
 #include "Core.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
+#include "wrappers/RefusedProperties.h"
 
 namespace {
 
@@ -42,32 +43,13 @@ class TestDeviceMgrConfigureInvalidConfigurationException : public DeviceManager
     }
     results << CLogMsg::INF << "InvalidConfiguration exception received (and expected)."
             << "\n";
-    CallJudgement::report(results, "OE0094",
-                          CallJudgement::refusalVerdict(PropertyCodes::kInvalidConfiguration, code,
-                                                        watch, results));
-    warnAboutReturned(returned, results);
-    return 0;
-  }
-
-  void warnAboutReturned(const CF::Properties& returned, CResultsString& results) {
-    const char* const id = PropertySetInterface::kInvalidPropertyId;
-    if (returned.length() == 0) {
-      results << CLogMsg::WRN << "The invalid property that was returned is empty.\n";
-      return;
-    }
-    CORBA::ULong value = 0;
-    if (!(returned[0].value >>= value)) {
-      results << CLogMsg::WRN << "Failed to extract value for " << id << ".\n";
-      return;
-    }
-    if (std::string(returned[0].id.in()) == id && value == 1) {
-      results << CLogMsg::INF << "Verified invalidProperties received."
-              << "\n";
-      return;
-    }
-    results << CLogMsg::WRN << "The invalid property that was returned is incorrect.\n"
-            << "Expected ID " << id << "; Received " << returned[0].id.in() << ".\n"
-            << "Expected value 1; Received " << value << ".\n";
+    // The list is the exception's content: a wrong one fails the refusal.
+    const bool named = RefusedProperties::namedAsSent(returned, invalidProperty,
+                                                      "InvalidConfiguration", results);
+    CallJudgement::report(results, "OE0094", CallJudgement::verdictOf(named).restsOn(watch));
+    if (named) return 0;
+    LogErrorMessage(PropertyCodes::kInvalidPropertiesWrong, results);
+    return PropertyCodes::kInvalidPropertiesWrong;
   }
 };
 

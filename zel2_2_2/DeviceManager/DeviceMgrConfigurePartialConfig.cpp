@@ -1,11 +1,13 @@
 // configure of an id the device manager does not know, a valid PRODUCER_LOG_LEVEL and a second
-// PRODUCER_LOG_LEVEL of another type raises PartialConfiguration and keeps the valid levels; the
-// levels held before are put back.
+// PRODUCER_LOG_LEVEL of another type raises PartialConfiguration naming exactly the two it refused,
+// as sent, in any order, and keeps the valid levels; the levels held before are put back.
 #include "Core.h"
 #include "DeviceManager/DeviceManagerTestBase.h"
 #include "TestRegistrar.h"
 
 namespace {
+
+const bool kListJudged = true;
 
 class TestDeviceMgrConfigurePartialConfig : public DeviceManagerTestBase {
  public:
@@ -24,7 +26,7 @@ class TestDeviceMgrConfigurePartialConfig : public DeviceManagerTestBase {
     if (const uint32_t code = openTest(deviceManagerId, results)) return code;
     results << CLogMsg::INF
             << "Testing the CF::DeviceManager configure PartialConfiguration exception.\n";
-    return deviceManager.verifyConfigurePartialConfiguration(results);
+    return deviceManager.verifyConfigurePartialConfiguration(results, kListJudged);
   }
 };
 

@@ -396,6 +396,18 @@ uint32_t DeviceTestBase::changeAdminState(CF::Device::AdminType wanted, PutBack&
     });
   if (status == 0) return 0;
   CallJudgement::warnCleanUpFailed(results, "the Device's adminState", status, watch);
+  // The set was answered without an exception and the device still shows the state it was in:
+  // the answer was not true. A device on its way (SHUTTING_DOWN) is not judged.
+  CF::Device::AdminType now = wanted;
+  if (status == Codes::kAdminStateTimeout && device.adminState(now, results) == 0 &&
+      now == before) {
+    results << CLogMsg::ERR << "The Device answered the set of its adminState to "
+            << adminStateName(wanted) << " without an exception, yet it stays "
+            << adminStateName(before) << ".  This test can not continue.\n";
+    CallJudgement::report(results, "OE0387", CallJudgement::Verdict::Failed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return LoadableCodes::kAdminStateNotChanged;
+  }
   results << CLogMsg::ERR << "Unable to set the Device to the " << adminStateName(wanted)
           << " state.  This test can not continue.\n";
   return LoadableCodes::kAdminStateNotChanged;
@@ -424,9 +436,23 @@ uint32_t DeviceTestBase::restoreAdminState(CF::Device::AdminType saved,
       results << CLogMsg::WRN << "Setting the Device's adminState back to "
               << adminStateName(saved) << " from " << adminStateName(left) << " was refused.\n";
   }
-  CallJudgement::report(results, "OE0387", CallJudgement::returnVerdict(status, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  if (confirmAdminStatePutBack(saved, status, watch, results)) return 0;
+  // The set's answer alone: the looks after it only tell whether it was carried out.
+  const CallJudgement::Verdict answered = CallJudgement::returnVerdict(status, watch, results);
+  const bool settled = confirmAdminStatePutBack(saved, status, watch, results);
+  // A set answered without an exception that left the device as it was was not carried out: the
+  // station knows the state it set. A device on its way shows another state, and is not judged;
+  // nor is one whose looks contradict each other, which the warning names.
+  CF::Device::AdminType shown = saved;
+  if (status == 0 && !settled && device.adminState(shown, results) == 0 && shown == left) {
+    results << CLogMsg::ERR << "The Device answered the set of its adminState back to "
+            << adminStateName(saved) << " without an exception, yet it stays "
+            << adminStateName(left) << ".\n";
+    CallJudgement::report(results, "OE0387", CallJudgement::Verdict::Failed.restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  } else if (status != 0 || settled) {
+    CallJudgement::report(results, "OE0387", answered, CLogMsg::SECONDARY_REQUIREMENT);
+  }
+  if (settled) return 0;
   adminStateUnsettled_ = true;
   return status != 0 ? status : LoadableCodes::kAdminStateNotChanged;
 }

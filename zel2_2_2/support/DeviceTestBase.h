@@ -146,7 +146,8 @@ class DeviceTestBase : public CBaseTest {
   // Sets the adminState and waits for it. Once the device has been asked to change, putBack holds
   // the state read before (restoreAdminState with `line` on every exit of the test), unless
   // `gone` points at true by then: a device released meanwhile has no state to put back. On
-  // failure the "can not continue" line and 0x16000B.
+  // failure the "can not continue" line and 0x16000B; OE0387 secondary FAILED when the device
+  // answered the set and still shows the state it was in.
   uint32_t changeAdminState(CF::Device::AdminType wanted, PutBack& putBack, const char* line,
                             CResultsString& results, const bool* gone = nullptr);
   // A primary FAILED on the calls of basis, sent the first time the run fails the requirement
@@ -154,7 +155,8 @@ class DeviceTestBase : public CBaseTest {
   void reportFailedOnce(const char* requirement, const VerdictBasis& basis,
                         CResultsString& results);
   // Sets the adminState back to `saved` from `left`, the state the test set, with the tests'
-  // lines; OE0387 secondary on the answer. Left unanswered, or refused before it ran, a warning
+  // lines; OE0387 secondary on the answer, FAILED when the device answered the set and still shows
+  // `left`. Left unanswered, or refused before it ran, a warning
   // names `left` as the state the device may stay in, and adminStateUnsettled() holds from then on.
   uint32_t restoreAdminState(CF::Device::AdminType saved, CF::Device::AdminType left,
                              const char* line, CResultsString& results);

@@ -67,8 +67,8 @@ class PropertySetInterface {
                                    CResultsString& results, const VerdictBasis& basis);
   // InvalidConfiguration for the unknown id and a configurable PRF property of a wrong type
   // (OE0094). Nothing is restored: a component that takes them keeps them. With judgeList the
-  // exception must also name exactly the two ids sent, in any order: otherwise OE0094 FAILED and
-  // 0xB0031.
+  // exception must also name exactly the two properties sent, with their values, in any order
+  // (RefusedProperties): otherwise OE0094 FAILED and 0xB0031.
   uint32_t configureInvalidConfiguration(const std::string& prfFileName, CResultsString& results,
                                          bool judgeList = false);
   // Whether a refusal's property list names exactly the ids sent as invalid, each as often as it
@@ -127,14 +127,17 @@ class PropertySetInterface {
   static bool extractProducerLogLevels(const CF::Properties& answer,
                                        CosLwLog::LogLevelSequence& levels);
 
-  // configure takes the nine levels and query answers them (OE0091); the saved levels are put back.
+  // configure takes the nine levels and query answers them (OE0091); the saved levels are put back
+  // and looked at. A query that answers other properties than PRODUCER_LOG_LEVEL once fails OE0096
+  // (secondary, 0xB002F).
   uint32_t configureTest(CResultsString& results);
   // A configure with an unknown id, the nine levels and a level list of the wrong type raises
   // PartialConfiguration and keeps the valid part (OE0093). A component whose query does not know
   // PRODUCER_LOG_LEVEL did not answer the property asked for: OE0096 (secondary) FAILED, 0xB001F.
-  // With judgeList the exception must name exactly the unknown id and PRODUCER_LOG_LEVEL, in any
-  // order: otherwise OE0093 FAILED and 0xB0031 (the levels are still put back); without it a list
-  // that differs is warned about.
+  // With judgeList the exception must name exactly the unknown id and the PRODUCER_LOG_LEVEL of
+  // the wrong type, with the values sent, in any order: otherwise OE0093 FAILED and 0xB0031 (the
+  // levels are still put back); without it a list that differs is warned about. A query that
+  // answers other properties than PRODUCER_LOG_LEVEL once fails OE0096 (secondary, 0xB002F).
   uint32_t verifyConfigurePartialConfiguration(CResultsString& results, bool judgeList = false);
   // The levels the component holds: 0, the query's code, or 0xB001A when the answer is no level
   // sequence.

@@ -7,6 +7,7 @@
 #include "Core.h"
 #include "wrappers/PropertySetInterface.h"
 #include "wrappers/PropertySetStatusTable.h"
+#include "wrappers/RefusedProperties.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 
@@ -125,6 +126,48 @@ void warnUnlessNamed(const CF::Properties& invalid, CResultsString& results) {
   }
 }
 
+// Configures the saved levels back, then queries them: the station knows what it wrote. OE0091
+// secondary on the two calls: FAILED, with a line, when the query answers other levels (their
+// comparison's code); a put-back that worked gives no verdict when quietWhenPut (OE0091 has failed
+// on the test's own configure already). The configure's code when it failed.
+uint32_t putLevelsBack(PropertySetInterface& component, const Levels& saved, bool quietWhenPut,
+                       CResultsString& results) {
+  const CommunicationWatch watch;
+  const uint32_t restored =
+      component.configure(PropertySetInterface::producerLogLevelProperty(saved), results);
+  if (restored != 0) {
+    secondary(results, "OE0091", stepVerdict(restored, watch, results));
+    return restored;
+  }
+  // The configure's answer alone: the look after it only tells whether it was carried out.
+  const CallJudgement::Verdict answered = stepVerdict(restored, watch, results);
+  CF::Properties answer = PropertySetInterface::producerLogLevelRequest();
+  Levels now;
+  const CommunicationWatch lookWatch;
+  const uint32_t looked = component.query(answer, results);
+  if (looked == 0 && !answersLevelsAlone(answer, results)) {
+    secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(lookWatch));
+    return Codes::kWrongPropertyReturned;
+  }
+  // A look that tells nothing leaves the configure's answer to stand alone.
+  if (looked != 0 || !PropertySetInterface::extractProducerLogLevels(answer, now)) {
+    if (!quietWhenPut) secondary(results, "OE0091", answered);
+    return 0;
+  }
+  const uint32_t compared = PropertySetInterface::compareLogLevels(now, saved);
+  if (compared != 0) {
+    writeLevels(results, "PRODUCER_LOG_LEVEL ", saved, " was configured back.\n");
+    writeLevels(results, "PRODUCER_LOG_LEVEL ", now, " is what the query after it answered.\n");
+    results << CLogMsg::ERR << "The configure that put " << PropertySetInterface::kProducerLogLevelId
+            << " back was answered without an exception, yet the levels are not those it "
+               "set.\n";
+    secondary(results, "OE0091", CallJudgement::Verdict::Failed.restsOn(watch));
+    return compared;
+  }
+  if (!quietWhenPut) secondary(results, "OE0091", answered);
+  return 0;
+}
+
 }  // namespace
 
 CF::Properties PropertySetInterface::producerLogLevelProperty(const Levels& levels) {
@@ -180,6 +223,10 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   CF::Properties answer = producerLogLevelRequest();
   const CommunicationWatch firstWatch;
   const uint32_t first = query(answer, results);
+  if (first == 0 && !answersLevelsAlone(answer, results)) {
+    secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(firstWatch));
+    return Codes::kWrongPropertyReturned;
+  }
   const CallJudgement::Verdict firstAnswered = stepVerdict(first, firstWatch, results);
   secondary(results, "OE0096", firstAnswered);
   secondary(results, "OE0747", firstAnswered);
@@ -212,6 +259,10 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
     CF::Properties check = producerLogLevelRequest();
     const CommunicationWatch queryWatch;
     const uint32_t queried = query(check, results);
+    if (queried == 0 && !answersLevelsAlone(check, results)) {
+      secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(queryWatch));
+      return Codes::kWrongPropertyReturned;
+    }
     const CallJudgement::Verdict queryAnswered = stepVerdict(queried, queryWatch, results);
     secondary(results, "OE0096", queryAnswered);
     secondary(results, "OE0747", queryAnswered);
@@ -236,13 +287,11 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
   // A restore that worked does not pass OE0091 once the comparison failed it.
-  const CommunicationWatch restoreWatch;
-  const uint32_t restored = configure(producerLogLevelProperty(saved), results);
-  const CallJudgement::Verdict restoreAnswered = stepVerdict(restored, restoreWatch, results);
-  if (restored != 0 || !failedOE0091) secondary(results, "OE0091", restoreAnswered);
+  const uint32_t restored = putLevelsBack(*this, saved, failedOE0091, results);
   // Levels left changed on the radio are a failure of their own.
   return result != 0 ? result : restored;
 }
+
 
 uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsString& results,
                                                                    bool judgeList) {
@@ -253,6 +302,10 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   CF::Properties answer = logLevelProperty(longZero);
   const CommunicationWatch firstWatch;
   const uint32_t first = query(answer, results);
+  if (first == 0 && !answersLevelsAlone(answer, results)) {
+    secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(firstWatch));
+    return Codes::kWrongPropertyReturned;
+  }
   secondary(results, "OE0096", stepVerdict(first, firstWatch, results));
   if (first == Codes::kUnknownProperties) return Codes::kNoProducerLogLevel;
   if (first != 0) return first;
@@ -264,7 +317,8 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   }
   secondary(results, "OE0097", 0, firstWatch);
   Levels fresh;
-  announceNewLevels(results, saved, fresh);
+  // Levels other than those active: a configure that took nothing cannot look carried out.
+  announceNewLevels(results, saved, fresh, true);
 
   results << CLogMsg::INF
           << "Calling configure with an ID the component does not know, a valid "
@@ -281,15 +335,25 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   CF::Properties invalid;
   const CommunicationWatch watch;
   const uint32_t configured = configure(mixed, invalid, results);
-  if (configured != Codes::kPartialConfiguration)
-    return judgeRefusal(configured, watch, Codes::kPartialConfiguration,
-                        Codes::kPartialConfigureAccepted, Codes::kPartialConfigureWrongException,
-                        "OE0093", results);
+  if (configured != Codes::kPartialConfiguration) {
+    const uint32_t judged =
+        judgeRefusal(configured, watch, Codes::kPartialConfiguration,
+                     Codes::kPartialConfigureAccepted, Codes::kPartialConfigureWrongException,
+                     "OE0093", results);
+    // Whatever the component took of the list goes back.
+    if (CallJudgement::answered(configured, watch)) putLevelsBack(*this, saved, true, results);
+    return judged;
+  }
   results << CLogMsg::INF << "Received the PartialConfiguration exception as expected.\n";
-  // The list is the exception's content: a wrong one fails OE0093 whatever the levels show.
+  // The list is the exception's content: a wrong one fails OE0093 whatever the levels show. The
+  // unknown id and the levels of another type are refused; the valid levels are not.
+  CF::Properties refused;
+  refused.length(2);
+  refused[0] = mixed[0];
+  refused[1] = mixed[2];
   const bool listWrong =
-      judgeList && !namesRefused(invalid, {kInvalidPropertyId, kProducerLogLevelId},
-                                 "PartialConfiguration", results);
+      judgeList &&
+      !RefusedProperties::namedAsSent(invalid, refused, "PartialConfiguration", results);
   if (listWrong) primary(results, "OE0093", Codes::kInvalidPropertiesWrong, watch);
   if (!judgeList) warnUnlessNamed(invalid, results);
 
@@ -297,8 +361,13 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   CF::Properties check = logLevelProperty(CORBA::Any());
   // A check that could not be made gives no verdict, and its code rather than a pass.
   const CommunicationWatch queryWatch;
-  const uint32_t queried = query(check, results);
-  secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
+  uint32_t queried = query(check, results);
+  if (queried == 0 && !answersLevelsAlone(check, results)) {
+    secondary(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(queryWatch));
+    queried = Codes::kWrongPropertyReturned;
+  } else {
+    secondary(results, "OE0096", stepVerdict(queried, queryWatch, results));
+  }
   if (queried == 0) {
     Levels received;
     if (!extractProducerLogLevels(check, received)) {
@@ -315,9 +384,7 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
   }
   results << CLogMsg::DBG << "Cleaning up and restoring old " << kProducerLogLevelId
           << " values.\n";
-  const CommunicationWatch restoreWatch;
-  const uint32_t restored = configure(producerLogLevelProperty(saved), results);
-  secondary(results, "OE0091", stepVerdict(restored, restoreWatch, results));
+  const uint32_t restored = putLevelsBack(*this, saved, false, results);
   if (listWrong) return Codes::kInvalidPropertiesWrong;
   return queried != 0 ? queried : restored;
 }

@@ -4,7 +4,9 @@
 
 #include "Core.h"
 #include "wrappers/PropertySetInterface.h"
+#include "PiloCommon.h"
 #include "wrappers/PropertySetStatusTable.h"
+#include "wrappers/RefusedProperties.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/CallJudgement.h"
 #include "XMLUtils/StructElement.h"
@@ -400,6 +402,43 @@ bool PropertySetInterface::namesRefused(const CF::Properties& named,
   return false;
 }
 
+namespace {
+
+// A value the station sends may be empty (a PRF type it has no value of): two empty values are
+// equal, where the comparison of values knows no empty kind.
+bool sameSentValue(const CORBA::Any& sent, const CORBA::Any& named, CResultsString& results) {
+  const CORBA::TypeCode_var sentType = sent.type();
+  const CORBA::TypeCode_var namedType = named.type();
+  if (sentType->kind() == CORBA::tk_null || namedType->kind() == CORBA::tk_null)
+    return sentType->kind() == namedType->kind();
+  return PiloCommon::instance()->compareValues(sent, named, results) == 0;
+}
+
+}  // namespace
+
+bool RefusedProperties::namedAsSent(const CF::Properties& named, const CF::Properties& refused,
+                                    const char* exception, CResultsString& results) {
+  std::vector<std::string> ids;
+  for (CORBA::ULong i = 0; i < refused.length(); ++i) ids.push_back(refused[i].id.in());
+  if (!PropertySetInterface::namesRefused(named, ids, exception, results)) return false;
+  // The ids match one for one: each property sent finds a named one of its id and value.
+  std::vector<bool> used(named.length(), false);
+  for (CORBA::ULong i = 0; i < refused.length(); ++i) {
+    bool found = false;
+    for (CORBA::ULong j = 0; j < named.length() && !found; ++j) {
+      if (used[j] || std::strcmp(named[j].id.in(), refused[i].id.in()) != 0) continue;
+      found = sameSentValue(refused[i].value, named[j].value, results);
+      used[j] = found;
+    }
+    if (!found) {
+      results << CLogMsg::ERR << "The " << exception << " exception names "
+              << refused[i].id.in() << " with a value other than the one sent.\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 uint32_t PropertySetInterface::configureInvalidConfiguration(const std::string& prfFileName,
                                                              CResultsString& results,
                                                              bool judgeList) {
@@ -420,8 +459,7 @@ uint32_t PropertySetInterface::configureInvalidConfiguration(const std::string& 
   if (status == Codes::kInvalidConfiguration)
     results << CLogMsg::INF << "InvalidConfiguration exception received (and expected).\n";
   if (status == Codes::kInvalidConfiguration && judgeList &&
-      !namesRefused(refused, {invalid[0].id.in(), invalid[1].id.in()}, "InvalidConfiguration",
-                    results)) {
+      !RefusedProperties::namedAsSent(refused, invalid, "InvalidConfiguration", results)) {
     reportPrimary(results, "OE0094", false, watch);
     return Codes::kInvalidPropertiesWrong;
   }

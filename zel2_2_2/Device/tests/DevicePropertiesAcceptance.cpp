@@ -76,6 +76,11 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0409", FAILED}, {"OE0409-C098", PASSED}}},
     {"DeallocateCapacityListEmpty", kDeallocateCapacity, gpp(), {fault::kDeallocateInvalidListEmpty}, 0xB0031,
      {{"OE0415", FAILED}}},
+    // ... each with the value it was sent with.
+    {"AllocateCapacityListsOtherValues", kAllocateCapacity, gpp(), {fault::kCapacityRefusedListOtherValues}, 0xB0031,
+     {{"OE0409", FAILED}, {"OE0409-C098", PASSED}}},
+    {"DeallocateCapacityListsOtherValues", kDeallocateCapacity, gpp(), {fault::kCapacityRefusedListOtherValues}, 0xB0031,
+     {{"OE0415", FAILED}}},
     {"AllocateStateServed", kAllocateState, gpp(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0410", FAILED}}},
     judgedOnce({"DeallocateCapacityAccepted", kDeallocateCapacity, gpp(), {fault::kDeviceInvalidCapacityAccepted}, 0x10011,
      {{"OE0415", FAILED}}}, {"OE0415"}),
@@ -95,6 +100,20 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0395", FAILED}}),
     // Giving back capacity never allocated is refused for what it is, not for the state.
     {"DeallocateStateServed", kDeallocateState, gpp(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0417", FAILED}}},
+    // A set of the adminState the device answered without carrying it out fails the set: the
+    // one that locks it (the state check is then not made), and the one that puts it back.
+    withSecondary({"AllocateStateLockIgnored", kAllocateState, gpp(), {fault::kDeviceAdminStateIgnored}, 0x16000B,
+                   {{"OE0410", UNTESTED}}}, {{"OE0387", FAILED}}),
+    keeping(withSecondary(underRules({"AllocateStatePutBackNotCarriedOut", kAllocateState, gpp(), {}, 0x16000B, {{"OE0410", PASSED}}},
+                                     {"answer CF::ExecutableDevice _set_adminState 2 not-carried-out"}),
+                          {{"OE0387", FAILED}}),
+            {"adminState="}),
+    withSecondary({"DeallocateStateLockIgnored", kDeallocateState, gpp(), {fault::kDeviceAdminStateIgnored}, 0x16000B,
+                   {{"OE0417", UNTESTED}}}, {{"OE0387", FAILED}}),
+    keeping(withSecondary(underRules({"DeallocateStatePutBackNotCarriedOut", kDeallocateState, gpp(), {}, 0x16000B, {{"OE0417", PASSED}}},
+                                     {"answer CF::ExecutableDevice _set_adminState 2 not-carried-out"}),
+                          {{"OE0387", FAILED}}),
+            {"adminState="}),
 
     // The configure and query tests
     thenReset({"ConfigureLevelsOneMore", kConfigure, gpp(), {fault::kComponentLogLevelsOneMore}, 0xB001C, {{"OE0091", FAILED}}}),
@@ -103,6 +122,22 @@ std::vector<AcceptanceRow> rows() {
     // A refusal names exactly the properties sent that it refused.
     {"InvalidListsFirstTwice", kInvalid, gpp(), {fault::kComponentInvalidListsFirstTwice}, 0xB0031, {{"OE0094", FAILED}}},
     {"PartialListsFirstOnly", kPartial, gpp(), {fault::kComponentPartialListsFirstOnly}, 0xB0031, {{"OE0093", FAILED}}},
+    {"InvalidListsOtherValues", kInvalid, gpp(), {fault::kComponentRefusedListOtherValues}, 0xB0031, {{"OE0094", FAILED}}},
+    {"PartialListsOtherValues", kPartial, gpp(), {fault::kComponentRefusedListOtherValues}, 0xB0031, {{"OE0093", FAILED}}},
+    // The levels put back are looked at: a configure that did not put them back fails it. A query
+    // that answers PRODUCER_LOG_LEVEL twice fails the query.
+    thenReset(givingSecondary(underRules({"ConfigurePutBackNotCarriedOut", kConfigure, gpp(), {}, 0xB001C, {{"OE0091", PASSED}}},
+                                         {"answer CF::ExecutableDevice configure 2 not-carried-out"}),
+                              {{"OE0091", FAILED}})),
+    thenReset(givingSecondary(underRules({"PartialPutBackNotCarriedOut", kPartial, gpp(), {}, 0xB001C, {{"OE0093", PASSED}}},
+                                         {"answer CF::ExecutableDevice configure 2 not-carried-out"}),
+                              {{"OE0091", FAILED}})),
+    givingSecondary(underRules({"ConfigureCheckAnsweredTwice", kConfigure, gpp(), {}, 0xB002F, {{"OE0091", UNTESTED}}},
+                               {"answer CF::ExecutableDevice query 2 value repeat-entry"}),
+                    {{"OE0096", FAILED}}),
+    givingSecondary(underRules({"PartialCheckAnsweredTwice", kPartial, gpp(), {}, 0xB002F, {{"OE0093", UNTESTED}}},
+                               {"answer CF::ExecutableDevice query 2 value repeat-entry"}),
+                    {{"OE0096", FAILED}}),
     {"QueryUnknownListsOtherId", kQueryUnknown, gpp(), {fault::kComponentUnknownListsOtherId}, 0xB0031,
      {{"OE0098", PASSED}, {"OE0087", FAILED}}},
     // The one-property query then asks for the PRF's property, which the device answers.

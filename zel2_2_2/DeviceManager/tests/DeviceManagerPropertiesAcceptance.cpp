@@ -94,10 +94,16 @@ std::vector<AcceptanceRow> rows() {
   std::vector<AcceptanceRow> rows = {
     {"InvalidCompliant", kInvalid, kPseudo},
     {"InvalidAccepted", kInvalid, kPseudo, {fault::kComponentInvalidConfigureAccepted}, 0xB002B, {{"OE0094", FAILED}}},
+    // The exception names exactly the properties refused, as they were sent.
+    {"InvalidListsOtherValues", kInvalid, kPseudo, {fault::kComponentRefusedListOtherValues}, 0xB0031, {{"OE0094", FAILED}}},
 
     {"PartialCompliant", kPartial, kPseudo, {}, 0, kPartialPassed},
     {"PartialAccepted", kPartial, kPseudo, {fault::kComponentInvalidConfigureAccepted}, 0xB002D, {{"OE0093", FAILED}}},
     {"PartialAsInvalid", kPartial, kPseudo, {fault::kComponentPartialAsInvalid}, 0xB002E, {{"OE0093", FAILED}}},
+    {"PartialListsFirstOnly", kPartial, kPseudo, {fault::kComponentPartialListsFirstOnly}, 0xB0031,
+     {{"OE0093", FAILED}, {"OE0093-C007", UNTESTED}}},
+    {"PartialListsOtherValues", kPartial, kPseudo, {fault::kComponentRefusedListOtherValues}, 0xB0031,
+     {{"OE0093", FAILED}, {"OE0093-C007", UNTESTED}}},
     withSecondary(underRules({"PartialQueryUnanswered", kPartial, kPseudo, {}, 0x10007, all({"OE0093", "OE0093-C007"}, UNTESTED)},
                              {"PseudoDeviceMgr::DeviceMgr query first raise COMM_FAILURE COMPLETED_NO"}),
                   {{"OE0096", UNTESTED}}),

@@ -49,6 +49,7 @@ std::vector<AcceptanceRow> rows() {
     // order do not.
     {"InvalidListNamesUnsent", kInvalid, "", {fault::kDmRefusedListNamesUnsent}, 0xB0031, {{"OE0094", FAILED}}},
     {"InvalidListReordered", kInvalid, "", {fault::kDmRefusedListReordered}, 0, {{"OE0094", PASSED}}},
+    {"InvalidListOtherValues", kInvalid, "", {fault::kDmRefusedListOtherValues}, 0xB0031, {{"OE0094", FAILED}}},
 
     {"PartialCompliant", kPartial, ""},
     {"PartialAccepted", kPartial, "", {fault::kDmInvalidConfigureAccepted}, 0xB002D, {{"OE0093", FAILED}}},
@@ -59,6 +60,11 @@ std::vector<AcceptanceRow> rows() {
     {"PartialListsFirstOnly", kPartial, "", {fault::kDmPartialListsFirstOnly}, 0xB0031, {{"OE0093", FAILED}}},
     {"PartialListNamesUnsent", kPartial, "", {fault::kDmRefusedListNamesUnsent}, 0xB0031, {{"OE0093", FAILED}}},
     {"PartialListReordered", kPartial, "", {fault::kDmRefusedListReordered}, 0, {{"OE0093", PASSED}}},
+    {"PartialListOtherValues", kPartial, "", {fault::kDmRefusedListOtherValues}, 0xB0031, {{"OE0093", FAILED}}},
+    // The levels put back are looked at: a configure that did not put them back fails it.
+    thenReset(givingSecondary(underRules({"PartialPutBackNotCarriedOut", kPartial, "", {}, 0xB001C, {{"OE0093", PASSED}}},
+                                         {"answer CF::DomainManager configure 2 not-carried-out"}),
+                              {{"OE0091", FAILED}})),
     // A query that does not know PRODUCER_LOG_LEVEL did not answer the property asked for, in
     // both tests alike; its code is said once.
     withSecondary(showingOnce({"PartialLogLevelUnknown", kPartial, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0093", UNTESTED}}},

@@ -105,6 +105,20 @@ std::vector<AcceptanceRow> rows() {
                              {"answer CF::FileManager getMounts 1 value repeat-entry"}),
                   {{"OE0580", FAILED}}),
     {"TerminateStateServed", kTerminateState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0457", FAILED}}},
+    // A set of the adminState the device answered without carrying it out fails the set: the
+    // one that locks it (the state check is then not made), and the one that puts it back.
+    withSecondary({"ExecuteStateLockIgnored", kExecuteState, onModule(), {fault::kDeviceAdminStateIgnored}, 0x16000B,
+                   {{"OE0450", UNTESTED}}}, {{"OE0387", FAILED}}),
+    keeping(withSecondary(underRules({"ExecuteStatePutBackNotCarriedOut", kExecuteState, onModule(), {}, 0x16000B, {{"OE0450", PASSED}}},
+                                     {"answer CF::ExecutableDevice _set_adminState 2 not-carried-out"}),
+                          {{"OE0387", FAILED}}),
+            {"adminState=", "load="}),
+    withSecondary({"TerminateStateLockIgnored", kTerminateState, onModule(), {fault::kDeviceAdminStateIgnored}, 0x16000B,
+                   {{"OE0457", UNTESTED}}}, {{"OE0387", FAILED}}),
+    keeping(withSecondary(underRules({"TerminateStatePutBackNotCarriedOut", kTerminateState, onModule(), {}, 0x16000B, {{"OE0457", PASSED}}},
+                                     {"answer CF::ExecutableDevice _set_adminState 2 not-carried-out"}),
+                          {{"OE0387", FAILED}}),
+            {"adminState=", "load=", "processes="}),
     // An execute refused after it started the process leaves no id to end it by: the station
     // says what may still run.
     warningOnce(keeping(underRules({"TerminateStateExecuteRefusedAfterStart", kTerminateState, onModule(), {}, 0x10007, {{"OE0457", UNTESTED}}},

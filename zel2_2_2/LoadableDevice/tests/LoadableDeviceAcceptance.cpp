@@ -76,6 +76,20 @@ std::vector<AcceptanceRow> rows() {
      {{"OE0599", FAILED}, {"OE0436", UNTESTED}}}, {"The InvalidFileName exception number was not a CF ErrorNumberType value."}),
     // A LOCKED device that looks at the name first refuses the name, not the state.
     {"UnloadStateServed", kUnloadState, fpga(), {fault::kDeviceLockedServes}, 0x10012, {{"OE0435", FAILED}}},
+    // A set of the adminState the device answered without carrying it out fails the set: the
+    // one that locks it (the state check is then not made), and the one that puts it back.
+    withSecondary({"LoadStateLockIgnored", kLoadState, kFpgaLoadTypeGiven, {fault::kDeviceAdminStateIgnored}, 0x16000B,
+                   {{"OE0429", UNTESTED}}}, {{"OE0387", FAILED}}),
+    keeping(withSecondary(underRules({"LoadStatePutBackNotCarriedOut", kLoadState, kFpgaLoadTypeGiven, {}, 0x16000B, {{"OE0429", PASSED}}},
+                                     {"answer CF::LoadableDevice _set_adminState 2 not-carried-out"}),
+                          {{"OE0387", FAILED}}),
+            {"adminState=", "load="}),
+    withSecondary({"UnloadStateLockIgnored", kUnloadState, fpga(), {fault::kDeviceAdminStateIgnored}, 0x16000B,
+                   {{"OE0435", UNTESTED}}}, {{"OE0387", FAILED}}),
+    keeping(withSecondary(underRules({"UnloadStatePutBackNotCarriedOut", kUnloadState, fpga(), {}, 0x16000B, {{"OE0435", PASSED}}},
+                                     {"answer CF::LoadableDevice _set_adminState 2 not-carried-out"}),
+                          {{"OE0387", FAILED}}),
+            {"adminState=", "load="}),
 
     // A DISABLED device refuses every load and unload with InvalidState: the checks need an ENABLED
     // one, and judge nothing.

@@ -15,6 +15,7 @@
 #include "XMLUtils/SimpleElement.h"
 #include "XMLUtils/StructSequenceElement.h"
 #include "XMLUtils/tests/XmlTestData.h"
+#include "wrappers/RefusedProperties.h"
 
 namespace {
 
@@ -395,6 +396,53 @@ TEST_F(PropertySetProceduresTest, ARefusalsListNamesExactlyThePropertiesSentAsIn
   }
 }
 
+// Judged with the properties sent, a list must carry each refused property's value as sent too.
+TEST_F(PropertySetProceduresTest, ARefusalsListCarriesTheValuesSent) {
+  const auto entry = [](CF::Properties& list, const char* id, const CORBA::Any& value) {
+    list.length(list.length() + 1);
+    list[list.length() - 1].id = id;
+    list[list.length() - 1].value = value;
+  };
+  CORBA::Any one, two, text, empty;
+  one <<= CORBA::ULong(1);
+  two <<= CORBA::ULong(2);
+  text <<= "Kivo_string";
+  CF::Properties sent;
+  entry(sent, "KIVO_INVALID_PROPERTY", one);
+  entry(sent, "RATE", text);
+  entry(sent, "POINT", empty);
+  const auto named = [&](const CORBA::Any& invalidValue, const CORBA::Any& rateValue,
+                         const CORBA::Any& pointValue) {
+    CF::Properties list;
+    entry(list, "POINT", pointValue);
+    entry(list, "RATE", rateValue);
+    entry(list, "KIVO_INVALID_PROPERTY", invalidValue);
+    return list;
+  };
+  const struct {
+    const char* name;
+    CF::Properties list;
+    bool held;
+  } cases[] = {
+      {"as sent, in another order", named(one, text, empty), true},
+      {"a number changed", named(two, text, empty), false},
+      {"a value of another kind", named(one, one, empty), false},
+      {"a value where none was sent", named(one, text, one), false},
+      {"no value where one was sent", named(empty, text, empty), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    capture.clear();
+    EXPECT_EQ(RefusedProperties::namedAsSent(c.list, sent, "PartialConfiguration", results),
+              c.held);
+    bool said = false;
+    for (const auto& line : capture.lines())
+      said = said || (line.level == CLogMsg::ERR &&
+                      line.text.find("with a value other than the one sent") != std::string::npos);
+    EXPECT_EQ(said, !c.held);
+  }
+}
+
 // Judged, a wrong list fails the exception's requirement; not judged (the devices' tests), it
 // does not.
 TEST_F(PropertySetProceduresTest, AnInvalidConfigurationNamingOtherIds) {
@@ -589,12 +637,16 @@ TEST_F(PropertySetProceduresTest, AComponentWithoutLogLevels) {
 
 TEST_F(PropertySetProceduresTest, ConfigureOfValidAndInvalidLogLevelsTogether) {
   // Calls: 1 query of the saved levels, 2 configure of the three properties, 3 the check query,
-  // 4 the restore. The scripted component stores nothing of a configure that raises.
+  // 4 the restore, 5 the query that looks at it. The scripted component stores nothing of a
+  // configure that raises. A refused property is named with the value the station sent it with.
   const auto partial = [](std::initializer_list<const char*> ids) {
     CF::Properties invalid;
     for (const char* id : ids) {
       invalid.length(invalid.length() + 1);
       invalid[invalid.length() - 1].id = id;
+      const bool levels = std::string(id) == "PRODUCER_LOG_LEVEL";
+      if (levels || std::string(id) == "KIVO_INVALID_PROPERTY")
+        invalid[invalid.length() - 1].value <<= CORBA::Long(levels ? 100 : 0);
     }
     return raising(CF::PropertySet::PartialConfiguration(invalid));
   };
@@ -613,14 +665,14 @@ TEST_F(PropertySetProceduresTest, ConfigureOfValidAndInvalidLogLevelsTogether) {
        nullptr,
        Codes::kPartialConfigureAccepted,
        {{CLogMsg::PRIMARY_REQUIREMENT, "OE0093", CLogMsg::FAILED}},
-       1,
+       2,
        nullptr},
       {"refused as invalid",
        raising(CF::PropertySet::InvalidConfiguration()),
        nullptr,
        Codes::kPartialConfigureWrongException,
        {{CLogMsg::PRIMARY_REQUIREMENT, "OE0093", CLogMsg::FAILED}},
-       1,
+       2,
        nullptr},
       {"partial, but the check cannot be made",
        partial({"KIVO_INVALID_PROPERTY", "PRODUCER_LOG_LEVEL"}),
