@@ -39,6 +39,9 @@ struct VerdictBasis {
   // The same basis without the calls of that operation: a step that shows nothing of what the
   // verdict judges (a file's close after its content was read, the ORB's narrowing of a binding).
   VerdictBasis without(const std::string& operation) const;
+  // The same basis without the other's calls: the reads a step made only to find its way (a mark
+  // that located a record, a list entry passed over), which show nothing of what it judges.
+  VerdictBasis without(const VerdictBasis& other) const;
   std::string text() const;
   // The basis a text of text() names; a text it does not read gives an empty basis.
   static VerdictBasis parse(const std::string& text);

@@ -31,6 +31,17 @@ VerdictBasis VerdictBasis::without(const std::string& operation) const {
   return kept;
 }
 
+VerdictBasis VerdictBasis::without(const VerdictBasis& other) const {
+  VerdictBasis kept = *this;
+  kept.calls.erase(std::remove_if(kept.calls.begin(), kept.calls.end(),
+                                  [&](const RadioCall& call) {
+                                    return std::find(other.calls.begin(), other.calls.end(),
+                                                     call) != other.calls.end();
+                                  }),
+                   kept.calls.end());
+  return kept;
+}
+
 std::string VerdictBasis::text() const {
   if (calls.empty()) return noCall.empty() ? std::string() : kNoCall + noCall;
   std::string out;

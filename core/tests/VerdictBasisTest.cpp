@@ -55,4 +55,14 @@ TEST(VerdictBasisTest, LeavingAnOperationOutKeepsTheOthersInOrder) {
   EXPECT_EQ(read.text(), read.without("clos").text());
 }
 
+TEST(VerdictBasisTest, LeavingOtherCallsOutTellsCallsOfOneOperationApart) {
+  const VerdictBasis look = VerdictBasis::parse(
+      "CosLwLog::Log get_record_id_from_time #1; CosLwLog::Log retrieve_records #1; "
+      "CosLwLog::Log get_record_id_from_time #2");
+  const VerdictBasis mark = VerdictBasis::parse("CosLwLog::Log get_record_id_from_time #1");
+  EXPECT_EQ("CosLwLog::Log retrieve_records #1; CosLwLog::Log get_record_id_from_time #2",
+            look.without(mark).text());
+  EXPECT_EQ(look.text(), look.without(VerdictBasis()).text());
+}
+
 }  // namespace

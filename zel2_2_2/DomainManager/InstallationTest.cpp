@@ -91,13 +91,7 @@ uint32_t InstallationTest::lookForInstalledFactory(const std::string& profileFil
 }
 
 VerdictBasis InstallationTest::lookBasis(const CommunicationWatch& looking) const {
-  VerdictBasis basis;
-  for (const RadioCall& call : looking.calls().calls) {
-    bool passedOver = false;
-    for (const RadioCall& unread : lookPassedOver_.calls) passedOver = passedOver || unread == call;
-    if (!passedOver) basis.add(call);
-  }
-  return basis;
+  return looking.calls().without(lookPassedOver_);
 }
 
 void InstallationTest::confirmInstalledFactory(const std::string& profileFileName,

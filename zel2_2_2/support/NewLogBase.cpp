@@ -1312,13 +1312,7 @@ bool NewLogBase::logAnswered(uint32_t status) const {
 // ---- Checking a record
 
 VerdictBasis NewLogBase::judgedCalls(const CommunicationWatch& watch) const {
-  VerdictBasis judged;
-  for (const RadioCall& call : watch.calls().calls) {
-    bool told = false;
-    for (const RadioCall& only : notJudged_.calls) told = told || only == call;
-    if (!told) judged.add(call);
-  }
-  return judged;
+  return watch.calls().without(notJudged_);
 }
 
 uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results) {
