@@ -21,8 +21,6 @@ LAYER_NAMES = {JUDGEMENT_AND_XML: 'judgement and XML access', WRAPPERS: 'wrapper
 GOING_UP = {
     'XMLUtils/XMLUtilsInterface.cpp': 'reads a profile through DomainManagerInterface::openFile',
     'XMLUtils/DTDUtils.cpp': 'reads the radio\'s DTDs through the DomainManager\'s FileManager',
-    'wrappers/PropertySetInterfaceProcedures.cpp':
-        'holds a refusal\'s values to those sent with the one comparison of values, PiloCommon\'s',
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

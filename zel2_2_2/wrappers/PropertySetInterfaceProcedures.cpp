@@ -4,7 +4,7 @@
 
 #include "Core.h"
 #include "wrappers/PropertySetInterface.h"
-#include "PiloCommon.h"
+#include "Utils/AnyValues.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "wrappers/RefusedProperties.h"
 #include "Utils/CommunicationWatch.h"
@@ -411,7 +411,7 @@ bool sameSentValue(const CORBA::Any& sent, const CORBA::Any& named, CResultsStri
   const CORBA::TypeCode_var namedType = named.type();
   if (sentType->kind() == CORBA::tk_null || namedType->kind() == CORBA::tk_null)
     return sentType->kind() == namedType->kind();
-  return PiloCommon::instance()->compareValues(sent, named, results) == 0;
+  return AnyValues::compare(sent, named, results) == 0;
 }
 
 }  // namespace
