@@ -40,17 +40,22 @@ uint32_t ChannelProbe::push(const DomainManagerInterface& domainManager, CResult
   if (CORBA::is_nil(channel)) return found;
   CosEventChannelAdmin::ProxyPushConsumer_var proxy;
   const CommunicationWatch pushing;
+  // The step the push stopped at, named in the warning, as the listener's connection names its.
+  const char* step = "for_suppliers";
   try {
     CosEventChannelAdmin::SupplierAdmin_var admin = channel->for_suppliers();
+    step = "obtain_push_consumer";
     proxy = admin->obtain_push_consumer();
+    step = "connect_push_supplier";
     proxy->connect_push_supplier(CosEventComm::PushSupplier::_nil());
+    step = "push";
     CORBA::Any event;
     event <<= text_.c_str();
     proxy->push(event);
   } catch (...) {
     const uint32_t code = ExceptionLadder::handleCurrentException(results);
     results << CLogMsg::WRN << "The station's own event could not be pushed on " << channel_
-            << ".\n";
+            << ": its " << step << " failed.\n";
     // A channel of the domain that refuses a supplier does not carry the events pushed on it.
     if (pushing.raised() || pushing.refusedOnReceipt())
       CallJudgement::report(results, "OE0702",
@@ -254,10 +259,13 @@ uint32_t ChannelProbe::showUnregistration(KivoEvent_PushConsumer_i& consumer, bo
   const VerdictBasis pushCalls = pushing.calls().without("disconnect_push_consumer");
   const ObjectEventSeen::Seen seen = probe.seen();
   if (pushed != 0 || !seen(heldBy(listener.consumer(), seen))) {
-    results << CLogMsg::WRN << "The station's own event pushed on " << probe.channel_
-            << " (for_suppliers, obtain_push_consumer, connect_push_supplier, push) did not reach "
-               "the station's own listener on it: whether the consumer unregistered from it is "
-               "still connected to it is not shown.\n";
+    if (pushed != 0)
+      results << CLogMsg::WRN << "Whether the consumer unregistered from " << probe.channel_
+              << " is still connected to it is not shown.\n";
+    else
+      results << CLogMsg::WRN << "The station's own event pushed on " << probe.channel_
+              << " did not reach the station's own listener on it: whether the consumer "
+                 "unregistered from it is still connected to it is not shown.\n";
     listener.disconnect(results);
     return pushed != 0 ? pushed : Codes::kProbeNotReceived;
   }
