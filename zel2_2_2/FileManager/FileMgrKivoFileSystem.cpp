@@ -82,16 +82,22 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
           << mountPoint << "\n";
   const CommunicationWatch called;
   uint32_t code = fileManager.unmount(mountPoint, results);
+  const VerdictBasis unmountCall = called.calls();
   if (code == Codes::kNonExistentMount &&
       MountLook::goneAtUnmount(fileManager, mountPoint, listedBefore, "SCA578", results)) {
     if (servant) servant->deactivate();
     return 0;
   }
   // An unmount that returned while the FileManager still lists the mount did not unmount: its
-  // verdict waits for the look after it.
+  // verdict waits for the look after it. The look can fail the unmount but never pass it: one that
+  // no longer lists the mount, or could not be read (said), leaves the unmount judged by its return.
   bool listed = code == 0 && unmountedStillListed(mountPoint, results);
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578",
-                          listed ? Codes::kKivoFileSystemNotUnmounted : code, called, results);
+  if (code == 0 && !listed)
+    CallJudgement::report(results, "SCA578", CallJudgement::Verdict::Passed.restsOn(unmountCall),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  else
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578",
+                            listed ? Codes::kKivoFileSystemNotUnmounted : code, called, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
     results << CLogMsg::WRN << "The FileManager still lists " << mountPoint
             << "; unmounting it again.\n";

@@ -164,7 +164,7 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
       removeMade(name, line, results);
       return;
     }
-    FileUtility::removeIfMade(fileSystem, name, call, results);
+    FileUtility::removeIfMade(fileSystem, name, results);
   }
 
   void removeMade(const std::string& name, const char* line, CResultsString& results) {
@@ -172,7 +172,7 @@ class FileSystemCopyInvalidFileName : public FileSystemInvalidFileNameTest {
     // A file system that took a name that is not absolute may refuse to say whether it is there:
     // the file goes by that name alone, and a WRN names it when it may stay.
     if (name.empty() || name[0] != '/') {
-      FileUtility::removeIfMade(fileSystem, name, CommunicationWatch(), results);
+      FileUtility::removeIfMade(fileSystem, name, results);
       return;
     }
     bool made = true;

@@ -69,7 +69,7 @@ class FileSystemCreateFileException : public FileSystemExceptionTest {
       // The test file may be there all the same: it goes by its name, and the working directory
       // that may still hold it judges nothing by its rmdir.
       if (code != 0 && CallJudgement::mayHaveRun(code, watch)) {
-        FileUtility::removeIfMade(fileSystem, name, watch, results);
+        FileUtility::removeIfMade(fileSystem, name, results);
         mayHaveLeftAFile = true;
       }
     }

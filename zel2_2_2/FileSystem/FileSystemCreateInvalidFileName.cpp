@@ -66,7 +66,7 @@ class FileSystemCreateInvalidFileName : public SingleNameInvalidFileNameTest {
     // A file system that took a name that is not absolute may refuse to say whether it is there:
     // the file goes by that name alone, and a WRN names it when it may stay.
     if (nonAbsolute) {
-      FileUtility::removeIfMade(fileSystem, name, CommunicationWatch(), results);
+      FileUtility::removeIfMade(fileSystem, name, results);
       return;
     }
     bool made = true;

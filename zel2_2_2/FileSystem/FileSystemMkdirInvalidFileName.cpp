@@ -46,7 +46,7 @@ class FileSystemMkdirInvalidFileName : public SingleNameInvalidFileNameTest {
     // the directory goes by that name alone, and a WRN names it when it may stay.
     if (nonAbsolute) {
       results << CLogMsg::INF << "Remove the created directory.\n";
-      FileUtility::removeIfMade(fileSystem, name, CommunicationWatch(), results);
+      FileUtility::removeIfMade(fileSystem, name, results);
       return;
     }
     results << CLogMsg::INF << "Remove the created directory.\n";

@@ -157,7 +157,7 @@ class FileSystemMkdirRmdir : public FileSystemBase {
       // What may be left of a level no look found (or whose rmdir above did not take it) goes on
       // the off chance: the radio's answers there are warned of, and judged by no verdict.
       const CommunicationWatch precaution;
-      FileUtility::removeIfMade(run.fileSystem, *level, cleanUp, results);
+      FileUtility::removeIfMade(run.fileSystem, *level, results);
       run.precautions.add(precaution.calls());
     }
     if (cleanUp.unanswered()) {

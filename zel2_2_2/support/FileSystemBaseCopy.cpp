@@ -246,7 +246,7 @@ uint32_t FileSystemBase::copyOntoExisting(FileSystemInterface& fileSystem,
       // judges nothing then, and the test's clean-up takes the directory by its name.
       createUnanswered = created.unanswered();
       if (!made[i] && !createUnanswered)
-        FileUtility::removeIfMade(fileSystem, files[i].first, created, results);
+        FileUtility::removeIfMade(fileSystem, files[i].first, results);
       fileUtility.closeFile(fileSystem, file, open, results, true);
       return Codes::kCopyFailed;
     }

@@ -285,7 +285,7 @@ uint32_t FileUtility::makeDirectory(FileSystemInterface& fileSystem,
                                  "Failed to make a directory.\n", results);
   // A refusal after the directory was made, or a call left unanswered, may have left it.
   if (code != 0 && CallJudgement::mayHaveRun(code, watch))
-    removeIfMade(fileSystem, directoryName, watch, results);
+    removeIfMade(fileSystem, directoryName, results);
   if (!refused) return status;
   return unlessMountAway(
       fileSystem, directoryName, Miss::mkdirRefused,
@@ -316,7 +316,7 @@ uint32_t FileUtility::createFile(FileSystemInterface& fileSystem, FileInterface&
                "Kivo failed to create the file using the filename of = " + fileName + ".\n",
                results);
     // A refusal after the file was made, or a call left unanswered, may have left it.
-    if (CallJudgement::mayHaveRun(code, watch)) removeIfMade(fileSystem, fileName, watch, results);
+    if (CallJudgement::mayHaveRun(code, watch)) removeIfMade(fileSystem, fileName, results);
     if (!refused) return status;
     return unlessMountAway(fileSystem, fileName, Miss::createRefused,
                            [&] {

@@ -327,12 +327,12 @@ class FileUtility {
   // was removed.
   static bool removeWhatIsLeft(FileSystemInterface& fileSystem, const std::string& directory,
                                const CommunicationWatch& cleanUp, CResultsString& results);
-  // What a call that did not return normally (begun with call), or one whose work exists did not
-  // show, may have made at name all the same, removed by its name as removeTree removes it,
-  // unjudged; a line says it went, and a WRN names it when it may stay (the call or the removal
-  // unanswered, or the removal refused).
+  // What a call that did not return normally (refused after it ran, or left unanswered by a radio
+  // that may be only slow), or one whose work exists did not show, may have made at name all the
+  // same, removed by its name as removeTree removes it, unjudged; a line says it went, and a WRN
+  // names it when it may stay (the look or the removal unanswered, or the removal refused).
   static void removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
-                           const CommunicationWatch& call, CResultsString& results);
+                           CResultsString& results);
   // Whether list may show something at name: false only when list answers that nothing is there,
   // made as removeTree makes its calls. Nothing is judged.
   static bool mayHold(FileSystemInterface& fileSystem, const std::string& name);

@@ -183,16 +183,20 @@ bool FileUtility::removeWhatIsLeft(FileSystemInterface& fileSystem, const std::s
 }
 
 void FileUtility::removeIfMade(FileSystemInterface& fileSystem, const std::string& name,
-                               const CommunicationWatch& call, CResultsString& results) {
+                               CResultsString& results) {
   CF::FileSystem_var held = fileSystem.getFileSystem();
   if (CORBA::is_nil(held.in())) return;
-  if (call.unanswered()) {
+  // A call left unanswered may be carried out all the same, by a radio slower than the station's
+  // patience: the name it made would then be in the way of the working directory's removal, which
+  // a radio refuses rightly. It is looked for as after a refusal; only a look that goes unanswered
+  // too leaves it.
+  Removal removal(held.in());
+  if (!removal.mayHold(name) && !removal.silent()) return;
+  if (removal.silent()) {
     results << CLogMsg::WRN << "The radio no longer answers: \"" << name
             << "\" may be left on it.\n";
     return;
   }
-  Removal removal(held.in());
-  if (!removal.mayHold(name)) return;
   if (removal.tree(name, 0)) {
     results << CLogMsg::INF << "Removed \"" << name << "\", which the test may have made.\n";
     return;

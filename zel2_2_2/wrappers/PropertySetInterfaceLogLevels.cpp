@@ -151,6 +151,10 @@ uint32_t putLevelsBack(PropertySetInterface& component, const Levels& saved, boo
   }
   // A look that tells nothing leaves the configure's answer to stand alone.
   if (looked != 0 || !PropertySetInterface::extractProducerLogLevels(answer, now)) {
+    if (looked != 0)
+      results << CLogMsg::WRN << "The query after the configure that put "
+              << PropertySetInterface::kProducerLogLevelId
+              << " back did not return: whether the levels went back is not shown.\n";
     if (!quietWhenPut) secondary(results, "OE0091", answered);
     return 0;
   }

@@ -190,6 +190,11 @@ std::vector<AcceptanceRow> rows() {
     underRules(secondaryOnce(withSecondary({"SizeOfCloseRefused", kSizeOf, kDomainMount, {}, 0x120016, {{"OE0520", PASSED}}}, {{"OE0523", FAILED}}),
                              {"OE0523"}),
                {"CF::File close first raise BAD_PARAM COMPLETED_NO"}),
+    // A create answered after the station gave up on it made the file all the same: it goes before
+    // the working directory's removal, which a directory still holding it would rightly refuse.
+    underRules(withSecondary({"SizeOfCreateAnsweredLate", kSizeOf, kDomainMount, {}, 0x110016, {{"OE0520", UNTESTED}},
+                              RadioKind::withShortCallTimeout()}, {{"OE0564", PASSED}}),
+               {"CF::FileSystem create first hold 2500"}),
     underRules(withSecondary({"WriteIOExceptionCloseAnsweredLate", kWriteIOException, kDomainMount, {}, 0x120016,
                               all({"OE0507", "OE0518", "OE0519", "OE0519-C110"}, UNTESTED), RadioKind::withShortCallTimeout()}, {{"OE0523", UNTESTED}}),
                {"CF::File close first hold 2500"}),
