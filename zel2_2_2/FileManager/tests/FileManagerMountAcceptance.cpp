@@ -133,9 +133,22 @@ std::vector<AcceptanceRow> rows() {
     {"QueryCompliant", kQuery, kDomain},
     {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
     // Another client's mount away at the FileManager's query, listed in the sums read around it:
-    // measured again, the totals match.
+    // short of them by that mount's figures, measured again, the totals match.
     showingOnce({"QueryOtherClientAwayAtThirdQuery", kQuery, kDomain, {fault::kOtherClientAwayAtThirdQuery}, 0, {{"OE0585", PASSED}, {"OE0586", PASSED}}},
-                {"Measuring again: a mount may have come or gone meanwhile."}),
+                {"Measuring again: a mount may have gone meanwhile."}),
+    // A total one above the sums, then right: a mount that came for the query reads the same.
+    warningOnce(underRules({"QueryTotalOnceAbove", kQuery, kDomain, {}, 0x20148, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                           {"answer CF::FileManager query 5 value plus-one"}),
+                {"or query() answered wrongly"}),
+    // A total short of the sums by what no mount's going takes away, or another FileManager's.
+    underRules({"QueryTotalOneShort", kQuery, kDomain, {}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+               {"answer CF::FileManager query 5 value minus-one"}),
+    underRules({"QueryTotalsOfAnotherManager", kQuery, kDomain, {}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+               {"answer CF::FileManager query 5 another-object"}),
+    // A file system of the radio's answering two figures where one was asked: its query's fault.
+    givingSecondary(underRules({"QueryFileSystemAnswersTwice", kQuery, kDomain, {}, 0x200E6, all({"OE0585", "OE0586"}, UNTESTED)},
+                               {"answer CF::FileSystem query 3 value repeat-entry"}),
+                    {{"SCA568", FAILED}}),
     // The station's file system mounted, then the mount refused: nothing to query, and the mount
     // does not stay.
     underRules({"QueryKivoMountRaisedAfterMade", kQuery, kDomain, {}, 0x10007, all({"OE0585", "OE0586"}, UNTESTED)},
