@@ -56,6 +56,7 @@ class FileManagerQuery : public FileMgr {
       CF::FileSystem_var fileSystem;
       status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem);
       mounted[i] = status == 0;
+      if (mounted[i]) ownFileSystems_.push_back(fileSystem);
     }
     for (int i = 0; i < 2 && status == 0; ++i) {
       results << CLogMsg::INF
@@ -364,6 +365,12 @@ class FileManagerQuery : public FileMgr {
     CF::FileManager::MountSequence_var mounts;
     const CommunicationWatch called;
     uint32_t code = fileManager.getMounts(mounts.out(), results);
+    VerdictBasis blamed;
+    if (code == 0 && mountsAmiss(mounts.in(), called, blamed, results)) {
+      FileUtility::reportOfRadio(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(blamed),
+                                 called);
+      return Codes::kGetMountsAmiss;
+    }
     FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0580", code, called, results);
     if (code != 0) return code;
     CF::Properties properties;
@@ -411,8 +418,40 @@ class FileManagerQuery : public FileMgr {
     return 0;
   }
 
-  // The mount points of the station's own file systems.
+  // Whether a read of the mounts is amiss: a mount point listed twice or a nil file system, or a
+  // mount of the station's listed again after an earlier read left it out (no one but the station
+  // mounts its file systems). blamed is then the read at fault: this one, or the one that left
+  // the mount out. A mount left out and never listed again is gone (the FileManager may drop a
+  // mount): that judges nothing.
+  bool mountsAmiss(const CF::FileManager::MountSequence& mounts, const CommunicationWatch& read,
+                   VerdictBasis& blamed, CResultsString& results) {
+    if (FileManagerInterface::tableAmiss(mounts, results)) {
+      blamed = read.calls();
+      return true;
+    }
+    for (std::size_t i = 0; i < ownFileSystems_.size(); ++i) {
+      const bool listed =
+          FileManagerInterface::lists(mounts, ownMountPoints_[i], ownFileSystems_[i].in());
+      if (!listed && !missing_.named()) {
+        missing_ = read.calls();
+        missingMount_ = ownMountPoints_[i];
+      } else if (listed && missingMount_ == ownMountPoints_[i]) {
+        results << CLogMsg::ERR << "A read of the FileManager's mounts (getMounts) left out "
+                << missingMount_ << ", where the station's Kivo FileSystem stayed mounted: a "
+                << "later read lists it again.\n";
+        blamed = missing_;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The mount points of the station's own file systems, and the file systems mounted there.
   std::vector<std::string> ownMountPoints_;
+  std::vector<CF::FileSystem_var> ownFileSystems_;
+  // The first read of the mounts that left one of the station's out, and that mount point.
+  VerdictBasis missing_;
+  std::string missingMount_;
 };
 
 const TestRegistrar<FileManagerQuery> reg("FileManager query", {"OE0585", "OE0586"});

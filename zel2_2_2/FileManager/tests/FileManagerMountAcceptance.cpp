@@ -145,6 +145,14 @@ std::vector<AcceptanceRow> rows() {
                {"answer CF::FileManager query 5 value minus-one"}),
     underRules({"QueryTotalsOfAnotherManager", kQuery, kDomain, {}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
                {"answer CF::FileManager query 5 another-object"}),
+    // A read of the mounts listing one twice, or leaving out the station's own mount that the
+    // next read lists again: that read's fault, and the totals are not judged on it.
+    givingSecondary(underRules({"QueryMountsListedTwice", kQuery, kDomain, {}, 0x20149, all({"OE0585", "OE0586"}, UNTESTED)},
+                               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
+    givingSecondary(underRules({"QueryOwnMountLeftOutOnce", kQuery, kDomain, {}, 0x20149, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                               {"answer CF::FileManager getMounts 2 value drop-entry"}),
+                    {{"OE0580", FAILED}}),
     // A file system of the radio's answering two figures where one was asked: its query's fault.
     givingSecondary(underRules({"QueryFileSystemAnswersTwice", kQuery, kDomain, {}, 0x200E6, all({"OE0585", "OE0586"}, UNTESTED)},
                                {"answer CF::FileSystem query 3 value repeat-entry"}),
