@@ -55,6 +55,11 @@ std::vector<AcceptanceRow> rows() {
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     // The station's mount point listed, with another file system than the one it mounted there.
     {"GetMountsLatestOtherFileSystem", kGetMounts, kDomain, {fault::kMountsLatestWithFirstFileSystem}, 0x20147, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+    // A table no FileManager may answer, whoever mounted what: a mount point twice, a nil file system.
+    underRules({"GetMountsListsOneTwice", kGetMounts, kDomain, {}, 0x20149, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+    underRules({"GetMountsNilFileSystem", kGetMounts, kDomain, {}, 0x20149, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+               {"answer CF::FileManager getMounts 1 value nil"}),
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
     fileMgrReadRefused(),
     // The clean-up's unmount refused: the mount left is named.
@@ -78,6 +83,15 @@ std::vector<AcceptanceRow> rows() {
     {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
     keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
     {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+    // The listing that should show the mount names a mount point twice: the listing's fault, and
+    // the mount is not judged on it; the one after the unmount holds a nil file system: the
+    // listing's fault, and the unmount is judged all the same.
+    givingSecondary(underRules({"MountUnmountListsOneTwice", kMountUnmount, kDomain, {}, 0x20149, all({"OE0573", "OE0578"}, UNTESTED)},
+                               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
+    givingSecondary(underRules({"MountUnmountNilAfterUnmount", kMountUnmount, kDomain, {}, 0x20149, all({"OE0573", "OE0578"}, PASSED)},
+                               {"answer CF::FileManager getMounts 3 value nil"}),
+                    {{"OE0580", FAILED}}),
     // The mounts that were to show the mount refused: getMounts fails, the mount is not judged.
     underRules(withSecondary({"MountUnmountMountsRefused", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", UNTESTED}, {"OE0578", UNTESTED}}},
                              {{"OE0580", FAILED}}),
@@ -125,6 +139,10 @@ std::vector<AcceptanceRow> rows() {
     // The mkdir reaches the radio's root file system instead: the radio is reset after it.
     {"DistributedShortestPrefix", kDistributed, kDomain, {fault::kShortestPrefix}, 0x2006D, all({"OE0581", "OE0584"}, FAILED), {}, true},
     {"DistributedOfDeviceManager", kDistributed, kDeviceManager},
+    // The look after the first unmount names a mount point twice: the look's fault alone.
+    givingSecondary(underRules({"DistributedListsOneTwiceAfterUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
+                               {"answer CF::FileManager getMounts 2 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
     // The mounts read before an unmount of the clean-up refused: the warning names the read.
     warningOnce(underRules({"DistributedMountsUnreadBeforeUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
                            {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
