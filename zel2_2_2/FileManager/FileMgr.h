@@ -183,7 +183,9 @@ class FileMgr : public FileSystemBase {
   // Whether the FileManager lists the mount point: stillMounted on any file system there, taken
   // as gone when the mounts cannot be read. The listing is judged only where no client's doing
   // explains it: a mount point twice or a nil file system fails getMounts (OE0580, secondary).
-  bool unmountedStillListed(const std::string& mountPoint, CResultsString& results);
+  // read, when given, tells whether the mounts could be read.
+  bool unmountedStillListed(const std::string& mountPoint, CResultsString& results,
+                            bool* read = nullptr);
 
   // The mounts the FileManager listed right before the running step of runOnEveryMount.
   const CF::FileManager::MountSequence& stepMounts() const { return stepMounts_.in(); }

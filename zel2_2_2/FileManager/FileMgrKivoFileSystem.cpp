@@ -88,10 +88,12 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
     return 0;
   }
   // An unmount that returned while the FileManager still lists the mount did not unmount: its
-  // verdict waits for the look after it.
-  bool listed = code == 0 && unmountedStillListed(mountPoint, results);
-  FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578",
-                          listed ? Codes::kKivoFileSystemNotUnmounted : code, called, results);
+  // verdict waits for the look after it, and a look that could not be read leaves it unjudged.
+  bool lookRead = true;
+  bool listed = code == 0 && unmountedStillListed(mountPoint, results, &lookRead);
+  if (lookRead)
+    FileUtility::reportCall(CLogMsg::SECONDARY_REQUIREMENT, "SCA578",
+                            listed ? Codes::kKivoFileSystemNotUnmounted : code, called, results);
   for (int tries = 1; listed && tries < kMaxUnmounts; ++tries) {
     results << CLogMsg::WRN << "The FileManager still lists " << mountPoint
             << "; unmounting it again.\n";
@@ -114,10 +116,13 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
   return code;
 }
 
-bool FileMgr::unmountedStillListed(const std::string& mountPoint, CResultsString& results) {
+bool FileMgr::unmountedStillListed(const std::string& mountPoint, CResultsString& results,
+                                   bool* wasRead) {
   CF::FileManager::MountSequence_var mounts;
   const CommunicationWatch read;
-  if (fileManager.getMounts(mounts.out(), results) != 0) {
+  const bool answered = fileManager.getMounts(mounts.out(), results) == 0;
+  if (wasRead) *wasRead = answered;
+  if (!answered) {
     results << CLogMsg::WRN
             << "The FileManager's mounts could not be read (its getMounts() did not return): "
             << mountPoint << " may be left mounted.\n";
