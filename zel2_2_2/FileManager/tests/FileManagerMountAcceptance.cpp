@@ -48,6 +48,13 @@ AcceptanceRow fileMgrReadRefused() {
       {{"SCA210", FAILED}});
 }
 
+// A mount that returns without mounting: the mkdir below its point goes elsewhere.
+AcceptanceRow distributedMountNotCarriedOut() {
+  return underRules({"DistributedMountNotCarriedOut", kDistributed, kDomain, {}, 0x2006D,
+                     {{"OE0581", FAILED}, {"OE0584", UNTESTED}}},
+                    {"answer CF::FileManager mount 1 not-carried-out"});
+}
+
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   std::vector<AcceptanceRow> rows = {
@@ -139,6 +146,7 @@ std::vector<AcceptanceRow> rows() {
     // The mkdir reaches the radio's root file system instead: the radio is reset after it.
     {"DistributedShortestPrefix", kDistributed, kDomain, {fault::kShortestPrefix}, 0x2006D, all({"OE0581", "OE0584"}, FAILED), {}, true},
     {"DistributedOfDeviceManager", kDistributed, kDeviceManager},
+    distributedMountNotCarriedOut(),
     // The look after the first unmount names a mount point twice: the look's fault alone.
     givingSecondary(underRules({"DistributedListsOneTwiceAfterUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
                                {"answer CF::FileManager getMounts 2 value repeat-entry"}),
@@ -219,6 +227,18 @@ TEST(FileManagerVerdictBasis, ARefusedFileMgrReadFailsOnThatCallAlone) {
     if (verdict.requirement == "SCA210" && verdict.status == FAILED)
       bases.push_back(verdict.basis.text());
   EXPECT_EQ(bases, std::vector<std::string>{"CF::DomainManager _get_fileMgr #1"});
+}
+
+// The handing on that failed rests on the mount that did not mount as well as on the mkdir it
+// sent elsewhere.
+TEST(FileManagerVerdictBasis, AMkdirSentElsewhereFailsOnTheMountToo) {
+  const StationHarness::TestRun run = station(kGroup).run(distributedMountNotCarriedOut());
+  std::vector<std::string> bases;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement == "OE0581" && verdict.status == FAILED)
+      bases.push_back(verdict.basis.text());
+  ASSERT_EQ(bases.size(), 1u);
+  EXPECT_NE(bases[0].find("CF::FileManager mount #1"), std::string::npos) << bases[0];
 }
 
 }  // namespace
