@@ -127,6 +127,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"InvalidFileSystemCompliant", kInvalidFileSystem, kDomain},
     {"InvalidFileSystemNilMounted", kInvalidFileSystem, kDomain, {fault::kNilFsAccepted}, 0x20016, {{"OE0577", FAILED}}},
+    // The look whether the mount point is taken names one twice: the look's fault alone.
+    givingSecondary(underRules({"InvalidFileSystemLookListsOneTwice", kInvalidFileSystem, kDomain, {}, 0, {{"OE0577", PASSED}}},
+                               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
 
     // Whether the mount point was taken before the test is not known: the test goes on, warned.
     warningOnce(underRules({"InvalidFileSystemMountsUnanswered", kInvalidFileSystem, kDomain, {}, 0, {{"OE0577", PASSED}}},
