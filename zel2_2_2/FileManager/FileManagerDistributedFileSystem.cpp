@@ -49,7 +49,8 @@ class FileManagerDistributedFileSystem : public FileMgr {
       uint32_t firstFailure = 0;
       for (int i = 0; i < kMounts; ++i) {
         results << CLogMsg::INF << "Testing mount point:  " << mountPoints[i] << "\n";
-        const uint32_t code = testMountPoint(mountPoints[i], servants[i], i == kNested, results);
+        const uint32_t code =
+            testMountPoint(mountPoints[i], servants[i], i == kNested, mounts_[i], results);
         if (firstFailure == 0) firstFailure = code;
       }
       status = firstFailure;
@@ -84,6 +85,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
       const CommunicationWatch mount;
       status = mountKivoFileSystem(mountPoints[i], servants[i], results, fileSystem);
       handedOn_.add(mount.calls());
+      mounts_[i] = mount.calls();
       if (status != 0) {
         results << CLogMsg::ERR << "ERROR: Could NOT Mount Kivo FileSystem number : " << i
                 << " of 3 on the FileManager under test.\n";
@@ -110,9 +112,11 @@ class FileManagerDistributedFileSystem : public FileMgr {
   }
 
   // A mkdir below the mount point reaches the file system mounted there: its mkdir counter
-  // grows by one. A failing nested mount point fails OE0584 as well.
+  // grows by one. A failing nested mount point fails OE0584 as well, and the failure rests on the
+  // mount (mount) as much as on the mkdir: a mount that returned without mounting sends the mkdir
+  // elsewhere just the same.
   uint32_t testMountPoint(const std::string& mountPoint, Servant& servant, bool nested,
-                          CResultsString& results) {
+                          const VerdictBasis& mount, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     results << CLogMsg::INF << "Query() the Kivo FileSystem to \n"
             << "retrieve the initial value for the FS_MKDIR_COUNTER.\n";
@@ -129,7 +133,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
         LogErrorMessage(code, results);
         results << CLogMsg::ERR << "Call to mkdir() failed using the Kivo FileSystem.\n";
         if (!watch().unanswered()) {
-          failed(nested, mkdir, results);
+          failed(nested, mount, mkdir, results);
           code = Codes::kMkdirNotOnKivoFileSystem;
         }
       } else {
@@ -138,7 +142,7 @@ class FileManagerDistributedFileSystem : public FileMgr {
                    "incremented.\n";
         if ((code = checkKivoFileSystemCounter("FS_MKDIR_COUNTER", base, 1, servant, results)) !=
             0) {
-          failed(nested, mkdir, results);
+          failed(nested, mount, mkdir, results);
           // The directory was made on another file system: it goes by its name once the
           // station's file systems are unmounted.
           strays_.push_back(mountPoint);
@@ -168,15 +172,19 @@ class FileManagerDistributedFileSystem : public FileMgr {
     }
   }
 
-  // mkdir: the mkdir that did not reach the file system mounted below its path.
-  void failed(bool nested, const CommunicationWatch& mkdir, CResultsString& results) {
-    const CallJudgement::Verdict failure = CallJudgement::Verdict::Failed.restsOn(mkdir);
+  // mkdir: the mkdir that did not reach the file system mounted below its path; mount: the calls
+  // that mounted it.
+  void failed(bool nested, const VerdictBasis& mount, const CommunicationWatch& mkdir,
+              CResultsString& results) {
+    const CallJudgement::Verdict failure =
+        CallJudgement::Verdict::Failed.restsOn(mount).restsOn(mkdir);
     CallJudgement::report(results, "OE0581", failure);
     if (nested) CallJudgement::report(results, "OE0584", failure);
   }
 
-  // The mounts and the mkdirs below them that the FileManager handed on.
+  // The mounts and the mkdirs below them that the FileManager handed on, and each mount's calls.
   VerdictBasis handedOn_;
+  VerdictBasis mounts_[kMounts];
 
   // The mount points whose mkdir reached another file system.
   std::vector<std::string> strays_;

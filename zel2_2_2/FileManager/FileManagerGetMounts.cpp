@@ -57,6 +57,10 @@ class FileManagerGetMounts : public FileMgr {
       CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(called));
       return Codes::kGetMountsEmpty;
     }
+    if (FileManagerInterface::tableAmiss(mounts.in(), results)) {
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(called));
+      return Codes::kGetMountsAmiss;
+    }
     if (mounts->length() == 1)
       results << CLogMsg::WRN
               << "The FileManager only returned 1 FileSystem, expecting at least 2.\n";

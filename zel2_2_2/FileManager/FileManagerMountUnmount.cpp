@@ -103,6 +103,12 @@ class FileManagerMountUnmount : public FileMgr {
     const auto verdict = [&](bool held) {
       return CallJudgement::verdictOf(held).restsOn(mount_).restsOn(listed);
     };
+    // A table no FileManager may answer is the listing's own fault, not the mount's.
+    if (FileManagerInterface::tableAmiss(mounts.in(), results)) {
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(listed),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      return Codes::kGetMountsAmiss;
+    }
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string mountPoint = mounts[i].mountPoint.in();
       results << CLogMsg::DBG << "Checking mount point = " << mountPoint << ".\n";
@@ -164,6 +170,11 @@ class FileManagerMountUnmount : public FileMgr {
       CallJudgement::failRefusedStep(results, "OE0580", listed, listedAfter);
       return listed;
     }
+    // The mount point is looked for all the same: the unmount is judged on its own.
+    const bool amiss = FileManagerInterface::tableAmiss(mounts.in(), results);
+    if (amiss)
+      CallJudgement::report(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(listedAfter),
+                            CLogMsg::SECONDARY_REQUIREMENT);
     for (CORBA::ULong i = 0; i < mounts->length(); ++i) {
       const std::string mountPoint = mounts[i].mountPoint.in();
       results << CLogMsg::DBG << "Checking mount point " << mountPoint << ".\n";
@@ -180,7 +191,7 @@ class FileManagerMountUnmount : public FileMgr {
     mounted = false;
     results << CLogMsg::INF << "Kivo FileSystem has been removed from the FileManager.\n";
     CallJudgement::report(results, "OE0578", CallJudgement::Verdict::Passed.restsOn(unmountCall));
-    return 0;
+    return amiss ? Codes::kGetMountsAmiss : 0;
   }
 
   // The calls of the mount judged.

@@ -180,12 +180,10 @@ class FileMgr : public FileSystemBase {
   uint32_t runInvalidFileNameTest(char* params, const InvalidFileNameTest& test,
                                   CResultsString& results);
 
-  // Whether the FileManager lists the mount point (no verdict on the listing): stillMounted on any
-  // file system there, taken as gone when the mounts cannot be read.
-  bool unmountedStillListed(const std::string& mountPoint, CResultsString& results) {
-    return stillMounted(fileManager, mountPoint, CF::FileSystem::_nil(), UnreadMounts::gone,
-                        results);
-  }
+  // Whether the FileManager lists the mount point: stillMounted on any file system there, taken
+  // as gone when the mounts cannot be read. The listing is judged only where no client's doing
+  // explains it: a mount point twice or a nil file system fails getMounts (OE0580, secondary).
+  bool unmountedStillListed(const std::string& mountPoint, CResultsString& results);
 
   // The mounts the FileManager listed right before the running step of runOnEveryMount.
   const CF::FileManager::MountSequence& stepMounts() const { return stepMounts_.in(); }

@@ -120,6 +120,21 @@ uint32_t FileMgr::unmountKivoFileSystem(const std::string& mountPoint, Servant* 
   return code;
 }
 
+bool FileMgr::unmountedStillListed(const std::string& mountPoint, CResultsString& results) {
+  CF::FileManager::MountSequence_var mounts;
+  const CommunicationWatch read;
+  if (fileManager.getMounts(mounts.out(), results) != 0) {
+    results << CLogMsg::WRN
+            << "The FileManager's mounts could not be read (its getMounts() did not return): "
+            << mountPoint << " may be left mounted.\n";
+    return false;
+  }
+  if (FileManagerInterface::tableAmiss(mounts.in(), results))
+    FileUtility::reportOfRadio(results, "OE0580", CallJudgement::Verdict::Failed.restsOn(read),
+                               read);
+  return FileManagerInterface::lists(mounts.in(), mountPoint);
+}
+
 uint32_t FileMgr::mountInMode(KivoFileSystem::EFSOperationMode mode, const char* modeName,
                               Servant& servant, CF::FileSystem_var& fileSystem, bool& mounted,
                               CResultsString& results) {

@@ -237,7 +237,11 @@ uint32_t FileManagerInterface::getMountsReported(CF::FileManager::MountSequence_
                                                  CResultsString& results) {
   const CommunicationWatch watch;
   const uint32_t code = getMounts(mounts.out(), results);
-  CallJudgement::report(results, "OE0580", CallJudgement::returnVerdict(code, watch, results),
+  // A table no FileManager may answer fails its read, whatever the caller wanted of it.
+  const bool amiss = code == 0 && tableAmiss(mounts.in(), results);
+  CallJudgement::report(results, "OE0580",
+                        amiss ? CallJudgement::Verdict::Failed.restsOn(watch)
+                              : CallJudgement::returnVerdict(code, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   return code;
 }

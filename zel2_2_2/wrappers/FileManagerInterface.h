@@ -84,7 +84,8 @@ class FileManagerInterface : public FileSystemInterface {
  private:
   uint32_t take(CF::FileManager_ptr fileManager, CLogMsg::ELevel successLevel,
                 CResultsString& results);
-  // getMounts with its outcome reported as OE0580.
+  // getMounts with its outcome reported as OE0580; a table listing a mount point twice or a nil
+  // file system (tableAmiss) fails it.
   uint32_t getMountsReported(CF::FileManager::MountSequence_var& mounts, CResultsString& results);
 
   CF::FileManager_var fileManager_;

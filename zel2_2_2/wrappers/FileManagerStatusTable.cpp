@@ -183,6 +183,13 @@ constexpr StatusRow kRows[] = {
     {FileManagerStatusTable::kGetMountsOtherFileSystem,
      "The FileManager getMounts listed the Kivo mount point with another FileSystem than the one "
      "mounted there."},
+    {FileManagerStatusTable::kTotalsUnsettled,
+     "A total of the FileManager was above the sums of its FileSystems read around it, and then "
+     "within them: a mount may have come for its query, or it answered wrongly. The totals are "
+     "not judged."},
+    {FileManagerStatusTable::kGetMountsAmiss,
+     "The FileManager getMounts listed a mount point more than once or a nil FileSystem, or left "
+     "out a mount of the Kivo FileSystem that it listed again later."},
     {0x201F4, "Interface to the FileManager wrappers initialized successfully."},
     {0x201F5, "Internal FileManager error."},
     {0x201F6, "Error could not initialize FileManager Interface"},

@@ -61,6 +61,12 @@ class FileManagerStatusTable {
   static constexpr uint32_t kRmdirNoInvalidFileName = 0x20145;
   static constexpr uint32_t kMountNoInvalidFileName = 0x20146;
   static constexpr uint32_t kGetMountsOtherFileSystem = 0x20147;
+  // A total above the sums read around it, then totals within them: a mount neither read listed
+  // may have come for the query, or the answer was wrong. No verdict on the totals.
+  static constexpr uint32_t kTotalsUnsettled = 0x20148;
+  // A mount table listing a mount point twice or a nil file system (FileManagerInterface::
+  // tableAmiss), or leaving out a mount of the station's that a later read lists again.
+  static constexpr uint32_t kGetMountsAmiss = 0x20149;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

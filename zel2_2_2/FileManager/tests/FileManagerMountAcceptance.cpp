@@ -48,6 +48,13 @@ AcceptanceRow fileMgrReadRefused() {
       {{"SCA210", FAILED}});
 }
 
+// A mount that returns without mounting: the mkdir below its point goes elsewhere.
+AcceptanceRow distributedMountNotCarriedOut() {
+  return underRules({"DistributedMountNotCarriedOut", kDistributed, kDomain, {}, 0x2006D,
+                     {{"OE0581", FAILED}, {"OE0584", UNTESTED}}},
+                    {"answer CF::FileManager mount 1 not-carried-out"});
+}
+
 std::vector<AcceptanceRow> rows() {
   // clang-format off
   std::vector<AcceptanceRow> rows = {
@@ -55,6 +62,11 @@ std::vector<AcceptanceRow> rows() {
     {"GetMountsOmitsLatest", kGetMounts, kDomain, {fault::kGetMountsOmitsLatest}, 0x20034, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
     // The station's mount point listed, with another file system than the one it mounted there.
     {"GetMountsLatestOtherFileSystem", kGetMounts, kDomain, {fault::kMountsLatestWithFirstFileSystem}, 0x20147, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+    // A table no FileManager may answer, whoever mounted what: a mount point twice, a nil file system.
+    underRules({"GetMountsListsOneTwice", kGetMounts, kDomain, {}, 0x20149, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+    underRules({"GetMountsNilFileSystem", kGetMounts, kDomain, {}, 0x20149, {{"OE0580", FAILED}, {"OE0574", UNTESTED}}},
+               {"answer CF::FileManager getMounts 1 value nil"}),
     {"GetMountsOfDeviceManager", kGetMounts, kDeviceManager},
     fileMgrReadRefused(),
     // The clean-up's unmount refused: the mount left is named.
@@ -78,6 +90,15 @@ std::vector<AcceptanceRow> rows() {
     {"MountUnmountNotListed", kMountUnmount, kDomain, {fault::kGetMountsOmitsLatest}, 0x2001D, {{"OE0573", FAILED}, {"OE0578", UNTESTED}}},
     keeping({"MountUnmountKept", kMountUnmount, kDomain, {fault::kUnmountNoop}, 0x20054, {{"OE0573", PASSED}, {"OE0578", FAILED}}}, {"mount="}),
     {"MountUnmountOfDeviceManager", kMountUnmount, kDeviceManager},
+    // The listing that should show the mount names a mount point twice: the listing's fault, and
+    // the mount is not judged on it; the one after the unmount holds a nil file system: the
+    // listing's fault, and the unmount is judged all the same.
+    givingSecondary(underRules({"MountUnmountListsOneTwice", kMountUnmount, kDomain, {}, 0x20149, all({"OE0573", "OE0578"}, UNTESTED)},
+                               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
+    givingSecondary(underRules({"MountUnmountNilAfterUnmount", kMountUnmount, kDomain, {}, 0x20149, all({"OE0573", "OE0578"}, PASSED)},
+                               {"answer CF::FileManager getMounts 3 value nil"}),
+                    {{"OE0580", FAILED}}),
     // The mounts that were to show the mount refused: getMounts fails, the mount is not judged.
     underRules(withSecondary({"MountUnmountMountsRefused", kMountUnmount, kDomain, {}, 0x10007, {{"OE0573", UNTESTED}, {"OE0578", UNTESTED}}},
                              {{"OE0580", FAILED}}),
@@ -106,6 +127,10 @@ std::vector<AcceptanceRow> rows() {
 
     {"InvalidFileSystemCompliant", kInvalidFileSystem, kDomain},
     {"InvalidFileSystemNilMounted", kInvalidFileSystem, kDomain, {fault::kNilFsAccepted}, 0x20016, {{"OE0577", FAILED}}},
+    // The look whether the mount point is taken names one twice: the look's fault alone.
+    givingSecondary(underRules({"InvalidFileSystemLookListsOneTwice", kInvalidFileSystem, kDomain, {}, 0, {{"OE0577", PASSED}}},
+                               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
 
     // Whether the mount point was taken before the test is not known: the test goes on, warned.
     warningOnce(underRules({"InvalidFileSystemMountsUnanswered", kInvalidFileSystem, kDomain, {}, 0, {{"OE0577", PASSED}}},
@@ -125,6 +150,11 @@ std::vector<AcceptanceRow> rows() {
     // The mkdir reaches the radio's root file system instead: the radio is reset after it.
     {"DistributedShortestPrefix", kDistributed, kDomain, {fault::kShortestPrefix}, 0x2006D, all({"OE0581", "OE0584"}, FAILED), {}, true},
     {"DistributedOfDeviceManager", kDistributed, kDeviceManager},
+    distributedMountNotCarriedOut(),
+    // The look after the first unmount names a mount point twice: the look's fault alone.
+    givingSecondary(underRules({"DistributedListsOneTwiceAfterUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
+                               {"answer CF::FileManager getMounts 2 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
     // The mounts read before an unmount of the clean-up refused: the warning names the read.
     warningOnce(underRules({"DistributedMountsUnreadBeforeUnmount", kDistributed, kDomain, {}, 0, all({"OE0581", "OE0584"}, PASSED)},
                            {"CF::FileManager getMounts first raise BAD_PARAM COMPLETED_NO"}),
@@ -133,9 +163,30 @@ std::vector<AcceptanceRow> rows() {
     {"QueryCompliant", kQuery, kDomain},
     {"QuerySizeNotSummed", kQuery, kDomain, {fault::kSizeNotSummed}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
     // Another client's mount away at the FileManager's query, listed in the sums read around it:
-    // measured again, the totals match.
+    // short of them by that mount's figures, measured again, the totals match.
     showingOnce({"QueryOtherClientAwayAtThirdQuery", kQuery, kDomain, {fault::kOtherClientAwayAtThirdQuery}, 0, {{"OE0585", PASSED}, {"OE0586", PASSED}}},
-                {"Measuring again: a mount may have come or gone meanwhile."}),
+                {"Measuring again: a mount may have gone meanwhile."}),
+    // A total one above the sums, then right: a mount that came for the query reads the same.
+    warningOnce(underRules({"QueryTotalOnceAbove", kQuery, kDomain, {}, 0x20148, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                           {"answer CF::FileManager query 5 value plus-one"}),
+                {"or query() answered wrongly"}),
+    // A total short of the sums by what no mount's going takes away, or another FileManager's.
+    underRules({"QueryTotalOneShort", kQuery, kDomain, {}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+               {"answer CF::FileManager query 5 value minus-one"}),
+    underRules({"QueryTotalsOfAnotherManager", kQuery, kDomain, {}, 0x2013A, {{"OE0585", FAILED}, {"OE0586", PASSED}}},
+               {"answer CF::FileManager query 5 another-object"}),
+    // A read of the mounts listing one twice, or leaving out the station's own mount that the
+    // next read lists again: that read's fault, and the totals are not judged on it.
+    givingSecondary(underRules({"QueryMountsListedTwice", kQuery, kDomain, {}, 0x20149, all({"OE0585", "OE0586"}, UNTESTED)},
+                               {"answer CF::FileManager getMounts 1 value repeat-entry"}),
+                    {{"OE0580", FAILED}}),
+    givingSecondary(underRules({"QueryOwnMountLeftOutOnce", kQuery, kDomain, {}, 0x20149, {{"OE0585", UNTESTED}, {"OE0586", PASSED}}},
+                               {"answer CF::FileManager getMounts 2 value drop-entry"}),
+                    {{"OE0580", FAILED}}),
+    // A file system of the radio's answering two figures where one was asked: its query's fault.
+    givingSecondary(underRules({"QueryFileSystemAnswersTwice", kQuery, kDomain, {}, 0x200E6, all({"OE0585", "OE0586"}, UNTESTED)},
+                               {"answer CF::FileSystem query 3 value repeat-entry"}),
+                    {{"SCA568", FAILED}}),
     // The station's file system mounted, then the mount refused: nothing to query, and the mount
     // does not stay.
     underRules({"QueryKivoMountRaisedAfterMade", kQuery, kDomain, {}, 0x10007, all({"OE0585", "OE0586"}, UNTESTED)},
@@ -180,6 +231,18 @@ TEST(FileManagerVerdictBasis, ARefusedFileMgrReadFailsOnThatCallAlone) {
     if (verdict.requirement == "SCA210" && verdict.status == FAILED)
       bases.push_back(verdict.basis.text());
   EXPECT_EQ(bases, std::vector<std::string>{"CF::DomainManager _get_fileMgr #1"});
+}
+
+// The handing on that failed rests on the mount that did not mount as well as on the mkdir it
+// sent elsewhere.
+TEST(FileManagerVerdictBasis, AMkdirSentElsewhereFailsOnTheMountToo) {
+  const StationHarness::TestRun run = station(kGroup).run(distributedMountNotCarriedOut());
+  std::vector<std::string> bases;
+  for (const auto& verdict : run.verdicts)
+    if (verdict.requirement == "OE0581" && verdict.status == FAILED)
+      bases.push_back(verdict.basis.text());
+  ASSERT_EQ(bases.size(), 1u);
+  EXPECT_NE(bases[0].find("CF::FileManager mount #1"), std::string::npos) << bases[0];
 }
 
 }  // namespace
