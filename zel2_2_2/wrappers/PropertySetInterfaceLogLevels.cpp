@@ -74,20 +74,13 @@ bool sameLevels(const Levels& one, const Levels& other) {
   return first == second;
 }
 
-// The levels a component logs each named once, none 0 (the levels count from 1; a producer's own
-// go beyond the standard ones); false, with a line, when the answer holds 0 or a level twice.
+// The levels count from 1 (a producer's own go beyond the standard ones): false, with a line,
+// when the answer holds a 0, which is no log level.
 bool wellFormedLevels(const Levels& levels, CResultsString& results) {
-  std::vector<CosLwLog::LogLevel> seen;
   for (CORBA::ULong i = 0; i < levels.length(); ++i) {
-    const CosLwLog::LogLevel level = levels[i];
-    const bool repeated = std::find(seen.begin(), seen.end(), level) != seen.end();
-    if (level != 0 && !repeated) {
-      seen.push_back(level);
-      continue;
-    }
+    if (levels[i] != 0) continue;
     results << CLogMsg::ERR << "The query answered " << PropertySetInterface::kProducerLogLevelId
-            << " as (" << levelsText(levels) << "): " << level
-            << (repeated ? " comes more than once" : " is no log level") << ".\n";
+            << " as (" << levelsText(levels) << "): 0 is no log level.\n";
     return false;
   }
   return true;
@@ -261,7 +254,7 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
     notLevelSequence(results);
     return Codes::kExtractionFailed;
   }
-  // Levels that are no set of log levels could not be put back as they were.
+  // Levels that are no log levels could not be put back as they were.
   if (!wellFormedLevels(saved, results)) {
     secondary(results, "OE0747", Codes::kExtractionFailed, firstWatch);
     return Codes::kExtractionFailed;

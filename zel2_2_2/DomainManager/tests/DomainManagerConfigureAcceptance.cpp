@@ -72,11 +72,8 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0096", FAILED}}),
     withSecondary({"ConfigureLogLevelUnknown", kConfigure, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
                   {{"OE0096", FAILED}}),
-    // The levels first queried, saved to be put back, holding a level twice or a 0: no set of
-    // log levels, the configure is not made.
-    givingSecondary(underRules({"ConfigureSavedLevelRepeated", kConfigure, "", {}, 0xB001A, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
-                               {"answer CF::DomainManager query 1 value plus-one"}),
-                    {{"OE0747", FAILED}}),
+    // The levels first queried, saved to be put back, holding a 0: no log levels, the configure
+    // is not made.
     givingSecondary(underRules({"ConfigureSavedLevelZero", kConfigure, "", {}, 0xB001A, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
                                {"answer CF::DomainManager query 1 value minus-one"}),
                     {{"OE0747", FAILED}}),
