@@ -63,9 +63,11 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
         results << CLogMsg::ERR << "Failed to unload the KivoInvalidExecutable application.\n";
         if (status == 0) status = unloaded;
       }
-      CallJudgement::report(results, "OE0434",
-                            CallJudgement::returnVerdict(unloaded, watch, results),
-                            CLogMsg::SECONDARY_REQUIREMENT);
+      CallJudgement::Verdict verdict = CallJudgement::returnVerdict(unloaded, watch, results);
+      // The device took the load: refusing the file now, either call may be the wrong one.
+      if (unloaded == LoadableDeviceStatusTable::kInvalidFileName) verdict = verdict.restsOn(loadedBy());
+      CallJudgement::report(results, "OE0434", verdict, CLogMsg::SECONDARY_REQUIREMENT);
+      if (unloaded == 0) confirmUnloaded(path, watch.calls(), results);
     }
     const uint32_t restored = putBack.now();
     return status != 0 ? status : restored;
@@ -88,6 +90,7 @@ class DeviceExecuteExecuteFailException : public DeviceTestBase {
       results << CLogMsg::ERR << "An error occurred loading the KivoInvalidExecutable.\n";
     }
     loaded = status == 0;
+    if (loaded) noteLoaded(watch);
     CallJudgement::report(results, "OE0426", CallJudgement::returnVerdict(status, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
     ZelUtils::traceExit(__FILE__, __LINE__, results);

@@ -98,10 +98,13 @@ class DeviceExecuteInvalidOptionsException : public DeviceTestBase {
     putBack.add([this, module, &results] {
       results << CLogMsg::INF << "Unloading of the Kivo LoadAndExecute Module.\n";
       // The test's verdict does not rest on it, but a module left loaded is the operator's to know.
+      const CommunicationWatch unloading;
       if (loadableDevice.unload(module, results) != 0)
         results << CLogMsg::WRN
                 << "Kivo failed to unload KivoLoadAndExecute. Kivo could not "
                    "cleanup correctly.\n";
+      else
+        confirmUnloaded(module, unloading.calls(), results);
       return 0u;
     });
 

@@ -130,6 +130,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     }
     loads_ = 1;
     executed_ = loadWatch.calls();
+    firstLoad_ = loadWatch.calls();
 
     if (const uint32_t status = executeModule(results)) return status;
     if (const uint32_t status = findModule(results)) return status;
@@ -430,6 +431,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       return status;
     }
     loads_ = 2;
+    // What the device holds of the file: both loads, less the unloads made since.
+    VerdictBasis held = firstLoad_;
+    held.add(loadWatch.calls());
     const char* const onceMore[] = {" once.  It was loaded twice, this should succeed.\n",
                                     " a second time.  It was loaded twice, this should also "
                                     "succeed.\n"};
@@ -442,11 +446,15 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       if (const uint32_t status = loadableDevice.unload(loadPath_, results)) {
         results << CLogMsg::ERR << failures[i];
         LogErrorMessage(status, results);
-        const CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+        CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+        // A file the device no longer holds: a load not carried out, or an unload carried out
+        // more than once, leaves it so as well as this unload.
+        if (verdict == CallJudgement::Verdict::Failed) verdict = verdict.restsOn(held);
         CallJudgement::report(results, "OE0731-C132", verdict);
         CallJudgement::report(results, "OE0731", verdict);
         return status;
       }
+      held.add(watch.calls());
       --loads_;
     }
     results << CLogMsg::INF << "Unload the file " << loadPath_
@@ -469,10 +477,16 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       LogErrorMessage(LoadableCodes::kUnloadBeyondLoadsAccepted, results);
       step = LoadableCodes::kUnloadBeyondLoadsAccepted;
     }
-    // The second load, the two unloads it allows and the third it does not.
-    report("OE0731-C132", step == 0, loadWatch.calls(), results);
-    report("OE0731", step == 0, loadWatch.calls(), results);
-    if (step != 0) return step;
+    // The second load, the two unloads it allows and the third it does not; a third taken may
+    // be a load carried out twice too.
+    if (step != 0) {
+      held.add(thirdWatch.calls());
+      report("OE0731-C132", false, held, results);
+      report("OE0731", false, held, results);
+      return step;
+    }
+    report("OE0731-C132", true, loadWatch.calls(), results);
+    report("OE0731", true, loadWatch.calls(), results);
 
     results << CLogMsg::INF
             << "Call execute on the Device to verify its unloaded.  This should "
@@ -551,6 +565,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   VerdictBasis moduleAnswer_;
   // Set only by the checks of the module's answer.
   uint32_t reportStatus_ = 0;
+  // The first load of the module.
+  VerdictBasis firstLoad_;
 };
 
 const TestRegistrar<DeviceLoadExecuteTerminateUnload> reg("Device load execute terminate unload",

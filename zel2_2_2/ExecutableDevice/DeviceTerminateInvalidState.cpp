@@ -14,12 +14,6 @@ using LoadableCodes = LoadableDeviceStatusTable;
 // What some devices answer for a process they did not start.
 const CF::ExecutableDevice::ProcessID_Type kNoProcess = 0xFFFF;
 
-void secondary(const char* requirement, uint32_t status, const CommunicationWatch& watch,
-               CResultsString& results) {
-  CallJudgement::report(results, requirement, CallJudgement::returnVerdict(status, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-}
-
 class DeviceTerminateInvalidState : public DeviceTestBase {
  public:
   uint32_t RunTest(char* params, CResultsString& results) override {
@@ -93,7 +87,12 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
     const uint32_t executed =
         executableDevice.execute(module, moduleOptions(), parameters, processId_, results);
     results << CResultsString::DECIMAL_BASE;
-    secondary("OE0445", executed, executeWatch, results);
+    CallJudgement::report(
+        results, "OE0445",
+        withLoadWhenFileDenied(CallJudgement::returnVerdict(executed, executeWatch, results),
+                               executed, results),
+        CLogMsg::SECONDARY_REQUIREMENT);
+    executedBy_ = executeWatch.calls();
     if (executed != 0) {
       processId_ = 0;
       executeUnsettled_ = CallJudgement::mayHaveRun(executed, executeWatch);
@@ -149,7 +148,9 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
         results << CLogMsg::ERR << "Failed to terminate the LoadAndExecute application.\n";
         status = Codes::kModuleNotTerminated;
       }
-      onUnlockedDevice("OE0456", terminated, Codes::kInvalidState, watch, results);
+      // The process id is execute's answer: a terminate refusing it may be refusing a wrong id.
+      onUnlockedDevice("OE0456", terminated, Codes::kInvalidState, watch, results,
+                       terminated == Codes::kInvalidProcess ? executedBy_ : VerdictBasis());
     }
     results << CLogMsg::INF << "Unload the LoadAndExecute application.\n";
     const CommunicationWatch watch;
@@ -159,25 +160,34 @@ class DeviceTerminateInvalidState : public DeviceTestBase {
       results << CLogMsg::ERR << "Failed to unload the LoadAndExecute application.\n";
       if (status == 0) status = LoadableCodes::kModuleNotUnloaded;
     }
-    onUnlockedDevice("OE0434", unloaded, LoadableCodes::kInvalidState, watch, results);
+    // The device took the load: refusing the file now, either call may be the wrong one.
+    onUnlockedDevice("OE0434", unloaded, LoadableCodes::kInvalidState, watch, results,
+                     unloaded == LoadableCodes::kInvalidFileName ? loadedBy() : VerdictBasis());
+    if (unloaded == 0) confirmUnloaded(module, watch.calls(), results);
     return status;
   }
 
   // A call made once the device should be UNLOCKED again: when setting it back went unanswered or
   // was refused it may still be LOCKED, and InvalidState is then its due answer, not judged.
+  // A failure rests on `also` too.
   void onUnlockedDevice(const char* requirement, uint32_t status, uint32_t invalidState,
-                        const CommunicationWatch& watch, CResultsString& results) {
+                        const CommunicationWatch& watch, CResultsString& results,
+                        const VerdictBasis& also) {
     if (status == invalidState && adminStateUnsettled()) {
       results << CLogMsg::INF << requirement
               << " is not judged: the Device, maybe still LOCKED, answered InvalidState.\n";
       return;
     }
-    secondary(requirement, status, watch, results);
+    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(status, watch, results);
+    if (verdict == CallJudgement::Verdict::Failed) verdict = verdict.restsOn(also);
+    CallJudgement::report(results, requirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
   }
 
   CF::ExecutableDevice::ProcessID_Type processId_ = 0;
   // The radio may have started a process whose id execute did not return.
   bool executeUnsettled_ = false;
+  // The execute that answered processId_.
+  VerdictBasis executedBy_;
   CosNaming::Name moduleName_;
   CosNaming::NamingContext_var context_;
 };

@@ -371,15 +371,25 @@ void AppInstallUtilities::judgeUnregistered(CF::DeviceManager_ptr ours,
                                             CResultsString& results) {
   // A return alone shows nothing of the registration gone: the domain's own list must lack it,
   // at once or within the delay a domain may take to update its lists.
-  const CommunicationWatch reads;
+  // The read that decides is the last: one before it that still listed the manager is a list the
+  // domain had not yet updated, which a later read shows, and is said in a line of its own.
+  VerdictBasis lastRead;
   bool read = false;
   bool kept = false;
+  bool keptAtFirst = false;
   Wait::until(DomainManagerInterface::kListDelay, [&] {
     CF::DomainManager::DeviceManagerSequence_var managers;
+    const CommunicationWatch reading;
     read = domainManager_.deviceManagersLookedThrough(managers, results) == 0;
     kept = read && lists(managers.in(), ours, results);
+    lastRead = reading.calls();
+    if (kept) keptAtFirst = true;
     return !read || !kept;
   });
+  if (read && !kept && keptAtFirst)
+    results << CLogMsg::WRN << "The DomainManager's deviceManagers still listed the "
+            << kTestDeviceManagerLabel << " after its unregisterDeviceManager returned; a later "
+            << "read no longer did.\n";
   if (!read) {
     results << CLogMsg::WRN << "No verdict on the unregisterDeviceManager of the "
             << kTestDeviceManagerLabel
@@ -390,7 +400,7 @@ void AppInstallUtilities::judgeUnregistered(CF::DeviceManager_ptr ours,
     results << CLogMsg::ERR << "The DomainManager still lists the " << kTestDeviceManagerLabel
             << " after its unregisterDeviceManager returned.\n";
   CallJudgement::report(results, "OE0273",
-                        CallJudgement::verdictOf(!kept).restsOn(unregistration).restsOn(reads),
+                        CallJudgement::verdictOf(!kept).restsOn(unregistration).restsOn(lastRead),
                         CLogMsg::SECONDARY_REQUIREMENT);
 }
 

@@ -560,7 +560,8 @@ DeviceTestBase::Refusal DeviceTestBase::judgeRefusal(uint32_t expected, uint32_t
                                                      const char* requirement,
                                                      CResultsString& results) {
   Refusal refusal;
-  refusal.verdict = CallJudgement::refusalVerdict(expected, received, watch, results);
+  refusal.verdict = withLoadWhenFileDenied(
+      CallJudgement::refusalVerdict(expected, received, watch, results), received, results);
   CallJudgement::report(results, requirement, refusal.verdict);
   refusal.status = refusal.verdict == CallJudgement::Verdict::None
                        ? received

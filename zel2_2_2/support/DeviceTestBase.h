@@ -257,8 +257,23 @@ class DeviceTestBase : public CBaseTest {
   // getLoadType judged as OE0427 (secondary); none given is only warned about. 0 or its code.
   uint32_t determineLoadType(const std::string& loadTypeId, CF::LoadableDevice::LoadType& loadType,
                              CResultsString& results);
-  // Unloads the module the test loaded: 0, or 0x160012 when the device refused.
+  // Unloads the module the test loaded: 0, or 0x160012 when the device refused. A refusal with
+  // InvalidFileName of a file whose load the device took fails OE0434 (secondary) on the load and
+  // the unload; a taken unload is followed by confirmUnloaded.
   uint32_t finalUnload(const std::string& fileName, CResultsString& results);
+  // The load the device took of the file the test then executes and unloads (noted by loadModule).
+  void noteLoaded(const CommunicationWatch& watch) { loadedBy_ = watch.calls(); }
+  const VerdictBasis& loadedBy() const { return loadedBy_; }
+  // An execute of the file the test loaded, refused with InvalidFileName: the device took the load
+  // yet holds no such file, and which of the two is wrong cannot be told. A FAILED verdict then
+  // rests on the load too, with a line; any other verdict is returned as it is.
+  CallJudgement::Verdict withLoadWhenFileDenied(const CallJudgement::Verdict& verdict,
+                                                uint32_t executed, CResultsString& results) const;
+  // After the unload of the file the test loaded once, one more unload must be refused with
+  // InvalidFileName: taken, the device held the file more than once (a load carried out twice,
+  // an unload not carried out), and OE0434 (secondary) fails on the load and both unloads.
+  void confirmUnloaded(const std::string& fileName, const VerdictBasis& unloadedBy,
+                       CResultsString& results);
   // Terminates a process a call that should have been refused started; its outcome is ignored.
   void terminateStarted(CF::ExecutableDevice::ProcessID_Type processId, const char* line,
                         CResultsString& results);
@@ -301,4 +316,6 @@ class DeviceTestBase : public CBaseTest {
   ListenedRegistration idmListened_{kIdmChannel};
   // Whether the last look for the load types found the PRF's path.
   bool prfReached_ = false;
+  // The load noteLoaded kept; empty before one.
+  VerdictBasis loadedBy_;
 };

@@ -2,6 +2,7 @@
 // clearing up after it.
 #include "Core.h"
 #include "support/DeviceTestBase.h"
+#include "wrappers/ExecutableDeviceStatusTable.h"
 #include "wrappers/LoadableDeviceStatusTable.h"
 
 namespace {
@@ -66,6 +67,7 @@ uint32_t DeviceTestBase::loadModule(CF::LoadableDevice::LoadType& loadType,
   const CommunicationWatch watch;
   const uint32_t status = loadWithSupportedLoadType(loadType, loadPath, results);
   if (status != 0) LogErrorMessage(status, results);
+  if (status == 0) noteLoaded(watch);
   CallJudgement::report(results, "OE0426", CallJudgement::returnVerdict(status, watch, results),
                         CLogMsg::SECONDARY_REQUIREMENT);
   return status;
@@ -135,9 +137,60 @@ CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
 
 uint32_t DeviceTestBase::finalUnload(const std::string& fileName, CResultsString& results) {
   results << CLogMsg::INF << "Unloading of the Kivo LoadAndExecute Module.\n";
+  const CommunicationWatch watch;
   const uint32_t status = loadableDevice.unload(fileName, results);
-  if (status == 0) return 0;
+  if (status == 0) {
+    confirmUnloaded(fileName, watch.calls(), results);
+    return 0;
+  }
   LogErrorMessage(status, results);
   results << CLogMsg::ERR << "Unloading of the Kivo LoadAndExecute Module failed.\n";
+  if (status == LoadableCodes::kInvalidFileName && loadedBy_.named()) {
+    // The device took the load, then says it holds no such file: the load or this unload is wrong.
+    results << CLogMsg::ERR << "The Device refused the unload of " << fileName
+            << " with InvalidFileName, yet it took its load without an exception.\n";
+    VerdictBasis basis = loadedBy_;
+    basis.add(watch.calls());
+    CallJudgement::report(results, "OE0434", CallJudgement::Verdict::Failed.restsOn(basis),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  }
   return LoadableCodes::kModuleNotUnloaded;
+}
+
+CallJudgement::Verdict DeviceTestBase::withLoadWhenFileDenied(
+    const CallJudgement::Verdict& verdict, uint32_t executed, CResultsString& results) const {
+  if (verdict != CallJudgement::Verdict::Failed || !loadedBy_.named() ||
+      executed != ExecutableDeviceStatusTable::kInvalidFileName)
+    return verdict;
+  results << CLogMsg::ERR << "execute raised InvalidFileName for the file whose load the Device "
+          << "took without an exception: either the load did not load it or execute does not "
+             "find it.\n";
+  return verdict.restsOn(loadedBy_);
+}
+
+void DeviceTestBase::confirmUnloaded(const std::string& fileName, const VerdictBasis& unloadedBy,
+                                     CResultsString& results) {
+  if (!loadedBy_.named()) return;
+  results << CLogMsg::INF << "Verify the Device no longer holds " << fileName << ".\n";
+  CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
+  std::string message;
+  const CommunicationWatch watch;
+  const uint32_t status = loadableDevice.unload(fileName, errorNumber, message, results);
+  if (status == LoadableCodes::kInvalidFileName) return;
+  if (status != 0) {
+    // Unanswered or refused otherwise, it tells nothing of what the device holds.
+    results << CLogMsg::WRN << "The unload that checks " << fileName << " is gone was "
+            << (CallJudgement::answered(status, watch) ? "refused with another exception than "
+                                                         "InvalidFileName"
+                                                       : "not answered")
+            << ": whether the Device still holds the file is not known.\n";
+    return;
+  }
+  results << CLogMsg::ERR << "The Device took another unload of " << fileName
+          << ", which the test loaded once and unloaded: it held the file more than once.\n";
+  VerdictBasis basis = loadedBy_;
+  basis.add(unloadedBy);
+  basis.add(watch.calls());
+  CallJudgement::report(results, "OE0434", CallJudgement::Verdict::Failed.restsOn(basis),
+                        CLogMsg::SECONDARY_REQUIREMENT);
 }

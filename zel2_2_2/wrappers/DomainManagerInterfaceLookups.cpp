@@ -89,6 +89,20 @@ class Traced {
   CResultsString& results_;
 };
 
+
+// Whether a binding before the b-th in the list has its name.
+bool listedBefore(const CosNaming::BindingList& bindings, CORBA::ULong b) {
+  const CosNaming::Name& name = bindings[b].binding_name;
+  for (CORBA::ULong earlier = 0; earlier < b; ++earlier) {
+    const CosNaming::Name& other = bindings[earlier].binding_name;
+    bool same = other.length() == name.length();
+    for (CORBA::ULong c = 0; same && c < name.length(); ++c)
+      same = std::string(other[c].id.in()) == name[c].id.in() &&
+             std::string(other[c].kind.in()) == name[c].kind.in();
+    if (same) return true;
+  }
+  return false;
+}
 }  // namespace
 
 // ---- Finders
@@ -991,6 +1005,14 @@ uint32_t DomainManagerInterface::listNamingServiceLevel(const std::string& paren
   };
   for (CORBA::ULong b = 0; b < bindings.length(); ++b) {
     const CosNaming::Name& bindingName = bindings[b].binding_name;
+    // A context binds a name once: a list that gives it again lists the context wrongly.
+    if (listedBefore(bindings, b)) {
+      results << CLogMsg::ERR << "The list of the naming context "
+              << (parentPath.empty() ? std::string("at the root") : parentPath) << " gives "
+              << bindingName << " more than once.\n";
+      keepFirst(Codes::kNamingListFailed);
+      continue;
+    }
     for (CORBA::ULong c = 0; c < bindingName.length(); ++c) {
       const CosNaming::NameComponent& component = bindingName[c];
       if (std::string(component.id.in()).empty()) {

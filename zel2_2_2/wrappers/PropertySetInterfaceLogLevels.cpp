@@ -74,6 +74,18 @@ bool sameLevels(const Levels& one, const Levels& other) {
   return first == second;
 }
 
+// The levels count from 1 (a producer's own go beyond the standard ones): false, with a line,
+// when the answer holds a 0, which is no log level.
+bool wellFormedLevels(const Levels& levels, CResultsString& results) {
+  for (CORBA::ULong i = 0; i < levels.length(); ++i) {
+    if (levels[i] != 0) continue;
+    results << CLogMsg::ERR << "The query answered " << PropertySetInterface::kProducerLogLevelId
+            << " as (" << levelsText(levels) << "): 0 is no log level.\n";
+    return false;
+  }
+  return true;
+}
+
 // A query for PRODUCER_LOG_LEVEL alone answers that property, once.
 bool answersLevelsAlone(const CF::Properties& answer, CResultsString& results) {
   if (answer.length() == 1 &&
@@ -244,6 +256,11 @@ uint32_t PropertySetInterface::configureTest(CResultsString& results) {
   if (!extractProducerLogLevels(answer, saved)) {
     secondary(results, "OE0747", Codes::kExtractionFailed, firstWatch);
     notLevelSequence(results);
+    return Codes::kExtractionFailed;
+  }
+  // Levels that are no log levels could not be put back as they were.
+  if (!wellFormedLevels(saved, results)) {
+    secondary(results, "OE0747", Codes::kExtractionFailed, firstWatch);
     return Codes::kExtractionFailed;
   }
   secondary(results, "OE0747", 0, firstWatch);

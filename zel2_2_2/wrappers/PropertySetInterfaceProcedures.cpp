@@ -274,12 +274,17 @@ uint32_t PropertySetInterface::validateQueryProperties(const std::string& prfFil
     if (!oneProperty.unanswered()) reportPrimary(results, "OE0096", false, oneProperty);
   } else {
     results << CLogMsg::DBG << "Query with a single length property sequence passed.\n";
-    if (single.length() != 0 && requested == single[0].id.in()) {
+    // The property asked for, once, and nothing besides it.
+    if (single.length() == 1 && requested == single[0].id.in()) {
       results << CLogMsg::DBG << "XML property matches query property 0 " << requested << ".\n";
       reportPrimary(results, "OE0096", true, oneProperty);
     } else {
-      results << CLogMsg::ERR
-              << "The ID returned by query with a single property did match the requested ID.\n";
+      if (single.length() > 1)
+        results << CLogMsg::ERR << "The query for " << requested << " alone answered "
+                << single.length() << " properties.\n";
+      else
+        results << CLogMsg::ERR << "The ID returned by query with a single property did not "
+                << "match the requested ID.\n";
       singleResult = Codes::kWrongPropertyReturned;
       reportPrimary(results, "OE0096", false, oneProperty);
     }

@@ -65,6 +65,16 @@ const std::vector<AcceptanceRow> kRows = {
                             {{"OE0007", FAILED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
                            {"answer CosNaming::NamingContext list first value drop-entry"}),
                 {"The list of the root naming context leaves out /SimRadio, which the station resolved the DomainManager through"}),
+    // A list that gives a name twice, at the root or in the domain's context: a context binds a
+    // name once, so the tree lists wrongly.
+    showingOnce(underRules({"NamingRootListRepeatsBinding", kNaming, "(DomainManager)", {}, 0x400BE,
+                            {{"OE0007", FAILED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
+                           {"answer CosNaming::NamingContext list first value repeat-entry"}),
+                {"The list of the naming context at the root gives"}),
+    showingOnce(underRules({"NamingContextListRepeatsBinding", kNaming, "(DomainManager)", {}, 0x400BE,
+                            {{"OE0007", FAILED}, {"OE0215", PASSED}, {"OE0720", PASSED}, {"OE0745", PASSED}, {"OE0746", PASSED}}},
+                           {"answer CosNaming::NamingContext list 2 value repeat-entry"}),
+                {"The list of the naming context /SimRadio gives"}),
     // The domain's context resolved alone answers the root: the tree listed through it is not
     // the DomainManager's, and the naming service's resolve is named, not the DomainManager's
     // naming.

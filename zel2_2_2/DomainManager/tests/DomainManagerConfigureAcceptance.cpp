@@ -72,6 +72,11 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0096", FAILED}}),
     withSecondary({"ConfigureLogLevelUnknown", kConfigure, "", {fault::kDmLogLevelUnknown}, 0xB001F, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
                   {{"OE0096", FAILED}}),
+    // The levels first queried, saved to be put back, holding a 0: no log levels, the configure
+    // is not made.
+    givingSecondary(underRules({"ConfigureSavedLevelZero", kConfigure, "", {}, 0xB001A, {{"OE0091", UNTESTED}, {"OE0212-C037", PASSED}}},
+                               {"answer CF::DomainManager query 1 value minus-one"}),
+                    {{"OE0747", FAILED}}),
     // The DMD was read whole before its close: a close left unanswered leaves the read judged.
     withSecondary(underRules({"ConfigureProfileCloseUnanswered", kConfigure, "", {}, 0, {{"OE0091", PASSED}, {"OE0212-C037", PASSED}}},
                              {"CF::File close first raise TRANSIENT COMPLETED_NO"}),
@@ -96,6 +101,9 @@ std::vector<AcceptanceRow> rows() {
     {"QueryAllFirstLevelRaised", kQuery, "", {fault::kDmQueryAllFirstLevelRaised}, 0xB0016, {{"OE0095", FAILED}, {"OE0097", FAILED}, {"OE0096", PASSED}}},
     // More than the PRF names is still every property it names.
     {"QueryAllExtraProperty", kQuery, "", {fault::kDmQueryAllExtraProperty}, 0, allPaired(kPairs, kQuery, PASSED)},
+    // The query of one property answers that one alone: the property twice fails it.
+    underRules({"QuerySingleRepeatsProperty", kQuery, "", {}, 0xB002F, {{"OE0096", FAILED}, {"OE0095", PASSED}, {"OE0097", PASSED}}},
+               {"answer CF::DomainManager query 2 value repeat-entry"}),
     {"QueryDmdMissing", kQuery, "", {fault::kDmProfileNamesMissingDmd}, 0x40073, allPaired(kPairs, kQuery, UNTESTED)},
 
     {"UnknownCompliant", kUnknown, ""},

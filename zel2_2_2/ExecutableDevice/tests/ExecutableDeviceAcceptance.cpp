@@ -98,6 +98,18 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"InvalidOptionsManagerProfileUnanswered", kInvalidOptions, params({kExecManager, kGpp, kGppLoadType}), {}, 0, {{"OE0454", PASSED}}},
                            {"CF::DeviceManager _get_deviceConfigurationProfile first raise TRANSIENT COMPLETED_NO"}),
                 {"the last call made was deviceConfigurationProfile on a CF::DeviceManager"}),
+    // The module's load or unload the device answered without doing as answered: the station
+    // loaded the file once, so its unload must find it, and one more unload must not (the unloads
+    // before the load pass OE0434 on their own).
+    givingSecondary(underRules({"InvalidParametersLoadTwice", kInvalidParameters, onModule(), {}, 0, allPaired(kPairs, kInvalidParameters, PASSED)},
+                             {"answer CF::ExecutableDevice load 1 twice"}),
+                  {{"OE0434", FAILED}}),
+    givingSecondary(underRules({"ExecuteFailUnloadNotCarriedOut", kExecuteFail, gpp(), {}, 0, allPaired(kPairs, kExecuteFail, PASSED)},
+                             {"answer CF::ExecutableDevice unload 1 not-carried-out"}),
+                  {{"OE0434", FAILED}}),
+    givingSecondary(underRules({"ExecuteStateLoadNotCarriedOut", kExecuteState, onModule(), {}, 0x160012, {{"OE0450", PASSED}}},
+                             {"answer CF::ExecutableDevice load 1 not-carried-out"}),
+                  {{"OE0434", FAILED}}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
     // The domain's mount table, looked through for the device manager's DCD on the way to the
     // device's profiles, lists a mount point twice: the table fails, the test's own check stands.
