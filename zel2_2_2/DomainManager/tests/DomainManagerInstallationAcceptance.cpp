@@ -60,6 +60,10 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary(underRules({"FileNameLookupListDropsEntry", kFileName, kLogFromDmd},
                              {"answer CF::DomainManager _get_applicationFactories 1 value drop-entry"}),
                   {{"OE0208", UNTESTED}}),
+    // The records' producerId is the identifier read once, at the first mark: no search after an
+    // installation asks the DomainManager again, so a later read refused would be no step of it.
+    underRules({"FileNameIdentifierReadAgainRefused", kFileName, kLogFromDmd, {}, 0, all(kFileNamePairs, PASSED)},
+               {"CF::DomainManager _get_identifier 2 raise BAD_PARAM COMPLETED_NO"}),
     showingOnce({"FileNameNoParameters", kFileName, "", {}, 0x10009, all(kFileNamePairs, UNTESTED)},
                 {"Error retrieving LogService Present parameter."}),
     showingOnce({"ProfileNoParameters", kProfile, "", {}, 0x10009, all(kProfilePairs, UNTESTED)},
@@ -88,6 +92,8 @@ const std::vector<AcceptanceRow> kRows = {
                                  {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
                                 {{"OE0012", FAILED}}),
                   {"OE0012"}),
+    underRules({"ProfileIdentifierReadAgainRefused", kProfile, kLogFromDmd, {}, 0, all(kProfilePairs, PASSED)},
+               {"CF::DomainManager _get_identifier 2 raise BAD_PARAM COMPLETED_NO"}),
     {"ProfileWithoutLogParameter", kProfile, kWithoutLog, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 
