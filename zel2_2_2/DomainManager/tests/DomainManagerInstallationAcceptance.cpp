@@ -116,6 +116,17 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary(underRules({"AlreadyUninstallNotCarriedOut", kAlready, kLogFromDmd, {}, 0x4007B, all(kAlreadyPairs, PASSED)},
                              {"answer CF::DomainManager uninstallApplication 1 not-carried-out"}),
                   {{"OE0299", FAILED}}),
+    // The list read to see the factory gone after the uninstallation, left unanswered: the
+    // uninstallation is not judged, and the operator is told why.
+    withSecondary(warningOnce(underRules({"AlreadyUninstalledListUnanswered", kAlready, kLogFromDmd, {}, 0, all(kAlreadyPairs, PASSED)},
+                                         {"CF::DomainManager _get_applicationFactories 3 raise COMM_FAILURE COMPLETED_NO"}),
+                              {"could not be looked through"}),
+                  {{"OE0299", UNTESTED}}),
+    // The installed factory's name left unanswered is not judged, and said so.
+    withSecondary(warningOnce(underRules({"AlreadyFactoryNameUnanswered", kAlready, kLogFromDmd, {}, 0, all(kAlreadyPairs, PASSED)},
+                                         {"CF::ApplicationFactory _get_name first raise TRANSIENT COMPLETED_NO"}),
+                              {"did not come back with an answer: it is not judged"}),
+                  {{"OE0153", UNTESTED}}),
     // The first installation is made, then answered with a system exception: it is undone.
     underRules({"AlreadyFirstRaisedAfterMade", kAlready, kLogFromDmd, {}, 0x10007, all(kAlreadyPairs, UNTESTED)},
                {"CF::DomainManager installApplication first raise NO_MEMORY COMPLETED_YES"}),
