@@ -76,6 +76,7 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     bool logChecked = false, unansweredCase = false;
     TestStatus refused;  // the cases that met the wrong answer
     VerdictBasis installations;  // every case's
+    VerdictBasis logged;         // those of the cases whose records were looked for
     // Every case's reads of the log, each search's apart: a requirement rests on its own search.
     VerdictBasis ownReads, genericReads;
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
@@ -87,8 +88,10 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
             if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
           },
           unanswered);
-      installations.add(installationOf(installing.calls()));
+      const VerdictBasis installation = installationOf(installing.calls());
+      installations.add(installation);
       if (code == 0 && logChecks && L.top() == 0) {
+        logged.add(installation);
         results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
         CosLwLog::RecordId mark = nextRecordId;
         lastLogSearch_ = VerdictBasis();
@@ -108,17 +111,17 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     if (refused.top() != 0 || !unansweredCase)
       reportPrimary(results, "OE0271", static_cast<uint32_t>(refused.top()), installations);
     // A log check that never ran gives no verdict: without a log service, and when no
-    // installation raised InvalidProfile.
-    if (logChecked) {
+    // installation raised InvalidProfile. Each rests on the refusals it looked for records of;
+    // one whose case went unanswered may have been that case's, which shows nothing.
+    if (logChecked && !unansweredCase) {
       lastLogSearch_ = ownReads;
       const bool otherProducerId =
-          reportOtherProducerId(results, static_cast<uint32_t>(L.top()), installations);
-      reportLogSearch(results, "OE0272", L.top(), installations);
-      reportLogSearch(results, "OE0272-C058", L.top(), installations);
+          reportOtherProducerId(results, static_cast<uint32_t>(L.top()), logged);
+      reportLogSearch(results, "OE0272", L.top(), logged);
+      reportLogSearch(results, "OE0272-C058", L.top(), logged);
       lastLogSearch_ = genericReads;
-      if (!otherProducerId)
-        reportOtherProducerId(results, static_cast<uint32_t>(G.top()), installations);
-      reportLogSearch(results, "OE0261", G.top(), installations);
+      if (!otherProducerId) reportOtherProducerId(results, static_cast<uint32_t>(G.top()), logged);
+      reportLogSearch(results, "OE0261", G.top(), logged);
     }
   }
   T += L;

@@ -94,6 +94,10 @@ const std::vector<AcceptanceRow> kRows = {
                   {"OE0012"}),
     underRules({"ProfileIdentifierReadAgainRefused", kProfile, kLogFromDmd, {}, 0, all(kProfilePairs, PASSED)},
                {"CF::DomainManager _get_identifier 2 raise BAD_PARAM COMPLETED_NO"}),
+    // An installation left unanswered may have been logged or not: no log requirement is judged,
+    // the other cases' records found as they may be.
+    underRules({"ProfileFirstInstallationUnanswered", kProfile, kLogFromDmd, {}, 0x10007, all(kProfilePairs, UNTESTED)},
+               {"CF::DomainManager installApplication first raise COMM_FAILURE COMPLETED_NO"}),
     {"ProfileWithoutLogParameter", kProfile, kWithoutLog, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 
