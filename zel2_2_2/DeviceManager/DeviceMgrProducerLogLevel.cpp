@@ -95,8 +95,8 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
 
   // False when the registerDevice went unanswered, its code then in status: a call that may
   // never have reached the device manager gives it nothing to log, or to keep from the log. False
-  // too when it returned: a nil device registered without a refusal fails the refusal owed, and
-  // leaves the device manager nothing to log.
+  // too when it returned, or was refused otherwise than with InvalidObjectReference: either fails
+  // the refusal owed, and a record found after a wrong answer would pass the level on it.
   bool provoke(TestStatus& status, CResultsString& results) {
     results << CLogMsg::INF
             << "Call registerDevice() with a nil CORBA object to force a log to be written.\n";
@@ -106,7 +106,15 @@ class TestDeviceMgrProducerLogLevel : public DeviceManagerTestBase {
       status.push(refusal);
       return false;
     }
-    if (refusal != 0) return true;
+    if (refusal == Codes::kInvalidObjectReference) return true;
+    if (refusal != 0) {
+      results << CLogMsg::ERR << "registerDevice() of a nil Device was answered otherwise than "
+              << "with InvalidObjectReference: no record of it is looked for.\n";
+      CallJudgement::report(results, "OE0488", CallJudgement::Verdict::Failed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      status.push(refusal);
+      return false;
+    }
     results << CLogMsg::ERR << "registerDevice() of a nil Device returned without raising "
             << "InvalidObjectReference: the DeviceManager refused nothing it could log.\n";
     CallJudgement::report(results, "OE0488", CallJudgement::Verdict::Failed.restsOn(watch),

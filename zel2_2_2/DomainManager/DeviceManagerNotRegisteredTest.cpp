@@ -55,6 +55,8 @@ uint32_t DeviceManagerNotRegisteredTest::body(const LogServiceParameters& log,
     }
   }
   status += logStatus;
-  unregisterKivoTestDeviceManager(manager, results);
+  // The test device manager was never registered: it is ended without an unregistration, which
+  // the domain could only refuse.
+  withdrawTestDeviceManager(results);
   return static_cast<uint32_t>(status.top());
 }

@@ -147,6 +147,16 @@ class DomainMgrConfigureProducerLogLevel : public TestDomainManager {
       status.push(refusal);
       return;
     }
+    // Refused otherwise than with InvalidObjectReference: the refusal owed is failed, and a record
+    // found after it would pass the level on an answer that was wrong.
+    if (refusal != 0 && refusal != Codes::kInvalidObjectReference) {
+      results << CLogMsg::ERR << "unregisterDevice of a nil Device was answered otherwise than "
+              << "with InvalidObjectReference: no record of it is looked for.\n";
+      CallJudgement::report(results, "OE0296", CallJudgement::Verdict::Failed.restsOn(watch),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      status.push(refusal);
+      return;
+    }
     results << CLogMsg::INF << alarmCheck;
     found.failureAlarm = validateDomainManagerLogRecord(
         mark, std::vector<std::string>{"unregister", "Device"}, kFailureAlarm);

@@ -97,7 +97,8 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
     // names that are no path on OE0259-C052 too.
     RequirementVerdict refusedAsFile, refusedAsPath;
     VerdictBasis refusals;  // every case's installation
-    VerdictBasis logReads;  // every case's searches of the log
+    // Every case's reads of the log, each search's apart: a requirement rests on its own search.
+    VerdictBasis ownReads, genericReads;
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
       results << CLogMsg::INF << "\n"
               << "**** Test using invalid " << *fileCase << " file. ****\n";
@@ -125,15 +126,17 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
                   << "\n"
                   << "Verify a FAILURE_ALARM was logged.\n";
           CosLwLog::RecordId mark = nextRecordId;
+          lastLogSearch_ = VerdictBasis();
           L.push(keptLogSearch(validateLogRecordForInvalidFileName(*fileCase, mark, results)));
-          logReads.add(lastLogSearch_);
+          ownReads.add(lastLogSearch_);
           results << CLogMsg::INF << "\n"
                   << "OE0261"
                   << "\n"
                   << "Verify a generic FAILURE_ALARM was logged.\n";
           mark = nextRecordId;
+          lastLogSearch_ = VerdictBasis();
           G.push(keptLogSearch(validateDomainManagerLogRecord(mark, "invalid file", kFailureAlarm)));
-          logReads.add(lastLogSearch_);
+          genericReads.add(lastLogSearch_);
           logChecked = true;
         }
         if (E.top() == 0) {
@@ -162,10 +165,13 @@ uint32_t DomainMgrInstallAppInvalidFileName::domainMgrInstallAppInvalidFileName(
     if (T.top() == 0) {
       // The refusals that should have been logged, and the log's reads.
       if (logChecked) {
-        lastLogSearch_ = logReads;
-        if (!reportOtherProducerId(results, static_cast<uint32_t>(L.top()), refusals))
-          reportOtherProducerId(results, static_cast<uint32_t>(G.top()), refusals);
+        lastLogSearch_ = ownReads;
+        const bool otherProducerId =
+            reportOtherProducerId(results, static_cast<uint32_t>(L.top()), refusals);
         reportLogSearch(results, "OE0270", L.top(), refusals);
+        lastLogSearch_ = genericReads;
+        if (!otherProducerId)
+          reportOtherProducerId(results, static_cast<uint32_t>(G.top()), refusals);
         reportLogSearch(results, "OE0261", G.top(), refusals);
       }
       // The error numbers the refusals carried.
@@ -233,13 +239,11 @@ uint32_t DomainMgrInstallAppInvalidFileName::validateLogRecordForInvalidFileName
   const std::string name = buildMissingFileName(fileCase);
   results << CLogMsg::DBG << "Expecting log record logData value to contain references "
           << "to installApplication operation and to file name " << name << ".\n";
-  std::string identifier;
-  const CommunicationWatch searching;
-  if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
-  const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
+  // The producerId is the identifier the first mark read: a read of it here would be a call to
+  // the domain manager between the installation and its record.
+  const uint32_t code = validateDomainManagerLogRecord(
       nextRecordId, std::vector<std::string>{"installApplication::invalid file is ", name},
-      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0));
-  lastLogSearch_ = judgedCalls(searching);
+      kFailureAlarm);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return code;
 }

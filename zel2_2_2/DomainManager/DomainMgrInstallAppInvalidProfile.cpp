@@ -37,8 +37,7 @@ class DomainMgrInstallAppInvalidProfile : public InstallationTest {
   uint32_t installInvalidProfile(const std::string& fileCase, const std::function<void()>& mark,
                                  bool& unanswered);
   uint32_t validateLogRecordForInvalidProfile(const std::string& fileCase,
-                                              CosLwLog::RecordId& nextRecordId,
-                                              CResultsString& results);
+                                              CosLwLog::RecordId& nextRecordId);
   static std::string buildInvalidInstallName(const std::string& fileCase);
   static std::string buildInvalidProfileName(const std::string& fileCase);
   static std::string buildInvalidElement(const std::string& fileCase);
@@ -77,7 +76,9 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     bool logChecked = false, unansweredCase = false;
     TestStatus refused;  // the cases that met the wrong answer
     VerdictBasis installations;  // every case's
-    VerdictBasis logReads;       // every case's searches of the log
+    VerdictBasis logged;         // those of the cases whose records were looked for
+    // Every case's reads of the log, each search's apart: a requirement rests on its own search.
+    VerdictBasis ownReads, genericReads;
     for (const char* const* fileCase = kCases; std::string(*fileCase) != "Finish"; ++fileCase) {
       bool unanswered = false;
       const CommunicationWatch installing;
@@ -87,15 +88,19 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
             if (logChecks && L.top() == 0) L.push(findNextLogRecord(nextRecordId, results));
           },
           unanswered);
-      installations.add(installationOf(installing.calls()));
+      const VerdictBasis installation = installationOf(installing.calls());
+      installations.add(installation);
       if (code == 0 && logChecks && L.top() == 0) {
+        logged.add(installation);
         results << CLogMsg::INF << "Verify a FAILURE_ALARM was logged.\n";
         CosLwLog::RecordId mark = nextRecordId;
-        L.push(keptLogSearch(validateLogRecordForInvalidProfile(*fileCase, mark, results)));
-        logReads.add(lastLogSearch_);
+        lastLogSearch_ = VerdictBasis();
+        L.push(keptLogSearch(validateLogRecordForInvalidProfile(*fileCase, mark)));
+        ownReads.add(lastLogSearch_);
         mark = nextRecordId;
+        lastLogSearch_ = VerdictBasis();
         G.push(keptLogSearch(validateDomainManagerLogRecord(mark, "invalid Profile", kFailureAlarm)));
-        logReads.add(lastLogSearch_);
+        genericReads.add(lastLogSearch_);
         logChecked = true;
       }
       if (code != 0 && !unanswered) refused.push(code);
@@ -106,14 +111,17 @@ uint32_t DomainMgrInstallAppInvalidProfile::domainMgrInstallAppInvalidProfile(
     if (refused.top() != 0 || !unansweredCase)
       reportPrimary(results, "OE0271", static_cast<uint32_t>(refused.top()), installations);
     // A log check that never ran gives no verdict: without a log service, and when no
-    // installation raised InvalidProfile.
-    if (logChecked) {
-      lastLogSearch_ = logReads;
-      if (!reportOtherProducerId(results, static_cast<uint32_t>(L.top()), installations))
-        reportOtherProducerId(results, static_cast<uint32_t>(G.top()), installations);
-      reportLogSearch(results, "OE0272", L.top(), installations);
-      reportLogSearch(results, "OE0272-C058", L.top(), installations);
-      reportLogSearch(results, "OE0261", G.top(), installations);
+    // installation raised InvalidProfile. Each rests on the refusals it looked for records of;
+    // one whose case went unanswered may have been that case's, which shows nothing.
+    if (logChecked && !unansweredCase) {
+      lastLogSearch_ = ownReads;
+      const bool otherProducerId =
+          reportOtherProducerId(results, static_cast<uint32_t>(L.top()), logged);
+      reportLogSearch(results, "OE0272", L.top(), logged);
+      reportLogSearch(results, "OE0272-C058", L.top(), logged);
+      lastLogSearch_ = genericReads;
+      if (!otherProducerId) reportOtherProducerId(results, static_cast<uint32_t>(G.top()), logged);
+      reportLogSearch(results, "OE0261", G.top(), logged);
     }
   }
   T += L;
@@ -157,20 +165,14 @@ uint32_t DomainMgrInstallAppInvalidProfile::installInvalidProfile(const std::str
 }
 
 uint32_t DomainMgrInstallAppInvalidProfile::validateLogRecordForInvalidProfile(
-    const std::string& fileCase, CosLwLog::RecordId& nextRecordId, CResultsString& results) {
-  ZelUtils::traceExit(__FILE__, __LINE__, results);
-  const std::string profile = buildInvalidProfileName(fileCase);
-  const std::string element = buildInvalidElement(fileCase);
-  std::string identifier;
-  const CommunicationWatch searching;
-  if (const uint32_t code = domainManager.identifier(identifier, results)) return code;
-  const uint32_t code = unlessRetrievalAlters(validateLogRecordGeneric(
+    const std::string& fileCase, CosLwLog::RecordId& nextRecordId) {
+  // The producerId is the identifier the first mark read: a read of it here would be a call to
+  // the domain manager between the installation and its record.
+  return validateDomainManagerLogRecord(
       nextRecordId,
-      std::vector<std::string>{"installApplication::invalid Profile is", profile, element},
-      identifier, domainManager.getDomainManagerName(), kFailureAlarm, false, 0.0));
-  lastLogSearch_ = judgedCalls(searching);
-  ZelUtils::traceExit(__FILE__, __LINE__, results);
-  return code;
+      std::vector<std::string>{"installApplication::invalid Profile is",
+                               buildInvalidProfileName(fileCase), buildInvalidElement(fileCase)},
+      kFailureAlarm);
 }
 
 std::string DomainMgrInstallAppInvalidProfile::buildInvalidInstallName(

@@ -180,6 +180,12 @@ uint32_t DomainMgrInstallApplicationAlreadyInstalled::domainMgrInstallApplicatio
           domainManager.uninstallApplication(assemblyId, results);
         } else if (left == Codes::kApplicationFactoryNotFound) {
           verdict = CallJudgement::Verdict::Passed.restsOn(unlisted);
+        } else {
+          // A list not read whole shows nothing of the factory gone.
+          results << CLogMsg::WRN << "No verdict on the uninstallApplication of " << assemblyId
+                  << ": the DomainManager's applicationFactories, read to see its factory gone, "
+                     "could not be looked through.\n";
+          verdict = CallJudgement::Verdict::None;
         }
       }
       CallJudgement::report(results, "OE0299", verdict, CLogMsg::SECONDARY_REQUIREMENT);

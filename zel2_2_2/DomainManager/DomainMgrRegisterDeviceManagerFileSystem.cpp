@@ -8,6 +8,7 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/TestTrace.h"
 
 namespace {
@@ -34,20 +35,29 @@ class DomainMgrRegisterDeviceManagerFileSystem : public TestDomainManager {
     results << CLogMsg::INF << "Kivo Located the DomainManager.\n"
             << "Creating Kivo Valid DeviceManager and registering it with the DomainManager.\n";
     CF::DeviceManager_var manager;
-    const CommunicationWatch registering;
     status = registerKivoTestDeviceManager(manager, true, kValidDcd, 0, results);
-    registration_ = registering.calls();
+    // The lookups that made room for the registration show nothing of the mount.
+    registration_ = registrationCalls();
+    const CallJudgement::Answer answer = registrationAnswer();
     if (status != 0) {
       results << CLogMsg::ERR
               << "Unable to create a valid DeviceManager and register it with the "
                  "DomainManager.\n";
+      // A valid DeviceManager's registration the radio refused mounted nothing; one left
+      // unanswered judges nothing.
+      if (answer == CallJudgement::Answer::Raised || answer == CallJudgement::Answer::ValueRefused)
+        reportPrimary(results, "OE0231", status, registration_);
     } else {
       results << CLogMsg::INF
               << "Successfully created a valid DeviceManager and register it with the "
                  "DomainManager.\n";
       status = checkMount(manager.in(), results);
     }
-    if (unregisterKivoTestDeviceManager(manager, results) != 0 && status == 0)
+    // A registration that did not return may still have been made.
+    const uint32_t teardown = answer == CallJudgement::Answer::Returned
+                                  ? unregisterKivoTestDeviceManager(manager, results)
+                                  : withdrawTestDeviceManager(results);
+    if (teardown != 0 && status == 0)
       results << CLogMsg::WRN << "Kivo was unable to successfully teardown the Kivo created \n"
               << "KivoDeviceManager, and it's affiliated components. We \n"
               << "recommend the Vask is gracefully shutdown and powered back up\n"

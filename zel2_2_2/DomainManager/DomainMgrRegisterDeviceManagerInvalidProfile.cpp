@@ -7,6 +7,8 @@
 #include "wrappers/DomainManagerStatusTable.h"
 #include "DomainManager/TestDomainManager.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/TestStatus.h"
 #include "Utils/TestTrace.h"
 
@@ -59,10 +61,27 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
                                             Codes::kInvalidManagerProfileAccepted,
                                             Codes::kInvalidManagerProfileOtherException, results);
       status.push(refused);
+      // Taken, it is unregistered; refused otherwise than with InvalidProfile, or left
+      // unanswered, it may have been taken all the same. Refused with InvalidProfile, the domain
+      // holds nothing of it.
+      const CallJudgement::Answer answer = CallJudgement::answerOf(received, watch);
       if (refused == Codes::kInvalidManagerProfileAccepted) {
         results << CLogMsg::INF
                 << "Attempting to cleanup by unregistering the invalid DeviceManager.\n";
-        domainManager.unregisterDeviceManager(CF::DeviceManager::_duplicate(manager.in()), results);
+        const CommunicationWatch unregistering;
+        const uint32_t code = domainManager.unregisterDeviceManager(
+            CF::DeviceManager::_duplicate(manager.in()), results);
+        CallJudgement::warnCleanUpFailed(
+            results, "unregisterDeviceManager of the DeviceManager with an invalid profile", code,
+            unregistering);
+      } else if (received != Codes::kInvalidProfile) {
+        undoRegistrationIfMade(
+            answer, "the DeviceManager with an invalid profile",
+            [&](CResultsString& undoing) {
+              return domainManager.unregisterDeviceManager(
+                  CF::DeviceManager::_duplicate(manager.in()), undoing);
+            },
+            results);
       }
       if (refused == 0 && log.present && 0 == logStatus) {
         results << CLogMsg::INF << "\n"
@@ -74,7 +93,9 @@ class DomainMgrRegisterDeviceManagerInvalidProfile : public TestDomainManager {
             validateDomainManagerLogRecord(nextRecord, logKeywords, kFailureAlarm), provoked));
       }
     }
-    unregisterKivoTestDeviceManager(manager, results);
+    // Whatever the domain took of it is undone above: the helper, which never registered it,
+    // only ends it.
+    withdrawTestDeviceManager(results);
     status += logStatus;
     return static_cast<uint32_t>(status.top());
   }

@@ -108,6 +108,9 @@ void InstallationTest::confirmInstalledFactory(const std::string& profileFileNam
   std::string name;
   const CommunicationWatch reading;
   const uint32_t read = found.name(name, results);
+  if (read != 0 && reading.unanswered())
+    results << CLogMsg::WRN << "The name of the ApplicationFactory installed from "
+            << profileFileName << " did not come back with an answer: it is not judged.\n";
   if (read != 0 || name == assemblyName) {
     CallJudgement::report(results, "OE0153",
                           read != 0 ? CallJudgement::returnVerdict(read, reading, results)

@@ -29,8 +29,9 @@ CosEventChannelAdmin::EventChannel_ptr find(const DomainManagerInterface& domain
     code = ExceptionLadder::handleCurrentException(results);
     CallJudgement::failRefusedStep(results, "OE0746", code, resolve);
     if (code == 0) code = EventServiceStatusTable::kChannelNotNamed;
-    results << CLogMsg::WRN << channel << " could not be found under " << name[0].id.in()
-            << " in the naming service: the station cannot " << purpose << ".\n";
+    // Named by the call that failed, as a clean-up's failure is named for the operator.
+    results << CLogMsg::WRN << "The naming service could not resolve " << name[0].id.in() << "/"
+            << channel << ": the station cannot " << purpose << ".\n";
     return CosEventChannelAdmin::EventChannel::_nil();
   }
   if (CORBA::is_nil(found)) {

@@ -149,6 +149,16 @@ std::vector<AcceptanceRow> rows() {
                               {{"OE0011", PASSED}, {"OE0012", PASSED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
                              {"answer PseudoDeviceMgr::DeviceMgr registerDevice 2 not-carried-out"}),
                   {{"OE0488", FAILED}}),
+    // The nil device refused with a system exception, after the refusal ran (its record written)
+    // or before: the refusal owed fails, and no record is judged on the wrong answer.
+    withSecondary(underRules({"LogLevelRegisterRefusedAfterRunning", kLogLevel, withLog(kWithLog), {}, 0x10007,
+                              all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
+                             {"PseudoDeviceMgr::DeviceMgr registerDevice first raise BAD_PARAM COMPLETED_YES"}),
+                  {{"OE0488", FAILED}}),
+    withSecondary(underRules({"LogLevelSecondRegisterRefused", kLogLevel, withLog(kWithLog), {}, 0x10007,
+                              {{"OE0011", PASSED}, {"OE0012", PASSED}, {"OE0747-C136", UNTESTED}, {"OE0747", UNTESTED}}},
+                             {"PseudoDeviceMgr::DeviceMgr registerDevice 2 raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0488", FAILED}}),
     // A registerDevice that may never have reached the device manager gives it nothing to log.
     underRules({"LogLevelRegisterUnanswered", kLogLevel, withLog(kWithLog), {}, 0x10007, all({"OE0011", "OE0012", "OE0747-C136", "OE0747"}, UNTESTED)},
                {"PseudoDeviceMgr::DeviceMgr registerDevice first raise COMM_FAILURE COMPLETED_NO"}),

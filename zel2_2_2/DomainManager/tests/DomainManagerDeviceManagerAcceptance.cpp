@@ -113,6 +113,19 @@ const std::vector<AcceptanceRow> kRows = {
     // The status says what was found, in a text of its own.
     showingNone(keepingDcdChannel({"MountOtherFileSystem", kMount, "()", {fault::kManagerMountOtherFileSystem}, 0x40010, {{"OE0231", FAILED}}}),
                 {"Invalid Error Number"}),
+    // A valid registration refused mounted nothing, made before the refusal or not; what it may
+    // have made is undone without a warning.
+    showingNone(underRules(keepingDcdChannel({"MountRegistrationRefusedAfterMade", kMount, "()", {}, 0x10007, {{"OE0231", FAILED}}}),
+                           {"CF::DomainManager registerDeviceManager first raise NO_IMPLEMENT COMPLETED_YES"}),
+                {"unable to successfully teardown"}),
+    showingNone(underRules(keepingDcdChannel({"MountRegistrationRefusedBeforeMade", kMount, "()", {}, 0x10007, {{"OE0231", FAILED}}}),
+                           {"CF::DomainManager registerDeviceManager first raise BAD_PARAM COMPLETED_NO"}),
+                {"unable to successfully teardown"}),
+    // A radio manager whose identifier the lookup before the registration could not read is
+    // passed over, said once; the mount is judged by the registration alone.
+    warningOnce(underRules(keepingDcdChannel({"MountLookupIdentifierRefused", kMount, "()", {}, 0, {{"OE0231", PASSED}}}),
+                           {"PseudoDeviceMgr::DeviceMgr _get_identifier first raise BAD_PARAM COMPLETED_NO"}),
+                {"the radio answered the read of its identifier with an exception"}),
 
     // Without event channels no ODM event can be checked; the rest is. The unknown channel is no
     // fault of the registration.

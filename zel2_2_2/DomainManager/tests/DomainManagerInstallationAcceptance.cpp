@@ -60,6 +60,10 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary(underRules({"FileNameLookupListDropsEntry", kFileName, kLogFromDmd},
                              {"answer CF::DomainManager _get_applicationFactories 1 value drop-entry"}),
                   {{"OE0208", UNTESTED}}),
+    // The records' producerId is the identifier read once, at the first mark: no search after an
+    // installation asks the DomainManager again, so a later read refused would be no step of it.
+    underRules({"FileNameIdentifierReadAgainRefused", kFileName, kLogFromDmd, {}, 0, all(kFileNamePairs, PASSED)},
+               {"CF::DomainManager _get_identifier 2 raise BAD_PARAM COMPLETED_NO"}),
     showingOnce({"FileNameNoParameters", kFileName, "", {}, 0x10009, all(kFileNamePairs, UNTESTED)},
                 {"Error retrieving LogService Present parameter."}),
     showingOnce({"ProfileNoParameters", kProfile, "", {}, 0x10009, all(kProfilePairs, UNTESTED)},
@@ -88,6 +92,12 @@ const std::vector<AcceptanceRow> kRows = {
                                  {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
                                 {{"OE0012", FAILED}}),
                   {"OE0012"}),
+    underRules({"ProfileIdentifierReadAgainRefused", kProfile, kLogFromDmd, {}, 0, all(kProfilePairs, PASSED)},
+               {"CF::DomainManager _get_identifier 2 raise BAD_PARAM COMPLETED_NO"}),
+    // An installation left unanswered may have been logged or not: no log requirement is judged,
+    // the other cases' records found as they may be.
+    underRules({"ProfileFirstInstallationUnanswered", kProfile, kLogFromDmd, {}, 0x10007, all(kProfilePairs, UNTESTED)},
+               {"CF::DomainManager installApplication first raise COMM_FAILURE COMPLETED_NO"}),
     {"ProfileWithoutLogParameter", kProfile, kWithoutLog, {}, 0,
      {{"OE0271", PASSED}, {"OE0272", UNTESTED}, {"OE0272-C058", UNTESTED}, {"OE0261", UNTESTED}}},
 
@@ -110,6 +120,17 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary(underRules({"AlreadyUninstallNotCarriedOut", kAlready, kLogFromDmd, {}, 0x4007B, all(kAlreadyPairs, PASSED)},
                              {"answer CF::DomainManager uninstallApplication 1 not-carried-out"}),
                   {{"OE0299", FAILED}}),
+    // The list read to see the factory gone after the uninstallation, left unanswered: the
+    // uninstallation is not judged, and the operator is told why.
+    withSecondary(warningOnce(underRules({"AlreadyUninstalledListUnanswered", kAlready, kLogFromDmd, {}, 0, all(kAlreadyPairs, PASSED)},
+                                         {"CF::DomainManager _get_applicationFactories 3 raise COMM_FAILURE COMPLETED_NO"}),
+                              {"could not be looked through"}),
+                  {{"OE0299", UNTESTED}}),
+    // The installed factory's name left unanswered is not judged, and said so.
+    withSecondary(warningOnce(underRules({"AlreadyFactoryNameUnanswered", kAlready, kLogFromDmd, {}, 0, all(kAlreadyPairs, PASSED)},
+                                         {"CF::ApplicationFactory _get_name first raise TRANSIENT COMPLETED_NO"}),
+                              {"did not come back with an answer: it is not judged"}),
+                  {{"OE0153", UNTESTED}}),
     // The first installation is made, then answered with a system exception: it is undone.
     underRules({"AlreadyFirstRaisedAfterMade", kAlready, kLogFromDmd, {}, 0x10007, all(kAlreadyPairs, UNTESTED)},
                {"CF::DomainManager installApplication first raise NO_MEMORY COMPLETED_YES"}),

@@ -77,6 +77,17 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"UnregisterUnanswered", kLogLevel, kWithLog, {}, 0x10007,
                 with({{"OE0012", UNTESTED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
                {"CF::DomainManager unregisterDevice first raise COMM_FAILURE COMPLETED_NO"}),
+    // An unregisterDevice answered with a system exception is no InvalidObjectReference, made
+    // before it or after (the record then written all the same): the refusal owed fails, and its
+    // phase's records are not judged on it.
+    withSecondary(underRules({"UnregisterRefusedAfterRunning", kLogLevel, kWithLog, {}, 0x10007,
+                              with({{"OE0012", UNTESTED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+                             {"CF::DomainManager unregisterDevice first raise DATA_CONVERSION COMPLETED_YES"}),
+                  {{"OE0296", FAILED}}),
+    withSecondary(underRules({"SecondUnregisterRefused", kLogLevel, kWithLog, {}, 0x10007,
+                              with({{"OE0012", PASSED}, {"OE0747", PASSED}}, kDisabled, UNTESTED)},
+                             {"CF::DomainManager unregisterDevice 2 raise INV_OBJREF COMPLETED_NO"}),
+                  {{"OE0296", FAILED}}),
     // The levels could not be put back: the property did not keep what was configured.
     keeping({"RestoreRefused", kLogLevel, kWithLog, {fault::kDmLogLevelsReenableRefused}, 0xB0005,
              with({{"OE0012", PASSED}, {"OE0747", FAILED}}, kDisabled, PASSED)},

@@ -45,13 +45,15 @@ std::vector<AcceptanceRow> rows() {
   // clang-format off
   std::vector<AcceptanceRow> rows = {
     // DomainManager registerDevice and registerService DeviceManagerNotRegistered
-    {"DeviceUnknownManagerCompliant", kDeviceUnknownManager, kWithLog},
+    // The test device manager, never registered, is ended without an unregistration the domain
+    // could only refuse: nothing is warned of.
+    showingNone({"DeviceUnknownManagerCompliant", kDeviceUnknownManager, kWithLog}, {"was answered with an exception"}),
     {"DeviceUnknownManagerAccepted", kDeviceUnknownManager, kWithLog, {fault::kUnregisteredManagerAccepted}, 0x400AC,
      {{"OE0256", FAILED}, {"OE0246", UNTESTED}}},
     // Parameters that do not fit end the test before it reaches the radio.
     {"DeviceUnknownManagerDelayMissing", kDeviceUnknownManager, kDelayMissing, {}, 0x10009, all({"OE0246", "OE0256"}, UNTESTED)},
     {"DeviceUnknownManagerParameterTooMany", kDeviceUnknownManager, kOneTooMany, {}, 0x1000B, all({"OE0246", "OE0256"}, UNTESTED)},
-    {"ServiceUnknownManagerCompliant", kServiceUnknownManager, kWithLog},
+    showingNone({"ServiceUnknownManagerCompliant", kServiceUnknownManager, kWithLog}, {"was answered with an exception"}),
     // Its status line names a Service, not a DeviceManager registered as nil.
     showingOnce({"ServiceUnknownManagerAccepted", kServiceUnknownManager, kWithLog, {fault::kUnregisteredManagerAccepted}, 0x400C9,
                  {{"OE0311", FAILED}, {"OE0324", FAILED}, {"OE0317", UNTESTED}}},
@@ -62,9 +64,11 @@ std::vector<AcceptanceRow> rows() {
     // Every kind is taken, and unregistered again: the code of the last kind tried.
     {"DeviceProfileUnchecked", kDeviceProfile, kWithLog, {fault::kDeviceProfileUnchecked}, 0x4009F,
      {{"OE0255", FAILED}, {"OE0245", UNTESTED}}},
-    {"ManagerProfileCompliant", kManagerProfile, kWithLog},
-    {"ManagerProfileUnchecked", kManagerProfile, kWithLog, {fault::kDeviceManagerProfileUnchecked}, 0x400A9,
-     {{"OE0732", FAILED}, {"OE0233", UNTESTED}}},
+    showingNone({"ManagerProfileCompliant", kManagerProfile, kWithLog}, {"was answered with an exception"}),
+    // Taken, it is unregistered once.
+    showingNone({"ManagerProfileUnchecked", kManagerProfile, kWithLog, {fault::kDeviceManagerProfileUnchecked}, 0x400A9,
+                 {{"OE0732", FAILED}, {"OE0233", UNTESTED}}},
+                {"was answered with an exception"}),
 
     // DomainManager uninstallApplication InvalidIdentifier
     {"UnknownIdCompliant", kUnknownId, kWithLog},

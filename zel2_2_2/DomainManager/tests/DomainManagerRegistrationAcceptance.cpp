@@ -51,6 +51,11 @@ const std::vector<AcceptanceRow> kRows = {
 
     // DomainManager RegisterDeviceManager Non-Existent Object
     keepingDcdChannel({"SameIdCompliant", kSameId, kSameIdParams}),
+    // The channel's resolve in the clean-up left unanswered: the operator is told what could not
+    // be undone, by the call that failed.
+    warningOnce(underRules(keepingDcdChannel({"SameIdChannelResolveUnanswered", kSameId, kSameIdParams, {}, 0, all(kSameIdPairs, PASSED)}),
+                           {"CosNaming::NamingContextExt resolve 5 raise COMM_FAILURE COMPLETED_NO"}),
+                {"The naming service could not resolve"}),
     keepingDcdChannel({"SameIdSecondManagerAdded", kSameId, kSameIdParams, {fault::kSameIdDeviceManagerAdded}, 0x10017,
                        {{"OE0713", FAILED}, {"OE0714", UNTESTED}}}),
     // SCA leaves the refusal's form open: a silent one passes as well.
