@@ -658,9 +658,14 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
   results << CLogMsg::INF << "\nExecuting test with currentId equal to next "
           << "record to be written and an empty log...\n";
   for (int attempt = 1;; ++attempt) {
-    if (const uint32_t cleared = clearLog(results)) {
-      results << CLogMsg::ERR << "clear_log failed.\n";
-      return cleared;
+    VerdictBasis clearCall;
+    {
+      const CommunicationWatch clearing;
+      if (const uint32_t cleared = clearLog(results)) {
+        results << CLogMsg::ERR << "clear_log failed.\n";
+        return cleared;
+      }
+      clearCall = clearing.calls();
     }
     // The test wrote nothing since the clear, and the log showed every record it wrote before:
     // there is nothing to wait for. Read at once, the log is likeliest still empty when other
@@ -678,6 +683,7 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     if (const uint32_t called =
             callOperation(kDefinitions[0].selected, currentId, howMany, records, {5}, results))
       return called;
+    if (const uint32_t kept = checkTestRecordsCleared(clearCall, results)) return kept;
     // A log another producer wrote into since the clear is not empty.
     const bool nothing = currentId == 0 && howMany == 0 &&
                          (records.operator->() == nullptr || records->length() == 0);
@@ -692,6 +698,31 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     }
     return checkNothingReturned(5, 0, currentId, howMany, records, results);
   }
+}
+
+uint32_t LogRetrieveByTest::checkTestRecordsCleared(const VerdictBasis& clearCall,
+                                                    CResultsString& results) {
+  const CommunicationWatch look;
+  CosLwLog::RecordId id = idOfTestRecord(0);
+  CORBA::ULong howMany = 1;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(id, howMany, records, results)) return read;
+  // Only a clear the log did not carry out shows in it: the empty log's checks do not rest on it.
+  setApart(look);
+  CosLwLog::ProducerLogRecord first;
+  recordValues(0, first);
+  if (records.operator->() == nullptr || records->length() == 0 ||
+      std::string(records[0].info.logData.in()) != first.logData.in())
+    return 0;
+  results << CLogMsg::ERR << "clear_log returned, yet the log still holds the test's first "
+          << "record (id " << records[0].id << "); the retrieval from an empty log is not "
+          << "judged.\n";
+  VerdictBasis basis = clearCall;
+  basis.add(look.calls());
+  CallJudgement::report(results, requirementOf("clear_log"),
+                        CallJudgement::Verdict::Failed.restsOn(basis),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return Codes::kRecordsAfterClear;
 }
 
 uint32_t LogRetrieveByTest::checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,

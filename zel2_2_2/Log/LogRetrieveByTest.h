@@ -101,6 +101,9 @@ class LogRetrieveByTest : public StagedLogTest {
   uint32_t executeNextRecordTest(CResultsString& results);
   uint32_t executeInvalidIdTest(CResultsString& results);
   uint32_t executeEmptyLogTest(CResultsString& results);
+  // Whether the clear took the test's records: its first one read back after it fails clear_log,
+  // on the clear and that read.
+  uint32_t checkTestRecordsCleared(const VerdictBasis& clearCall, CResultsString& results);
   // The checks of a retrieval that must return nothing, on one entry.
   uint32_t checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,
                                 CosLwLog::RecordId currentId, CORBA::ULong howMany,

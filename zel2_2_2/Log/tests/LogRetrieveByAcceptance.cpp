@@ -110,6 +110,12 @@ std::vector<AcceptanceRow> rows() {
                                   allPaired(kPairs, kByLevel, UNTESTED)},
                                  {"answer CosLwLog::Log get_n_records 4 value minus-one"}),
                       {{"OE0700-C186", FAILED}})},
+       // A clear before the empty log's retrieval that returned but left the records: clear_log
+       // fails, and the retrieval from a log that is not empty is not judged.
+       {withSecondary(underRules({"ByLevelEmptyLogClearNotCarriedOut", kByLevel, kLog, {}, 0x3003C,
+                                  byPlace(pairedWith(kPairs, kByLevel), {}, {0, 1, 2, 3, 4})},
+                                 {"answer CosLwLog::Log clear_log 3 not-carried-out"}),
+                      {{"OE0700-C236", FAILED}})},
        // Radios unlike ours. Without a log service there is nothing to check: a code, no
        // verdict.
        untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
