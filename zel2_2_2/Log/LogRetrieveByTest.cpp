@@ -683,10 +683,12 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     if (const uint32_t called =
             callOperation(kDefinitions[0].selected, currentId, howMany, records, {5}, results))
       return called;
-    if (const uint32_t kept = checkTestRecordsCleared(clearCall, results)) return kept;
     // A log another producer wrote into since the clear is not empty.
     const bool nothing = currentId == 0 && howMany == 0 &&
                          (records.operator->() == nullptr || records->length() == 0);
+    // A clear the log did not carry out is no other producer's doing.
+    if (!nothing)
+      if (const uint32_t kept = checkTestRecordsCleared(clearCall, results)) return kept;
     if (!nothing && othersWrote({}, results)) {
       if (attempt == kAttempts) {
         results << CLogMsg::WRN << "The log held records after each clear; the retrieval from an "
@@ -696,7 +698,11 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
       results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
       continue;
     }
-    return checkNothingReturned(5, 0, currentId, howMany, records, results);
+    const uint32_t judged = checkNothingReturned(5, 0, currentId, howMany, records, results);
+    // Looked at after the retrieval is judged, so that a look the log leaves unanswered takes
+    // nothing from it.
+    if (const uint32_t kept = checkTestRecordsCleared(clearCall, results)) return kept;
+    return judged;
   }
 }
 
@@ -714,6 +720,7 @@ uint32_t LogRetrieveByTest::checkTestRecordsCleared(const VerdictBasis& clearCal
   if (records.operator->() == nullptr || records->length() == 0 ||
       std::string(records[0].info.logData.in()) != first.logData.in())
     return 0;
+  undecide(5);
   results << CLogMsg::ERR << "clear_log returned, yet the log still holds the test's first "
           << "record (id " << records[0].id << "); the retrieval from an empty log is not "
           << "judged.\n";
