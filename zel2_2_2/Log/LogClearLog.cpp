@@ -58,13 +58,24 @@ class LogClearLog : public LogTestFrame {
 
     results << CLogMsg::INF << "Retrieve the Log Service number of Log Records "
             << "and verify it does not return 0\n";
+    // The count before the clear only shows the clear has something to remove: the log's other
+    // records make its value free but for the test's own record, just found in the log.
     CORBA::ULongLong count = 0;
-    if (getNumRecords(count, results) != 0) {
+    VerdictBasis countRead;
+    if (getNumRecordsForStep(count, results, &countRead) != 0) {
       status.push(Codes::kNumRecordsFailed);
       return;
     }
     results << CLogMsg::DBG << "Number of Log Service records returned " << count << "\n";
-    if (count == 0 && status.push(Codes::kNoRecordsCounted)) return;
+    if (count == 0) {
+      results << CLogMsg::ERR << "get_n_records counted no record, yet the test's record was just "
+              << "found in the log\n";
+      CallJudgement::report(results, "OE0700-C186",
+                            CallJudgement::Verdict::Failed.restsOn(countRead),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+      status.push(Codes::kNoRecordsCounted);
+      return;
+    }
 
     results << CLogMsg::INF << "Clear the Log Service\n";
     if (const uint32_t cleared = NewLogBase::clearLog(results)) {

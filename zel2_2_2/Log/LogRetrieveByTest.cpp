@@ -7,6 +7,7 @@
 
 #include "CResultsString.h"
 #include "wrappers/LogStatusTable.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/TraceScope.h"
 
@@ -136,25 +137,43 @@ uint32_t LogRetrieveByTest::validateTestRecords(CResultsString& results) {
   // The whole delay since the last batch: the read-back names the ids of other producers' records
   // too, and one of those may show after the test's own.
   const LogDelay::Search search = searchOfNewRecords();
+  // The count only sizes the read-back, which finds the test's records itself.
   CORBA::ULongLong count = 0;
-  if (const uint32_t read = getNumRecords(count, results)) return read;
+  VerdictBasis counted;
+  if (const uint32_t read = getNumRecordsForStep(count, results, &counted)) return read;
   if (count < kTestRecords) {
-    results << CLogMsg::ERR << "Expected at least " << kTestRecords << " records, but there are "
-            << count << ".\n";
+    // The log was cleared before the test wrote its records and has shown each of them since;
+    // other producers only add to them.
+    results << CLogMsg::ERR << "get_n_records answered " << count << " after the test wrote "
+            << kTestRecords << " records into the log it had cleared.\n";
+    CallJudgement::report(results, "OE0700-C186", CallJudgement::Verdict::Failed.restsOn(counted),
+                          CLogMsg::SECONDARY_REQUIREMENT);
     return Codes::kTestSetUpFailed;
   }
   CosLwLog::RecordId currentId = firstRecordId_;
   CORBA::ULong howMany = static_cast<CORBA::ULong>(count);
   CosLwLog::LogRecordSequence_var records;
+  const CommunicationWatch readBack;
   if (const uint32_t read = retrieveRecords(currentId, howMany, records, results)) {
     results << CLogMsg::ERR << "Error while retrieving the records.\n";
     return read;
+  }
+  // Every retrieval is judged against the ids this read-back finds: it must be the log's own. Its
+  // first record may lie past the id asked when that id, read before the writing, was wrong.
+  const CosLwLog::LogRecordSequence none;
+  if (const char* wrong = retrievalAnswerWrong(
+          records.operator->() ? records.in() : none, firstRecordId_,
+          static_cast<CORBA::ULong>(count), results, AskedFrom::RecordOrLater)) {
+    CallJudgement::report(results, wrong, CallJudgement::Verdict::Failed.restsOn(readBack),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return Codes::kRetrieveRecordsFailed;
   }
   if (howMany < kTestRecords || records.operator->() == nullptr ||
       records->length() < kTestRecords) {
     results << CLogMsg::ERR << member_.tooFewRecords;
     results << CLogMsg::DBG << "Expecting at least " << kTestRecords << ", retrieved " << howMany
             << ".\n";
+    reportTestRecordsMissing(results);
     return Codes::kTestSetUpFailed;
   }
   logRecordIds_.clear();
@@ -196,10 +215,19 @@ uint32_t LogRetrieveByTest::validateTestRecords(CResultsString& results) {
   if (m != kTestRecords) {
     results << CLogMsg::ERR << "Incorrect number of test records retrieved.\n";
     results << CLogMsg::DBG << "Expecting " << kTestRecords << ", retrieved " << m << ".\n";
+    reportTestRecordsMissing(results);
     return Codes::kTestSetUpFailed;
   }
   results << CLogMsg::INF << "Test records have been validated.\n";
   return 0;
+}
+
+void LogRetrieveByTest::reportTestRecordsMissing(CResultsString& results) const {
+  // The records were written after the id was read, into a log with room for them and others.
+  results << CLogMsg::ERR << "The read-back from id " << firstRecordId_ << ", which "
+          << "get_record_id_from_time gave for the next record before the writing, misses some of "
+          << "the " << kTestRecords << " test records written since: that id or retrieve_records' "
+          << "answer is wrong, and no retrieval is judged.\n";
 }
 
 bool LogRetrieveByTest::testRecordsShown(CosLwLog::LogConsumer_ptr consumer, int written) const {
@@ -262,8 +290,9 @@ uint32_t LogRetrieveByTest::executeRetrievalTest(int t, CResultsString& results)
     CosLwLog::RecordId currentId = idOfTestRecord(definition.startRecord);
     CORBA::ULong howMany = definition.howMany;
     printParameters(t, currentId, results);
+    // Read only to tell whether other producers moved the end under the retrieval.
     CORBA::ULongLong countBefore = 0;
-    if (const uint32_t counted = getNumRecords(countBefore, results)) return counted;
+    if (const uint32_t counted = getNumRecordsForStep(countBefore, results)) return counted;
     CosLwLog::LogRecordSequence_var records;
     if (const uint32_t called =
             callOperation(definition.selected, currentId, howMany, records, {0, 1, 2, 3}, results))
@@ -559,7 +588,7 @@ uint32_t LogRetrieveByTest::executeNextRecordTest(CResultsString& results) {
           << "record to be written...\n";
   for (int attempt = 1;; ++attempt) {
     CosLwLog::RecordId currentId = 0;
-    if (const uint32_t read = nextRecordId(currentId, results)) return read;
+    if (const uint32_t read = nextRecordIdPastTestRecords(currentId, results)) return read;
     const CosLwLog::RecordId passed = currentId;
     printParameters(0, currentId, results);
     CORBA::ULong howMany = kDefinitions[0].howMany;
@@ -569,7 +598,8 @@ uint32_t LogRetrieveByTest::executeNextRecordTest(CResultsString& results) {
       return called;
     // Another producer's record may have taken the id meanwhile: it is no longer the next one.
     CosLwLog::RecordId next = passed;
-    if (currentId != passed && nextRecordId(next, results) == 0 && next != passed) {
+    if (currentId != passed && nextRecordIdPastTestRecords(next, results) == 0 &&
+        next != passed) {
       if (attempt == kAttempts) {
         results << CLogMsg::ERR << "Other producers wrote into the log in each of " << kAttempts
                 << " attempts; the retrieval from the next record's id is not judged.\n";
@@ -587,7 +617,7 @@ uint32_t LogRetrieveByTest::executeInvalidIdTest(CResultsString& results) {
           << "is not equal to the next record to be written...\n";
   const Definition& definition = kDefinitions[member_.invalidIdTest - 1];
   CosLwLog::RecordId candidate = 0;
-  if (const uint32_t read = nextRecordId(candidate, results)) return read;
+  if (const uint32_t read = nextRecordIdPastTestRecords(candidate, results)) return read;
   for (CORBA::ULongLong attempts = 0;;) {
     if (++candidate == 0) ++candidate;
     results << CLogMsg::INF << "Using currentId value " << candidate << ".\n";
@@ -601,6 +631,17 @@ uint32_t LogRetrieveByTest::executeInvalidIdTest(CResultsString& results) {
             << ", Returned howMany = " << howMany << "\n";
     if (currentId == 0 && howMany == 0)
       return checkNothingReturned(5, 0, currentId, howMany, records, results);
+    // Only another producer's record, written since the id was read, lets the candidate name a
+    // record; one that still lies at or past the log's next id names none.
+    CosLwLog::RecordId next = 0;
+    if (const uint32_t read = nextRecordIdPastTestRecords(next, results)) return read;
+    if (next <= candidate) {
+      results << CLogMsg::ERR << "currentId " << candidate << " names no record of the log, whose "
+              << "next record's id is " << next << ", yet " << member_.operation
+              << " answered currentId " << currentId << " and howMany " << howMany << ".\n";
+      fail(5);
+      return member_.wrongCode;
+    }
     CORBA::ULongLong count = 0;
     if (const uint32_t counted = getNumRecords(count, results)) return counted;
     if (++attempts > count + 10) {
@@ -617,9 +658,14 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
   results << CLogMsg::INF << "\nExecuting test with currentId equal to next "
           << "record to be written and an empty log...\n";
   for (int attempt = 1;; ++attempt) {
-    if (const uint32_t cleared = clearLog(results)) {
-      results << CLogMsg::ERR << "clear_log failed.\n";
-      return cleared;
+    VerdictBasis clearCall;
+    {
+      const CommunicationWatch clearing;
+      if (const uint32_t cleared = clearLog(results)) {
+        results << CLogMsg::ERR << "clear_log failed.\n";
+        return cleared;
+      }
+      clearCall = clearing.calls();
     }
     // The test wrote nothing since the clear, and the log showed every record it wrote before:
     // there is nothing to wait for. Read at once, the log is likeliest still empty when other
@@ -627,7 +673,10 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     LogDelay::Search search = searchOfNewRecords();
     search.skipWait();
     CosLwLog::RecordId currentId = 0;
+    const CommunicationWatch idRead;
     if (const uint32_t read = nextRecordId(currentId, results)) return read;
+    // On an empty log every id names no record, and the answer asked is the same.
+    setApart(idRead);
     printParameters(0, currentId, results);
     CORBA::ULong howMany = kDefinitions[0].howMany;
     CosLwLog::LogRecordSequence_var records;
@@ -637,6 +686,9 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     // A log another producer wrote into since the clear is not empty.
     const bool nothing = currentId == 0 && howMany == 0 &&
                          (records.operator->() == nullptr || records->length() == 0);
+    // A clear the log did not carry out is no other producer's doing.
+    if (!nothing)
+      if (const uint32_t kept = checkTestRecordsCleared(clearCall, results)) return kept;
     if (!nothing && othersWrote({}, results)) {
       if (attempt == kAttempts) {
         results << CLogMsg::WRN << "The log held records after each clear; the retrieval from an "
@@ -646,8 +698,38 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
       results << CLogMsg::WRN << "Another producer wrote meanwhile; the test is made again.\n";
       continue;
     }
-    return checkNothingReturned(5, 0, currentId, howMany, records, results);
+    const uint32_t judged = checkNothingReturned(5, 0, currentId, howMany, records, results);
+    // Looked at after the retrieval is judged, so that a look the log leaves unanswered takes
+    // nothing from it.
+    if (const uint32_t kept = checkTestRecordsCleared(clearCall, results)) return kept;
+    return judged;
   }
+}
+
+uint32_t LogRetrieveByTest::checkTestRecordsCleared(const VerdictBasis& clearCall,
+                                                    CResultsString& results) {
+  const CommunicationWatch look;
+  CosLwLog::RecordId id = idOfTestRecord(0);
+  CORBA::ULong howMany = 1;
+  CosLwLog::LogRecordSequence_var records;
+  if (const uint32_t read = retrieveRecords(id, howMany, records, results)) return read;
+  // Only a clear the log did not carry out shows in it: the empty log's checks do not rest on it.
+  setApart(look);
+  CosLwLog::ProducerLogRecord first;
+  recordValues(0, first);
+  if (records.operator->() == nullptr || records->length() == 0 ||
+      std::string(records[0].info.logData.in()) != first.logData.in())
+    return 0;
+  undecide(5);
+  results << CLogMsg::ERR << "clear_log returned, yet the log still holds the test's first "
+          << "record (id " << records[0].id << "); the retrieval from an empty log is not "
+          << "judged.\n";
+  VerdictBasis basis = clearCall;
+  basis.add(look.calls());
+  CallJudgement::report(results, requirementOf("clear_log"),
+                        CallJudgement::Verdict::Failed.restsOn(basis),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return Codes::kRecordsAfterClear;
 }
 
 uint32_t LogRetrieveByTest::checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,
@@ -703,6 +785,20 @@ uint32_t LogRetrieveByTest::callOperation(const Classes& classes, CosLwLog::Reco
   if (!logAnswered(status)) return status;
   for (const std::size_t entry : judged) fail(entry);
   return member_.failedCode;
+}
+
+uint32_t LogRetrieveByTest::nextRecordIdPastTestRecords(CosLwLog::RecordId& id,
+                                                        CResultsString& results) {
+  const CommunicationWatch read;
+  if (const uint32_t status = nextRecordId(id, results)) return status;
+  CosLwLog::RecordId lastOwn = 0;
+  for (int k = 0; k < kTestRecords; ++k) lastOwn = std::max(lastOwn, idOfTestRecord(k));
+  if (id > lastOwn) return 0;
+  results << CLogMsg::ERR << "get_record_id_from_time gave " << id << " for the next record's "
+          << "id, yet the test's record of id " << lastOwn << " was written and read back before.\n";
+  CallJudgement::report(results, "OE0700-C201", CallJudgement::Verdict::Failed.restsOn(read),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return Codes::kNextRecordIdNotBorneOut;
 }
 
 uint32_t LogRetrieveByTest::nextRecordId(CosLwLog::RecordId& id, CResultsString& results) {

@@ -74,6 +74,9 @@ class LogRetrieveByTest : public StagedLogTest {
 
   uint32_t generateTestRecords(CResultsString& results);
   uint32_t validateTestRecords(CResultsString& results);
+  // The line of a read-back short of the test records: which of its two calls is wrong cannot be
+  // told.
+  void reportTestRecordsMissing(CResultsString& results) const;
   uint32_t executeRetrievalTest(int t, CResultsString& results);
   uint32_t validateRetrievalTest(int t, CosLwLog::RecordId currentId, CORBA::ULong howMany,
                                  const CosLwLog::LogRecordSequence& records,
@@ -98,6 +101,9 @@ class LogRetrieveByTest : public StagedLogTest {
   uint32_t executeNextRecordTest(CResultsString& results);
   uint32_t executeInvalidIdTest(CResultsString& results);
   uint32_t executeEmptyLogTest(CResultsString& results);
+  // Whether the clear took the test's records: its first one read back after it fails clear_log,
+  // on the clear and that read.
+  uint32_t checkTestRecordsCleared(const VerdictBasis& clearCall, CResultsString& results);
   // The checks of a retrieval that must return nothing, on one entry.
   uint32_t checkNothingReturned(std::size_t entry, CosLwLog::RecordId expectedId,
                                 CosLwLog::RecordId currentId, CORBA::ULong howMany,
@@ -108,6 +114,9 @@ class LogRetrieveByTest : public StagedLogTest {
                          CORBA::ULong& howMany, CosLwLog::LogRecordSequence_var& records,
                          std::initializer_list<std::size_t> judged, CResultsString& results);
   uint32_t nextRecordId(CosLwLog::RecordId& id, CResultsString& results);
+  // The same once the test records are written: an id not past every one of them is wrong, and
+  // fails get_record_id_from_time on that read.
+  uint32_t nextRecordIdPastTestRecords(CosLwLog::RecordId& id, CResultsString& results);
   void printParameters(int t, CosLwLog::RecordId currentId, CResultsString& results);
   void printRecord(const char* heading, int number, const CosLwLog::ProducerLogRecord& record,
                    CResultsString& results) const;

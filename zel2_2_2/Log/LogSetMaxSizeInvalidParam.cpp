@@ -64,8 +64,9 @@ class LogSetMaxSizeInvalidParam : public LogTestFrame {
                     "set_max_size to max value did not throw any exception.\n", results))
       return lost;
 
+    // The count only tells whether records are to be written first.
     CORBA::ULongLong count = 0;
-    if (const uint32_t counted = getNumRecords(count, results)) return counted;
+    if (const uint32_t counted = getNumRecordsForStep(count, results)) return counted;
     if (count < 2) {
       results << CLogMsg::INF << "\nWriting records to the Log Service...\n";
       for (int i = 0; i < 2; ++i) {
@@ -80,7 +81,10 @@ class LogSetMaxSizeInvalidParam : public LogTestFrame {
     }
     results << CLogMsg::INF << "Retrieving the current size...\n";
     CORBA::ULongLong size = 0;
+    const CommunicationWatch sizeRead;
     if (getCurrentSize(size, results) != 0) return Codes::kCurrentSizeFailed;
+    // The size only chooses a size to try: the refusal judged is the one of the size tried.
+    setApart(sizeRead);
     results << CLogMsg::DBG << "Current Size is " << size << ".\n";
 
     if (size == 0) {

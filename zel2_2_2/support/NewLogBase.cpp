@@ -1315,6 +1315,19 @@ VerdictBasis NewLogBase::judgedCalls(const CommunicationWatch& watch) const {
   return watch.calls().without(notJudged_);
 }
 
+uint32_t NewLogBase::getNumRecordsForStep(CORBA::ULongLong& count, CResultsString& results,
+                                          VerdictBasis* read) {
+  const CommunicationWatch counting;
+  const uint32_t status = getNumRecords(count, results);
+  if (read) *read = counting.calls();
+  if (status != 0) {
+    failSearchStep(status, "OE0700-C186", counting, notJudged_, results);
+    return status;
+  }
+  notJudged_.add(counting.calls());
+  return 0;
+}
+
 uint32_t NewLogBase::findNextLogRecord(CosLwLog::RecordId& nextId, CResultsString& results) {
   const Traced traced("findNextLogRecord", results, __LINE__);
   // One look at the log: the id and the size after the same wait.

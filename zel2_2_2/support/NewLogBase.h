@@ -327,6 +327,15 @@ class NewLogBase : public CBaseTest {
   // on.
   VerdictBasis judgedCalls(const CommunicationWatch& watch) const;
   void clearNotJudged() { notJudged_ = VerdictBasis(); }
+  // get_n_records for a count that only sizes a request or tells whether others wrote: no verdict
+  // rests on it, as a wrong count shows in what the request then answers. A refusal fails
+  // get_n_records' own requirement, a secondary verdict resting on that call alone. The watch,
+  // when given, sees the call, for a check the caller can make of the count itself.
+  uint32_t getNumRecordsForStep(CORBA::ULongLong& count, CResultsString& results,
+                                VerdictBasis* read = nullptr);
+  // Takes the calls the watch saw out of every verdict's basis: a read answered that only chose
+  // what a check asks, when any answer it could give leaves the check's expectation the same.
+  void setApart(const CommunicationWatch& watch) { notJudged_.add(watch.calls()); }
   // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
   // answered it.
   bool validateLogRecord(const CosLwLog::LogRecord& record,

@@ -104,6 +104,18 @@ std::vector<AcceptanceRow> rows() {
         {"ByLevelEmptyCurrentIdKeptOtherProducer", kByLevel, "(Log, Empty Param, Empty Param, Empty Param, 100)",
          {fault::kLogEmptyCurrentIdKept}, 0x3004D, byPlace(pairedWith(kPairs, kByLevel), {5}, {0, 1, 2, 3, 4}),
          RadioKind::varied({variation::kOtherLogProducer})}},
+       // A count short of the 120 records the test wrote into the log it cleared: get_n_records
+       // fails, and no retrieval is judged on a read-back it sized.
+       {withSecondary(underRules({"ByLevelReadBackCountShort", kByLevel, kLog, {}, 0x3003F,
+                                  allPaired(kPairs, kByLevel, UNTESTED)},
+                                 {"answer CosLwLog::Log get_n_records 4 value minus-one"}),
+                      {{"OE0700-C186", FAILED}})},
+       // A clear before the empty log's retrieval that returned but left the records: clear_log
+       // fails, and the retrieval from a log that is not empty is not judged.
+       {withSecondary(underRules({"ByLevelEmptyLogClearNotCarriedOut", kByLevel, kLog, {}, 0x3003C,
+                                  byPlace(pairedWith(kPairs, kByLevel), {}, {0, 1, 2, 3, 4})},
+                                 {"answer CosLwLog::Log clear_log 3 not-carried-out"}),
+                      {{"OE0700-C236", FAILED}})},
        // Radios unlike ours. Without a log service there is nothing to check: a code, no
        // verdict.
        untestedOn(kCalls, kPairs, RadioKind::withoutLogService(), "NoLogService", 0x30054),
