@@ -42,6 +42,13 @@ const std::vector<AcceptanceRow> kFaults = {
                {{"AP0096", FAILED}, {"AP0098", FAILED}}),
     passingBut("QueryAllOmitsLogLevel", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllOmitsLogLevel},
                0x8000008A, {{"AP0095", FAILED}}),
+    // A property answered twice, or one not asked for beside the values asked: wrong answers of
+    // the query that gave them, whatever its values.
+    underRules(passingBut("QueryAllRepeated", kPairs, {kQuery, kQueryParams}, {}, 0x8000008A, {{"AP0095", FAILED}}),
+               {"answer CF::Resource query 1 value repeat-entry"}),
+    underRules(passingBut("QueryValuesAddedOther", kPairs, {kQuery, kQueryParams}, {}, 0x8000008A,
+                          {{"AP0096", FAILED}}),
+               {"answer CF::Resource query 3 value add-other-entry"}),
     // A query the component refuses with a system exception is answered, and fails its own
     // requirement alone.
     passingBut("QueryAllRefused", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllRefused}, 0x8000008A,
