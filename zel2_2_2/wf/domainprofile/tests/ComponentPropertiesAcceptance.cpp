@@ -101,6 +101,13 @@ const std::vector<AcceptanceRow> kFaults = {
     {"ConfigureNoApplication", kConfigure, "(NoSuchApplication)", {}, 0x4004B, allPaired(kPairs, kConfigure, UNTESTED)},
     resettingAfter({"InvalidConfigurationSilent", kInvalid, kInvalidParams, {fault::kWfPropertyRefusalsSilent}, 0x10011,
                     {{"AP0093", FAILED}, {"AP0094", FAILED}}}),
+    // A refusal naming a refused property twice names more than was refused.
+    resettingAfter(underRules(passingBut("PartialListsRefusedTwice", kPairs, {kInvalid, kInvalidParams}, {}, 0x80000091,
+                                         {{"AP0093", FAILED}}),
+                              {"answer CF::Resource configure 1 value repeat-entry"})),
+    resettingAfter(underRules(passingBut("InvalidListsRefusedTwice", kPairs, {kInvalid, kInvalidParams}, {}, 0x8000008E,
+                                         {{"AP0094", FAILED}}),
+                              {"answer CF::Resource configure 3 value repeat-entry"})),
     // The partial refusal names another property than the one refused: its own line and code,
     // not the InvalidConfiguration's.
     resettingAfter(showingNone(warningOnce(underRules(passingBut("PartialListsOtherId", kPairs, {kInvalid, kInvalidParams}, {},
