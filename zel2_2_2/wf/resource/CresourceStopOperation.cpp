@@ -1,6 +1,7 @@
 // Every SCA-compliant resource of the application still answers query and configure once it is
 // stopped, and starts again. Each resource is judged on its own, on the calls made of it; a stopped
 // resource is always started again.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,12 +121,40 @@ class CresourceStopOperation : public CBaseTest {
     return testEachComponent(components, results);
   }
 
-  // The first failing component's status: a later component's success does not hide it.
+  // A resource of the application to stop, found and narrowed.
+  struct Testable {
+    std::string componentId;
+    std::string prfPath;
+    int position;
+    std::shared_ptr<ResourceInterface> resource;
+  };
+
+  // The first failing component's status: a later component's success does not hide it. Every
+  // component is found first, then each resource found is tested: what the requirement rests on,
+  // the resources' own calls, comes after every look-up that decided which resources there are.
   uint32_t testEachComponent(std::vector<ComponentInfo>& components, CResultsString& results) {
     uint32_t first = 0;
     const auto keep = [&first](uint32_t status) {
       if (first == 0) first = status;
     };
+    std::vector<Testable> testables;
+    findResources(components, testables, keep, results);
+    for (const Testable& testable : testables) {
+      currentComponentId = testable.componentId;
+      resourceUnderTest = testable.resource;
+      results << CLogMsg::INF << "\n---------Testing component # " << testable.position
+              << "----------\n"
+              << "\n  component id = " << currentComponentId
+              << "\n  prf pathname = " << testable.prfPath;
+      results << CLogMsg::INF << "\n---------calling perform QueryConfigureAndRestart ----------\n";
+      keep(queryConfigureAndRestart(testable.prfPath, results));
+    }
+    return first;
+  }
+
+  template <typename Keep>
+  void findResources(std::vector<ComponentInfo>& components, std::vector<Testable>& testables,
+                     const Keep& keep, CResultsString& results) {
     uint32_t status = 0;
     CF::Application::ComponentElementSequence_var contexts;
     const bool contextsKnown =
@@ -155,18 +184,15 @@ class CresourceStopOperation : public CBaseTest {
         continue;
       }
       if (ZelUtils::isResourceFactoryOnly(object.in(), currentComponentId, results)) continue;
-      if ((status = ZelUtils::initResourceInterface(resourceUnderTest, object, results)) != 0) {
+      auto resource = std::make_shared<ResourceInterface>();
+      if ((status = ZelUtils::initResourceInterface(*resource, object, results)) != 0) {
         results << CLogMsg::ERR << "Failed to narrow to resource interface.\n";
         tally.recordUntested(kRequirement, currentComponentId);
         keep(status);
         continue;
       }
-      results << CLogMsg::INF << "\n---------Testing component # " << position << "----------\n"
-              << "\n  component id = " << currentComponentId << "\n  prf pathname = " << prfPath;
-      results << CLogMsg::INF << "\n---------calling perform QueryConfigureAndRestart ----------\n";
-      keep(queryConfigureAndRestart(prfPath, results));
+      testables.push_back({currentComponentId, prfPath, position, resource});
     }
-    return first;
   }
 
   // The first failing step's status; the component's record follows what failed. A stopped
@@ -180,7 +206,7 @@ class CresourceStopOperation : public CBaseTest {
     const CommunicationWatch watch;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
-    uint32_t status = resourceUnderTest.stop(errorNumber, message, results);
+    uint32_t status = resourceUnderTest->stop(errorNumber, message, results);
     if (status != 0) return record(status, watch);
     results << CLogMsg::INF << "\nSuccessfully stop the resource.\n";
     bool configureTested = true;
@@ -195,7 +221,7 @@ class CresourceStopOperation : public CBaseTest {
       status = querySingleLengthProp(results);
       if (status == 0) status = configSingleLengthProp(configureTested, results);
     }
-    const uint32_t started = resourceUnderTest.start(results);
+    const uint32_t started = resourceUnderTest->start(results);
     if (started == 0) {
       results << CLogMsg::INF << "Kivo successfully restarted the resource.\n";
     } else {
@@ -242,7 +268,7 @@ class CresourceStopOperation : public CBaseTest {
             << "Calling the ResourceInterface Query() with a zero length sequence. \n"
             << "for the ID = " << currentComponentId << "\n";
     CF::Properties all;
-    if (const uint32_t status = resourceUnderTest.query(all, results)) {
+    if (const uint32_t status = resourceUnderTest->query(all, results)) {
       results << CLogMsg::ERR
               << "----< Kivo failed to Query a zero length property sequence.>----\n"
               << "for the ID of : " << currentComponentId << "\n";
@@ -284,7 +310,7 @@ class CresourceStopOperation : public CBaseTest {
     subset.length(1);
     subset[0].id = id.c_str();
     const CommunicationWatch watch;
-    if (const uint32_t status = resourceUnderTest.query(subset, results)) {
+    if (const uint32_t status = resourceUnderTest->query(subset, results)) {
       // Unanswered, the step judged nothing; refused, it failed.
       results << CLogMsg::ERR << "QuerySingleLengthProp:  Query with a subset of id/value "
               << (watch.unanswered() ? "untested." : "refused.") << "\n ID = " << id << "\n";
@@ -315,14 +341,14 @@ class CresourceStopOperation : public CBaseTest {
     CF::Properties property;
     property.length(1);
     property[0].id = chosen->id.c_str();
-    uint32_t status = resourceUnderTest.query(property, results);
+    uint32_t status = resourceUnderTest->query(property, results);
     if (status == 0 && !answersOnly(property, chosen->id)) {
       results << CLogMsg::ERR << "ConfigSingleLengthProp:  the query of property ID " << chosen->id
               << " answered " << property.length() << " properties, not that one alone.\n";
       status = ResourceStatusTable::kTestValuesWrong;
     }
     CF::Properties invalid;
-    if (status == 0) status = resourceUnderTest.configure(property, invalid, results);
+    if (status == 0) status = resourceUnderTest->configure(property, invalid, results);
     if (status == 0) {
       configuredId = chosen->id;
       configuredValue = property[0].value;
@@ -338,7 +364,7 @@ class CresourceStopOperation : public CBaseTest {
   }
 
   ApplicationInterface application;
-  ResourceInterface resourceUnderTest;
+  std::shared_ptr<ResourceInterface> resourceUnderTest;
   std::string applicationName;
   std::string currentComponentId;
   ReqResultsTally tally;
