@@ -574,6 +574,7 @@ inline constexpr const char* kWfRunTestLaterTestsTransient = "wfRunTestLaterTest
 inline constexpr const char* kWfPortUndeclaredUses = "wfPortUndeclaredUses";
 inline constexpr const char* kWfPortUndeclaredProvides = "wfPortUndeclaredProvides";
 inline constexpr const char* kWfPortNilAccepted = "wfPortNilAccepted";
+inline constexpr const char* kWfPortNilNameNotFound = "wfPortNilNameNotFound";
 inline constexpr const char* kWfPortConnectRefused = "wfPortConnectRefused";
 inline constexpr const char* kWfPortOccupiedEarly = "wfPortOccupiedEarly";
 inline constexpr const char* kWfPortNeverOccupied = "wfPortNeverOccupied";
@@ -1979,6 +1980,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kWfPortNilAccepted, FaultGroup::Waveform,
      "a waveform component's uses port takes connectPort of a nil object without raising "
      "InvalidPort"},
+    {fault::kWfPortNilNameNotFound, FaultGroup::Waveform,
+     "a waveform component's uses port refuses connectPort of a nil object with InvalidPort of "
+     "errorCode 2, a port name not found, not 1, an illegal object reference"},
     {fault::kWfPortConnectRefused, FaultGroup::Waveform,
      "a waveform component's uses port refuses every connectPort with InvalidPort"},
     {fault::kWfPortOccupiedEarly, FaultGroup::Waveform,

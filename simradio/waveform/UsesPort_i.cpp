@@ -39,6 +39,8 @@ void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectio
   if (Faults::on(fault::kWfPortConnectRefused)) throw CF::Port::InvalidPort(2, "refused");
   if (Faults::on(fault::kWfPortConnectInvObjRef)) throw CORBA::INV_OBJREF(0, CORBA::COMPLETED_NO);
   if (CORBA::is_nil(connection) && Faults::on(fault::kWfPortNilAccepted)) return;
+  if (CORBA::is_nil(connection) && Faults::on(fault::kWfPortNilNameNotFound))
+    throw CF::Port::InvalidPort(2, "nil connection");
   if (Faults::on(fault::kWfPortReconnectRefused)) {
     std::lock_guard<std::mutex> guard(mutex_);
     if (disconnected_.count(connectionId)) throw CF::Port::OccupiedPort();

@@ -11,6 +11,8 @@ class PortStatusTable {
   static constexpr uint32_t kInvalidPort = 0x100002;
   static constexpr uint32_t kOccupiedPort = 0x100003;
   static constexpr uint32_t kNotInitialized = 0x100004;
+  // An exception raised as asked whose errorCode names another reason.
+  static constexpr uint32_t kWrongErrorCode = 0x100009;
   // The verdict codes of the connect-port tests.
   static constexpr uint32_t kPortObjectNil = 0x10000A;
   static constexpr uint32_t kNarrowToPortFailed = 0x10000B;

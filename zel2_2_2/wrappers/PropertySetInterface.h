@@ -140,7 +140,9 @@ class PropertySetInterface {
   // answers other properties than PRODUCER_LOG_LEVEL once fails OE0096 (secondary, 0xB002F).
   uint32_t verifyConfigurePartialConfiguration(CResultsString& results, bool judgeList = false);
   // The levels the component holds: 0, the query's code, or 0xB001A when the answer is no level
-  // sequence.
+  // sequence. Levels other than those a switch before configured fail OE0091 (secondary) on that
+  // configure and this query (0xB001B); other than those an earlier query answered with nothing
+  // configured since, OE0096 (secondary) on both queries (0xB0033).
   uint32_t queryProducerLogLevels(CosLwLog::LogLevelSequence& levels, CResultsString& results);
   // Switch one level on or off; nothing is configured when it is already so.
   uint32_t addProducerLogLevel(CORBA::UShort level, CResultsString& results);

@@ -412,10 +412,19 @@ uint32_t PropertySetInterface::verifyConfigurePartialConfiguration(CResultsStrin
 
 uint32_t PropertySetInterface::queryProducerLogLevels(Levels& levels, CResultsString& results) {
   CF::Properties answer = producerLogLevelRequest();
+  const CommunicationWatch queryWatch;
   if (const uint32_t queried = query(answer, results)) return queried;
-  if (extractProducerLogLevels(answer, levels)) return 0;
-  notLevelSequence(results);
-  return Codes::kExtractionFailed;
+  if (!extractProducerLogLevels(answer, levels)) {
+    notLevelSequence(results);
+    return Codes::kExtractionFailed;
+  }
+  if (knownLevels_.known && !sameLevels(levels, knownLevels_.levels)) {
+    const bool configured = knownLevels_.configured;
+    judgeOtherLevels(levels, queryWatch, results);
+    return configured ? Codes::kLogLevelsNotSet : Codes::kLogLevelsAnsweredOtherwise;
+  }
+  if (!knownLevels_.known) knownLevels_ = KnownLevels{true, false, levels, queryWatch.calls()};
+  return 0;
 }
 
 uint32_t PropertySetInterface::addProducerLogLevel(CORBA::UShort level, CResultsString& results) {

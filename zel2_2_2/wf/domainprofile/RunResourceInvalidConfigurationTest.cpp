@@ -9,6 +9,7 @@
 #include "wrappers/ApplicationInterface.h"
 #include "wrappers/DomainManagerInterface.h"
 #include "PiloCommon.h"
+#include "wrappers/PropertySetInterface.h"
 #include "wrappers/PropertySetStatusTable.h"
 #include "wrappers/ResourceInterface.h"
 #include "TestRegistrar.h"
@@ -343,7 +344,9 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
       results << CLogMsg::ERR << "Failure: Partial configure did change an invalid element.\n";
       passed = false;
     }
-    if (!ConfigUtils::allPropertyIdsPresent(invalidProperties, secondNow, results)) {
+    // The refusal names the one property refused, once: the other was configured.
+    if (!PropertySetInterface::namesRefused(invalidProperties, {set[1].id.in()},
+                                            "PartialConfiguration", results)) {
       results << CLogMsg::ERR
               << "Partial configuration exception does not return invalid properties.\n";
       judge(kPartial, id, false, watch);
@@ -390,7 +393,9 @@ class RunResourceInvalidConfigurationTest : public CBaseTest {
     }
     results << CLogMsg::INF << "The invalid properties:  \n";
     PiloCommon::instance()->printProperties(invalidProperties, results);
-    if (ConfigUtils::allPropertyIdsPresent(invalidProperties, set, results)) {
+    // Both properties sent are refused, and named once each.
+    if (PropertySetInterface::namesRefused(invalidProperties, {set[0].id.in(), set[1].id.in()},
+                                           "InvalidConfiguration", results)) {
       judge(kInvalid, id, true, watch);
       results << CLogMsg::INF << "Component ID:  " << id << "\n";
       results << CLogMsg::INF

@@ -264,6 +264,14 @@ class VerifyAppComponentProp : public CBaseTest {
       judge(outcomes[0], false, watch);
       return;
     }
+    // A component holds each property once: one answered twice is a wrong answer.
+    for (CORBA::ULong k = 0; k < all.length(); ++k) {
+      if (findId(all, all[k].id.in()) == static_cast<int>(k)) continue;
+      results << CLogMsg::ERR << "AP0095: the query answered property " << all[k].id.in()
+              << " more than once.\n";
+      judge(outcomes[0], false, watch);
+      return;
+    }
     judge(outcomes[0], true, watch);
   }
 
@@ -339,6 +347,13 @@ class VerifyAppComponentProp : public CBaseTest {
     }
     results << CLogMsg::DBG << "AP0097:  Query with a subset of id/value passed.\n";
     results << CLogMsg::DBG << " ID passes = " << componentId << "\n";
+    // The ids asked are distinct: an answer of more entries holds one not asked for, or one twice,
+    // which a query of some ids must not (AP0096's, whatever the values).
+    if (request.length() != asked.length()) {
+      results << CLogMsg::ERR << "AP0096: the query of " << asked.length()
+              << " properties with their values answered " << request.length() << ".\n";
+      judge(outcomes[1], false, watch);
+    }
     bool passed = true;
     for (CORBA::ULong k = 0; k < asked.length(); ++k) {
       const int at = findId(request, asked[k].id.in());

@@ -1,7 +1,8 @@
-// connectPort of a uses port with a nil connection must raise InvalidPort. The SAD's own
-// connection is taken down first (checking disconnectPort) and made again after a passed check;
-// the operator's pair names a connection id of the SAD, which is taken down should the nil
-// connection have been accepted. A reconnection that fails leaves a WRN line, not a verdict.
+// connectPort of a uses port with a nil connection must raise InvalidPort with the errorCode of an
+// illegal object reference. The SAD's own connection is taken down first (checking disconnectPort)
+// and made again once the nil one was refused; the operator's pair names a connection id of the
+// SAD, which is taken down should the nil connection have been accepted. A reconnection that fails
+// leaves a WRN line, not a verdict.
 #include "CResultsString.h"
 #include "PiloCommon.h"
 #include "wrappers/PortStatusTable.h"
@@ -16,6 +17,9 @@ namespace {
 
 using Codes = PortStatusTable;
 const char* const kRequirement = "AP0070";
+// InvalidPort's errorCode for an illegal object reference, which a nil one is; 2 would say the
+// port name was not found, which the station never gave.
+constexpr CORBA::UShort kIllegalReference = 1;
 
 class ConnectPortInvalidPortException : public ConnectPortTest {
  public:
@@ -61,7 +65,10 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
             << " and a CORBA nil object (to force an InvalidPort exception)...\n";
     PortInterface usesPort = portBase.getUsesPort();
     const CommunicationWatch watch;
-    const uint32_t status = usesPort.connectPort(CORBA::Object::_nil(), id, results);
+    CORBA::UShort errorCode = 0;
+    std::string message;
+    const uint32_t status =
+        usesPort.connectPort(CORBA::Object::_nil(), id, errorCode, message, results);
     results << CLogMsg::INF << "Verify that an InvalidPort exception was thrown...\n";
     if (PiloCommon::instance()->checkExpectedStatus(Codes::kInvalidPort, status, results) != 0) {
       if (watch.unanswered()) return status;
@@ -69,10 +76,16 @@ class ConnectPortInvalidPortException : public ConnectPortTest {
       CallJudgement::report(results, kRequirement, CallJudgement::Verdict::Failed.restsOn(watch));
       return Codes::kInvalidPortNotRaised;
     }
-    CallJudgement::report(results, kRequirement, CallJudgement::Verdict::Passed.restsOn(watch));
+    const bool rightCode = errorCode == kIllegalReference;
+    if (!rightCode)
+      results << CLogMsg::ERR << "InvalidPort was raised with errorCode " << errorCode << ", not "
+              << kIllegalReference << ", the code of the illegal object reference a nil one is.\n";
+    CallJudgement::report(results, kRequirement,
+                          CallJudgement::verdictOf(rightCode).restsOn(watch));
+    // The nil connection was refused either way: the SAD's own is free to be made again.
     if (portBase.isSearchSAD())
       PortUtils::restoreConnection(usesPort, portBase.getProvidesPortObject(), id, results);
-    return 0;
+    return rightCode ? 0 : Codes::kWrongErrorCode;
   }
 };
 

@@ -1,6 +1,7 @@
 // Every SCA-compliant resource of the application still answers query and configure once it is
-// stopped, and starts again. Each resource is judged on its own; a stopped resource is always
-// started again.
+// stopped, and starts again. Each resource is judged on its own, on the calls made of it; a stopped
+// resource is always started again.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Utils/TraceScope.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
+#include "wf/domainprofile/ConfigUtils.h"
 #include "wrappers/ResourceTestStatusTable.h"
 
 namespace {
@@ -30,6 +32,19 @@ bool holds(const CF::Properties& properties, const std::string& id) {
   for (CORBA::ULong i = 0; i < properties.length(); ++i)
     if (id == properties[i].id.in()) return true;
   return false;
+}
+
+// A query of one id answers that property alone.
+bool answersOnly(const CF::Properties& properties, const std::string& id) {
+  return properties.length() == 1 && id == properties[0].id.in();
+}
+
+// The id a query answered twice, or "": a resource holds each property once.
+std::string repeatedId(const CF::Properties& properties) {
+  for (CORBA::ULong i = 0; i < properties.length(); ++i)
+    for (CORBA::ULong j = i + 1; j < properties.length(); ++j)
+      if (std::string(properties[i].id.in()) == properties[j].id.in()) return properties[i].id.in();
+  return "";
 }
 
 class CresourceStopOperation : public CBaseTest {
@@ -52,8 +67,6 @@ class CresourceStopOperation : public CBaseTest {
                 << " component(s) could not be tested.\n";
         status = kCoreSystemException;
       }
-      // The profiles read and each component's stop and the reads around it.
-      tally.restsOn(watch.calls());
       tally.finalizeRequirement(kRequirement, results);
       tally.printSummary(kRequirement, results);
       if (tally.failedCount(kRequirement) > 0) status = ResourceTestStatusTable::kComponentFailed;
@@ -108,12 +121,40 @@ class CresourceStopOperation : public CBaseTest {
     return testEachComponent(components, results);
   }
 
-  // The first failing component's status: a later component's success does not hide it.
+  // A resource of the application to stop, found and narrowed.
+  struct Testable {
+    std::string componentId;
+    std::string prfPath;
+    int position;
+    std::shared_ptr<ResourceInterface> resource;
+  };
+
+  // The first failing component's status: a later component's success does not hide it. Every
+  // component is found first, then each resource found is tested: what the requirement rests on,
+  // the resources' own calls, comes after every look-up that decided which resources there are.
   uint32_t testEachComponent(std::vector<ComponentInfo>& components, CResultsString& results) {
     uint32_t first = 0;
     const auto keep = [&first](uint32_t status) {
       if (first == 0) first = status;
     };
+    std::vector<Testable> testables;
+    findResources(components, testables, keep, results);
+    for (const Testable& testable : testables) {
+      currentComponentId = testable.componentId;
+      resourceUnderTest = testable.resource;
+      results << CLogMsg::INF << "\n---------Testing component # " << testable.position
+              << "----------\n"
+              << "\n  component id = " << currentComponentId
+              << "\n  prf pathname = " << testable.prfPath;
+      results << CLogMsg::INF << "\n---------calling perform QueryConfigureAndRestart ----------\n";
+      keep(queryConfigureAndRestart(testable.prfPath, results));
+    }
+    return first;
+  }
+
+  template <typename Keep>
+  void findResources(std::vector<ComponentInfo>& components, std::vector<Testable>& testables,
+                     const Keep& keep, CResultsString& results) {
     uint32_t status = 0;
     CF::Application::ComponentElementSequence_var contexts;
     const bool contextsKnown =
@@ -143,33 +184,33 @@ class CresourceStopOperation : public CBaseTest {
         continue;
       }
       if (ZelUtils::isResourceFactoryOnly(object.in(), currentComponentId, results)) continue;
-      if ((status = ZelUtils::initResourceInterface(resourceUnderTest, object, results)) != 0) {
+      auto resource = std::make_shared<ResourceInterface>();
+      if ((status = ZelUtils::initResourceInterface(*resource, object, results)) != 0) {
         results << CLogMsg::ERR << "Failed to narrow to resource interface.\n";
         tally.recordUntested(kRequirement, currentComponentId);
         keep(status);
         continue;
       }
-      results << CLogMsg::INF << "\n---------Testing component # " << position << "----------\n"
-              << "\n  component id = " << currentComponentId << "\n  prf pathname = " << prfPath;
-      results << CLogMsg::INF << "\n---------calling perform QueryConfigureAndRestart ----------\n";
-      keep(queryConfigureAndRestart(prfPath, results));
+      testables.push_back({currentComponentId, prfPath, position, resource});
     }
-    return first;
   }
 
   // The first failing step's status; the component's record follows what failed. A stopped
   // resource is always started again.
   uint32_t queryConfigureAndRestart(const std::string& prfPath, CResultsString& results) {
     const TraceScope trace("QueryConfigureAndRestart", __FILE__, __LINE__, results);
+    configuredId.clear();
+    // The profile is read before the resource is stopped: what it answers is no call of the
+    // resource's, and judges nothing of it.
+    const uint32_t simplesRead = readQueriableSimples(prfPath, results);
     const CommunicationWatch watch;
     CF::ErrorNumberType errorNumber = CF::CF_NOTSET;
     std::string message;
-    uint32_t status = resourceUnderTest.stop(errorNumber, message, results);
+    uint32_t status = resourceUnderTest->stop(errorNumber, message, results);
     if (status != 0) return record(status, watch);
-    results << CLogMsg::INF << "\nSuccessfully stop the resource.\n"
-            << "Kivo will now retrieve all Simple element data items from the PRF file.\n";
+    results << CLogMsg::INF << "\nSuccessfully stop the resource.\n";
     bool configureTested = true;
-    status = readQueriableSimples(prfPath, results);
+    status = simplesRead;
     if (status != 0) {
       results << CLogMsg::ERR << "Kivo is unable to extract specific simple elements within \n"
               << "the PRF file. Kivo will query with a zero length property set.\n";
@@ -180,7 +221,7 @@ class CresourceStopOperation : public CBaseTest {
       status = querySingleLengthProp(results);
       if (status == 0) status = configSingleLengthProp(configureTested, results);
     }
-    const uint32_t started = resourceUnderTest.start(results);
+    const uint32_t started = resourceUnderTest->start(results);
     if (started == 0) {
       results << CLogMsg::INF << "Kivo successfully restarted the resource.\n";
     } else {
@@ -200,9 +241,9 @@ class CresourceStopOperation : public CBaseTest {
     if (watch.unanswered())
       tally.recordUntested(kRequirement, currentComponentId);
     else if (status != 0)
-      tally.recordFailed(kRequirement, currentComponentId);
+      tally.recordFailed(kRequirement, currentComponentId, watch.calls());
     else
-      tally.recordPassed(kRequirement, currentComponentId);
+      tally.recordPassed(kRequirement, currentComponentId, watch.calls());
     return status;
   }
 
@@ -227,7 +268,7 @@ class CresourceStopOperation : public CBaseTest {
             << "Calling the ResourceInterface Query() with a zero length sequence. \n"
             << "for the ID = " << currentComponentId << "\n";
     CF::Properties all;
-    if (const uint32_t status = resourceUnderTest.query(all, results)) {
+    if (const uint32_t status = resourceUnderTest->query(all, results)) {
       results << CLogMsg::ERR
               << "----< Kivo failed to Query a zero length property sequence.>----\n"
               << "for the ID of : " << currentComponentId << "\n";
@@ -239,7 +280,24 @@ class CresourceStopOperation : public CBaseTest {
               << " not found in query results.\n";
       return ResourceStatusTable::kTestValuesWrong;
     }
-    return 0;
+    const std::string repeated = repeatedId(all);
+    if (!repeated.empty()) {
+      results << CLogMsg::ERR << "QueryZeroLengthQuery:  the query answered property " << repeated
+              << " more than once.\n";
+      return ResourceStatusTable::kTestValuesWrong;
+    }
+    return holdsConfigured(all, results) ? 0 : ResourceStatusTable::kTestValuesWrong;
+  }
+
+  // Once configured, the property answers the value the station gave it.
+  bool holdsConfigured(const CF::Properties& answer, CResultsString& results) {
+    if (configuredId.empty()) return true;
+    const int at = ConfigUtils::findPropertyIndex(answer, configuredId);
+    if (at < 0 || ConfigUtils::sameValue(configuredId, configuredValue, answer[at].value, results))
+      return true;
+    results << CLogMsg::ERR << "The query answered property " << configuredId
+            << " with a value other than the one just configured.\n";
+    return false;
   }
 
   // The query with no ids holds every queriable simple, and a query of the first one answers it.
@@ -252,18 +310,18 @@ class CresourceStopOperation : public CBaseTest {
     subset.length(1);
     subset[0].id = id.c_str();
     const CommunicationWatch watch;
-    if (const uint32_t status = resourceUnderTest.query(subset, results)) {
+    if (const uint32_t status = resourceUnderTest->query(subset, results)) {
       // Unanswered, the step judged nothing; refused, it failed.
       results << CLogMsg::ERR << "QuerySingleLengthProp:  Query with a subset of id/value "
               << (watch.unanswered() ? "untested." : "refused.") << "\n ID = " << id << "\n";
       return status;
     }
-    if (!holds(subset, id)) {
-      results << CLogMsg::ERR << "QuerySingleLengthProp:  Query property ID: " << id
-              << " does NOT FOUND in the original query.\n";
+    if (!answersOnly(subset, id)) {
+      results << CLogMsg::ERR << "QuerySingleLengthProp:  the query of property ID " << id
+              << " answered " << subset.length() << " properties, not that one alone.\n";
       return ResourceStatusTable::kTestValuesWrong;
     }
-    return 0;
+    return holdsConfigured(subset, results) ? 0 : ResourceStatusTable::kTestValuesWrong;
   }
 
   // A readwrite simple is configured with the value the stopped resource just gave for it; a
@@ -283,11 +341,19 @@ class CresourceStopOperation : public CBaseTest {
     CF::Properties property;
     property.length(1);
     property[0].id = chosen->id.c_str();
-    uint32_t status = resourceUnderTest.query(property, results);
-    if (status == 0 && !holds(property, chosen->id)) status = ResourceStatusTable::kTestValuesWrong;
+    uint32_t status = resourceUnderTest->query(property, results);
+    if (status == 0 && !answersOnly(property, chosen->id)) {
+      results << CLogMsg::ERR << "ConfigSingleLengthProp:  the query of property ID " << chosen->id
+              << " answered " << property.length() << " properties, not that one alone.\n";
+      status = ResourceStatusTable::kTestValuesWrong;
+    }
     CF::Properties invalid;
-    if (status == 0) status = resourceUnderTest.configure(property, invalid, results);
-    if (status == 0) status = querySingleLengthProp(results);
+    if (status == 0) status = resourceUnderTest->configure(property, invalid, results);
+    if (status == 0) {
+      configuredId = chosen->id;
+      configuredValue = property[0].value;
+      status = querySingleLengthProp(results);
+    }
     if (status != 0) {
       results << CLogMsg::ERR << "ConfigSingleLengthProp:  failed.\n";
       results << CLogMsg::ERR << " ID = " << chosen->id << "\n";
@@ -298,11 +364,14 @@ class CresourceStopOperation : public CBaseTest {
   }
 
   ApplicationInterface application;
-  ResourceInterface resourceUnderTest;
+  std::shared_ptr<ResourceInterface> resourceUnderTest;
   std::string applicationName;
   std::string currentComponentId;
   ReqResultsTally tally;
   std::vector<SimpleElement> prfSimples;
+  // The property configured, and its value, which later queries of the resource must answer.
+  std::string configuredId;
+  CORBA::Any configuredValue;
 };
 
 const TestRegistrar<CresourceStopOperation> reg("Resource Stop Operation Test", {"AP0704"});

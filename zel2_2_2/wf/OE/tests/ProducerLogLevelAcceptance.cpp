@@ -51,6 +51,14 @@ const std::vector<AcceptanceRow> kFaults = {
     // The test puts back the levels the application answered, which lack the level the fault hides.
     resettingAfter({"ProducerLogLevelFailureAlarmHidden", kProducerLogLevel, kResourceWaveform,
                     {fault::kAppFailureAlarmLevelHidden}, kLevelNotHeld, {{"AP0747", FAILED}}}),
+    // Two queries with nothing configured between them answer one set of levels, and a query after
+    // the station's configure the levels configured: any other is a wrong answer of the producer.
+    underRules({"ProducerLogLevelSecondQueryOther", kProducerLogLevel, kResourceWaveform, {}, 0xB0033,
+                {{"AP0747", FAILED}}},
+               {"answer CF::Application query 2 value minus-one"}),
+    underRules({"ProducerLogLevelQueryAfterConfigureOther", kProducerLogLevel, kResourceWaveform, {}, kLevelNotHeld,
+                {{"AP0747", FAILED}}},
+               {"answer CF::Application query 3 value plus-one"}),
     {"ProducerLogLevelQueryUnanswered", kProducerLogLevel, kResourceWaveform, {fault::kAppQueryUnanswered},
      kSystemException, {{"AP0747", UNTESTED}}},
     // No running application's profile names the SAD by its path.

@@ -42,6 +42,13 @@ const std::vector<AcceptanceRow> kFaults = {
                {{"AP0096", FAILED}, {"AP0098", FAILED}}),
     passingBut("QueryAllOmitsLogLevel", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllOmitsLogLevel},
                0x8000008A, {{"AP0095", FAILED}}),
+    // A property answered twice, or one not asked for beside the values asked: wrong answers of
+    // the query that gave them, whatever its values.
+    underRules(passingBut("QueryAllRepeated", kPairs, {kQuery, kQueryParams}, {}, 0x8000008A, {{"AP0095", FAILED}}),
+               {"answer CF::Resource query 1 value repeat-entry"}),
+    underRules(passingBut("QueryValuesAddedOther", kPairs, {kQuery, kQueryParams}, {}, 0x8000008A,
+                          {{"AP0096", FAILED}}),
+               {"answer CF::Resource query 3 value add-other-entry"}),
     // A query the component refuses with a system exception is answered, and fails its own
     // requirement alone.
     passingBut("QueryAllRefused", kPairs, {kQuery, kQueryParams}, {fault::kWfPropertyQueryAllRefused}, 0x8000008A,
@@ -94,6 +101,13 @@ const std::vector<AcceptanceRow> kFaults = {
     {"ConfigureNoApplication", kConfigure, "(NoSuchApplication)", {}, 0x4004B, allPaired(kPairs, kConfigure, UNTESTED)},
     resettingAfter({"InvalidConfigurationSilent", kInvalid, kInvalidParams, {fault::kWfPropertyRefusalsSilent}, 0x10011,
                     {{"AP0093", FAILED}, {"AP0094", FAILED}}}),
+    // A refusal naming a refused property twice names more than was refused.
+    resettingAfter(underRules(passingBut("PartialListsRefusedTwice", kPairs, {kInvalid, kInvalidParams}, {}, 0x80000091,
+                                         {{"AP0093", FAILED}}),
+                              {"answer CF::Resource configure 1 value repeat-entry"})),
+    resettingAfter(underRules(passingBut("InvalidListsRefusedTwice", kPairs, {kInvalid, kInvalidParams}, {}, 0x8000008E,
+                                         {{"AP0094", FAILED}}),
+                              {"answer CF::Resource configure 3 value repeat-entry"})),
     // The partial refusal names another property than the one refused: its own line and code,
     // not the InvalidConfiguration's.
     resettingAfter(showingNone(warningOnce(underRules(passingBut("PartialListsOtherId", kPairs, {kInvalid, kInvalidParams}, {},

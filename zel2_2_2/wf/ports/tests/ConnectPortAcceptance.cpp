@@ -71,6 +71,13 @@ const std::vector<AcceptanceRow> kFaults = {
                   {{"AP0072", FAILED}, {"AP0073", FAILED}}),
     resettingAfter({"InvalidPortNilAccepted", kInvalidPort, kSadPairWait, {fault::kWfPortNilAccepted}, 0x10000D,
                     {{"AP0070", FAILED}}}),
+    // A nil connection refused for a reason it does not have: the code says a port name was not
+    // found. The refusal still frees the SAD's connection to be made again.
+    withSecondary({"InvalidPortSadPairNilNameNotFound", kInvalidPort, kSadPairWait, {fault::kWfPortNilNameNotFound},
+                   0x100009, {{"AP0070", FAILED}}},
+                  kDisconnectChecked),
+    {"InvalidPortUserPairNilNameNotFound", kInvalidPort, kUserPairSadId, {fault::kWfPortNilNameNotFound}, 0x100009,
+     {{"AP0070", FAILED}}},
     {"OccupiedPortTooEarly", kOccupiedPort, kUserPairLimit, {fault::kWfPortOccupiedEarly}, 0x100010,
      {{"AP0071", FAILED}}},
     {"OccupiedPortNever", kOccupiedPort, kUserPairLimit, {fault::kWfPortNeverOccupied}, 0x10000C,

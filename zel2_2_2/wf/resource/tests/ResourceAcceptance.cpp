@@ -43,6 +43,12 @@ const std::vector<AcceptanceRow> kRows = {
     showingNone(underRules({"StopSubsetQueryRefused", kStop, kApp, {}, 0x90095, {{"AP0704", FAILED}}},
                            {"CF::Resource query 2 raise BAD_OPERATION COMPLETED_NO"}),
                 {"Query with a subset of id/value untested."}),
+    // A stopped component's query that answers more than was asked, or not the value just
+    // configured, is a wrong answer of the resource's.
+    underRules({"StopSubsetQueryRepeated", kStop, kApp, {}, 0x90095, {{"AP0704", FAILED}}},
+               {"answer PseudoWaveform::AssemblyController query 2 value repeat-entry"}),
+    underRules({"StopConfiguredValueChanged", kStop, kApp, {}, 0x90095, {{"AP0704", FAILED}}},
+               {"answer PseudoWaveform::AssemblyController query 4 value negated"}),
     {"FactoryIdCompliant", kFactoryId, kApp},
     {"FactoryIdBare", kFactoryId, kApp, {fault::kWfResourceFactoryIdentifierBare}, 0x8000C, {{"AP0705", FAILED}}},
     {"FactoryIdExtraParameter", kFactoryId, "PseudoWaveform, more", {}, kUnexpectedParameters, {{"AP0705", UNTESTED}}},
