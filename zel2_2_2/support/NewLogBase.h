@@ -327,6 +327,9 @@ class NewLogBase : public CBaseTest {
   // on.
   VerdictBasis judgedCalls(const CommunicationWatch& watch) const;
   void clearNotJudged() { notJudged_ = VerdictBasis(); }
+  // Calls of a test's own set-up that no verdict rests on either: a read whose answer only picks
+  // what the station then sets and checks.
+  void passOver(const VerdictBasis& calls) { notJudged_.add(calls); }
   // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
   // answered it.
   bool validateLogRecord(const CosLwLog::LogRecord& record,
