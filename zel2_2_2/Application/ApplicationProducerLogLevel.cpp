@@ -176,13 +176,18 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     TestStatus status;
     RequirementVerdict levelTaken;
-    // A call of the change that failed: unanswered, it judges nothing.
-    auto refused = [&](uint32_t code, const CommunicationWatch& watch) {
+    // A call of the change that failed: unanswered, it judges nothing. Switching the level on is
+    // not judged as OE0747: a refusal then fails the call's own operation.
+    auto refused = [&](uint32_t code, const CommunicationWatch& watch, const char* operation) {
       levelTaken.restsOn(watch);
-      if (noAnswer(code, watch))
+      if (noAnswer(code, watch)) {
         levelTaken.unanswered();
-      else
-        levelTaken.failed();
+        return;
+      }
+      levelTaken.failed();
+      if (enable)
+        CallJudgement::report(results, operation, CallJudgement::Verdict::Failed.restsOn(watch),
+                              CLogMsg::SECONDARY_REQUIREMENT);
     };
     // The levels the application answers; false, with the code in status, when it answers none.
     auto levelsAnswered = [&](CosLwLog::LogLevelSequence& levels, const CommunicationWatch& watch) {
@@ -190,7 +195,7 @@ class ApplicationProducerLogLevel : public ApplicationBase {
       const CommunicationWatch asked;
       const uint32_t code = application.query(query, results);
       if (status.push(code) != 0) {
-        refused(code, watch);
+        refused(code, watch, "OE0096");
         return false;
       }
       if (query.length() != 1 ||
@@ -219,7 +224,7 @@ class ApplicationProducerLogLevel : public ApplicationBase {
           PropertySetInterface::producerLogLevelProperty(wanted), results);
       CosLwLog::LogLevelSequence shown;
       if (status.push(code) != 0) {
-        refused(code, setting);
+        refused(code, setting, "OE0091");
         results << CLogMsg::ERR << "Unexpected error while trying to "
                 << (enable ? "enable" : "disable") << " CosLwLog::ADMINISTRATIVE_EVENT.\n";
       } else if (levelsAnswered(shown, setting)) {
