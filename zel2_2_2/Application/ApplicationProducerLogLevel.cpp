@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "support/ApplicationBase.h"
 #include "wrappers/ApplicationStatusTable.h"
@@ -24,12 +25,6 @@ namespace {
 using Codes = ApplicationStatusTable;
 
 const CosLwLog::LogLevel kAdministrativeEvent = 8;
-
-bool containsLogLevel(CosLwLog::LogLevel level, const CosLwLog::LogLevelSequence& levels) {
-  for (CORBA::ULong i = 0; i < levels.length(); ++i)
-    if (levels[i] == level) return true;
-  return false;
-}
 
 class ApplicationProducerLogLevel : public ApplicationBase {
  public:
@@ -144,7 +139,13 @@ class ApplicationProducerLogLevel : public ApplicationBase {
   // for its release record: the search's code. Nothing runs once status holds a code.
   uint32_t releaseAndSearch(bool enable, unsigned long kivoDelay, TestStatus& status,
                             CResultsString& results) {
-    if (0 != status || status.push(createPseudoWaveform(results)) != 0) return 0;
+    if (0 != status) return 0;
+    // The domain's lists searched on the way to the creation show nothing of the application's
+    // records: the verdicts rest on the creation itself.
+    const CommunicationWatch creating;
+    const uint32_t created = createPseudoWaveform(results);
+    setApart(creating.calls().without("create"));
+    if (status.push(created) != 0) return 0;
     created_ = true;
     if (status.push(setAdministrativeEvent(enable, results)) != 0) return 0;
     // The identity before the mark, the mark last before the release it judges.
@@ -165,70 +166,107 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     return validateLogRecordOf(producer, marker, releaseLogKeywords, kAdministrativeEvent);
   }
 
-  // ADMINISTRATIVE_EVENT in or out of the application's PRODUCER_LOG_LEVEL; only switching it off
-  // is judged (OE0747), and only on what the application answered. The last failing step's code.
+  // ADMINISTRATIVE_EVENT in or out of the application's PRODUCER_LOG_LEVEL, set by a configure of
+  // the whole list: the query after it is compared with the levels configured, which the station
+  // knows on its own, in whatever order it answers them. The query before it only picks levels
+  // other than those held, so that a configure not carried out shows: nothing rests on its answer.
+  // Only switching the level off is judged (OE0747); levels shown otherwise after switching it on
+  // fail the configure (OE0091, secondary). The last failing step's code.
   uint32_t setAdministrativeEvent(bool enable, CResultsString& results) {
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     TestStatus status;
     RequirementVerdict levelTaken;
-    // The lookup, the level read, its change and the read after it.
-    const CommunicationWatch setting;
-    // A call of the change that failed: unanswered, it judges nothing.
-    auto refused = [&](uint32_t code, const CommunicationWatch& watch) {
-      if (noAnswer(code, watch))
+    // A call of the change that failed: unanswered, it judges nothing. Switching the level on is
+    // not judged as OE0747: a refusal then fails the call's own operation.
+    auto refused = [&](uint32_t code, const CommunicationWatch& watch, const char* operation) {
+      levelTaken.restsOn(watch);
+      if (noAnswer(code, watch)) {
         levelTaken.unanswered();
-      else
-        levelTaken.failed();
+        return;
+      }
+      levelTaken.failed();
+      if (enable)
+        CallJudgement::report(results, operation, CallJudgement::Verdict::Failed.restsOn(watch),
+                              CLogMsg::SECONDARY_REQUIREMENT);
     };
-    auto levelsHeld = [&](bool& held) {
-      CF::Properties query;
-      query.length(1);
-      query[0].id = PropertySetInterface::kProducerLogLevelId;
-      query[0].value <<= static_cast<CORBA::ULong>(0);
-      const CommunicationWatch watch;
+    // The levels the application answers; false, with the code in status, when it answers none.
+    auto levelsAnswered = [&](CosLwLog::LogLevelSequence& levels, const CommunicationWatch& watch) {
+      CF::Properties query = PropertySetInterface::producerLogLevelRequest();
+      const CommunicationWatch asked;
       const uint32_t code = application.query(query, results);
       if (status.push(code) != 0) {
-        refused(code, watch);
+        refused(code, watch, "OE0096");
         return false;
       }
-      const CosLwLog::LogLevelSequence* levels = nullptr;
-      if (!(query[0].value >>= levels) || levels == nullptr) {
+      if (query.length() != 1 ||
+          std::string(query[0].id.in()) != PropertySetInterface::kProducerLogLevelId ||
+          !PropertySetInterface::extractProducerLogLevels(query, levels)) {
+        results << CLogMsg::ERR << "The query of " << PropertySetInterface::kProducerLogLevelId
+                << " alone answered " << query.length()
+                << " properties, or no LogLevelSequence.\n";
+        // The query's own fault: the levels it was to show are not judged on it.
         status.push(Codes::kLogLevelsNotASequence);
-        levelTaken.failed();
+        CallJudgement::report(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(asked),
+                              CLogMsg::SECONDARY_REQUIREMENT);
         return false;
       }
-      held = containsLogLevel(kAdministrativeEvent, *levels);
       return true;
     };
-    bool held = false;
-    if (status.push(findPseudoWaveform(application, results)) == 0 && levelsHeld(held)) {
-      bool changed = true;
-      if (held != enable) {
-        const CommunicationWatch watch;
-        const uint32_t code =
-            enable ? application.addProducerLogLevel(kAdministrativeEvent, results)
-                   : application.removeProducerLogLevel(kAdministrativeEvent, results);
-        if (status.push(code) != 0) {
-          changed = false;
-          refused(code, watch);
-          results << CLogMsg::ERR << "Unexpected error while trying to "
-                  << (enable ? "enable" : "disable") << " CosLwLog::ADMINISTRATIVE_EVENT.\n";
-        }
-      }
-      if (changed && levelsHeld(held)) {
-        if (held == enable) {
+    // The application this test created, not one the domain lists under its name: the levels set
+    // are those of the application released after.
+    CosLwLog::LogLevelSequence held;
+    const CommunicationWatch before;
+    if (levelsAnswered(held, before)) {
+      setApart(before.calls());
+      const CosLwLog::LogLevelSequence wanted = levelsOtherThan(held, enable);
+      const CommunicationWatch setting;
+      const uint32_t code = application.configure(
+          PropertySetInterface::producerLogLevelProperty(wanted), results);
+      CosLwLog::LogLevelSequence shown;
+      if (status.push(code) != 0) {
+        refused(code, setting, "OE0091");
+        results << CLogMsg::ERR << "Unexpected error while trying to "
+                << (enable ? "enable" : "disable") << " CosLwLog::ADMINISTRATIVE_EVENT.\n";
+      } else if (levelsAnswered(shown, setting)) {
+        levelTaken.restsOn(setting);
+        if (PropertySetInterface::compareLogLevels(shown, wanted) == 0) {
           levelTaken.passed();
         } else {
           levelTaken.failed();
+          results << CLogMsg::ERR << "PRODUCER_LOG_LEVEL was configured to (" << levelsText(wanted)
+                  << ") and the query after it answered (" << levelsText(shown) << ").\n";
           status.push(enable ? Codes::kLogLevelNotEnabled : Codes::kLogLevelNotDisabled);
+          if (enable)
+            CallJudgement::report(results, "OE0091", CallJudgement::Verdict::Failed.restsOn(setting),
+                                  CLogMsg::SECONDARY_REQUIREMENT);
         }
       }
     }
-    levelTaken.restsOn(setting);
     if (!enable) levelTaken.report(results, "OE0747");
     if (0 != status) LogErrorMessage(static_cast<uint32_t>(status.top()), results);
     ZelUtils::traceExit(__FILE__, __LINE__, results);
     return static_cast<uint32_t>(status.top());
+  }
+
+  // Every level, ADMINISTRATIVE_EVENT left out when disabling; the last of them dropped too when
+  // the application holds those already.
+  static CosLwLog::LogLevelSequence levelsOtherThan(const CosLwLog::LogLevelSequence& held,
+                                                    bool enable) {
+    CosLwLog::LogLevelSequence levels;
+    for (CosLwLog::LogLevel level = 1; level <= 9; ++level) {
+      if (!enable && level == kAdministrativeEvent) continue;
+      levels.length(levels.length() + 1);
+      levels[levels.length() - 1] = level;
+    }
+    if (PropertySetInterface::compareLogLevels(held, levels) == 0) levels.length(levels.length() - 1);
+    return levels;
+  }
+
+  static std::string levelsText(const CosLwLog::LogLevelSequence& levels) {
+    std::string text;
+    for (CORBA::ULong i = 0; i < levels.length(); ++i)
+      text += (i == 0 ? "" : " ") + std::to_string(levels[i]);
+    return text;
   }
 
   std::string logServiceName;

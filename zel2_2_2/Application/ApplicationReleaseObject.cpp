@@ -270,14 +270,16 @@ uint32_t ApplicationReleaseObject::prepare(const LogServiceParameters& log, Outc
   PseudoModeUtils components(application);
   PseudoModeUtils factory(outcome.resourceFactory);
   outcome.shutdownModesAsked = true;
-  code = components.configureOperationMode("PW_OPERATION_MODE",
-                                           PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
+  // Only components in the shutdown mode send their reports: a mode not taken would show as a
+  // release that reported nothing, so each is read back.
+  code = components.configureOperationModeShown("PW_OPERATION_MODE",
+                                                PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
   if (code == 0)
-    code = components.configureOperationMode(pw::kOperationMode,
-                                             PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
+    code = components.configureOperationModeShown(
+        pw::kOperationMode, PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
   if (code == 0)
-    code = factory.configureOperationMode("RESOURCEFACTORY_OPERATION_MODE",
-                                          PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
+    code = factory.configureOperationModeShown("RESOURCEFACTORY_OPERATION_MODE",
+                                               PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results);
   if (code != 0) return code;
 
   // The identity the record and the event must carry, read while the application runs; then the

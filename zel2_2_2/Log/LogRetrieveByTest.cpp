@@ -676,7 +676,7 @@ uint32_t LogRetrieveByTest::executeEmptyLogTest(CResultsString& results) {
     const CommunicationWatch idRead;
     if (const uint32_t read = nextRecordId(currentId, results)) return read;
     // On an empty log every id names no record, and the answer asked is the same.
-    setApart(idRead);
+    setApart(idRead.calls());
     printParameters(0, currentId, results);
     CORBA::ULong howMany = kDefinitions[0].howMany;
     CosLwLog::LogRecordSequence_var records;
@@ -714,7 +714,7 @@ uint32_t LogRetrieveByTest::checkTestRecordsCleared(const VerdictBasis& clearCal
   CosLwLog::LogRecordSequence_var records;
   if (const uint32_t read = retrieveRecords(id, howMany, records, results)) return read;
   // Only a clear the log did not carry out shows in it: the empty log's checks do not rest on it.
-  setApart(look);
+  setApart(look.calls());
   CosLwLog::ProducerLogRecord first;
   recordValues(0, first);
   if (records.operator->() == nullptr || records->length() == 0 ||

@@ -84,7 +84,7 @@ class LogSetMaxSizeInvalidParam : public LogTestFrame {
     const CommunicationWatch sizeRead;
     if (getCurrentSize(size, results) != 0) return Codes::kCurrentSizeFailed;
     // The size only chooses a size to try: the refusal judged is the one of the size tried.
-    setApart(sizeRead);
+    setApart(sizeRead.calls());
     results << CLogMsg::DBG << "Current Size is " << size << ".\n";
 
     if (size == 0) {

@@ -31,50 +31,7 @@ uint32_t configureControllerMode(ApplicationInterface& app, ApplicationBase::Mod
   return ApplicationBase::configureModeUnjudged(app, pw::kOperationMode, mode, results);
 }
 
-// What a query of ASSEMBLYCONTROLLER_OPERATION_MODE showed of a configure that returned.
-enum class ModeRead { Held, Other, NoMode, Unanswered };
-
-// A configure the radio answered but did not carry out leaves the controller in the mode it had,
-// and the call the test judges next would then be judged in a mode never taken: the mode is read
-// back. The mode is one of the controller's status properties, so the read moves no counter.
-ModeRead readBackControllerMode(ApplicationInterface& app, ApplicationBase::Mode mode,
-                                const std::string& name, CResultsString& results) {
-  results << CLogMsg::INF << "query() the ASSEMBLYCONTROLLER_OPERATION_MODE configured.\n";
-  CF::Properties asked;
-  asked.length(1);
-  asked[0].id = pw::kOperationMode;
-  const CommunicationWatch watch;
-  if (const uint32_t code = app.query(asked, results)) {
-    if (!CallJudgement::answered(code, watch)) return ModeRead::Unanswered;
-    LogErrorMessage(code, results);
-    results << CLogMsg::ERR << "The query() of the ASSEMBLYCONTROLLER_OPERATION_MODE was refused.\n";
-    return ModeRead::NoMode;
-  }
-  if (asked.length() != 1) {
-    results << CLogMsg::ERR << "The query() of the ASSEMBLYCONTROLLER_OPERATION_MODE answered "
-            << asked.length() << " properties in place of the one asked for.\n";
-    return ModeRead::NoMode;
-  }
-  for (CORBA::ULong i = 0; i < asked.length(); ++i) {
-    if (std::string(asked[i].id.in()) != pw::kOperationMode) continue;
-    // The profile types the mode ulong; configure takes it as the enumeration.
-    ApplicationBase::Mode held = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
-    CORBA::ULong number = 0;
-    if (asked[i].value >>= number)
-      held = static_cast<ApplicationBase::Mode>(number);
-    else if (!(asked[i].value >>= held))
-      break;
-    if (held == mode) return ModeRead::Held;
-    std::string heldName;
-    PseudoModeUtils::getModeName(held, heldName);
-    results << CLogMsg::ERR << "The configure() of the ASSEMBLYCONTROLLER_OPERATION_MODE to " << name
-            << " returned, but its query() answers " << heldName << ".\n";
-    return ModeRead::Other;
-  }
-  results << CLogMsg::ERR << "The query() of the ASSEMBLYCONTROLLER_OPERATION_MODE answered no "
-          << "operation mode.\n";
-  return ModeRead::NoMode;
-}
+using ModeRead = PseudoModeUtils::ModeShown;
 
 }  // namespace
 
@@ -166,7 +123,7 @@ uint32_t ApplicationBase::setAssemblyControllerMode(ApplicationInterface& app, M
   }
   const VerdictBasis configured = watch.calls();
   const CommunicationWatch readWatch;
-  const ModeRead read = readBackControllerMode(app, mode, name, results);
+  const ModeRead read = controller.readBackMode(pw::kOperationMode, mode, results);
   switch (read) {
     case ModeRead::Held:
       CallJudgement::report(results, "OE0091", CallJudgement::Verdict::Passed.restsOn(watch),

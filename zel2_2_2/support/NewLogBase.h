@@ -333,9 +333,10 @@ class NewLogBase : public CBaseTest {
   // when given, sees the call, for a check the caller can make of the count itself.
   uint32_t getNumRecordsForStep(CORBA::ULongLong& count, CResultsString& results,
                                 VerdictBasis* read = nullptr);
-  // Takes the calls the watch saw out of every verdict's basis: a read answered that only chose
-  // what a check asks, when any answer it could give leaves the check's expectation the same.
-  void setApart(const CommunicationWatch& watch) { notJudged_.add(watch.calls()); }
+  // Takes the calls out of every verdict's basis: a read answered that only chose what a check
+  // asks or what the station then sets and checks, when any answer it could give leaves the
+  // check's expectation the same.
+  void setApart(const VerdictBasis& calls) { notJudged_.add(calls); }
   // Reports OE0012 (secondary) on the producer id of the record, resting on the retrieval that
   // answered it.
   bool validateLogRecord(const CosLwLog::LogRecord& record,

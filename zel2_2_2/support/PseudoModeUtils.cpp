@@ -85,6 +85,89 @@ uint32_t PseudoModeUtils::configureOperationMode(const std::string& propertyId, 
   return Codes::kConfigureFailed;
 }
 
+PseudoModeUtils::ModeShown PseudoModeUtils::readBackMode(const std::string& propertyId, Mode mode,
+                                                          CResultsString& results) {
+  std::string name;
+  getModeName(mode, name);
+  results << CLogMsg::INF << "query() the " << propertyId << " configured.\n";
+  CF::Properties asked;
+  asked.length(1);
+  asked[0].id = propertyId.c_str();
+  const CommunicationWatch watch;
+  if (const uint32_t code = query(asked, results)) {
+    if (!CallJudgement::answered(code, watch)) return ModeShown::Unanswered;
+    LogErrorMessage(code, results);
+    results << CLogMsg::ERR << "The query() of the " << propertyId << " was refused.\n";
+    return ModeShown::NoMode;
+  }
+  if (asked.length() != 1) {
+    results << CLogMsg::ERR << "The query() of the " << propertyId << " answered "
+            << asked.length() << " properties in place of the one asked for.\n";
+    return ModeShown::NoMode;
+  }
+  if (propertyId == asked[0].id.in()) {
+    // A profile may type the mode ulong; configure takes it as the enumeration.
+    Mode held = PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+    CORBA::ULong number = 0;
+    bool read = true;
+    if (asked[0].value >>= number)
+      held = static_cast<Mode>(number);
+    else
+      read = asked[0].value >>= held;
+    if (read && held == mode) return ModeShown::Held;
+    if (read) {
+      std::string heldName;
+      getModeName(held, heldName);
+      results << CLogMsg::ERR << "The configure() of the " << propertyId << " to " << name
+              << " returned, but its query() answers " << heldName << ".\n";
+      return ModeShown::Other;
+    }
+  }
+  results << CLogMsg::ERR << "The query() of the " << propertyId
+          << " answered no operation mode.\n";
+  return ModeShown::NoMode;
+}
+
+uint32_t PseudoModeUtils::configureOperationModeShown(const std::string& propertyId, Mode mode,
+                                                      CResultsString& results) {
+  std::string name;
+  getModeName(mode, name);
+  results << CLogMsg::INF << "Configure the Kivo component's " << propertyId << " to " << name
+          << ".\n";
+  CF::Properties properties;
+  properties.length(1);
+  properties[0].id = propertyId.c_str();
+  properties[0].value <<= mode;
+  const CommunicationWatch watch;
+  const uint32_t status = configure(properties, results);
+  if (status != 0) {
+    CallJudgement::report(results, "SCA91D1", CallJudgement::returnVerdict(status, watch, results),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    LogErrorMessage(status, results);
+    results << CLogMsg::ERR << "Failed to configure the Kivo component " << propertyId << " to "
+            << name << " .\n";
+    return Codes::kConfigureFailed;
+  }
+  const VerdictBasis configured = watch.calls();
+  const CommunicationWatch readWatch;
+  const ModeShown shown = readBackMode(propertyId, mode, results);
+  if (shown == ModeShown::Held || shown == ModeShown::Other) {
+    CallJudgement::report(results, "SCA91D1",
+                          CallJudgement::verdictOf(shown == ModeShown::Held).restsOn(watch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+    return shown == ModeShown::Held ? 0 : Codes::kConfigureFailed;
+  }
+  // The read's own failure: the configure's return is all there is to judge of it.
+  CallJudgement::report(results, "SCA91D1", CallJudgement::Verdict::Passed.restsOn(configured),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  if (shown == ModeShown::NoMode)
+    CallJudgement::report(results, "OE0096", CallJudgement::Verdict::Failed.restsOn(readWatch),
+                          CLogMsg::SECONDARY_REQUIREMENT);
+  results << CLogMsg::WRN << "The " << propertyId << " could not be read back (query): the mode "
+          << name << " is not known to be taken.\n";
+  return Codes::kConfigureFailed;
+}
+
 uint32_t PseudoModeUtils::verifyErrorNumber(const CF::ErrorNumberType& received,
                                             const CF::ErrorNumberType& expected,
                                             CResultsString& results) {

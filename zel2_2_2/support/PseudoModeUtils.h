@@ -26,6 +26,18 @@ class PseudoModeUtils : public PropertySetInterface {
   // Sends the mode (also one that is no mode) under propertyId; 0 or 0x1F0003 (SCA91D1).
   uint32_t configureOperationMode(const std::string& propertyId, Mode mode,
                                   CResultsString& results);
+  // What a query of the mode under propertyId shows after its configure returned: a configure the
+  // radio answered but did not carry out leaves the component in the mode it had. Another mode,
+  // none, or a refused query each get an ERR line; the mode is a status property, so the read
+  // moves no counter.
+  enum class ModeShown { Held, Other, NoMode, Unanswered };
+  ModeShown readBackMode(const std::string& propertyId, Mode mode, CResultsString& results);
+  // configureOperationMode with the mode read back, for a set-up whose later checks need the mode
+  // taken: SCA91D1 (secondary) rests on the configure and the read, and FAILS when the read shows
+  // another mode; a read that shows none leaves the configure's return alone to judge (and fails
+  // OE0096, secondary, when it was answered) with a WRN. 0 when the mode is shown, else 0x1F0003.
+  uint32_t configureOperationModeShown(const std::string& propertyId, Mode mode,
+                                       CResultsString& results);
   static uint32_t verifyErrorNumber(const CF::ErrorNumberType& received,
                                     const CF::ErrorNumberType& expected, CResultsString& results);
   uint32_t verifyMessage(const std::string& received, const std::string& expected,

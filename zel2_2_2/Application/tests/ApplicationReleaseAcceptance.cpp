@@ -120,6 +120,19 @@ const std::vector<AcceptanceRow> kRows = {
     underRules({"ReleaseShutdownModeRefused", kRelease, kWithLog, {}, 0x1F0003,
                 all(pairedWith(kPairs, kRelease), UNTESTED)},
                {"CF::Application configure 3 raise BAD_PARAM COMPLETED_NO"}),
+    // A shutdown mode answered but not taken, by the resource through the application or by the
+    // factory: the read after it charges the configure, and no release is judged on components
+    // that would report nothing.
+    warningOnce(givingSecondary(underRules({"ReleaseShutdownModeNotTaken", kRelease, kWithLog, {}, 0x1F0003,
+                                            all(pairedWith(kPairs, kRelease), UNTESTED)},
+                                           {"answer CF::Application configure 2 not-carried-out"}),
+                                {{"SCA91D1", FAILED}}),
+                {"PW_OPERATION_MODE to PSEUDO_SHUTDOWN_MODE returned, but its query() answers"}),
+    warningOnce(givingSecondary(underRules({"ReleaseFactoryShutdownModeNotTaken", kRelease, kWithLog, {}, 0x1F0003,
+                                            all(pairedWith(kPairs, kRelease), UNTESTED)},
+                                           {"answer PseudoWaveform::ResourceFactory configure 1 not-carried-out"}),
+                                {{"SCA91D1", FAILED}}),
+                {"RESOURCEFACTORY_OPERATION_MODE to PSEUDO_SHUTDOWN_MODE returned, but its query() answers"}),
     // Without the application's identifier neither its record nor its event can be told from
     // another's: the release is judged, those two are not.
     releasing(underRules({"ReleaseIdentifierUnanswered", kRelease, kWithLog, {}, 0x90011,

@@ -97,6 +97,17 @@ const std::vector<AcceptanceRow> kRows = {
                           {"sussposed to be enabled"})),
     releasing({"LogLevelNotDisabled", kLogLevel, kLogLevelParams, {fault::kPwLogLevelsFixed}, 0xC0046,
                {{"OE0747", FAILED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}}),
+    // The query after ADMINISTRATIVE_EVENT was switched back on answers another level: the levels
+    // are compared with those configured, the configure is charged, and the record is not judged
+    // on levels not known to hold. Answered twice, the property is the query's own fault.
+    releasing(withSecondary(underRules({"LogLevelEnabledShownOtherwise", kLogLevel, kLogLevelParams, {}, 0xC0045,
+                                        {{"OE0747", PASSED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}},
+                                       {"answer CF::Application query 4 value plus-one"}),
+                            {{"OE0091", FAILED}})),
+    releasing(givingSecondary(underRules({"LogLevelEnabledAnsweredTwice", kLogLevel, kLogLevelParams, {}, 0xC0049,
+                                          {{"OE0747", PASSED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}},
+                                         {"answer CF::Application query 4 value repeat-entry"}),
+                              {{"OE0096", FAILED}})),
     // The DomainManager's own record of the release is not the application's.
     releasing({"LogLevelDomainLogsRelease", kLogLevel, kLogLevelParams, {fault::kDomainLogsApplicationRelease}}),
     // The station's file system left unmounted: nothing is installed, and nothing judged.

@@ -103,6 +103,47 @@ TEST_F(PseudoModeUtilsTest, TheModeGoesThroughConfigure) {
   EXPECT_TRUE(capture.verdicts().empty());
 }
 
+// A configure answered but not carried out: the component keeps the mode it had.
+class ModeKeepingResource : public wrappertest::ScriptedResource {
+ public:
+  void configure(const CF::Properties&) override { begin("configure"); }
+};
+
+TEST_F(PseudoModeUtilsTest, AModeReadBackChargesTheConfigureOnlyWhenItShowsAnotherMode) {
+  PseudoModeUtils pseudo(component);
+  EXPECT_EQ(pseudo.configureOperationModeShown("PW_OPERATION_MODE",
+                                               PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results),
+            0u);
+  EXPECT_EQ(capture.verdicts(),
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "SCA91D1", CLogMsg::PASSED}}));
+
+  // The read refused shows no mode: the configure's return stands alone, the query is charged.
+  capture.clear();
+  servant->raiseNextOn("query", raising(CF::UnknownProperties()));
+  EXPECT_EQ(pseudo.configureOperationModeShown("PW_OPERATION_MODE",
+                                               PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results),
+            Codes::kConfigureFailed);
+  EXPECT_EQ(capture.verdicts(),
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "SCA91D1", CLogMsg::PASSED},
+                                  {CLogMsg::SECONDARY_REQUIREMENT, "OE0096", CLogMsg::FAILED}}));
+
+  auto keeping = sca::activate(orb.rootPoa(), new ModeKeepingResource);
+  CORBA::Any normal;
+  normal <<= PsuedoOperationMode::PSEUDO_NORMAL_MODE;
+  keeping->setProperty("PW_OPERATION_MODE", normal);
+  PropertySetInterface kept;
+  ASSERT_EQ(kept.initializeInterface(keeping.reference<CF::PropertySet>(), results), 0u);
+  capture.clear();
+  EXPECT_EQ(PseudoModeUtils(kept).configureOperationModeShown(
+                "PW_OPERATION_MODE", PsuedoOperationMode::PSEUDO_SHUTDOWN_MODE, results),
+            Codes::kConfigureFailed);
+  EXPECT_EQ(textsAt(capture.lines(), CLogMsg::ERR),
+            Strings{"The configure() of the PW_OPERATION_MODE to PSEUDO_SHUTDOWN_MODE returned, "
+                    "but its query() answers PSEUDO_NORMAL_MODE."});
+  EXPECT_EQ(capture.verdicts(),
+            (std::vector<Verdict>{{CLogMsg::SECONDARY_REQUIREMENT, "SCA91D1", CLogMsg::FAILED}}));
+}
+
 TEST_F(PseudoModeUtilsTest, ErrorNumberAndMessage) {
   EXPECT_EQ(PseudoModeUtils::verifyErrorNumber(CF::CF_EINVAL, CF::CF_EINVAL, results), 0u);
   capture.clear();
