@@ -65,6 +65,23 @@ uint32_t stationFileSystem(KivoFileSystem::FileSystem_var& reference, CResultsSt
   return CORBA::is_nil(reference.in()) ? DomainCodes::kNoCorbaObject : 0;
 }
 
+// The look for another manager's DCD can only fail a profile: one whose id the radio did not let
+// the station read passes over it, and the operator learns the call the read stopped at.
+void warnIdUnread(const std::string& fileName, const CommunicationWatch& reading,
+                  CResultsString& results) {
+  if (!reading.unanswered() && !reading.raised() && !reading.refusedOnReceipt()) return;
+  const CLogMsg::ELevel level = results.LogLevel();
+  results << CLogMsg::WRN << "The DCD " << fileName << " could not be read for its id";
+  const VerdictBasis made = reading.calls().without("close");
+  if (!made.calls.empty()) {
+    std::string operation = made.calls.back().operation;
+    if (operation.rfind("_get_", 0) == 0) operation.erase(0, 5);
+    results << " (the last call made was " << operation << " on a " << made.calls.back().interface
+            << ")";
+  }
+  results << ": whether it is another DeviceManager's is not shown.\n" << level;
+}
+
 }  // namespace
 
 const DeviceManagerTestBase::IdParameterTexts DeviceManagerTestBase::kIdParameter = {
@@ -177,7 +194,11 @@ uint32_t DeviceManagerTestBase::otherManagersDcd(const std::string& deviceManage
                                                  CResultsString& results) {
   XMLUtilsInterface xml;
   std::string dcdId;
-  if (xml.getDeviceConfigurationId(fileName, dcdId, fileSystem, results) != 0) return 0;
+  const CommunicationWatch reading;
+  if (xml.getDeviceConfigurationId(fileName, dcdId, fileSystem, results) != 0) {
+    warnIdUnread(fileName, reading, results);
+    return 0;
+  }
   std::string wanted = deviceManagerId;
   if (!wanted.empty() && wanted[0] == '/' &&
       xml.getDeviceConfigurationId(deviceManagerId, wanted, results) != 0)

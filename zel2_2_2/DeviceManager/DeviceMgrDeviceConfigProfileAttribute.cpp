@@ -111,6 +111,9 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
     bool referencesFound = false;
     code = common.validateXMLFileAndReferences(fileName, DCD_FILE, fileSystem.in(),
                                                referencesFound, results);
+    // The reads of the files the attribute names; a file's close after its content was read shows
+    // nothing of either, and the look for another manager's DCD after them can only fail it.
+    const VerdictBasis filesRead = validating.calls().without("close");
     if (code == 0 || referencesFound) {
       {
         const CommunicationWatch owning;
@@ -130,18 +133,14 @@ class TestDeviceMgrDeviceConfigProfileAttribute : public DeviceManagerTestBase {
         results << CLogMsg::ERR << "The profile file and all files referenced from the profile "
                 << "exist in the device manager's file system, but some do not validate against "
                 << "their DTDs.\n";
-      // The attribute, and the reads of the files it names through the device manager's fileSys;
-      // a file's close after its content was read shows nothing of either.
       CallJudgement::report(results, "OE0470",
-                            CallJudgement::Verdict::Passed.restsOn(profileRead)
-                                .restsOn(validating.calls().without("close")));
+                            CallJudgement::Verdict::Passed.restsOn(profileRead).restsOn(filesRead));
       if (code != 0) LogErrorMessage(code, results);
     } else if (code == DomainCodes::kFileDoesNotExist) {
       results << CLogMsg::ERR << "One or more files referenced from the profile "
               << "do not exist in the domain manager's FileManager.\n";
       CallJudgement::report(results, "OE0470",
-                            CallJudgement::Verdict::Failed.restsOn(profileRead)
-                                .restsOn(validating.calls().without("close")));
+                            CallJudgement::Verdict::Failed.restsOn(profileRead).restsOn(filesRead));
       LogErrorMessage(code, results);
     } else {
       LogErrorMessage(code, results);

@@ -466,10 +466,19 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
         results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
         return third;
       }
+      // Only the interface's own exception says the file is no longer loaded.
+      if (systemRefusal(thirdWatch)) {
+        results << CLogMsg::ERR << "The device refused the unload of a file unloaded as often as "
+                << "it was loaded with a CORBA system exception or an answer our ORB refused, not "
+                   "an exception of its interface.\n";
+        LogErrorMessage(third, results);
+        report("OE0731-C132", false, loadWatch.calls(), results);
+        report("OE0731", false, loadWatch.calls(), results);
+        return third;
+      }
       results << CLogMsg::INF
               << "Correctly received an exception when a file was unloaded more "
                  "times than it was loaded.\n";
-      warnIfSystemException(third, "unload", results);
     } else {
       results << CLogMsg::ERR
               << "No exception was thrown when a file was unloaded more times "
@@ -500,12 +509,25 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
       return executed;
     }
+    if (executed != 0 && systemRefusal(executeWatch)) {
+      // The refusal tells nothing of whether the file is still loaded; the execute's own
+      // requirements, InvalidFileName or InvalidFunction for a file it cannot run, fail.
+      processId_ = 0;
+      results << CLogMsg::ERR << "The device refused execute of the unloaded file with a CORBA "
+              << "system exception or an answer our ORB refused, not InvalidFileName or "
+                 "InvalidFunction: whether the unload left the file is not shown.\n";
+      LogErrorMessage(executed, results);
+      for (const char* requirement : {"OE0451", "OE0452"})
+        CallJudgement::report(results, requirement,
+                              CallJudgement::Verdict::Failed.restsOn(executeWatch),
+                              CLogMsg::SECONDARY_REQUIREMENT);
+      return executed;
+    }
     if (executed != 0) {
       processId_ = 0;
       results << CLogMsg::INF
               << "Correctly received an exception when execute was called with "
                  "file that was not loaded.\n";
-      warnIfSystemException(executed, "execute", results);
     } else {
       results << CLogMsg::ERR
               << "Execute did not return an error when it was called with a file "
@@ -519,12 +541,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     return step;
   }
 
-  // A refusal with a system exception is taken as the refusal asked for, but it is no exception
-  // of the interface that says why: the operator sees which it was.
-  static void warnIfSystemException(uint32_t code, const char* operation, CResultsString& results) {
-    if (code == kCoreSystemException)
-      results << CLogMsg::WRN << "The device refused " << operation
-              << " with a CORBA system exception, not an exception of its interface.\n";
+  // A system exception, or an answer our ORB could not read: a refusal of the call, not an answer
+  // of the operation.
+  static bool systemRefusal(const CommunicationWatch& watch) {
+    return watch.raisedSystemException() || watch.refusedOnReceipt();
   }
 
   // Whatever the run left: the process, the loads, both bindings, then the adminState. The

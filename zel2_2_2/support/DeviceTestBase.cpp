@@ -202,9 +202,20 @@ uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResult
   // judged against the one placed. A DCD that places none leaves the profile's as the only one.
   std::string placed;
   const CommunicationWatch placing;
-  if (placedSpd(dcdPath, mountPoint, placed, results) != 0)
+  if (placedSpd(dcdPath, mountPoint, placed, results) != 0) {
+    // The operator learns the call the radio stopped the read at.
+    const bool stopped = placing.unanswered() || placing.raised() || placing.refusedOnReceipt();
     results << CLogMsg::WRN << "The DCD " << dcdPath << " could not be read for the SPD it places "
-            << "for the Device " << deviceId_ << ": the softwareProfile's SPD is taken as it is.\n";
+            << "for the Device " << deviceId_;
+    const VerdictBasis made = placing.calls().without("close");
+    if (stopped && !made.calls.empty()) {
+      std::string operation = made.calls.back().operation;
+      if (operation.rfind("_get_", 0) == 0) operation.erase(0, 5);
+      results << " (the last call made was " << operation << " on a "
+              << made.calls.back().interface << ")";
+    }
+    results << ": the softwareProfile's SPD is taken as it is.\n";
+  }
   if (placed.empty() || sameFile(placed, spdPath)) {
     answered();
     return 0;

@@ -120,6 +120,14 @@ uint32_t DeviceTestBase::determineLoadType(const std::string& loadTypeId,
 CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
                                                        const CommunicationWatch& watch,
                                                        CResultsString& results) const {
+  // A look on the way the radio refused or left unanswered was passed over (the DCD's placement of
+  // the device's SPD, which then rests on the device's own softwareProfile): the PRF read is not
+  // known to be the device's, and its types are not judged.
+  if (status == 0 && (watch.unanswered() || watch.raised() || watch.refusedOnReceipt())) {
+    results << CLogMsg::INF << "No verdict: the radio refused or did not answer a call on the way "
+            << "to the Device's property file.\n";
+    return CallJudgement::Verdict::None;
+  }
   // The profiles' content was fetched by their reads; a close after it shows nothing of it.
   if (status == 0) return CallJudgement::Verdict::Passed.restsOn(watch.calls().without("close"));
   // The profile is read through the device: one it did not hand over tells nothing of it.

@@ -5,8 +5,11 @@
 
 #include "Core.h"
 #include "wrappers/DeviceStatusTable.h"
+#include "Utils/CommunicationWatch.h"
 #include "Utils/ExceptionOuts.h"
+#include "Utils/LastRaised.h"
 #include "Utils/OperationRaised.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "Utils/Wait.h"
 
@@ -194,8 +197,16 @@ uint32_t findDeviceById(const CF::DeviceSequence& devices, const std::string& de
       continue;
     }
     std::string identifier;
-    if (candidate.identifier(identifier, results) != 0) {
+    const CommunicationWatch watch;
+    if (const uint32_t read = candidate.identifier(identifier, results)) {
       results << CLogMsg::ERR << "Failed while accessing the identifier\n";
+      // A device that refuses its identifier fails it even when the search goes on past it; a
+      // registered entry whose object is gone is the fault of the list that holds it.
+      const bool gone = watch.raised() && LastRaised::objectNotExist();
+      if (gone)
+        results << CLogMsg::ERR << "The Device at zero-based position " << i
+                << " of the registeredDevices searched does not exist.\n";
+      CallJudgement::failRefusedStep(results, gone ? "OE0471" : "OE0101", read, watch);
       continue;
     }
     results << CLogMsg::DBG << i + 1 << ") " << identifier << "\n";

@@ -19,7 +19,9 @@
 #include "wrappers/NamingServiceStatusTable.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/LastRaised.h"
 #include "Utils/ListedEntries.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/NamingPathHelper.h"
 #include "Utils/ResultsPrintUtils.h"
 #include "XMLUtils/ProfilePath.h"
@@ -152,6 +154,13 @@ uint32_t DomainManagerInterface::findDeviceManager(const std::string& id,
       return 0;
     }
     results << CLogMsg::DBG << "Could NOT find DeviceManager #: " << i << " of " << count << "\n";
+    // A manager that refuses its identifier fails it even when the search goes on past it; one
+    // whose object is gone is the fault of the domain's list that holds it.
+    const bool gone = read != 0 && watch.raised() && LastRaised::objectNotExist();
+    if (gone)
+      results << CLogMsg::ERR << "A DeviceManager of the DomainManager's deviceManagers does not "
+              << "exist.\n";
+    CallJudgement::failRefusedStep(results, gone ? "OE0204" : "OE0467", read, watch);
     CallJudgement::warnPassedOver(
         results, "DeviceManager " + std::to_string(i + 1) + " of " + std::to_string(count),
         "identifier", read, watch);

@@ -105,6 +105,7 @@ uint32_t FileManagerInterface::initializeInterface(CResultsString& results) {
   DomainManagerInterface domainManager;
   CF::FileManager_var found;
   uint32_t code = 0;
+  CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
   if (domainManager.initializeInterface(results) != 0) {
     results << CLogMsg::ERR << "The DomainManager interface class has not been initialized.\n";
     code = DomainManagerStatusTable::kNotInitialized;
@@ -112,6 +113,7 @@ uint32_t FileManagerInterface::initializeInterface(CResultsString& results) {
     results << CLogMsg::DBG << "Locating the FileManager object. \n";
     const CommunicationWatch watch;
     code = domainManager.fileMgr(found, results);
+    answer = CallJudgement::answerOf(code, watch);
     // A domain that answers with no FileManager has not provided one.
     const bool provided = code == 0 && !CORBA::is_nil(found.in());
     if (provided) results << CLogMsg::DBG << "FileManager found from DomainManager.\n";
@@ -121,7 +123,14 @@ uint32_t FileManagerInterface::initializeInterface(CResultsString& results) {
                           CLogMsg::SECONDARY_REQUIREMENT);
   }
   if (code != 0) {
-    results << CLogMsg::WRN << "Unable to find the FileManager. \n";
+    // A caller that goes on without the domain's files (a look it passes over) must still leave
+    // the operator the read the radio stopped at.
+    results << CLogMsg::WRN << "Unable to find the FileManager";
+    if (answer == CallJudgement::Answer::Unanswered)
+      results << ": the read of the DomainManager's fileMgr did not come back with an answer";
+    else if (answer != CallJudgement::Answer::NotMade && answer != CallJudgement::Answer::Returned)
+      results << ": the radio answered the read of the DomainManager's fileMgr with an exception";
+    results << ". \n";
     return code;
   }
   code = initializeInterface(found.in(), results);

@@ -192,6 +192,11 @@ std::vector<AcceptanceRow> rows() {
     withSecondary(underRules({"CompositeAggregateIdentifierRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x60006,
                              {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
                              {"CF::Device _get_identifier 7 raise BAD_PARAM COMPLETED_NO"}), {{"OE0101", FAILED}}),
+    // Every device refusing its identifier: the device under test is not found, and each refusal
+    // fails the identifier's requirement.
+    withSecondary(underRules({"CompositeIdentifiersRefused", kComposite, params({kExecManager, kGpp, "true"}), {}, 0x60007,
+                             {{"OE0404", UNTESTED}, {"OE0729", UNTESTED}}},
+                             {"CF::Device _get_identifier every raise NO_PERMISSION COMPLETED_NO"}), {{"OE0101", FAILED}}),
     {"CompositeStandaloneNotNil", kComposite, params({kBasicManager, kFpga, "false"}), {fault::kStandaloneCompositeSelf}, 0x60012,
      {{"OE0729", FAILED}, {"OE0404", UNTESTED}}},
 

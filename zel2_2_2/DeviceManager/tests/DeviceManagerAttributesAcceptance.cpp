@@ -85,6 +85,12 @@ std::vector<AcceptanceRow> rows() {
     // Asked for by its DCD's id, which its identifier does not answer: the device manager is found
     // by its profile, and neither its label nor its profile is charged with the identifier.
     withSecondary({"LabelIdentifierNotDcdId", kLabel, kPseudo, {fault::kDevMgrIdentifierNotDcdId}}, {{"OE0470", PASSED}}),
+    // The domain's FileManager, through which the look for another manager's DCD reads, left
+    // unanswered: the look, which can only fail the profile, is passed over, and the read it
+    // stopped at is named.
+    warningOnce(underRules({"LabelFileMgrUnanswered", kLabel, kPseudo, {}, 0, all({"OE0468", "OE0474"}, PASSED)},
+                           {"CF::DomainManager _get_fileMgr 1 raise TRANSIENT COMPLETED_NO"}),
+                {"the read of the DomainManager's fileMgr did not come back with an answer"}),
     // The usual opening: a device manager the domain does not know is no verdict.
     {"LabelUnknownManager", kLabel, "(NoSuchDeviceManager)", {}, 0x4004A, all({"OE0468", "OE0474"}, UNTESTED)},
 
@@ -157,6 +163,12 @@ std::vector<AcceptanceRow> rows() {
                              {"CF::DeviceManager _get_fileSys every raise BAD_OPERATION COMPLETED_NO"}), {{"OE0469", FAILED}}),
     withSecondary(underRules({"ProfileExistsRefused", kProfile, kPseudo, {}, 0x10007, all({"OE0470", "OE0588"}, UNTESTED)},
                              {"CF::FileSystem exists first raise BAD_OPERATION COMPLETED_NO"}), {{"OE0538", FAILED}}),
+
+    // The DCD's id, read last to tell another manager's DCD apart, left unanswered: that look can
+    // only fail the profile, which the files it names still pass; the read it stopped at is named.
+    warningOnce(underRules({"ProfileOwnerLookUnanswered", kProfile, kPseudo, {}, 0, all({"OE0470", "OE0588"}, PASSED)},
+                           {"CF::File read 42 raise TRANSIENT COMPLETED_NO"}),
+                {"could not be read for its id (the last call made was read on a CF::File)"}),
 
     {"FileSysCompliant", kFileSys, kExec},
     // A plain FileSystem and a DCD without file system names: nothing to say of mounts.

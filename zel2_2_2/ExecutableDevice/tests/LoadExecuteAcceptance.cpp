@@ -81,13 +81,31 @@ std::vector<AcceptanceRow> rows() {
     warningOnce(underRules({"LifeCycleContextDestroyRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
                            {"CosNaming::NamingContext destroy first raise NO_PERMISSION COMPLETED_YES"}),
                 {"The KIVO naming context may be left in the NameService"}),
-    // The refusals of the unloaded file made with system exceptions: taken, and said.
-    warningOnce(underRules({"LifeCycleThirdUnloadSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
+    // The file unloaded as often as it was loaded refused with a system exception: no exception of
+    // the interface says it is gone. The third unload fails; the execute's refusal fails its own
+    // requirements and shows nothing of the unload.
+    warningOnce(underRules({"LifeCycleThirdUnloadSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
+                            allBut(kLifeCyclePairs, {{"OE0731", FAILED}, {"OE0731-C132", FAILED}, {"OE0434", UNTESTED}})},
                            {"CF::ExecutableDevice unload 3 raise NO_IMPLEMENT COMPLETED_NO"}),
-                {"refused unload with a CORBA system exception"}),
-    warningOnce(underRules({"LifeCycleLastExecuteSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
-                           {"CF::ExecutableDevice execute 2 raise INV_OBJREF COMPLETED_NO"}),
-                {"refused execute with a CORBA system exception"}),
+                {"refused the unload of a file unloaded as often as it was loaded with a CORBA system exception"}),
+    withSecondary(warningOnce(underRules({"LifeCycleLastExecuteSystemException", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
+                                          allBut(kLifeCyclePairs, {{"OE0434", UNTESTED}})},
+                                         {"CF::ExecutableDevice execute 2 raise INV_OBJREF COMPLETED_NO"}),
+                              {"refused execute of the unloaded file with a CORBA system exception"}),
+                  {{"OE0451", FAILED}, {"OE0452", FAILED}}),
+    // The DCD's placement of the device's SPD left unread by the radio's silence: the PRF reached
+    // through the device's own softwareProfile is not known to be its own, and the load types are
+    // not judged; the read it stopped at is named.
+    warningOnce(underRules({"LifeCyclePlacementUnanswered", kLifeCycle, lifeCycle(kGppLoadType), {}, 0,
+                            allBut(kLifeCyclePairs, {{"OE0427", UNTESTED}})},
+                           {"CF::DomainManager _get_fileMgr 3 raise TRANSIENT COMPLETED_NO"}),
+                {"(the last call made was fileMgr on a CF::DomainManager): the softwareProfile's SPD is taken as it is"}),
+    // Every device manager refusing its identifier: the one named is not found, and each refusal
+    // fails the identifier's requirement.
+    withSecondary(underRules({"LifeCycleManagerIdentifiersRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x60007,
+                              all(kLifeCyclePairs, UNTESTED)},
+                             {"CF::DeviceManager _get_identifier every raise NO_PERMISSION COMPLETED_NO"}),
+                  {{"OE0467", FAILED}}),
     // The module's execute refused before it ran fails, and leaves no process to warn of.
     showingNone(underRules({"LifeCycleExecuteRefusedBeforeStart", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
                             {{"OE0427", PASSED}, {"OE0426", FAILED}, {"OE0445", UNTESTED}}},

@@ -295,13 +295,22 @@ TEST_F(FileManagerInterfaceTest, FindsTheDomainsFileManager) {
   EXPECT_EQ(textsAt(taken.lines, CLogMsg::WRN),
             Strings{"Unable to initialize the FileManagerInterface. "});
 
-  // The read fails: no verdict on it.
+  // The read fails: no verdict on it, and the warning names the read the radio stopped at.
   domain->script.raiseNext(raising(CORBA::COMM_FAILURE()));
   // The resolution reads nothing; the fileMgr read is the first call.
   EXPECT_EQ(found.initializeInterface(results), kCoreSystemException);
   taken = capture.take();
   for (const Verdict& verdict : taken.verdicts) EXPECT_NE(verdict.requirement, "SCA210");
-  EXPECT_EQ(textsAt(taken.lines, CLogMsg::WRN), Strings{"Unable to find the FileManager. "});
+  EXPECT_EQ(textsAt(taken.lines, CLogMsg::WRN),
+            Strings{"Unable to find the FileManager: the read of the DomainManager's fileMgr did "
+                    "not come back with an answer. "});
+  domain->script.raiseNext(raising(CORBA::BAD_PARAM()));
+  EXPECT_EQ(found.initializeInterface(results), kCoreSystemException);
+  taken = capture.take();
+  EXPECT_TRUE(holds(taken.verdicts, {CLogMsg::SECONDARY_REQUIREMENT, "SCA210", CLogMsg::FAILED}));
+  EXPECT_EQ(textsAt(taken.lines, CLogMsg::WRN),
+            Strings{"Unable to find the FileManager: the radio answered the read of the "
+                    "DomainManager's fileMgr with an exception. "});
 
   domain->answerFileMgr(CF::FileManager_var(reference()));
   EXPECT_EQ(found.initializeInterface(results), 0u);
