@@ -20,7 +20,7 @@
 #include "Utils/TraceScope.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
-#include "wf/domainprofile/ConfigUtils.h"
+#include "Utils/AnyValues.h"
 #include "wrappers/ResourceTestStatusTable.h"
 
 namespace {
@@ -292,8 +292,10 @@ class CresourceStopOperation : public CBaseTest {
   // Once configured, the property answers the value the station gave it.
   bool holdsConfigured(const CF::Properties& answer, CResultsString& results) {
     if (configuredId.empty()) return true;
-    const int at = ConfigUtils::findPropertyIndex(answer, configuredId);
-    if (at < 0 || ConfigUtils::sameValue(configuredId, configuredValue, answer[at].value, results))
+    CORBA::ULong at = 0;
+    while (at < answer.length() && configuredId != answer[at].id.in()) ++at;
+    // A simple's value: equal, and of the same kind.
+    if (at == answer.length() || AnyValues::compare(configuredValue, answer[at].value, results) == 0)
       return true;
     results << CLogMsg::ERR << "The query answered property " << configuredId
             << " with a value other than the one just configured.\n";
