@@ -278,9 +278,12 @@ TEST_F(DeviceManagerInterfaceTest, FindDeviceTakesTheFirstDeviceOfTheIdentifier)
   EXPECT_EQ(found.label(label, results), 0u);
   EXPECT_EQ(label, "Second");
   const Lines lines = capture.take().lines;
+  // The entry that is gone is the list's fault, said once, and the search goes on past it.
   EXPECT_EQ(textsAt(lines, CLogMsg::ERR),
             (Strings{"Internal Error: Failed to initialize the Device interface",
-                     "Failed while accessing the identifier"}));
+                     "Failed while accessing the identifier",
+                     "The Device at zero-based position 1 of the registeredDevices searched does "
+                     "not exist."}));
   const Strings dbg = textsAt(lines, CLogMsg::DBG);
   EXPECT_EQ(std::count(dbg.begin(), dbg.end(), "Number of Devices: 4."), 1);
   EXPECT_EQ(std::count(dbg.begin(), dbg.end(), "3) DCE:d1"), 1);
