@@ -7,6 +7,7 @@
 #include "Core.h"
 #include "wrappers/ResourceFactoryStatusTable.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/ReqResultsTally.h"
 #include "wf/Utils/StationProfileMount.h"
@@ -97,8 +98,13 @@ class ReleaseResourceValidation : public ResrcFactBaseRelResrc {
         record(kRelease, entry.referenceId, released);
         keep(released.status);
         // The resource this test made is given back before its factory goes.
-        if (factoryUnderTest.releaseResource(entry.referenceId, results) != 0)
+        const CommunicationWatch giving;
+        const uint32_t given = factoryUnderTest.releaseResource(entry.referenceId, results);
+        if (given != 0) {
           results << CLogMsg::WRN << "Unable to release Resource Id: " << entry.referenceId << endl;
+          CallJudgement::warnCleanUpFailed(results, "releaseResource of " + entry.referenceId,
+                                           given, giving);
+        }
       }
       if (!created) {
         tally.recordUntested(kShutdown, factory.componentInstantiationId);
