@@ -658,6 +658,7 @@ inline constexpr const char* kNamingDomainManagerUnanswered = "namingDomainManag
 // Device managers and devices as the sixth review's radios showed them.
 inline constexpr const char* kDevMgrLabelOtherManager = "devMgrLabelOtherManager";
 inline constexpr const char* kDevMgrIdentifierOtherId = "devMgrIdentifierOtherId";
+inline constexpr const char* kDevMgrIdentifierOtherManager = "devMgrIdentifierOtherManager";
 inline constexpr const char* kDevMgrDevicesListDead = "devMgrDevicesListDead";
 inline constexpr const char* kAggregateHoldsFpga = "aggregateHoldsFpga";
 inline constexpr const char* kAggregateLockLeavesMembers = "aggregateLockLeavesMembers";
@@ -2185,6 +2186,9 @@ inline constexpr FaultInfo kFaultTable[] = {
     {fault::kDevMgrIdentifierOtherId, FaultGroup::Devices,
      "a device manager's identifier answers a UUID other than its DCD's id (the id's last digit "
      "changed)"},
+    {fault::kDevMgrIdentifierOtherManager, FaultGroup::Devices,
+     "a device manager's identifier answers another of the radio's device managers' DCD ids "
+     "(BasicDevMgr's for ExecDevMgr, ExecDevMgr's for every other manager)"},
     {fault::kDevMgrDevicesListDead, FaultGroup::Devices,
      "a device manager's registeredDevices also lists a device whose object does not exist (it "
      "answers OBJECT_NOT_EXIST)"},

@@ -27,6 +27,9 @@ constexpr std::chrono::milliseconds kDevicesListedLag{600};
 
 const char* const kExecManagerLabel = "ExecDevMgr";
 const char* const kBasicManagerLabel = "BasicDevMgr";
+// The DCD ids of the two, as their DCDs give them.
+const char* const kExecManagerDcdId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e1000";
+const char* const kBasicManagerDcdId = "DCE:7c3e1a52-1d0b-4f6e-8a21-5b9d0c4e2000";
 
 std::string withCase(std::string text, int (*change)(int)) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -188,6 +191,9 @@ template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::identifier() {
   if (Faults::on(fault::kDevMgrIdentifierNotDcdId))
     return CORBA::string_dup(withCase(settings_.identifier, ::tolower).c_str());
+  if (Faults::on(fault::kDevMgrIdentifierOtherManager))
+    return CORBA::string_dup(settings_.label == kExecManagerLabel ? kBasicManagerDcdId
+                                                                  : kExecManagerDcdId);
   if (Faults::on(fault::kDevMgrIdentifierOtherId) && !settings_.identifier.empty()) {
     std::string other = settings_.identifier;
     other.back() = other.back() == '0' ? '1' : '0';

@@ -43,6 +43,7 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
     results << CLogMsg::INF << "Accessing the DomainManager's DeviceManagers Sequence.\n";
     uint32_t code = domainManager.findDeviceManager(deviceManagerId, deviceManager, results);
     // The identifier under test cannot be the only way to the device manager.
+    const bool byIdentifier = code == 0;
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound)
       code = findByDcd(deviceManagerId, results);
     if (code == DomainManagerStatusTable::kDeviceManagerNotFound) {
@@ -65,19 +66,28 @@ class TestDeviceMgrIdentifierAttribute : public DeviceManagerTestBase {
 
     // The DCD compared with is found neither through the identifier under test nor through the
     // label: the file the profile names below the domain's mount points, with the id the operator
-    // gave (or the one file there is).
+    // gave (or the one file there is). A DCD the operator named is the manager's own only when the
+    // manager was found through its profile: one found by the identifier it answers would be
+    // compared with the file whose id it answered.
     uint32_t status = 0;
     std::string dcdPath = deviceManagerId;
+    std::string wantedId = deviceManagerId;
     std::string dcdId;
     XMLUtilsInterface xml;
+    const bool named = !deviceManagerId.empty() && deviceManagerId[0] == '/';
+    if (named && byIdentifier &&
+        (code = xml.getDeviceConfigurationId(deviceManagerId, wantedId, results)) != 0) {
+      LogErrorMessage(code, results);
+      return Codes::kXmlUtilityFailed;
+    }
     // The identifier is compared with the DCD's id as the radio's file system hands it over; the
     // file's close shows nothing of the id. A DCD found through the profile rests on its read too:
     // a profile naming another manager's DCD shows as a mismatch as a wrong identifier does.
     CommunicationWatch dcdRead;
     VerdictBasis profileRead;
-    if (deviceManagerId.empty() || deviceManagerId[0] != '/') {
+    if (!named || byIdentifier) {
       const CommunicationWatch locating;
-      if ((code = locateDcd(deviceManagerId, dcdPath, results)) == 0) {
+      if ((code = locateDcd(wantedId, dcdPath, results)) == 0) {
         for (const RadioCall& call : locating.calls().calls)
           if (call.operation == "_get_deviceConfigurationProfile") profileRead.add(call);
         dcdRead = CommunicationWatch();

@@ -4,7 +4,10 @@
 #include "File/FileBase.h"
 #include "wrappers/FileStatusTable.h"
 #include "TestRegistrar.h"
+#include "RadioCalls.h"
 #include "Utils/CallJudgement.h"
+#include "Utils/CommunicationWatch.h"
+#include "Utils/LastRaised.h"
 
 namespace {
 
@@ -36,10 +39,21 @@ class FileSizeOf : public FileBase {
       if (status.keep(fileUtility.writeFile(file, written, results, true)) == 0)
         sized = status.keep(askSize(file, size, results)) == 0;
     }
-    status.keep(fileUtility.closeFile(fileSystem, file, flags.open, results, true));
+    const bool wasOpen = flags.open;
+    const CommunicationWatch first;
+    const uint32_t closed = fileUtility.closeFile(fileSystem, file, flags.open, results, true);
+    status.keep(closed);
+    const bool mayBeEnded = wasOpen && (closed == 0 || CallJudgement::mayHaveRun(closed, first));
     // A second close, of a closed File or of none, may fail: it is only logged. One that returned
     // closed a File the first close left open, which the clean-up then leaves alone.
-    if (file.close(results) == 0) flags.open = false;
+    const CommunicationWatch again;
+    if (file.close(results) == 0) {
+      flags.open = false;
+    } else if (mayBeEnded && again.raised() && LastRaised::objectNotExist()) {
+      // The File the first close ended is no longer served: the radio's ORB answered for it, and
+      // nothing there counts the call, so neither does the station's numbering of closes.
+      RadioCalls::forgetLastSent();
+    }
     // sizeOf answers what the file holds, which the closed file read back shows: a write that
     // stored less fails the write alone.
     if (sized) {

@@ -185,6 +185,21 @@ class FileManagerList : public FileMgr {
     const CommunicationWatch rootLook;
     const std::optional<Listing> root = rootFileSystemListing();
     const VerdictBasis rootCalls = rootLook.calls();
+    // What the root file system answers is the measure of the FileManager's answer: a silence
+    // leaves nothing to judge it by. A refusal is the root file system's own failure of list, and
+    // the FileManager's answer is judged by what the station knows is mounted.
+    if (!root && rootLook.unanswered()) {
+      results << CLogMsg::WRN << "The list(\"/*\") of the FileSystem mounted at the root went "
+                                 "unanswered: no verdict on the FileManager's list.\n";
+      for (const char* requirement : kListRequirements)
+        reportPrimary(requirement, CallJudgement::Verdict::None, results);
+      return Codes::kRootListUnanswered;
+    }
+    if (!root && (rootLook.raised() || rootLook.refusedOnReceipt())) {
+      results << CLogMsg::ERR << "The FileSystem mounted at the root refused its list(\"/*\").\n";
+      CallJudgement::report(results, "OE0528", CallJudgement::Verdict::Failed.restsOn(rootCalls),
+                            CLogMsg::SECONDARY_REQUIREMENT);
+    }
     CF::FileSystem::FileInformationSequence_var listed;
     const CommunicationWatch listCall;
     const uint32_t code = fileManager.list(listed.out(), "/*", results);

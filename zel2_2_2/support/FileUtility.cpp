@@ -89,6 +89,15 @@ VerdictBasis existsCalls(const CommunicationWatch& watch) {
   return found;
 }
 
+// exists' answer passes on exists' own calls: the looks after it that could only have failed it
+// (list, a second mkdir, the mounts) are no part of what passed.
+void passExists(const CommunicationWatch& watch, bool report, CResultsString& results) {
+  if (!report || !watch.reachedRadio()) return;
+  CallJudgement::report(results, "OE0538",
+                        CallJudgement::Verdict::Passed.restsOn(existsCalls(watch)),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+}
+
 // Whether directory is there as a file made in it shows, the file going again at once: false only
 // when the create is refused as the directory is missing (CF_ENOENT). Any other refusal (a path
 // that grows too long, say) tells nothing against it.
@@ -707,7 +716,7 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
       unlessMountAway(fileSystem, name,
                       check.kind == CF::FileSystem::PLAIN ? Miss::file : Miss::directory, nullptr,
                       check.wrongAnswerCode, results) == 0) {
-    if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+    passExists(watch, report, results);
     return 0;
   }
   if (found != wanted && !existsJudged_) {
@@ -730,7 +739,7 @@ uint32_t FileUtility::verifyExistence(FileSystemInterface& fileSystem, const std
       return 0;
     }
   }
-  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+  passExists(watch, report, results);
   if (found == wanted) return 0;
   results << CLogMsg::ERR << check.wrongAnswer << name << check.wrongAnswerEnd;
   return check.wrongAnswerCode;
@@ -866,7 +875,7 @@ uint32_t FileUtility::look(FileSystemInterface& fileSystem, const std::string& n
     found = false;
     return 0;
   }
-  if (report) reportCall(CLogMsg::SECONDARY_REQUIREMENT, "OE0538", 0, watch, results);
+  passExists(watch, report, results);
   results << CLogMsg::INF << "'" << name << (found ? "' is there.\n" : "' is not there.\n");
   return 0;
 }

@@ -61,9 +61,8 @@ uint32_t PseudoModeUtils::getModeName(const Mode& mode, std::string& name) {
   return 0;
 }
 
-uint32_t PseudoModeUtils::configureOperationMode(const std::string& propertyId, Mode mode,
-                                                 CResultsString& results) {
-  std::string name;
+uint32_t PseudoModeUtils::sendMode(const std::string& propertyId, Mode mode, std::string& name,
+                                   CResultsString& results) {
   if (getModeName(mode, name) != 0)
     results << CLogMsg::WRN << "Configure the Kivo component's " << propertyId
             << " to an unknown operationMode\n";
@@ -74,15 +73,25 @@ uint32_t PseudoModeUtils::configureOperationMode(const std::string& propertyId, 
   properties.length(1);
   properties[0].id = propertyId.c_str();
   properties[0].value <<= mode;
-  const CommunicationWatch watch;
-  const uint32_t status = configure(properties, results);
-  CallJudgement::report(results, "SCA91D1", CallJudgement::returnVerdict(status, watch, results),
-                        CLogMsg::SECONDARY_REQUIREMENT);
-  if (status == 0) return 0;
+  return configure(properties, results);
+}
+
+uint32_t PseudoModeUtils::modeNotConfigured(uint32_t status, const std::string& propertyId,
+                                            const std::string& name, CResultsString& results) {
   LogErrorMessage(status, results);
   results << CLogMsg::ERR << "Failed to configure the Kivo component " << propertyId << " to "
           << name << " .\n";
   return Codes::kConfigureFailed;
+}
+
+uint32_t PseudoModeUtils::configureOperationMode(const std::string& propertyId, Mode mode,
+                                                 CResultsString& results) {
+  std::string name;
+  const CommunicationWatch watch;
+  const uint32_t status = sendMode(propertyId, mode, name, results);
+  CallJudgement::report(results, "SCA91D1", CallJudgement::returnVerdict(status, watch, results),
+                        CLogMsg::SECONDARY_REQUIREMENT);
+  return status == 0 ? 0 : modeNotConfigured(status, propertyId, name, results);
 }
 
 PseudoModeUtils::ModeShown PseudoModeUtils::readBackMode(const std::string& propertyId, Mode mode,
@@ -131,22 +140,12 @@ PseudoModeUtils::ModeShown PseudoModeUtils::readBackMode(const std::string& prop
 uint32_t PseudoModeUtils::configureOperationModeShown(const std::string& propertyId, Mode mode,
                                                       CResultsString& results) {
   std::string name;
-  getModeName(mode, name);
-  results << CLogMsg::INF << "Configure the Kivo component's " << propertyId << " to " << name
-          << ".\n";
-  CF::Properties properties;
-  properties.length(1);
-  properties[0].id = propertyId.c_str();
-  properties[0].value <<= mode;
   const CommunicationWatch watch;
-  const uint32_t status = configure(properties, results);
+  const uint32_t status = sendMode(propertyId, mode, name, results);
   if (status != 0) {
     CallJudgement::report(results, "SCA91D1", CallJudgement::returnVerdict(status, watch, results),
                           CLogMsg::SECONDARY_REQUIREMENT);
-    LogErrorMessage(status, results);
-    results << CLogMsg::ERR << "Failed to configure the Kivo component " << propertyId << " to "
-            << name << " .\n";
-    return Codes::kConfigureFailed;
+    return modeNotConfigured(status, propertyId, name, results);
   }
   const VerdictBasis configured = watch.calls();
   const CommunicationWatch readWatch;

@@ -57,4 +57,12 @@ class PseudoModeUtils : public PropertySetInterface {
                            const std::string& exceptionRequirement, unsigned long& verdict,
                            CResultsString& results, const VerdictBasis& call,
                            const VerdictBasis& countersRead);
+
+ private:
+  // Says which mode goes under propertyId and sends it in one configure; name gets the mode's name.
+  uint32_t sendMode(const std::string& propertyId, Mode mode, std::string& name,
+                    CResultsString& results);
+  // The lines of a configure of the mode that did not return; 0x1F0003.
+  static uint32_t modeNotConfigured(uint32_t status, const std::string& propertyId,
+                                    const std::string& name, CResultsString& results);
 };

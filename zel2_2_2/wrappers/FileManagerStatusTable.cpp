@@ -190,6 +190,9 @@ constexpr StatusRow kRows[] = {
     {FileManagerStatusTable::kGetMountsAmiss,
      "The FileManager getMounts listed a mount point more than once or a nil FileSystem, or left "
      "out a mount of the Kivo FileSystem that it listed again later."},
+    {FileManagerStatusTable::kRootListUnanswered,
+     "The list of \"/*\" of the FileSystem mounted at the root, which the FileManager list of "
+     "\"/*\" is compared with, went unanswered: the FileManager list is not judged."},
     {0x201F4, "Interface to the FileManager wrappers initialized successfully."},
     {0x201F5, "Internal FileManager error."},
     {0x201F6, "Error could not initialize FileManager Interface"},

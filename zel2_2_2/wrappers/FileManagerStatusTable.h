@@ -67,6 +67,9 @@ class FileManagerStatusTable {
   // A mount table listing a mount point twice or a nil file system (FileManagerInterface::
   // tableAmiss), or leaving out a mount of the station's that a later read lists again.
   static constexpr uint32_t kGetMountsAmiss = 0x20149;
+  // The root file system's own list of "/*", which the FileManager's is compared with, went
+  // unanswered: no verdict on the FileManager's list.
+  static constexpr uint32_t kRootListUnanswered = 0x2014A;
 
   // Every row of the family, in the order it is registered.
   static const StatusFamily family;

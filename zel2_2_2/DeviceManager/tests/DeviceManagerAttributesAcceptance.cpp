@@ -57,6 +57,10 @@ std::vector<AcceptanceRow> rows() {
     // profile, and its identifier judged.
     {"IdentifierNotDcdIdGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierNotDcdId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
     {"IdentifierOtherIdGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierOtherId}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
+    // Another manager's id, which another DCD holds: the DCD to compare with is the manager's own.
+    {"IdentifierOtherManagerGivenDcdId", kIdentifier, kPseudo, {fault::kDevMgrIdentifierOtherManager}, 0x5004F, all({"OE0467", "OE0474"}, FAILED)},
+    {"IdentifierOtherManagerGivenDcd", kIdentifier, "(/SimRadio/ExecDevMgr/files/dev/ExecDevMgr.dcd.xml)", {fault::kDevMgrIdentifierOtherManager}, 0x5004F,
+     all({"OE0467", "OE0474"}, FAILED)},
     {"IdentifierOtherIdGivenDcd", kIdentifier, "(/SimRadio/ExecDevMgr/files/dev/ExecDevMgr.dcd.xml)", {fault::kDevMgrIdentifierOtherId}, 0x5004F,
      all({"OE0467", "OE0474"}, FAILED)},
     // A label that names another manager leaves the DCD to compare with where it was.

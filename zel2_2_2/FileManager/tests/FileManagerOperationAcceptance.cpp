@@ -248,6 +248,15 @@ std::vector<AcceptanceRow> rows() {
     underRules({"ListWildcardUnansweredOnSecondMount", kList, kDomain, {}, 0x10007,
                 {{"OE0736", UNTESTED}, {"OE0755", UNTESTED}, {"OE0528", PASSED}}},
                {"CF::FileManager list 11 raise TRANSIENT COMPLETED_NO"}),
+    // The root file system's own list, the measure of the FileManager's root list: left
+    // unanswered, nothing judges the FileManager's; refused, the root file system fails list, and
+    // the FileManager's is judged by the mounts the station knows.
+    underRules({"ListRootFileSystemUnanswered", kList, kDomain, {}, 0x2014A,
+                {{"OE0528", UNTESTED}, {"OE0542", UNTESTED}, {"OE0543", UNTESTED}, {"OE0736", UNTESTED}, {"OE0755", UNTESTED}}},
+               {"CF::FileSystem list 3 raise TRANSIENT COMPLETED_NO"}),
+    givingSecondary(underRules({"ListRootFileSystemRefused", kList, kDomain, {}, 0, allPaired(kPairs, kList, PASSED)},
+                               {"CF::FileSystem list 3 raise NO_PERMISSION COMPLETED_NO"}),
+                    {{"OE0528", FAILED}}),
     {"ListRootEmpty", kList, kDomain, {fault::kRootListEmpty}, 0x2013B,
      {{"OE0528", FAILED}, {"OE0542", FAILED}, {"OE0543", FAILED}, {"OE0582", FAILED}}},
     {"ListNoMatchRaises", kList, kDomain, {fault::kListNoMatchRaises}, 0x20130, {{"OE0755", FAILED}, {"OE0582", FAILED}}},

@@ -45,7 +45,7 @@ const Family kFamilies[] = {
     {"DomainManager", DomainManagerStatusTable::family, 203, 0x40000, 0x400D0},
     {"FileSystem", FileSystemStatusTable::family, 65, 0x110000, 0x110040},
     {"File", FileStatusTable::family, 38, 0x120000, 0x120025},
-    {"FileManager", FileManagerStatusTable::family, 118, 0x20000, 0x201F9},
+    {"FileManager", FileManagerStatusTable::family, 119, 0x20000, 0x201F9},
     {"PropertySet", PropertySetStatusTable::family, 35, 0xB0000, 0xB0033},
     {"Log", LogStatusTable::family, 92, 0x30000, 0x3005B},
     {"LifeCycle", LifeCycleStatusTable::family, 8, 0xA0000, 0xA0007},
