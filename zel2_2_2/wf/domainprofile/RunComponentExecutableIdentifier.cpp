@@ -122,17 +122,20 @@ class RunComponentExecutableIdentifier : public CBaseTest {
     CF::Properties expected;
     // The component's answers against what its profile, read from the radio, expects.
     const CommunicationWatch profileAndChecks;
-    uint32_t status = prepareComponent(componentId, name, sadFile, object, expected, results);
+    VerdictBasis lookup;
+    uint32_t status =
+        prepareComponent(componentId, name, sadFile, object, expected, lookup, results);
     if (status != 0) return status;
     // A check the radio left unanswered judged nothing of the component.
     const CommunicationWatch watch;
     auto judged = [&](uint32_t code) {
+      const VerdictBasis basis = profileAndChecks.calls().without(lookup);
       if (code == 0) {
-        tally.recordPassed(kRequirement, componentId, profileAndChecks.calls());
+        tally.recordPassed(kRequirement, componentId, basis);
       } else if (watch.unanswered()) {
         tally.recordUntested(kRequirement, componentId);
       } else {
-        tally.recordFailed(kRequirement, componentId, profileAndChecks.calls());
+        tally.recordFailed(kRequirement, componentId, basis);
       }
       return code;
     };
@@ -151,9 +154,10 @@ class RunComponentExecutableIdentifier : public CBaseTest {
     return judged(findIdentifier(expected, componentId, identifier, results));
   }
 
+  // `lookup`: the calls that found the component's object, which only pick what is judged.
   uint32_t prepareComponent(std::string componentId, std::string name, std::string sadFile,
                             CORBA::Object_var& object, CF::Properties& expected,
-                            CResultsString& results) {
+                            VerdictBasis& lookup, CResultsString& results) {
     std::string message;
     std::string spdFile;
     uint32_t status =
@@ -192,7 +196,9 @@ class RunComponentExecutableIdentifier : public CBaseTest {
       results << CLogMsg::INF << "TEST STEP:  Obtain the CORBA object reference for the component\n"
               << "            associated with the componentinstantiation id:  \n"
               << "            " << componentId << "\n";
+      const CommunicationWatch found;
       status = application.findApplicationComponentElementObject(componentId, object, results);
+      lookup = found.calls();
       if (status == 0 && CORBA::is_nil(object.in())) status = Codes::kNotAResource;
       if (status == 0) return 0;
       results << CLogMsg::ERR
