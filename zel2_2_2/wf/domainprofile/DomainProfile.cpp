@@ -163,7 +163,7 @@ uint32_t DomainProfile::testSPDs(CResultsString& results) {
     xmlUtils.setFileValidationStatus(sadPath, kFailed, validationList, results);
     return kXmlSpdsUnreadable;
   }
-  const VerdictBasis named = watch.calls().without("close");
+  const VerdictBasis named = referenceRead("AP0591", watch);
   if (componentFiles.length() == 0) {
     const std::string message = "No SPD files found inside the following SAD file: " + sadPath;
     results << CLogMsg::ERR << message << "\n";
@@ -265,6 +265,13 @@ std::string DomainProfile::enterReference(const std::string& referencingFile,
   return resolved;
 }
 
+VerdictBasis DomainProfile::referenceRead(const std::string& requirement,
+                                          const CommunicationWatch& watch) {
+  VerdictBasis read = watch.calls().without("close");
+  tally.restsOn(requirement, read);
+  return read;
+}
+
 void DomainProfile::referenceUnreadable(const std::string& file, const std::string& requirement,
                                         const std::string& untestedId, uint32_t status,
                                         const CommunicationWatch& watch, CResultsString& results) {
@@ -283,6 +290,8 @@ uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFil
   std::string name;
   const CommunicationWatch watch;
   const uint32_t status = xmlUtils.getSoftPkgDescriptorLocalfile(spdFile, name, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0592", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::INF << spdFile << " does not reference an SCD."
             << "\n";
@@ -299,7 +308,7 @@ uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFil
   }
   results << CLogMsg::INF << "Found the following SCD reference: '" << name << "' \n"
           << "inside the following SPD: '" << spdFile << "'\n";
-  scdFile = enterReference(spdFile, name, watch.calls().without("close"), results);
+  scdFile = enterReference(spdFile, name, read, results);
   return 0;
 }
 
@@ -311,6 +320,8 @@ uint32_t DomainProfile::getSPDPropertyFileReference(std::string spdFile, std::st
   std::string name;
   const CommunicationWatch watch;
   const uint32_t status = xmlUtils.getSoftPkgPropertyfileLocalfile(spdFile, name, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0594", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << spdFile << " does not reference a propertyfile."
             << "\n";
@@ -325,7 +336,7 @@ uint32_t DomainProfile::getSPDPropertyFileReference(std::string spdFile, std::st
   }
   results << CLogMsg::INF << "Found the following PRF reference: '" << name
           << "' inside the following SPD: " << spdFile << "\n";
-  prfFile = enterReference(spdFile, name, watch.calls().without("close"), results);
+  prfFile = enterReference(spdFile, name, read, results);
   return 0;
 }
 
@@ -341,6 +352,8 @@ uint32_t DomainProfile::getImplementationPropertyFileReferences(std::string spdF
   const CommunicationWatch watch;
   const uint32_t status =
       xmlUtils.getSoftPkgImplementationPropertyfileLocalfile(spdFile, names, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0594", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << spdFile << " does not reference any implementation property files."
             << "\n";
@@ -359,7 +372,6 @@ uint32_t DomainProfile::getImplementationPropertyFileReferences(std::string spdF
   if (!names.empty()) results << CLogMsg::INF << "Implementation PRFs found consist of:\n";
   for (const auto& name : names) results << CLogMsg::INF << "====>" << name << "\n";
   prfFiles.clear();
-  const VerdictBasis read = watch.calls().without("close");
   for (const auto& name : names) prfFiles.push_back(enterReference(spdFile, name, read, results));
   return 0;
 }
@@ -373,6 +385,8 @@ uint32_t DomainProfile::getSCDPropertyFileReference(std::string scdFile, std::st
   const CommunicationWatch watch;
   const uint32_t status =
       xmlUtils.getSoftwareComponentPropertyfileLocalfile(scdFile, name, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0594", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << scdFile << " does not reference a propertyfile."
             << "\n";
@@ -388,7 +402,7 @@ uint32_t DomainProfile::getSCDPropertyFileReference(std::string scdFile, std::st
   }
   results << CLogMsg::INF << "Found the following PRF reference: '" << name
           << "' inside the following SCD: '" << scdFile << "'\n";
-  prfFile = enterReference(scdFile, name, watch.calls().without("close"), results);
+  prfFile = enterReference(scdFile, name, read, results);
   return 0;
 }
 

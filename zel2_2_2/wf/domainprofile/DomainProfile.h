@@ -76,6 +76,9 @@ class DomainProfile : public CBaseTest {
   void referenceUnreadable(const std::string& file, const std::string& requirement,
                            const std::string& untestedId, uint32_t status,
                            const CommunicationWatch& watch, CResultsString& results);
+  // A reference read the radio answered, since the watch began: the requirement of the files it
+  // names rests on it, when it found none too. Its calls.
+  VerdictBasis referenceRead(const std::string& requirement, const CommunicationWatch& watch);
   // A read of the profile that failed since the watch began. Left unanswered, the requirement
   // gets no verdict for the file and the read's code is kept; refused by the radio, the
   // requirement fails for the file, resting on the read and on `basis`. False when the radio did
