@@ -36,7 +36,8 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   if (status == 0) status = firstFailure;
   if (status == 0) status = firstUnanswered;
   if (status == 0) status = unmounted;
-  if (sadExists) writeSummary(results);
+  // A SAD whose existence the radio refused to tell fails its name's check, which the summary gives.
+  if (sadExists || firstFailure != 0) writeSummary(results);
   ZelUtils::printTestBanner("End", kTestId, "1.1.3", "March 2007", results);
   return status;
 }

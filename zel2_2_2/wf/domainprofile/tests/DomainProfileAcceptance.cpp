@@ -64,6 +64,9 @@ const std::vector<AcceptanceRow> kFaults = {
     // A read of the first SPD's profile the radio refuses fails the requirement that read was to
     // show, resting on it: its existence (its name's check), its text (its declarations), its
     // DTD's text, the read naming its SCD. The walk goes on with the other files.
+    underRules({"DomainProfilesSadLookRefused", kDomainProfiles, kProfileSad, {}, 0x1C0037,
+                byPlace(pairedWith(kPairs, kDomainProfiles), {5})},
+               {"CF::FileManager exists 2 raise NO_IMPLEMENT COMPLETED_NO"}),
     underRules(passingBut("DomainProfilesFirstSpdLookRefused", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x1C0038,
                           {{"AP0591", FAILED}, {"AP0588", UNTESTED}, {"AP0589", UNTESTED}, {"AP0590", UNTESTED},
                            {"AP0592", UNTESTED}, {"AP0594", UNTESTED}}),
