@@ -36,6 +36,10 @@ const std::vector<AcceptanceRow> kFaults = {
     underRules({"ExecutableIdentifierNamingContextsRefused", kExecutableIdentifier, kController, {}, 0x10007,
                 {{"AP0611", UNTESTED}}},
                {"CF::Application _get_componentNamingContexts 1 raise BAD_PARAM COMPLETED_NO"}),
+    // Each answer of the identifier is judged: a second read answering another string fails.
+    underRules({"ExecutableIdentifierSecondReadDiffers", kExecutableIdentifier, kController, {}, 0x80000212,
+                {{"AP0611", FAILED}}},
+               {"answer PseudoWaveform::AssemblyController _get_identifier 2 value neighbour-string"}),
     {"ExecutableIdentifierNoApplication", kExecutableIdentifier, "(NoSuchApplication, Empty Param)", {}, 0x4004B,
      {{"AP0611", UNTESTED}}},
     {"ExecutableIdentifierBlankApplication", kExecutableIdentifier, "(Empty Param, Empty Param)", {}, 0x80000402,
