@@ -158,7 +158,8 @@ uint32_t DomainProfile::testSPDs(CResultsString& results) {
   if (const uint32_t status =
           xmlUtils.getSoftwareAssemblyComponentFiles(sadPath, componentFiles, results)) {
     results << CLogMsg::ERR << "Error retrieving SPD files referenced by " << sadPath << "\n";
-    // The SAD the radio did not hand over again fails nothing: the read's code.
+    // The SAD the radio did not hand over again fails nothing: the read's code. Refused, the SPDs
+    // it was to name fail.
     if (readFailed("AP0591", sadPath, status, watch, VerdictBasis()) && watch.unanswered())
       return status;
     xmlUtils.setFileValidationStatus(sadPath, kFailed, validationList, results);
