@@ -129,8 +129,8 @@ void ReqResultsTally::finalizeRequirement(std::string requirement, CResultsStrin
     return;
   }
   const bool passed = verdict == CLogMsg::PASSED;
-  VerdictBasis basis = basisOf(
-      requirement, passed ? setOf(passedByRequirement_, requirement) : failed->second);
+  VerdictBasis basis =
+      basisOf(requirement, passed ? setOf(passedByRequirement_, requirement) : failed->second);
   const auto covering = covering_.find(requirement);
   if (passed && covering != covering_.end()) basis.add(covering->second);
   CallJudgement::report(results, requirement.c_str(),

@@ -36,7 +36,7 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   if (status == 0) status = firstFailure;
   if (status == 0) status = firstUnanswered;
   if (status == 0) status = unmounted;
-  // A SAD whose existence the radio refused to tell fails its name's check, which the summary gives.
+  // A SAD whose existence the radio refused to tell fails its name's check: the summary says so.
   if (sadExists || firstFailure != 0) writeSummary(results);
   ZelUtils::printTestBanner("End", kTestId, "1.1.3", "March 2007", results);
   return status;
@@ -278,8 +278,7 @@ void DomainProfile::referenceUnreadable(const std::string& file, const std::stri
                                         const std::string& untestedId, uint32_t status,
                                         const CommunicationWatch& watch, CResultsString& results) {
   // A file the radio did not hand over fails nothing.
-  if (!watch.unanswered())
-    xmlUtils.setFileValidationStatus(file, kFailed, validationList, results);
+  if (!watch.unanswered()) xmlUtils.setFileValidationStatus(file, kFailed, validationList, results);
   if (!readFailed(requirement, file, status, watch, VerdictBasis()))
     tally.recordUntested(requirement, untestedId);
 }

@@ -149,8 +149,7 @@ class RunComponentExecutableIdentifier : public CBaseTest {
     results << CLogMsg::INF << "TEST STEP:  Obtain the string value of the component identifier.\n";
     std::string identifier;
     std::string again;
-    if ((status = getIdentifier(resource, identifier, again, results)) != 0)
-      return judged(status);
+    if ((status = getIdentifier(resource, identifier, again, results)) != 0) return judged(status);
     results << CLogMsg::INF << "TEST STEP:  Perform a search for the executable identifer.\n"
             << "            in the CF::Properties variable\n";
     // Each answer the component gave is its identifier.
