@@ -492,7 +492,8 @@ void ApplicationFactoryCreatePseudoWaveform::readResourceFactoryStatus(CResultsS
   status[1].id = "RESOURCEFACTORY_CREATE_REQUIREMENTS";
   results << CLogMsg::INF << "Querying the PseudoWaveform ResourceFactory for start up status "
           << "items.\n";
-  if (startupStatus.push(queryGivenItems(factory, "ResourceFactory", status, results)) != 0) {
+  if (startupStatus.push(queryGivenItems(factory, "ResourceFactory", status, results, "OE0096")) !=
+      0) {
     results << CLogMsg::ERR << "Failed to query ResourceFactory for installation status.\n";
     return;
   }
