@@ -223,6 +223,10 @@ const std::vector<AcceptanceRow> kRows = {
                                                  allBut(paired(), all(kStartupReports, UNTESTED))},
                                                 {{"OE0096", FAILED}})),
                {"PseudoWaveform::ResourceFactory query first raise BAD_PARAM COMPLETED_NO"}),
+    // It answers one item twice: the query fails, and the reports, each there, are judged.
+    underRules(leavingItRunning(givingSecondary({"ResourceFactoryQueryRepeatsItem", kCreate, kWithLog, {}, 0, all(paired(), PASSED)},
+                                                {{"OE0096", FAILED}})),
+               {"answer PseudoWaveform::ResourceFactory query 1 value repeat-entry"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),
