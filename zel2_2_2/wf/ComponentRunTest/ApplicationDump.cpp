@@ -76,21 +76,18 @@ uint32_t ApplicationDump::RunTest(char* params, CResultsString& results) {
   else
     printListing(components, results);
   // The listing is what its reads answered; the unmount after it is the test's clean-up, whose
-  // failure its own lines name.
-  const VerdictBasis listing = watch.calls();
-  const bool unanswered = watch.unanswered();
-  const bool refused = watch.raisedSystemException() || watch.refusedOnReceipt();
-  const uint32_t unmounted = unmountStationFiles(results);
-  if (status == 0) status = unmounted;
-  if (status == 0 && unanswered) status = kCoreSystemException;
+  // failure its own lines and the status say.
+  if (status == 0 && watch.unanswered()) status = kCoreSystemException;
   // Nor is one the radio refused a read of: the refused read fails its own requirement, and the
   // listing stands without the pseudo requirement.
-  if (status == 0 && refused) {
+  if (status == 0 && (watch.raisedSystemException() || watch.refusedOnReceipt())) {
     results << CLogMsg::WRN << "The radio refused a read of the listing; it is not complete.\n";
     status = kCoreSystemException;
   }
   // The listing's reads of the application and its components.
   if (status == 0)
-    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement(), CLogMsg::PASSED, listing);
+    results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement(), CLogMsg::PASSED, watch.calls());
+  const uint32_t unmounted = unmountStationFiles(results);
+  if (status == 0) status = unmounted;
   return status;
 }

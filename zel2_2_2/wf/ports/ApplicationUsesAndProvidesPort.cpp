@@ -51,9 +51,13 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
       const CommunicationWatch watch;
       status = readSadPath(params, results);
       if (status == 0) status = compareProfiles(results);
-      // A profile the radio left unread is no mismatch.
-      status = watch.unanswered() ? unansweredStatus(status)
-                                  : reportVerdicts(status, watch.calls(), results);
+      // A profile the radio left unread is no mismatch: an SCD's names of one kind left unread
+      // leave that kind alone unjudged.
+      const bool kindUnread = usesUnanswered || providesUnanswered;
+      if (sharedUnanswered || (watch.unanswered() && !kindUnread))
+        status = unansweredStatus(status);
+      else
+        status = reportVerdicts(status, watch.calls(), results);
     }
     ZelUtils::printTestBanner("End", "AP0614 & 615", "1.1.0", "Aug, 2006", results);
     return status;
@@ -205,6 +209,8 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     int k = 0;
     for (ComponentPortRecord& record : components) {
       ++k;
+      const CommunicationWatch sharedRead;
+      auto noteShared = [&] { sharedUnanswered = sharedUnanswered || sharedRead.unanswered(); };
       std::string spdPath;
       fileHelper.getFinalPathAndName(sadPath, record.spdFile, spdPath, results);
       results << CLogMsg::DBG << "Will process the following SPD (#" << k << "): '" << spdPath
@@ -221,6 +227,7 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
         record.scdFile = "No SCD File";
         usesFailures.push_back(status);
         providesFailures.push_back(status);
+        noteShared();
         continue;
       }
       results << CLogMsg::INF << "Found the following SCD file reference: " << scdReference << "\n"
@@ -233,8 +240,10 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
               domainManager.openFile(record.scdFile, contents, CF::FileSystem::_nil(), results)) {
         results << CLogMsg::INF << " This SCD file does not exist: " << record.scdFile << "\n";
         untestedCodes.push_back(status);
+        noteShared();
         continue;
       }
+      noteShared();
       readSCDPortNames(record, results);
     }
   }
@@ -246,6 +255,7 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     const uint32_t uses =
         fileHelper.getSCDPortNames(record.scdFile, 0, record.scdUsesNames, results);
     usesReads.add(usesRead.calls());
+    usesUnanswered = usesUnanswered || usesRead.unanswered();
     if (const uint32_t status = uses) {
       results << CLogMsg::ERR << "Error retrieving all usesnames "
               << "from the following SCD file: " << record.scdFile << "\n"
@@ -256,6 +266,7 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     const uint32_t provides =
         fileHelper.getSCDPortNames(record.scdFile, 1, record.scdProvidesNames, results);
     providesReads.add(providesRead.calls());
+    providesUnanswered = providesUnanswered || providesRead.unanswered();
     if (const uint32_t status = provides) {
       results << CLogMsg::ERR << "Error retrieving all providesnames "
               << "from the following SCD file: " << record.scdFile << "\n"
@@ -346,12 +357,14 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
         if (failure != 0) return failure;
       return kXmlZeroEntries;
     }
-    CallJudgement::report(
-        results, "AP0615",
-        CallJudgement::verdictOf(usesFailures.empty()).restsOn(reads.without(providesReads)));
-    CallJudgement::report(
-        results, "AP0614",
-        CallJudgement::verdictOf(providesFailures.empty()).restsOn(reads.without(usesReads)));
+    if (!usesUnanswered)
+      CallJudgement::report(
+          results, "AP0615",
+          CallJudgement::verdictOf(usesFailures.empty()).restsOn(reads.without(providesReads)));
+    if (!providesUnanswered)
+      CallJudgement::report(
+          results, "AP0614",
+          CallJudgement::verdictOf(providesFailures.empty()).restsOn(reads.without(usesReads)));
     return usesFailures.empty() ? firstOf(providesFailures) : usesFailures.front();
   }
 
@@ -373,6 +386,9 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
   std::vector<uint32_t> untestedCodes;
   VerdictBasis usesReads;
   VerdictBasis providesReads;
+  bool usesUnanswered = false;
+  bool providesUnanswered = false;
+  bool sharedUnanswered = false;
   FileHelper fileHelper;
 };
 

@@ -41,6 +41,11 @@ const std::vector<AcceptanceRow> kFaults = {
     warningOnce(underRules({"TestInfoUnmountLookRefused", kTestInfo, kApplication, {}, 0, {{"TestInfoWalk", PASSED}}},
                            {"CF::FileManager getMounts 2 raise NO_PERMISSION COMPLETED_NO"}),
                 {"its getMounts() did not return"}),
+    // The clean-up's unmount left unanswered: the listing, complete before it, stands; the status
+    // says the unmount.
+    keeping(underRules({"StructureUnmountUnanswered", kStructure, kApplication, {}, 0x10007, {{"ApplicationProbe", PASSED}}},
+                       {"CF::FileManager unmount first raise TRANSIENT COMPLETED_NO"}),
+            {"mount="}),
     {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
     {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
 };

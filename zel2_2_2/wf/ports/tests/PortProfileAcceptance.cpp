@@ -50,6 +50,10 @@ const std::vector<AcceptanceRow> kRows = {
                                 {{"AP0614", FAILED}, {"AP0615", PASSED}}},
                                {"CF::FileManager open 8 raise BAD_PARAM COMPLETED_NO"}),
                     {{"OE0552", FAILED}}),
+    // The same read left unanswered: the provides ports are not judged, the uses ports are.
+    underRules({"UsesAndProvidesProvidesNamesOpenUnanswered", kUsesAndProvides, kWholeSad, {}, 0x1C0026,
+                {{"AP0614", UNTESTED}, {"AP0615", PASSED}}},
+               {"CF::FileManager open 8 raise TRANSIENT COMPLETED_NO"}),
     {"UnknownPortServed", kUnknownPort, kApplicationOnly, {fault::kWfPortUnknownPortServed}, 0x10011,
      {{"AP0090", FAILED}}},
     {"ValidPortNil", kValidPort, kApplicationOnly, {fault::kWfPortGetPortNil}, 0x90015, {{"AP0089", FAILED}}},
