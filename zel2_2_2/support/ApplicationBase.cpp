@@ -433,10 +433,12 @@ void ApplicationBase::warnCreateFailed(uint32_t code, const CommunicationWatch& 
       how = "was answered with a value this station's ORB refused";
       break;
     case CallJudgement::Answer::Returned:
+    case CallJudgement::Answer::NotMade:
+      // A create that came back with no exception yet failed returned nothing usable (a nil
+      // application); one that never left the station is the station's own failure.
+      if (!watch.reachedRadio()) return;
       how = "returned no application this station could use";
       break;
-    case CallJudgement::Answer::NotMade:
-      return;
   }
   results << CLogMsg::WRN << "The create of " << pw::kApplicationName << " by its "
           << "ApplicationFactory " << how << "; nothing is judged on an application it did not "

@@ -126,6 +126,13 @@ const std::vector<AcceptanceRow> kRows = {
                                       all({"OE0011", "OE0012", "OE0747"}, UNTESTED)},
                                      {"CF::ApplicationFactory create first raise BAD_PARAM COMPLETED_NO"}),
                           {"by its ApplicationFactory was answered with an exception"})),
+    // The create answers a nil application: the same, with the line saying so; the radio keeps
+    // the application it made, of which the station holds nothing to release.
+    releasing(keeping(warningOnce(underRules({"LogLevelCreateNil", kLogLevel, kLogLevelParams, {}, 0xC0003,
+                                              all({"OE0011", "OE0012", "OE0747"}, UNTESTED)},
+                                             {"answer CF::ApplicationFactory create 1 value nil"}),
+                                  {"by its ApplicationFactory returned no application"}),
+                      {"application="})),
     // The first release refused: its return fails, and no record is looked for.
     releasing(withSecondary(underRules({"LogLevelReleaseRefused", kLogLevel, kLogLevelParams, {}, 0x10007,
                                         {{"OE0747", PASSED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}},
