@@ -106,8 +106,8 @@ uint32_t AppRunTestBase::testComponents(std::vector<ComponentInfo>& components,
   return result;
 }
 
-int AppRunTestBase::loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
-                                          CResultsString& results) {
+uint32_t AppRunTestBase::loadComponentTestData(std::vector<TestElement>& tests,
+                                               ComponentInfo& component, CResultsString& results) {
   const std::string impl = component.getImplPropertyPathName(results);
   const std::string spd = component.getSPDPropertyPathName(results);
   const std::string scd = component.getSCDPropertyPathName(results);
@@ -115,8 +115,11 @@ int AppRunTestBase::loadComponentTestData(std::vector<TestElement>& tests, Compo
           << "\n   Impl Property Path Name = " << shownOrNone(impl)
           << "\n   SPD Property Path Name = " << shownOrNone(spd)
           << "\n   SCD Property Path Name = " << shownOrNone(scd) << "\n\n";
-  CRTUtilities::loadComponentTestData(tests, component, results);
-  return static_cast<int>(tests.size());
+  if (CRTUtilities::loadComponentTestData(tests, component, results) == 0) return 0;
+  recordUntestedForAll(component.componentId);
+  results << CLogMsg::ERR << "The tests of component " << component.componentId << " are not all "
+          << "known; the component is UNTESTED.\n";
+  return Codes::kNotTested;
 }
 
 uint32_t AppRunTestBase::getTestableObject(TestableObjectInterface& testable,
