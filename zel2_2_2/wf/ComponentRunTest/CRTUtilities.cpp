@@ -142,13 +142,19 @@ void mergeTestElements(std::vector<TestElement>& tests, const std::vector<TestEl
 uint32_t loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
                                CResultsString& results) {
   uint32_t first = 0;
+  const unsigned int unreadBefore = component.unreadProfiles();
   const auto load = [&](const std::string& path) {
+    // A profile that names a property file, not read, leaves unknown whether there is one.
+    if (first == 0 && component.unreadProfiles() != unreadBefore) first = Codes::kNotTested;
     const uint32_t status = loadPRFTestElements(tests, path, results);
     if (first == 0) first = status;
   };
   load(component.getImplPropertyPathName(results));
   load(component.getSPDPropertyPathName(results));
   load(component.getSCDPropertyPathName(results));
+  if (first != 0)
+    results << CLogMsg::ERR << "The tests of component " << component.componentId << " are not "
+            << "all known; the component is UNTESTED.\n";
   return first;
 }
 

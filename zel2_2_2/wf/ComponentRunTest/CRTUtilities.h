@@ -27,8 +27,9 @@ uint32_t loadPRFTestElements(std::vector<TestElement>& tests, std::string prfPat
 void mergeTestElements(std::vector<TestElement>& tests, const std::vector<TestElement>& newElements,
                        CResultsString& results);
 // The implementation's PRF, then the SPD's, then the SCD's: a test id defined twice keeps its
-// first definition. 0, or the first failed read's code: the component's tests are then not all
-// known, and a verdict on what was read would judge it by part of its own definition.
+// first definition. 0, or the first failed read's code (kNotTested for a profile that names a
+// property file): the component's tests are then not all known, and a verdict on what was read would judge it by part of its own definition; an ERR line
+// says it is UNTESTED.
 uint32_t loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
                                CResultsString& results);
 

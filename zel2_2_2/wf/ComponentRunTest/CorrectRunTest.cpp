@@ -90,8 +90,6 @@ class CorrectRunTest : public ComponentRunTestBase {
         // Running the tests that were read would pass the component on part of its own tests.
         if (result == 0) result = Codes::kNotTested;
         skippedIds.push_back(id);
-        results << CLogMsg::ERR << "The tests of component " << id << " are not all known; the "
-                << "component is UNTESTED.\n";
         continue;
       }
       results << CLogMsg::DBG << "Properties file data for component " << id

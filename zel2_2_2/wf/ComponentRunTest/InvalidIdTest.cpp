@@ -96,9 +96,6 @@ class InvalidIdTest : public ComponentRunTestBase {
         // An id in a property file that could not be read may be one the component defines.
         if (result == 0) result = Codes::kNotTested;
         skippedIds.push_back(id);
-        results << CLogMsg::ERR << "The tests of component " << id << " are not all known; "
-                << "whether it defines test id " << invalidId << " is not known, and the "
-                << "component is UNTESTED.\n";
         continue;
       }
       if (defined) {

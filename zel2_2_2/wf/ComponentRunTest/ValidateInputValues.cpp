@@ -138,8 +138,6 @@ class ValidateInputValues : public ComponentRunTestBase {
         // Sub-tests on the tests that were read would pass the component on part of its own tests.
         if (result == 0) result = Codes::kNotTested;
         skipEverySubTest(id);
-        results << CLogMsg::ERR << "The tests of component " << id << " are not all known; the "
-                << "component is UNTESTED.\n";
         continue;
       }
       results << CLogMsg::INF << "Testing component " << id << "\n";
