@@ -85,6 +85,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     const uint32_t restored = cleanUp(step, putBack, results);
     if (reportStatus_ != 0) return reportStatus_;
     if (restored != 0) return restored;
+    if (step == 0) return typesUnjudged_;
     return step;
   }
 
@@ -118,6 +119,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       if (typed != 0) LogErrorMessage(typed, results);
       CallJudgement::report(results, "OE0427", loadTypeVerdict(typed, typeWatch, results));
       if (typed != 0) return typed;
+      // The load types go unjudged for the radio's silence: the test's status says so, whatever
+      // the steps after them show.
+      if (placementRead() == PlacementRead::Unanswered) typesUnjudged_ = kCoreSystemException;
     }
 
     results << CLogMsg::INF << "Call load with " << loadPath_
@@ -205,8 +209,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       } catch (const CORBA::Exception& raised) {
         CommunicationWatch::note(raised);
         // Looked for again; what the naming service or the module answered is said.
-        results << CLogMsg::WRN << "The lookup of the LoadAndExecute object was answered with "
-                << raised._name() << ".\n";
+        results << CLogMsg::WRN << "The lookup of the LoadAndExecute object (resolve) was "
+                << "answered with " << raised._name() << ".\n";
       } catch (...) {
         CommunicationWatch::noteRaised();
       }
@@ -585,6 +589,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   VerdictBasis moduleAnswer_;
   // Set only by the checks of the module's answer.
   uint32_t reportStatus_ = 0;
+  // Non-zero when the load types were left unjudged by a call the radio did not answer.
+  uint32_t typesUnjudged_ = 0;
   // The first load of the module.
   VerdictBasis firstLoad_;
 };
