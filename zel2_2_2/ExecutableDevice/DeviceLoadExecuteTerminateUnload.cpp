@@ -185,8 +185,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
 
   uint32_t findModule(CResultsString& results) {
     results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
-    const CommunicationWatch lookups;
     VerdictBasis found;
+    // The last look is made once the whole wait is over: one that does not find the module shows
+    // it unbound, the looks before it only waited (and one of them left unanswered judged nothing).
+    VerdictBasis lastLook;
     bool lastUnanswered = false;
     for (int attempt = 1; attempt <= kLookups; ++attempt) {
       // The module binds itself once it runs: the attempt is made as soon as it is there.
@@ -215,6 +217,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
         CommunicationWatch::noteRaised();
       }
       // A lookup left unanswered ends the search: what the module does is then not known.
+      lastLook = watch.calls();
       lastUnanswered = watch.unanswered();
       if (lastUnanswered) break;
     }
@@ -226,8 +229,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       return Codes::kModuleNotStarted;
     }
     if (CORBA::is_nil(bound)) {
-      report("OE0426", false, joined(executed_, lookups), results);
-      report("OE0445", false, joined(executed_, lookups), results);
+      VerdictBasis unbound = executed_;
+      unbound.add(lastLook);
+      report("OE0426", false, unbound, results);
+      report("OE0445", false, unbound, results);
       results << CLogMsg::ERR
               << "The LoadAndExecute object was not found in the Naming Service.  "
                  "This implies it was not started.\n";
