@@ -131,8 +131,11 @@ CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
             << ", so the property file reached is not known to be the Device's.\n";
     return CallJudgement::Verdict::None;
   }
-  // The profiles' content was fetched by their reads; a close after it shows nothing of it.
-  if (status == 0) return CallJudgement::Verdict::Passed.restsOn(watch.calls().without("close"));
+  // The profiles' content was fetched by their reads; a close after it shows nothing of it, nor
+  // do the mounts looked through and the files asked for on the way, which only led to them.
+  if (status == 0)
+    return CallJudgement::Verdict::Passed.restsOn(
+        watch.calls().without("close").without("getMounts").without("exists"));
   // The profile is read through the device: one it did not hand over tells nothing of it.
   if (watch.unanswered()) {
     results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";
