@@ -130,9 +130,10 @@ class ApplicationComponentProcessIdsAttribute : public ApplicationBase {
     query[0].id = propertyId.c_str();
     const CommunicationWatch queried;
     if (const uint32_t code = component.query(query, results)) {
-      // The controller's own id comes through the application's query, which passes it on: its
-      // refusal leaves the ids uncompared.
-      if (propertyId == pw::kProcessIdProperty) readRefused("OE0127", code, queried, results);
+      // The controller's own id comes through the application's query, which passes it on; the
+      // factory answers its own query. Either refusal leaves the ids uncompared.
+      readRefused(propertyId == pw::kProcessIdProperty ? "OE0127" : "OE0096", code, queried,
+                  results);
       return code;
     }
     if (query.length() == 0) {

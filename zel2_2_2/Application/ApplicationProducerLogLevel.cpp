@@ -18,6 +18,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/TestStatus.h"
 #include "Utils/TestTrace.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/RequirementVerdict.h"
 
 namespace {
@@ -140,11 +141,12 @@ class ApplicationProducerLogLevel : public ApplicationBase {
   uint32_t releaseAndSearch(bool enable, unsigned long kivoDelay, TestStatus& status,
                             CResultsString& results) {
     if (0 != status) return 0;
-    // The domain's lists searched on the way to the creation show nothing of the application's
-    // records: the verdicts rest on the creation itself.
+    // The creation and the domain's lists searched on the way to it show nothing of the
+    // application's records: the verdicts rest on the levels set, the release and the search. A
+    // create that made nothing is named on its line.
     const CommunicationWatch creating;
     const uint32_t created = createPseudoWaveform(results);
-    setApart(creating.calls().without("create"));
+    setApart(creating.calls());
     if (status.push(created) != 0) return 0;
     created_ = true;
     if (status.push(setAdministrativeEvent(enable, results)) != 0) return 0;
@@ -152,9 +154,13 @@ class ApplicationProducerLogLevel : public ApplicationBase {
     Producer producer;
     CosLwLog::RecordId marker = 0;
     if (status.push(readProducer(application, producer, results)) != 0 ||
-        status.push(findNextLogRecord(marker, results)) != 0 ||
-        status.push(application.releaseObject(results)) != 0)
+        status.push(findNextLogRecord(marker, results)) != 0)
       return 0;
+    // The release is what the records are looked for after: refused, it fails its own return.
+    const CommunicationWatch releasing;
+    const uint32_t released = application.releaseObject(results);
+    CallJudgement::failRefusedStep(results, "OE0076", released, releasing);
+    if (status.push(released) != 0) return 0;
     created_ = false;
     if (!enable)
       results << CLogMsg::INF << "Waiting " << kivoDelay

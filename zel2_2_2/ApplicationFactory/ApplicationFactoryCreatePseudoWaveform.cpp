@@ -158,7 +158,9 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   const CommunicationWatch creating;
   const uint32_t code = applicationFactory.create(pw::kApplicationName, initConfiguration,
                                                   deviceAssignments, application, results);
-  creationCall = creating.calls();
+  // The identifier the wrapper reads of the application created only goes to the log: what the
+  // creation did is judged on the create, not on that read.
+  creationCall = creating.calls().without("_get_identifier");
   // A nil application is an answer of the factory's, judged below. Any other ends the run: a
   // refusal of a valid creation fails it, a creation left unanswered judges nothing; so does a
   // refusal when a PseudoWaveform the test could not see may have held the capacity.
@@ -183,7 +185,7 @@ void ApplicationFactoryCreatePseudoWaveform::creation(CResultsString& results) {
   if (named != 0 && !CallJudgement::answered(named, watch)) throw named;
   const bool valid = code == 0 && !CORBA::is_nil(created) && named == 0;
   CallJudgement::report(results, "OE0185",
-                        CallJudgement::verdictOf(valid).restsOn(creating).restsOn(watch));
+                        CallJudgement::verdictOf(valid).restsOn(creationCall).restsOn(watch));
   if (!valid) {
     results << CLogMsg::ERR
             << "Application object returned by create is not a valid CF:: Application.\n";

@@ -43,6 +43,18 @@ std::unique_ptr<PseudoWaveform::ReqReportSeq> reportOf(const CORBA::Any& value) 
   return std::make_unique<PseudoWaveform::ReqReportSeq>(*report);
 }
 
+// Whether a query's answer gives each property asked once, and nothing else.
+bool answersEachOnce(const CF::Properties& asked, const CF::Properties& answer) {
+  if (answer.length() != asked.length()) return false;
+  for (CORBA::ULong i = 0; i < asked.length(); ++i) {
+    CORBA::ULong times = 0;
+    for (CORBA::ULong k = 0; k < answer.length(); ++k)
+      if (std::string(asked[i].id.in()) == answer[k].id.in()) ++times;
+    if (times != 1) return false;
+  }
+  return true;
+}
+
 // A criterion's id names its requirement before its first "-".
 std::string requirementOf(const std::string& criterion) {
   return criterion.substr(0, criterion.find('-'));
@@ -362,13 +374,20 @@ void ApplicationFactoryCreatePseudoWaveform::checkPseudoDevice(TestStatus& probl
 uint32_t ApplicationFactoryCreatePseudoWaveform::queryGivenItems(
     PropertySetInterface& component, const char* whose, CF::Properties& status,
     CResultsString& results, const char* answerRequirement) {
+  const CF::Properties asked = status;
   const CommunicationWatch watch;
   CF::Properties unknown;
   uint32_t code = component.query(status, unknown, results);
-  if (answerRequirement)
-    CallJudgement::report(results, answerRequirement,
-                          CallJudgement::returnVerdict(code, watch, results),
-                          CLogMsg::SECONDARY_REQUIREMENT);
+  if (answerRequirement) {
+    CallJudgement::Verdict verdict = CallJudgement::returnVerdict(code, watch, results);
+    if (code == 0 && !answersEachOnce(asked, status)) {
+      results << CLogMsg::ERR << "The " << whose << " answered the query of " << asked.length()
+              << " status items with " << status.length()
+              << " entries, not with each item asked once.\n";
+      verdict = CallJudgement::Verdict::Failed.restsOn(watch);
+    }
+    CallJudgement::report(results, answerRequirement, verdict, CLogMsg::SECONDARY_REQUIREMENT);
+  }
   if (code != PropertySetStatusTable::kUnknownProperties ||
       CallJudgement::answerOf(code, watch) != CallJudgement::Answer::Raised)
     return code;
@@ -492,7 +511,8 @@ void ApplicationFactoryCreatePseudoWaveform::readResourceFactoryStatus(CResultsS
   status[1].id = "RESOURCEFACTORY_CREATE_REQUIREMENTS";
   results << CLogMsg::INF << "Querying the PseudoWaveform ResourceFactory for start up status "
           << "items.\n";
-  if (startupStatus.push(queryGivenItems(factory, "ResourceFactory", status, results)) != 0) {
+  if (startupStatus.push(queryGivenItems(factory, "ResourceFactory", status, results, "OE0096")) !=
+      0) {
     results << CLogMsg::ERR << "Failed to query ResourceFactory for installation status.\n";
     return;
   }

@@ -85,6 +85,7 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
     const uint32_t restored = cleanUp(step, putBack, results);
     if (reportStatus_ != 0) return reportStatus_;
     if (restored != 0) return restored;
+    if (step == 0) return typesUnjudged_;
     return step;
   }
 
@@ -118,6 +119,9 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       if (typed != 0) LogErrorMessage(typed, results);
       CallJudgement::report(results, "OE0427", loadTypeVerdict(typed, typeWatch, results));
       if (typed != 0) return typed;
+      // The load types go unjudged for the radio's silence: the test's status says so, whatever
+      // the steps after them show.
+      if (placementRead() == PlacementRead::Unanswered) typesUnjudged_ = kCoreSystemException;
     }
 
     results << CLogMsg::INF << "Call load with " << loadPath_
@@ -181,8 +185,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
 
   uint32_t findModule(CResultsString& results) {
     results << CLogMsg::INF << "Locate the LoadAndExecute object in the Naming Service\n";
-    const CommunicationWatch lookups;
     VerdictBasis found;
+    // The last look is made once the whole wait is over: one that does not find the module shows
+    // it unbound, the looks before it only waited (and one of them left unanswered judged nothing).
+    VerdictBasis lastLook;
     bool lastUnanswered = false;
     for (int attempt = 1; attempt <= kLookups; ++attempt) {
       // The module binds itself once it runs: the attempt is made as soon as it is there.
@@ -205,12 +211,13 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       } catch (const CORBA::Exception& raised) {
         CommunicationWatch::note(raised);
         // Looked for again; what the naming service or the module answered is said.
-        results << CLogMsg::WRN << "The lookup of the LoadAndExecute object was answered with "
-                << raised._name() << ".\n";
+        results << CLogMsg::WRN << "The lookup of the LoadAndExecute object (resolve) was "
+                << "answered with " << raised._name() << ".\n";
       } catch (...) {
         CommunicationWatch::noteRaised();
       }
       // A lookup left unanswered ends the search: what the module does is then not known.
+      lastLook = watch.calls();
       lastUnanswered = watch.unanswered();
       if (lastUnanswered) break;
     }
@@ -222,8 +229,10 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
       return Codes::kModuleNotStarted;
     }
     if (CORBA::is_nil(bound)) {
-      report("OE0426", false, joined(executed_, lookups), results);
-      report("OE0445", false, joined(executed_, lookups), results);
+      VerdictBasis unbound = executed_;
+      unbound.add(lastLook);
+      report("OE0426", false, unbound, results);
+      report("OE0445", false, unbound, results);
       results << CLogMsg::ERR
               << "The LoadAndExecute object was not found in the Naming Service.  "
                  "This implies it was not started.\n";
@@ -585,6 +594,8 @@ class DeviceLoadExecuteTerminateUnload : public DeviceTestBase {
   VerdictBasis moduleAnswer_;
   // Set only by the checks of the module's answer.
   uint32_t reportStatus_ = 0;
+  // Non-zero when the load types were left unjudged by a call the radio did not answer.
+  uint32_t typesUnjudged_ = 0;
   // The first load of the module.
   VerdictBasis firstLoad_;
 };

@@ -398,15 +398,25 @@ CResultsString& operator<<(CResultsString& results, CF::ErrorNumberType number) 
 }
 
 CResultsString& operator<<(CResultsString& results, const CORBA::Object_var& object) {
-  if (CORBA::is_nil(object.in())) return results << "nil object\n";
+  std::string met;
+  return results << objectKind(object.in(), met);
+}
+
+std::string objectKind(CORBA::Object_ptr object, std::string& met) {
+  met.clear();
+  if (CORBA::is_nil(object)) return "nil object\n";
   try {
     for (const ObjectKindRow& row : kObjectKinds)
-      if (row.narrows(object.in())) return results << row.line;
-  } catch (...) {
+      if (row.narrows(object)) return row.line;
+  } catch (const CORBA::Exception& raised) {
     // A printer reports no status: the line itself says the object could not be asked.
-    return results << "Unknown object - exception caught";
+    met = raised._name();
+    return "Unknown object - exception caught\n";
+  } catch (...) {
+    met = "an exception";
+    return "Unknown object - exception caught\n";
   }
-  return results << "Unknown object\n";
+  return "Unknown object\n";
 }
 
 void mergeTestResult(CLogMsg::EReqStatus& overall, CLogMsg::EReqStatus step) {

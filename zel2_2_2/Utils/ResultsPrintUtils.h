@@ -55,6 +55,9 @@ CResultsString& operator<<(CResultsString& results, CF::LoadableDevice::LoadType
 CResultsString& operator<<(CResultsString& results, CF::ErrorNumberType number);
 // The kind of object a reference denotes, as one line; the narrows may call the object.
 CResultsString& operator<<(CResultsString& results, const CORBA::Object_var& object);
+// The same line as a text. The narrows ask the object the ORB's is_a question: when one met an
+// exception, the line says the object could not be asked and met names that exception.
+std::string objectKind(CORBA::Object_ptr object, std::string& met);
 
 // Folds one step's verdict into the overall one: FAILED over UNTESTED over PASSED.
 void mergeTestResult(CLogMsg::EReqStatus& overall, CLogMsg::EReqStatus step);

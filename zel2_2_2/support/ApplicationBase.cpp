@@ -12,6 +12,7 @@
 #include "Utils/CallJudgement.h"
 #include "Utils/ExceptionLadder.h"
 #include "Utils/NamingPathHelper.h"
+#include "Utils/RefusedStep.h"
 #include "Utils/TestStatus.h"
 #include "Utils/TestTrace.h"
 
@@ -310,7 +311,10 @@ uint32_t ApplicationBase::readProducer(ApplicationInterface& app, Producer& prod
   results << CLogMsg::INF
           << "Using Application's Name attribute as producerName for the Log Record.\n";
   const CommunicationWatch nameRead;
-  if (const uint32_t code = app.name(producer.name, results)) return code;
+  if (const uint32_t code = app.name(producer.name, results)) {
+    CallJudgement::failRefusedStep(results, "OE0122", code, nameRead);
+    return code;
+  }
   // An application this station created is to answer the name it was created under, which the
   // station knows on its own: a wrong name is the attribute's fault, not its records'.
   const CF::Application_var created = app.getApplication();
@@ -328,6 +332,7 @@ uint32_t ApplicationBase::readProducer(ApplicationInterface& app, Producer& prod
           << "Using Application's identifier attribute as producerId for the Log Record.\n";
   const CommunicationWatch read;
   const uint32_t code = app.identifier(producer.identifier, results);
+  CallJudgement::failRefusedStep(results, "OE0101", code, read);
   if (code == 0) {
     const CF::Application_var application = app.getApplication();
     producer.identifier = AnnouncedApplications::identityFor(application.in(), producer.identifier,
@@ -379,7 +384,16 @@ uint32_t ApplicationBase::createPseudoWaveform(CResultsString& results) {
   TestStatus status;
   DomainManagerInterface& domainManager = domainManagerInterface();
   results << CLogMsg::INF << "Verify that the PseudoWaveform is not already created\n";
-  if (domainManager.findApplication(pw::kApplicationName, application, results) == 0) {
+  const CommunicationWatch looking;
+  const uint32_t found = domainManager.findApplication(pw::kApplicationName, application, results);
+  // A look the radio did not answer, or refused, is taken as finding none: the create then shows
+  // whether one still runs.
+  if (found != 0 && (looking.unanswered() || looking.raisedSystemException() ||
+                     looking.refusedOnReceipt()))
+    results << CLogMsg::WRN << "The DomainManager's applications or their names could not be "
+            << "read to find a " << pw::kApplicationName << " already created; it is created "
+            << "without that look.\n";
+  if (found == 0) {
     results << CLogMsg::INF << "The PseudoWaveform is already created.\n"
             << "Removing currently created PseudoWaveform.\n";
     if (status.push(application.releaseObject(results)) != 0) return status.top();
@@ -395,15 +409,50 @@ uint32_t ApplicationBase::createPseudoWaveform(CResultsString& results) {
   const CF::Properties initConfiguration = PseudoWaveformSetup::initialConfiguration();
   const CF::DeviceAssignmentSequence deviceAssignments;
   results << CLogMsg::INF << "Creating the PseudoWaveform using the ApplicationFactory.\n";
-  status.push(factory.create(pw::kApplicationName, initConfiguration, deviceAssignments,
-                             application, results));
+  const CommunicationWatch creating;
+  const uint32_t created = factory.create(pw::kApplicationName, initConfiguration,
+                                          deviceAssignments, application, results);
+  warnCreateFailed(created, creating, results);
+  status.push(created);
   ZelUtils::traceExit(__FILE__, __LINE__, results);
   return status.top();
 }
 
+void ApplicationBase::warnCreateFailed(uint32_t code, const CommunicationWatch& watch,
+                                       CResultsString& results) {
+  if (code == 0) return;
+  const char* how = nullptr;
+  switch (CallJudgement::answerOf(code, watch)) {
+    case CallJudgement::Answer::Unanswered:
+      how = "did not come back with an answer";
+      break;
+    case CallJudgement::Answer::Raised:
+      how = "was answered with an exception";
+      break;
+    case CallJudgement::Answer::ValueRefused:
+      how = "was answered with a value this station's ORB refused";
+      break;
+    case CallJudgement::Answer::Returned:
+    case CallJudgement::Answer::NotMade:
+      // A create that came back with no exception yet failed returned nothing usable (a nil
+      // application); one that never left the station is the station's own failure.
+      if (!watch.reachedRadio()) return;
+      how = "returned no application this station could use";
+      break;
+  }
+  results << CLogMsg::WRN << "The create of " << pw::kApplicationName << " by its "
+          << "ApplicationFactory " << how << "; nothing is judged on an application it did not "
+          << "make.\n";
+}
+
 uint32_t ApplicationBase::cleanupPseudoWaveform(CResultsString& results) {
   ZelUtils::traceExit(__FILE__, __LINE__, results);
-  if (pseudoWaveformInstalled) PseudoWaveformSetup::uninstall(domainManagerInterface(), results);
+  if (pseudoWaveformInstalled) {
+    const CommunicationWatch uninstalling;
+    CallJudgement::warnCleanUpFailed(
+        results, "The uninstallApplication of the PseudoWaveform's ApplicationFactory",
+        PseudoWaveformSetup::uninstall(domainManagerInterface(), results), uninstalling);
+  }
   if (const uint32_t code = cleanupKivoFileSystem(true, results)) {
     LogErrorMessage(code, results);
     results << CLogMsg::ERR

@@ -100,7 +100,8 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   // still runs (a released application answers neither); the identifier the domain announced for
   // it in place of one read otherwise (AnnouncedApplications::identityFor), and the name this
   // station created it under in place of another one answered (which fails OE0122, secondary).
-  // 0 or the failing read's code.
+  // 0 or the failing read's code; a read the radio refused fails its attribute (OE0122 or OE0101,
+  // secondary).
   static uint32_t readProducer(ApplicationInterface& app, Producer& producer,
                                CResultsString& results);
 
@@ -112,6 +113,11 @@ class ApplicationBase : public NewLogBase, public AppInstallUtilities {
   // Creates the PseudoWaveform into `application`, releasing one found running first; the last
   // failing step's code, or 0.
   uint32_t createPseudoWaveform(CResultsString& results);
+  // The line naming a create of the PseudoWaveform that made no application, as no verdict rests
+  // on the create: how the radio answered it. Nothing for a create that made one, or that the
+  // station never sent.
+  static void warnCreateFailed(uint32_t code, const CommunicationWatch& watch,
+                               CResultsString& results);
   // Uninstalls what preparePseudoWaveform installed and unmounts the file system. Always 0.
   uint32_t cleanupPseudoWaveform(CResultsString& results);
 

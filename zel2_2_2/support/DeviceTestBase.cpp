@@ -202,9 +202,13 @@ uint32_t DeviceTestBase::getSoftwareProfileSpdPath(std::string& spdPath, CResult
   // judged against the one placed. A DCD that places none leaves the profile's as the only one.
   std::string placed;
   const CommunicationWatch placing;
+  placementRead_ = PlacementRead::Read;
   if (placedSpd(dcdPath, mountPoint, placed, results) != 0) {
     // The operator learns the call the radio stopped the read at.
     const bool stopped = placing.unanswered() || placing.raised() || placing.refusedOnReceipt();
+    if (stopped)
+      placementRead_ =
+          placing.unanswered() ? PlacementRead::Unanswered : PlacementRead::Refused;
     results << CLogMsg::WRN << "The DCD " << dcdPath << " could not be read for the SPD it places "
             << "for the Device " << deviceId_;
     const VerdictBasis made = placing.calls().without("close");

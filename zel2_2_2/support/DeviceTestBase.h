@@ -250,10 +250,16 @@ class DeviceTestBase : public CBaseTest {
                                 std::string& loadTypeId, std::string& fileName,
                                 CResultsString& results);
   // The verdict on the PRF's load types, from getLoadType's code: FAILED when the profile was
-  // read and does not give them, no verdict when the device left a call of the reading unanswered
-  // or the radio refused a call on the way to the PRF (that call's own requirement judges it).
+  // read and does not give them, no verdict when the device left a call of the reading unanswered,
+  // the radio refused a call on the way to the PRF (that call's own requirement judges it), or the
+  // DCD's placement of the device's SPD was left unread (placementRead). A close refused or left
+  // unanswered after a file was read changes nothing of what was read.
   CallJudgement::Verdict loadTypeVerdict(uint32_t status, const CommunicationWatch& watch,
                                          CResultsString& results) const;
+  // The DCD's placement of the device's SPD, read on the way to its PRF: read (or not placed), or
+  // left unread by the radio's refusal or silence, the softwareProfile's SPD then taken as it is.
+  enum class PlacementRead { Read, Refused, Unanswered };
+  PlacementRead placementRead() const { return placementRead_; }
   // getLoadType judged as OE0427 (secondary); none given is only warned about. 0 or its code.
   uint32_t determineLoadType(const std::string& loadTypeId, CF::LoadableDevice::LoadType& loadType,
                              CResultsString& results);
@@ -316,6 +322,8 @@ class DeviceTestBase : public CBaseTest {
   ListenedRegistration idmListened_{kIdmChannel};
   // Whether the last look for the load types found the PRF's path.
   bool prfReached_ = false;
+  // How the radio met the last read of the DCD's placement of the device's SPD.
+  PlacementRead placementRead_ = PlacementRead::Read;
   // The load noteLoaded kept; empty before one.
   VerdictBasis loadedBy_;
 };

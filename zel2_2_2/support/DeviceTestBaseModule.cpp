@@ -120,16 +120,22 @@ uint32_t DeviceTestBase::determineLoadType(const std::string& loadTypeId,
 CallJudgement::Verdict DeviceTestBase::loadTypeVerdict(uint32_t status,
                                                        const CommunicationWatch& watch,
                                                        CResultsString& results) const {
-  // A look on the way the radio refused or left unanswered was passed over (the DCD's placement of
-  // the device's SPD, which then rests on the device's own softwareProfile): the PRF read is not
-  // known to be the device's, and its types are not judged.
-  if (status == 0 && (watch.unanswered() || watch.raised() || watch.refusedOnReceipt())) {
-    results << CLogMsg::INF << "No verdict: the radio refused or did not answer a call on the way "
-            << "to the Device's property file.\n";
+  // The DCD's placement of the device's SPD, passed over when the radio refused or left unanswered
+  // a call of its read, leaves the PRF reached through the device's own softwareProfile not known
+  // to be the device's: its types are not judged. The refusal is said as a refusal.
+  if (status == 0 && placementRead_ != PlacementRead::Read) {
+    results << CLogMsg::INF << "No verdict: "
+            << (placementRead_ == PlacementRead::Unanswered
+                    ? "a read of the DCD's placement of the Device did not come back with an answer"
+                    : "the radio refused a read of the DCD's placement of the Device")
+            << ", so the property file reached is not known to be the Device's.\n";
     return CallJudgement::Verdict::None;
   }
-  // The profiles' content was fetched by their reads; a close after it shows nothing of it.
-  if (status == 0) return CallJudgement::Verdict::Passed.restsOn(watch.calls().without("close"));
+  // The profiles' content was fetched by their reads; a close after it shows nothing of it, nor
+  // do the mounts looked through and the files asked for on the way, which only led to them.
+  if (status == 0)
+    return CallJudgement::Verdict::Passed.restsOn(
+        watch.calls().without("close").without("getMounts").without("exists"));
   // The profile is read through the device: one it did not hand over tells nothing of it.
   if (watch.unanswered()) {
     results << CLogMsg::INF << "No verdict: the call did not come back with an answer.\n";

@@ -216,6 +216,17 @@ std::string sourceKind(StandardEvent::SourceCategoryType category) {
   return categoryName(category);
 }
 
+// The kind of object a reference denotes, for the lines that compare the source objects. The
+// kind only names the object; an is_a question the radio did not answer is said, naming it.
+std::string describedObject(CORBA::Object_ptr object, const char* whose, CResultsString& results) {
+  std::string met;
+  const std::string kind = objectKind(object, met);
+  if (!met.empty())
+    results << CLogMsg::WRN << "What " << whose << " is could not be told: the ORB's is_a question "
+            << "met " << met << ".\n";
+  return kind;
+}
+
 }  // namespace
 
 EventChannelChecker::EventChannelChecker() { EventServiceStatusTable::family.registerRows(); }
@@ -669,9 +680,13 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
           write.report(ids.sourceObject, CLogMsg::UNTESTED);
         }
         if (!expectedNil && !receivedNil) {
+          const std::string expectedKind =
+              describedObject(expectedSourceObject_.in(), "KIVO's source object", results);
+          const std::string receivedKind = describedObject(
+              event.sourceObject.in(), "the ODM/IDM EventType's Source IOR", results);
           results << CLogMsg::INF
-                  << "KIVO's will compare KIVO's source object IOR of : " << expectedSourceObject_
-                  << "to that of the ODM/IDM Source IOR EventType of : " << event.sourceObject;
+                  << "KIVO's will compare KIVO's source object IOR of : " << expectedKind
+                  << "to that of the ODM/IDM Source IOR EventType of : " << receivedKind;
           if (event.sourceObjectMatched) {
             results << CLogMsg::INF
                     << "KIVO's Source Reference IOR matches the ODM/IDM EventType Source "
@@ -679,19 +694,19 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
             write.report(ids.sourceObject, CLogMsg::PASSED);
           } else if (event.sourceObjectDiffers) {
             results << write.failureLevel(CLogMsg::ERR)
-                    << "The ODM/IDM EventType's Source IOR Reference of =" << event.sourceObject
+                    << "The ODM/IDM EventType's Source IOR Reference of =" << receivedKind
                     << "\nis not equivalent to KIVO's source object IOR Reference of ="
-                    << expectedSourceObject_ << "\nand names " << event.sourceObjectTold
-                    << ", not KIVO's " << expectedSourceId_ << ".\n";
+                    << expectedKind << "\nand names " << event.sourceObjectTold << ", not KIVO's "
+                    << expectedSourceId_ << ".\n";
             write.report(ids.sourceObject, CLogMsg::FAILED);
           } else {
             if (!event.sourceObjectTold.empty())
               results << CLogMsg::INF << "The ODM/IDM EventType's Source IOR names "
                       << event.sourceObjectTold << ".\n";
             results << write.failureLevel(CLogMsg::WRN)
-                    << "KIVO's source object IOR Reference of =" << expectedSourceObject_
+                    << "KIVO's source object IOR Reference of =" << expectedKind
                     << "\ndoes NOT equate to the Source IOR Reference of the ODM/IDM EventType of ="
-                    << event.sourceObject
+                    << receivedKind
                     << "\nHowever, that does NOT imply the References are NOT equal to the "
                        "Objects.\n";
             write.report(ids.sourceObject, CLogMsg::UNTESTED);

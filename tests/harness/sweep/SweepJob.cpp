@@ -41,7 +41,8 @@ std::string SweepJob::line() const {
   if (again) return "again\t" + again->line();
   return std::to_string(test) + " " + joined(startVariations) + " " + (rules ? "1" : "0") + " " +
          (endsOnly ? "1" : "0") + " " + joined(runtimeVariations) + " " + (answers ? "1" : "0") +
-         " " + changesText(answerChanges);
+         " " + changesText(answerChanges) + " " + std::to_string(part) + "/" +
+         std::to_string(parts);
 }
 
 SweepJob SweepJob::fromLine(const std::string& line) {
@@ -66,6 +67,13 @@ SweepJob SweepJob::fromLine(const std::string& line) {
     for (auto& change : job.answerChanges)
       for (char& c : change)
         if (c == '+') c = ' ';
+  }
+  std::string share;
+  if (in >> share) {
+    char slash = 0;
+    std::istringstream fields(share);
+    if (!(fields >> job.part >> slash >> job.parts) || slash != '/' || job.part >= job.parts)
+      throw std::runtime_error("not a sweep job: " + line);
   }
   return job;
 }

@@ -27,6 +27,14 @@ struct SweepJob {
   // the changes named (every one when none is).
   bool answers = false;
   std::vector<std::string> answerChanges;
+  // The rule, variation and answer runs after the plain run are shared out among `parts` jobs of
+  // the test, this one taking every `parts`-th from `part`: a test with many slow calls would
+  // otherwise keep one worker busy long after the others ended. Each part makes its own plain run
+  // (a fraction of a second) and plans from it.
+  unsigned part = 0;
+  unsigned parts = 1;
+
+  bool takes(std::size_t index) const { return index % parts == part; }
 
   // On a radio that answers every call late: the run mostly waits for the radio.
   bool mostlyWaits() const;

@@ -13,13 +13,16 @@ std::vector<SweepJob> SweepSelection::whole(const std::vector<EngineRun::Selecte
     every.push_back(info.name);
   }
   std::vector<SweepJob> jobs;
-  for (std::size_t test = 0; test < tests.size(); ++test) {
-    SweepJob job;
-    job.test = test;
-    job.rules = true;
-    if (variations) job.runtimeVariations = runtime;
-    jobs.push_back(job);
-  }
+  for (std::size_t test = 0; test < tests.size(); ++test)
+    for (unsigned part = 0; part < kParts; ++part) {
+      SweepJob job;
+      job.test = test;
+      job.rules = true;
+      if (variations) job.runtimeVariations = runtime;
+      job.part = part;
+      job.parts = kParts;
+      jobs.push_back(job);
+    }
   if (!variations) return jobs;
   // Grouped by radio, so that a worker seldom starts another.
   std::vector<std::vector<std::string>> radios;
@@ -63,11 +66,16 @@ std::vector<SweepJob> SweepSelection::census(const std::vector<EngineRun::Select
 }
 
 std::vector<SweepJob> SweepSelection::answers(const std::vector<EngineRun::SelectedTest>& tests) {
-  std::vector<SweepJob> jobs(tests.size());
-  for (std::size_t test = 0; test < tests.size(); ++test) {
-    jobs[test].test = test;
-    jobs[test].answers = true;
-  }
+  std::vector<SweepJob> jobs;
+  for (std::size_t test = 0; test < tests.size(); ++test)
+    for (unsigned part = 0; part < kParts; ++part) {
+      SweepJob job;
+      job.test = test;
+      job.answers = true;
+      job.part = part;
+      job.parts = kParts;
+      jobs.push_back(job);
+    }
   return jobs;
 }
 

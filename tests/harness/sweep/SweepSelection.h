@@ -1,7 +1,7 @@
 #pragma once
 // What the sweep runs: the jobs over the tests chosen.
 //  - The whole sweep: for each test, its plain run with the rule runs over every call it made and
-//    the variations that switch at run time, each alone; then the test on radios started with
+//    the variations that switch at run time, each alone (shared out among kParts jobs); then the test on radios started with
 //    each variation that acts at start, and with all of them at once.
 //  - The slice CI runs: the first test of every group with the rule runs over the first and last
 //    calls it made, and every test of one group under one variation.
@@ -19,6 +19,9 @@ class SweepSelection {
  public:
   static constexpr const char* kSliceGroup = "DomainManager";
   static constexpr const char* kSliceVariation = "otherEventProducers";
+  // The parts a test's rule or answer runs are shared out among (SweepJob::part): enough that
+  // the slowest test of the set (many calls held past the time-out) ends well within the others.
+  static constexpr unsigned kParts = 8;
 
   static std::vector<SweepJob> whole(const std::vector<EngineRun::SelectedTest>& tests,
                                      bool variations);

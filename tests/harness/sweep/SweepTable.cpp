@@ -1,6 +1,7 @@
 #include "SweepTable.h"
 
 #include "SweepPlan.h"
+#include "SweepWorker.h"
 
 #include <cctype>
 #include <cstdio>
@@ -87,7 +88,16 @@ SweepTable::SweepTable(const std::vector<EngineRun::SelectedTest>& tests,
     if (run.kind == SweepRun::Kind::Plain) {
       row.plainVerdicts = row.verdicts;
       const bool passes = run.error.empty() && found->second == &run;
-      if (&run != found->second) continue;  // a second plain run of the test tells nothing new
+      if (&run != found->second) {
+        // Each part of a test's runs makes its own plain run; one that did not pass where the
+        // first did made none of its part's runs, which must not go unseen.
+        if (!SweepWorker::passes(run) && SweepWorker::passes(*found->second)) {
+          row.outcome = SweepJudge::Outcome::NotRun;
+          row.rule = "plain run does not pass in one part of the test's runs: that part not swept";
+          rows_.push_back(std::move(row));
+        }
+        continue;
+      }
       SweepJudge::Judgement judgement = SweepJudge::judge(run, run);
       row.outcome = judgement.outcome;
       row.rule = judgement.text;

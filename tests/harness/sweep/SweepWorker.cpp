@@ -356,7 +356,10 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
   emit(plain);
   if (!passes(plain)) return;
   if (job.rules) {
-    for (const SweepPlan::RuleRun& planned : SweepPlan::of(plain.calls, job.endsOnly)) {
+    const std::vector<SweepPlan::RuleRun> plan = SweepPlan::of(plain.calls, job.endsOnly);
+    for (std::size_t index = 0; index < plan.size(); ++index) {
+      if (!job.takes(index)) continue;
+      const SweepPlan::RuleRun& planned = plan[index];
       SweepRun ruled = base;
       ruled.kind = planned.kind;
       ruled.interface = planned.interface;
@@ -369,7 +372,9 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
     }
   }
   if (job.answers) answerRuns(job, plain, emit);
-  for (const auto& variation : job.runtimeVariations) {
+  for (std::size_t index = 0; index < job.runtimeVariations.size(); ++index) {
+    if (!job.takes(index)) continue;
+    const std::string& variation = job.runtimeVariations[index];
     SweepRun varied = base;
     varied.kind = SweepRun::Kind::Variation;
     varied.which = variation;
@@ -426,7 +431,7 @@ void SweepWorker::answerRuns(const SweepJob& job, const SweepRun& plain,
   // A call the plain run's record does not hold cannot be aimed at: said, so that a basis naming
   // a call the radio never received is seen.
   for (const auto& call : aimed) {
-    if (call.which != 0 || job.endsOnly) continue;
+    if (call.which != 0 || job.endsOnly || job.part != 0) continue;
     SweepRun unaimed = base;
     unaimed.interface = call.call.interface;
     unaimed.operation = call.call.operation;
@@ -435,7 +440,9 @@ void SweepWorker::answerRuns(const SweepJob& job, const SweepRun& plain,
     emit(unaimed);
   }
   std::set<std::string> acted;  // the slice's changes a run acted with
-  for (const auto& answer : planned) {
+  for (std::size_t index = 0; index < planned.size(); ++index) {
+    if (!job.takes(index)) continue;
+    const AnswerPlan::AnswerRun& answer = planned[index];
     if (job.endsOnly && acted.count(answer.change)) continue;
     SweepRun run = base;
     run.interface = answer.aimed.call.interface;

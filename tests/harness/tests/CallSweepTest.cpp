@@ -655,6 +655,24 @@ TEST(CallSweepTest, TheTableCountsEachPlaceOfATestAndFailsOnWhatWasBrokenOnceOrN
     EXPECT_NE(std::string::npos, totals.str().find("pairs covered: 2 of the 6")) << totals.str();
     EXPECT_EQ(0u, table.unexpected());
   }
+  {
+    // Each part of a test's runs makes its own plain run: one more that passes adds nothing, one
+    // that did not pass left its part unswept.
+    std::vector<SweepRun> parts = runs;
+    parts.push_back(runs.front());
+    SweepRun failedPart = runs.front();
+    failedPart.verdicts["A"] = F;
+    parts.push_back(failedPart);
+    const SweepTable table(tests, parts, KnownBreaks());
+    std::ostringstream totals;
+    table.printTotals(totals);
+    EXPECT_NE(std::string::npos, totals.str().find("runs made: 5 (3 plain, 1 of them not swept)"))
+        << totals.str();
+    EXPECT_NE(std::string::npos, totals.str().find("not swept: ApplicationFactory create "
+                                                   "PseudoWaveform (plain run does not pass in one part"))
+        << totals.str();
+    EXPECT_EQ(1u, table.unexpected());
+  }
   // Broken at the second place, then held when made again: both runs stand, and the sweep fails.
   SweepRun once = runs.back();
   once.given = {given("A", P, "CF::FileSystem exists #1")};
@@ -757,9 +775,17 @@ TEST(CallSweepTest, ARunsAndAJobsLinesReadBack) {
   EXPECT_EQ(run.test, again.test);
   EXPECT_EQ(run.action, again.again->action);
   EXPECT_EQ(run.verdicts, again.again->verdicts);
-  const SweepJob whole = SweepJob::fromLine(
-      SweepJob{3, {"sadOverrides", "lockedDevices"}, true, false, {"lateAnswers"}, {}, false, {}}
-          .line());
+  SweepJob part{3, {"sadOverrides", "lockedDevices"}, true, false, {"lateAnswers"}, {}, false, {}};
+  part.part = 5;
+  part.parts = 8;
+  const SweepJob whole = SweepJob::fromLine(part.line());
+  EXPECT_EQ(5u, whole.part);
+  EXPECT_EQ(8u, whole.parts);
+  EXPECT_TRUE(whole.takes(13));
+  EXPECT_FALSE(whole.takes(14));
+  // A job written before its runs were shared out takes them all; a share out of range is no job.
+  EXPECT_EQ(1u, SweepJob::fromLine("3 - 1 0 - 0 -").parts);
+  EXPECT_THROW(SweepJob::fromLine("3 - 1 0 - 0 - 8/8"), std::runtime_error);
   EXPECT_FALSE(whole.again.has_value());
   EXPECT_EQ((std::vector<std::string>{"sadOverrides", "lockedDevices"}), whole.startVariations);
   EXPECT_EQ((std::vector<std::string>{"lateAnswers"}), whole.runtimeVariations);

@@ -100,6 +100,11 @@ const std::vector<AcceptanceRow> kRows = {
     withSecondary(underRules({"ProcessIdsFactoryNotNamed", kProcessIds, "", {}, 0xC0039, {{"OE0124", UNTESTED}}},
                              {"answer CF::Application _get_componentNamingContexts 1 value drop-entry"}),
                   {{"OE0123", FAILED}}),
+    // The ResourceFactory refuses the query of its own process id: the ids are not compared,
+    // and the factory's query is charged.
+    withSecondary(underRules({"ProcessIdsFactoryQueryRefused", kProcessIds, "", {}, 0x10007, {{"OE0124", UNTESTED}}},
+                             {"PseudoWaveform::ResourceFactory query first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0096", FAILED}}),
     // Every component with its process id, one of them twice.
     warningOnce(underRules({"ProcessIdsListedTwice", kProcessIds, "", {}, 0xC0015, {{"OE0124", FAILED}}},
                            {"answer CF::Application _get_componentProcessIds 1 value repeat-entry"}),

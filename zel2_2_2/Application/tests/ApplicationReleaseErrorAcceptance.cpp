@@ -120,6 +120,40 @@ const std::vector<AcceptanceRow> kRows = {
     releasing(warningOnce(underRules({"LogLevelRunningReleaseRefused", kLogLevel, kLogLevelParams},
                                      {"CF::Application releaseObject first raise INV_OBJREF COMPLETED_YES"}),
                           {"The releaseObject of the PseudoWaveform found running was answered with an exception"})),
+    // The create refused: nothing is judged on an application never made, and a line names the
+    // create.
+    releasing(warningOnce(underRules({"LogLevelCreateRefused", kLogLevel, kLogLevelParams, {}, 0x10007,
+                                      all({"OE0011", "OE0012", "OE0747"}, UNTESTED)},
+                                     {"CF::ApplicationFactory create first raise BAD_PARAM COMPLETED_NO"}),
+                          {"by its ApplicationFactory was answered with an exception"})),
+    // The create answers a nil application: the same, with the line saying so; the radio keeps
+    // the application it made, of which the station holds nothing to release.
+    releasing(keeping(warningOnce(underRules({"LogLevelCreateNil", kLogLevel, kLogLevelParams, {}, 0xC0003,
+                                              all({"OE0011", "OE0012", "OE0747"}, UNTESTED)},
+                                             {"answer CF::ApplicationFactory create 1 value nil"}),
+                                  {"by its ApplicationFactory returned no application"}),
+                      {"application="})),
+    // The first release refused: its return fails, and no record is looked for.
+    releasing(withSecondary(underRules({"LogLevelReleaseRefused", kLogLevel, kLogLevelParams, {}, 0x10007,
+                                        {{"OE0747", PASSED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}},
+                                       {"CF::Application releaseObject 2 raise BAD_PARAM COMPLETED_NO"}),
+                            {{"OE0076", FAILED}})),
+    // The application's name, read as the producer of its records, refused: the name fails.
+    releasing(givingSecondary(underRules({"LogLevelNameRefused", kLogLevel, kLogLevelParams, {}, 0x10007,
+                                          {{"OE0747", PASSED}, {"OE0011", UNTESTED}, {"OE0012", UNTESTED}}},
+                                         {"CF::Application _get_name 2 raise DATA_CONVERSION COMPLETED_NO"}),
+                              {{"OE0122", FAILED}})),
+    // The look for a waveform already running before the second create left unanswered: the
+    // create goes on, and a line says the look was not made.
+    releasing(warningOnce(underRules({"LogLevelRunningLookUnanswered", kLogLevel, kLogLevelParams},
+                                     {"CF::DomainManager _get_applications 4 raise TRANSIENT COMPLETED_NO"}),
+                          {"already created; it is created without that look"})),
+    // The clean-up's uninstall refused: the verdicts stand, a line names the uninstall, and the
+    // factory stays installed.
+    releasing(keeping(warningOnce(underRules({"LogLevelUninstallRefused", kLogLevel, kLogLevelParams},
+                                             {"CF::DomainManager uninstallApplication every raise BAD_PARAM COMPLETED_NO"}),
+                                  {"The uninstallApplication of the PseudoWaveform's ApplicationFactory"}),
+                      {"applicationFactory="})),
     releasing({"LogLevelQueryUnanswered", kLogLevel, kLogLevelParams, {fault::kAppQueryUnanswered}, 0x10007,
                all({"OE0011", "OE0012", "OE0747"}, UNTESTED)}),
 

@@ -209,6 +209,24 @@ const std::vector<AcceptanceRow> kRows = {
     underRules(leavingItRunning({"CreateEventIdentityUnanswered", kCreate, kWithLog, {}, 0x10007,
                                  allBut(paired(), all(kAddedEvent, UNTESTED))}),
                {"CF::ApplicationFactory _get_identifier first raise TRANSIENT COMPLETED_NO"}),
+    // The ORB's is_a questions that only name the event's source objects in the lines, refused or
+    // left unanswered: the event is judged all the same, and a warning names the question.
+    underRules(leavingItRunning(warningOnce({"CreateSourceKindRefused", kCreate, kWithLog, {}, 0, allBut(paired(), {})},
+                                            {"What KIVO's source object is could not be told"})),
+               {"CF::Application _is_a first raise BAD_PARAM COMPLETED_NO"}),
+    underRules(leavingItRunning(warningOnce({"CreateEventSourceKindUnanswered", kCreate, kWithLog, {}, 0, allBut(paired(), {})},
+                                            {"What the ODM/IDM EventType's Source IOR is could not be told"})),
+               {"CF::Application _is_a 3 raise TRANSIENT COMPLETED_NO"}),
+    // The ResourceFactory refuses the query of its start-up report: the query fails, and the
+    // reports it was to give are left unjudged.
+    underRules(leavingItRunning(givingSecondary({"ResourceFactoryQueryRefused", kCreate, kWithLog, {}, 0x70006,
+                                                 allBut(paired(), all(kStartupReports, UNTESTED))},
+                                                {{"OE0096", FAILED}})),
+               {"PseudoWaveform::ResourceFactory query first raise BAD_PARAM COMPLETED_NO"}),
+    // It answers one item twice: the query fails, and the reports, each there, are judged.
+    underRules(leavingItRunning(givingSecondary({"ResourceFactoryQueryRepeatsItem", kCreate, kWithLog, {}, 0, all(paired(), PASSED)},
+                                                {{"OE0096", FAILED}})),
+               {"answer PseudoWaveform::ResourceFactory query 1 value repeat-entry"}),
     failing("SkipsInitialize", fault::kCreateSkipsInitialize, 0x70006,
             {"OE0163", "OE0177", "OE0710", "OE0710-C130", "OE0749"}),
     failing("SkipsConfigure", fault::kCreateSkipsConfigure, 0x70006, {"OE0166", "OE0178", "OE0710"}),

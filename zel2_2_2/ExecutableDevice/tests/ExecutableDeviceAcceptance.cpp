@@ -111,6 +111,17 @@ std::vector<AcceptanceRow> rows() {
                              {"answer CF::ExecutableDevice load 1 not-carried-out"}),
                   {{"OE0434", FAILED}}),
     {"ExecuteStateServed", kExecuteState, onModule(), {fault::kDeviceLockedServes}, 0x10011, {{"OE0450", FAILED}}},
+    // A read of the DCD's placement of the device refused, or a close refused after the device
+    // manager's DCD was read: the test's own check stands, and no line calls a refusal a silence.
+    showingNone(givingSecondary(underRules({"ExecuteStatePlacementRefused", kExecuteState, onModule(), {}, 0, {{"OE0450", PASSED}}},
+                                           {"CF::FileManager open 2 raise NO_IMPLEMENT COMPLETED_NO"}),
+                                {{"OE0552", FAILED}}),
+                {"did not come back", "did not answer"}),
+    showingNone(withSecondary(underRules({"InvalidParametersDcdCloseRefused", kInvalidParameters, onModule(), {}, 0,
+                                          allPaired(kPairs, kInvalidParameters, PASSED)},
+                                         {"CF::File close 1 raise NO_PERMISSION COMPLETED_NO"}),
+                              {{"OE0523", FAILED}, {"OE0427", PASSED}}),
+                {"did not come back", "did not answer"}),
     // The domain's mount table, looked through for the device manager's DCD on the way to the
     // device's profiles, lists a mount point twice: the table fails, the test's own check stands.
     withSecondary(underRules({"TerminateStateMountsRepeated", kTerminateState, onModule(), {}, 0, {{"OE0457", PASSED}}},

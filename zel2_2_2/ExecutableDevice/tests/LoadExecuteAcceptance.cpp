@@ -95,11 +95,22 @@ std::vector<AcceptanceRow> rows() {
                   {{"OE0451", FAILED}, {"OE0452", FAILED}}),
     // The DCD's placement of the device's SPD left unread by the radio's silence: the PRF reached
     // through the device's own softwareProfile is not known to be its own, and the load types are
-    // not judged; the read it stopped at is named.
-    warningOnce(underRules({"LifeCyclePlacementUnanswered", kLifeCycle, lifeCycle(kGppLoadType), {}, 0,
+    // not judged; the read it stopped at is named, and the status keeps the silence.
+    warningOnce(underRules({"LifeCyclePlacementUnanswered", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x10007,
                             allBut(kLifeCyclePairs, {{"OE0427", UNTESTED}})},
                            {"CF::DomainManager _get_fileMgr 3 raise TRANSIENT COMPLETED_NO"}),
                 {"(the last call made was fileMgr on a CF::DomainManager): the softwareProfile's SPD is taken as it is"}),
+    // Refused instead: the open fails its own requirement, the load types are not judged, and
+    // nothing calls the refusal a silence.
+    showingNone(givingSecondary(underRules({"LifeCyclePlacementRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0,
+                                            allBut(kLifeCyclePairs, {{"OE0427", UNTESTED}})},
+                                           {"CF::FileManager open 2 raise NO_IMPLEMENT COMPLETED_NO"}),
+                                {{"OE0552", FAILED}}),
+                {"did not come back", "did not answer"}),
+    // The PRF's close refused once its content was read: the close fails, the load types stand.
+    withSecondary(underRules({"LifeCyclePrfCloseRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0, all(kLifeCyclePairs, PASSED)},
+                             {"CF::File close 5 raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0523", FAILED}}),
     // Every device manager refusing its identifier: the one named is not found, and each refusal
     // fails the identifier's requirement.
     withSecondary(underRules({"LifeCycleManagerIdentifiersRefused", kLifeCycle, lifeCycle(kGppLoadType), {}, 0x60007,

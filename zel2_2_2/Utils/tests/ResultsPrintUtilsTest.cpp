@@ -300,6 +300,14 @@ TEST(ResultsPrintUtilsTest, ObjectsPrintAsTheFirstKindTheyNarrowTo) {
   const CORBA::Object_var unknown = referenceOfType("IDL:test/Unknown:1.0");
   EXPECT_EQ(printed([&](CResultsString& r) { r << unknown; }),
             std::vector<std::string>{"Unknown object - exception caught"});
+  // The text alone names the exception the question met, and nothing when the kind was answered.
+  std::string met;
+  EXPECT_EQ(objectKind(unknown.in(), met), "Unknown object - exception caught\n");
+  EXPECT_FALSE(met.empty());
+  const auto application = objectOfType("IDL:CF/Application:1.0");
+  const CORBA::Object_var answered = application.reference();
+  EXPECT_EQ(objectKind(answered.in(), met), "Application object\n");
+  EXPECT_EQ(met, "");
 }
 
 TEST(ResultsPrintUtilsTest, SequencesPrintOneLineEach) {

@@ -38,10 +38,12 @@ class AdditiveTest : public AppRunTestBase {
     bool invoked = false;
     uint32_t status = CRTUtilities::reportError(getTestableObject(testable, component, results),
                                                 "Failed to get object reference.", results);
+    std::vector<TestElement> tests;
     if (status == 0) {
-      std::vector<TestElement> tests;
       printDataProcedure(results);
-      loadComponentTestData(tests, component, results);
+      status = loadComponentTestData(tests, component, results);
+    }
+    if (status == 0) {
       printCallProcedure(results);
       results << "Testing component " << id << " "
               << "with " << static_cast<unsigned int>(tests.size()) << " test cases.\n";
@@ -75,6 +77,10 @@ class AdditiveTest : public AppRunTestBase {
         }
         if (code != TestableObjectStatusTable::kUnknownProperties) {
           tally.recordFailed("AP0086", id);
+          // The component's test ends here: what its earlier test ids showed of the other
+          // requirements is not all of its tests.
+          for (const char* requirement : {"AP0080", "AP0083", "AP0087"})
+            tally.recordUntested(requirement, id);
           if (status == 0) status = Codes::kWrongException;
           results << CLogMsg::ERR << "Component '" << id << "' threw "
                   << "an unknown exception, instead of UnknownProperties "

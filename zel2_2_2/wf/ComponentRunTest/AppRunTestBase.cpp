@@ -106,17 +106,19 @@ uint32_t AppRunTestBase::testComponents(std::vector<ComponentInfo>& components,
   return result;
 }
 
-int AppRunTestBase::loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
-                                          CResultsString& results) {
-  const std::string impl = component.getImplPropertyPathName(results);
-  const std::string spd = component.getSPDPropertyPathName(results);
-  const std::string scd = component.getSCDPropertyPathName(results);
-  results << CLogMsg::DBG << "\nLoading Test Data for component " << component.componentId
-          << "\n   Impl Property Path Name = " << shownOrNone(impl)
-          << "\n   SPD Property Path Name = " << shownOrNone(spd)
-          << "\n   SCD Property Path Name = " << shownOrNone(scd) << "\n\n";
-  CRTUtilities::loadComponentTestData(tests, component, results);
-  return static_cast<int>(tests.size());
+uint32_t AppRunTestBase::loadComponentTestData(std::vector<TestElement>& tests,
+                                               ComponentInfo& component, CResultsString& results) {
+  // Read once: a read refused here and answered when made again would leave the component judged
+  // on a refused call.
+  const uint32_t status = CRTUtilities::loadComponentTestData(tests, component, results);
+  const ComponentInfo::ProfileNames names = component.profileNames();
+  results << CLogMsg::DBG << "\nTest Data for component " << component.componentId
+          << "\n   Impl Property Path Name = " << shownOrNone(names.implPropertyPath)
+          << "\n   SPD Property Path Name = " << shownOrNone(names.spdPropertyPath)
+          << "\n   SCD Property Path Name = " << shownOrNone(names.scdPropertyPath) << "\n\n";
+  if (status == 0) return 0;
+  recordUntestedForAll(component.componentId);
+  return Codes::kNotTested;
 }
 
 uint32_t AppRunTestBase::getTestableObject(TestableObjectInterface& testable,

@@ -25,9 +25,10 @@ class AppRunTestBase : public ComponentRunTestBase {
   // verdicts in tally.
   virtual uint32_t testComponent(ComponentInfo& component, CResultsString& results) = 0;
 
-  // The number of test elements afterwards.
-  int loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
-                            CResultsString& results);
+  // 0, or kNotTested when a property file could not be read: the component is then recorded
+  // untested for every requirement, as its tests are not all known.
+  uint32_t loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
+                                 CResultsString& results);
   uint32_t getTestableObject(TestableObjectInterface& testable, ComponentInfo& component,
                              CResultsString& results);
   // The procedure step that gathers a component's test data.

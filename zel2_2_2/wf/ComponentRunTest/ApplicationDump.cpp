@@ -75,8 +75,8 @@ uint32_t ApplicationDump::RunTest(char* params, CResultsString& results) {
     results << CLogMsg::ERR << "Unable to obtain application components.\n";
   else
     printListing(components, results);
-  const uint32_t unmounted = unmountStationFiles(results);
-  if (status == 0) status = unmounted;
+  // The listing is what its reads answered; the unmount after it is the test's clean-up, whose
+  // failure its own lines and the status say.
   if (status == 0 && watch.unanswered()) status = kCoreSystemException;
   // Nor is one the radio refused a read of: the refused read fails its own requirement, and the
   // listing stands without the pseudo requirement.
@@ -87,5 +87,7 @@ uint32_t ApplicationDump::RunTest(char* params, CResultsString& results) {
   // The listing's reads of the application and its components.
   if (status == 0)
     results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement(), CLogMsg::PASSED, watch.calls());
+  const uint32_t unmounted = unmountStationFiles(results);
+  if (status == 0) status = unmounted;
   return status;
 }

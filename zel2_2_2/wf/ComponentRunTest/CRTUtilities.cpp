@@ -109,16 +109,22 @@ uint32_t reportError(uint32_t status, const char* message, CResultsString& resul
   return status;
 }
 
-void loadPRFTestElements(std::vector<TestElement>& tests, std::string prfPath,
-                         CResultsString& results) {
+uint32_t loadPRFTestElements(std::vector<TestElement>& tests, std::string prfPath,
+                             CResultsString& results) {
   ShortTrace trace(__LINE__, results);
+  uint32_t status = 0;
   if (!prfPath.empty()) {
     std::vector<TestElement> read;
     XMLUtilsInterface xml;
-    xml.getTestElements(prfPath, read, results);
-    mergeTestElements(tests, read, results);
+    status = xml.getTestElements(prfPath, read, results);
+    if (status == 0)
+      mergeTestElements(tests, read, results);
+    else
+      results << CLogMsg::WRN << "The property file " << prfPath << " could not be read (code "
+              << status << "): the tests it defines are not known.\n";
   }
   trace.at(__LINE__);
+  return status;
 }
 
 void mergeTestElements(std::vector<TestElement>& tests, const std::vector<TestElement>& newElements,
@@ -133,11 +139,23 @@ void mergeTestElements(std::vector<TestElement>& tests, const std::vector<TestEl
   trace.at(__LINE__);
 }
 
-void loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
-                           CResultsString& results) {
-  loadPRFTestElements(tests, component.getImplPropertyPathName(results), results);
-  loadPRFTestElements(tests, component.getSPDPropertyPathName(results), results);
-  loadPRFTestElements(tests, component.getSCDPropertyPathName(results), results);
+uint32_t loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
+                               CResultsString& results) {
+  uint32_t first = 0;
+  const unsigned int unreadBefore = component.unreadProfiles();
+  const auto load = [&](const std::string& path) {
+    // A profile that names a property file, not read, leaves unknown whether there is one.
+    if (first == 0 && component.unreadProfiles() != unreadBefore) first = Codes::kNotTested;
+    const uint32_t status = loadPRFTestElements(tests, path, results);
+    if (first == 0) first = status;
+  };
+  load(component.getImplPropertyPathName(results));
+  load(component.getSPDPropertyPathName(results));
+  load(component.getSCDPropertyPathName(results));
+  if (first != 0)
+    results << CLogMsg::ERR << "The tests of component " << component.componentId << " are not "
+            << "all known; the component is UNTESTED.\n";
+  return first;
 }
 
 uint32_t findApplication(const std::string& name, CResultsString& results) {

@@ -19,16 +19,19 @@ namespace CRTUtilities {
 // status not 0: the message and "\n" at ERR. Returns status.
 uint32_t reportError(uint32_t status, const char* message, CResultsString& results);
 
-// The PRF's tests merged into tests; an unreadable file adds nothing.
-void loadPRFTestElements(std::vector<TestElement>& tests, std::string prfPath,
-                         CResultsString& results);
+// The PRF's tests merged into tests: 0, or the read's failure, said on a WRN line that names the
+// file, and tests left as they were.
+uint32_t loadPRFTestElements(std::vector<TestElement>& tests, std::string prfPath,
+                             CResultsString& results);
 // Appends each new element whose id none of the elements held before the merge has.
 void mergeTestElements(std::vector<TestElement>& tests, const std::vector<TestElement>& newElements,
                        CResultsString& results);
 // The implementation's PRF, then the SPD's, then the SCD's: a test id defined twice keeps its
-// first definition.
-void loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
-                           CResultsString& results);
+// first definition. 0, or the first failed read's code (kNotTested for a profile that names a
+// property file): the component's tests are then not all known, and a verdict on what was read would judge it by part of its own definition; an ERR line
+// says it is UNTESTED.
+uint32_t loadComponentTestData(std::vector<TestElement>& tests, ComponentInfo& component,
+                               CResultsString& results);
 
 // The domain manager and the named application: "findDomainManager failed. " or "Failed to find
 // application" at ERR, "Found application" at INF. The lookup's status.

@@ -86,7 +86,12 @@ class CorrectRunTest : public ComponentRunTestBase {
               << "CORBA Object of type TestableObject.\n";
       results << CLogMsg::DBG << "Merging the properties file data for component " << id << "\n";
       std::vector<TestElement> tests;
-      CRTUtilities::loadComponentTestData(tests, component, results);
+      if (CRTUtilities::loadComponentTestData(tests, component, results) != 0) {
+        // Running the tests that were read would pass the component on part of its own tests.
+        if (result == 0) result = Codes::kNotTested;
+        skippedIds.push_back(id);
+        continue;
+      }
       results << CLogMsg::DBG << "Properties file data for component " << id
               << " has been merged.\n";
       uint32_t code = 0;

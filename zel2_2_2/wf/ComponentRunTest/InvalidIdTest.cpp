@@ -77,7 +77,8 @@ class InvalidIdTest : public ComponentRunTestBase {
       // compliant, or defines the id: the component is UNTESTED.
       const CommunicationWatch profileWatch;
       const bool compliant = component.isSCACompliant(results);
-      const bool defined = compliant && definesTest(component, invalidId, results);
+      bool known = true;
+      const bool defined = compliant && definesTest(component, invalidId, known, results);
       if (profileWatch.unanswered()) {
         if (result == 0) result = Codes::kNotTested;
         skippedIds.push_back(id);
@@ -89,6 +90,12 @@ class InvalidIdTest : public ComponentRunTestBase {
         skippedIds.push_back(id);
         results << CLogMsg::WRN << "Component with with id " << id
                 << " is indicated as not being SCA compliant. Skipping.\n";
+        continue;
+      }
+      if (!known) {
+        // An id in a property file that could not be read may be one the component defines.
+        if (result == 0) result = Codes::kNotTested;
+        skippedIds.push_back(id);
         continue;
       }
       if (defined) {
@@ -139,9 +146,11 @@ class InvalidIdTest : public ComponentRunTestBase {
     return result;
   }
 
-  static bool definesTest(ComponentInfo& component, CORBA::ULong testId, CResultsString& results) {
+  // known: every property file of the component was read.
+  static bool definesTest(ComponentInfo& component, CORBA::ULong testId, bool& known,
+                          CResultsString& results) {
     std::vector<TestElement> tests;
-    CRTUtilities::loadComponentTestData(tests, component, results);
+    known = CRTUtilities::loadComponentTestData(tests, component, results) == 0;
     for (const TestElement& test : tests)
       if (CRTUtilities::testIdOf(test) == testId) return true;
     return false;

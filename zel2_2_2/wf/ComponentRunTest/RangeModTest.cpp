@@ -37,7 +37,9 @@ class RangeModTest : public AppRunTestBase {
     uint32_t status = 0;
     TestableObjectInterface testable;
     bool ranged = false;
-    if (loadComponentTestData(tests, component, results) == 0) {
+    if ((status = loadComponentTestData(tests, component, results)) != 0) {
+      // Said, with the component untested.
+    } else if (tests.empty()) {
       results << CLogMsg::INF << "Could not find any test information for component " << id << "\n"
               << "  Marking component as untested.\n";
       status = Codes::kNoModifiableData;

@@ -47,9 +47,11 @@ class Verdicts {
       found->second = status;
   }
   bool open(const char* requirement) const { return !verdicts_.count(requirement); }
-  void report(CResultsString& results, const VerdictBasis& basis) const {
+  // Each verdict with the calls basisOf gives for its requirement.
+  template <class BasisOf>
+  void report(CResultsString& results, BasisOf basisOf) const {
     for (const auto& [requirement, status] : verdicts_)
-      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status, basis);
+      results.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status, basisOf(requirement));
   }
 
  private:
@@ -94,6 +96,7 @@ class ValidateInputValues : public ComponentRunTestBase {
     additive.clear();
     subtractive.clear();
     range.clear();
+    additiveCalls = VerdictBasis();
     nonCompliantIds.clear();
     missingTestsIds.clear();
     attemptedIds.clear();
@@ -131,11 +134,18 @@ class ValidateInputValues : public ComponentRunTestBase {
         continue;
       }
       std::vector<TestElement> tests;
-      CRTUtilities::loadComponentTestData(tests, component, results);
+      if (CRTUtilities::loadComponentTestData(tests, component, results) != 0) {
+        // Sub-tests on the tests that were read would pass the component on part of its own tests.
+        if (result == 0) result = Codes::kNotTested;
+        skipEverySubTest(id);
+        continue;
+      }
       results << CLogMsg::INF << "Testing component " << id << "\n";
       uint32_t code = 0;
       results << CLogMsg::INF << "Do Additive Test:\n";
+      const CommunicationWatch additiveWatch;
       const Outcome a = additiveTest(testable, tests, code, results);
+      additiveCalls.add(additiveWatch.calls());
       additive.add(a, id);
       results << CLogMsg::INF << "Do Subtractive Test:\n";
       const Outcome s = subtractiveTest(testable, tests, code, results);
@@ -435,13 +445,17 @@ class ValidateInputValues : public ComponentRunTestBase {
           if (verdicts.open(requirement)) verdicts.give(requirement, CLogMsg::PASSED);
       }
     }
-    verdicts.report(results, tested);
+    // The additive sub-test judges AP0083 alone: AP0086 does not rest on its calls.
+    verdicts.report(results, [&](const std::string& requirement) {
+      return requirement == "AP0086" ? tested.without(additiveCalls) : tested;
+    });
     return status != 0 ? status : code;
   }
 
   std::string applicationName;
-  // The components' runTest calls, which the verdicts rest on.
+  // The components' runTest calls, which the verdicts rest on, and those of the additive sub-test.
   VerdictBasis tested;
+  VerdictBasis additiveCalls;
   SubTestIds additive;
   SubTestIds subtractive;
   SubTestIds range;

@@ -19,8 +19,8 @@ std::string ComponentInfo::resolve(const std::string& referencingFile, const std
   return path;
 }
 
-void ComponentInfo::unread(const char* what, const std::string& file,
-                           CResultsString& results) const {
+void ComponentInfo::unread(const char* what, const std::string& file, CResultsString& results) {
+  ++unreadProfiles_;
   results << CLogMsg::WRN << "The " << what << " of component " << componentId
           << " is not known: " << file << " could not be read.\n";
 }
@@ -91,6 +91,7 @@ void ComponentInfo::getSCDFileName(CResultsString& results) {
   XMLUtilsInterface xml;
   if (const uint32_t status =
           xml.getSoftPkgDescriptorLocalfile(spdPathName, scdFileName, results)) {
+    if (status != kXmlZeroEntries) unread("SCD (and its property file)", spdPathName, results);
     scdFileName.clear();
     results << CLogMsg::WRN << "XMLUtilsInterface::"
             << "getSoftPkgDescriptorLocalfile failed\n"

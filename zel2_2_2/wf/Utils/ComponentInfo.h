@@ -24,6 +24,10 @@ class ComponentInfo {
   std::string getImplPropertyPathName(CResultsString& results);
   std::string getSPDPropertyPathName(CResultsString& results);
   std::string getSCDPropertyPathName(CResultsString& results);
+  // How many reads of a profile that names one of the component's property files (or the SCD that
+  // names one) failed so far: a getter that returned "" after one more failed does not know
+  // whether the file exists.
+  unsigned int unreadProfiles() const { return unreadProfiles_; }
   // What is known so far; fetches nothing.
   std::string toString() const;
   bool knownSCACompliant() const { return scaCompliant; }
@@ -50,7 +54,7 @@ class ComponentInfo {
   void getSCDPropertyFileName(CResultsString& results);
   // A profile file that names one of the component's files could not be read (a file read
   // that does not name it is no failure): whether the component has that file is not known.
-  void unread(const char* what, const std::string& file, CResultsString& results) const;
+  void unread(const char* what, const std::string& file, CResultsString& results);
   // The path of `name` beside `referencingFile`; "" (with the helper's line) when it lies above
   // the root.
   static std::string resolve(const std::string& referencingFile, const std::string& name,
@@ -70,4 +74,5 @@ class ComponentInfo {
   ApplicationInterface application;
   std::string sadFileName;
   bool complianceKnown = false;
+  unsigned int unreadProfiles_ = 0;
 };

@@ -28,6 +28,7 @@ void ReqResultsTally::clear() {
   untestedByRequirement_.clear();
   seenComponents_.clear();
   basis_ = VerdictBasis();
+  covering_.clear();
   bases_.clear();
 }
 
@@ -128,8 +129,10 @@ void ReqResultsTally::finalizeRequirement(std::string requirement, CResultsStrin
     return;
   }
   const bool passed = verdict == CLogMsg::PASSED;
-  const VerdictBasis basis = basisOf(
-      requirement, passed ? setOf(passedByRequirement_, requirement) : failed->second);
+  VerdictBasis basis =
+      basisOf(requirement, passed ? setOf(passedByRequirement_, requirement) : failed->second);
+  const auto covering = covering_.find(requirement);
+  if (passed && covering != covering_.end()) basis.add(covering->second);
   CallJudgement::report(results, requirement.c_str(),
                         CallJudgement::verdictOf(passed).restsOn(basis).restsOn(basis_));
 }

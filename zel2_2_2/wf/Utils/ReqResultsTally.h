@@ -38,6 +38,11 @@ class ReqResultsTally {
   // when any passed.
   // The calls the final verdicts rest on: those of the checks recorded, added as they are made.
   void restsOn(const VerdictBasis& calls) { basis_.add(calls); }
+  // The calls the requirement's PASSED verdict rests on besides its records': the reads that told
+  // which components it covers, one that found none included, as a pass claims them all.
+  void restsOn(const std::string& requirement, const VerdictBasis& calls) {
+    covering_[requirement].add(calls);
+  }
   void finalizeRequirement(std::string requirement, CResultsString& results);
   void printSummary(std::string requirement, CResultsString& results);
   static std::string formatComponentList(const std::string& prefix,
@@ -45,6 +50,7 @@ class ReqResultsTally {
 
  private:
   VerdictBasis basis_;
+  std::map<std::string, VerdictBasis> covering_;
   using Sets = std::map<std::string, std::set<std::string>>;
 
   Sets passedByRequirement_;

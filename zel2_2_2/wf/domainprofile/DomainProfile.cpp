@@ -28,7 +28,7 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   for (const char* requirement : kRequirements) tally.addRequirement(requirement);
   ZelUtils::printTestBanner("Start", kTestId, "1.1.3", "March 2007", results);
   bool sadExists = false;
-  walk_ = CommunicationWatch();
+  namedBy_.clear();
   uint32_t status = getInputParameters(params, results);
   if (status == 0) status = mount.open(domainManager, sadPath, results);
   if (status == 0) status = doTest(results, sadExists);
@@ -36,7 +36,8 @@ uint32_t DomainProfile::RunTest(char* params, CResultsString& results) {
   if (status == 0) status = firstFailure;
   if (status == 0) status = firstUnanswered;
   if (status == 0) status = unmounted;
-  if (sadExists) writeSummary(results);
+  // A SAD whose existence the radio refused to tell fails its name's check: the summary says so.
+  if (sadExists || firstFailure != 0) writeSummary(results);
   ZelUtils::printTestBanner("End", kTestId, "1.1.3", "March 2007", results);
   return status;
 }
@@ -157,11 +158,14 @@ uint32_t DomainProfile::testSPDs(CResultsString& results) {
   if (const uint32_t status =
           xmlUtils.getSoftwareAssemblyComponentFiles(sadPath, componentFiles, results)) {
     results << CLogMsg::ERR << "Error retrieving SPD files referenced by " << sadPath << "\n";
-    // The SAD the radio did not hand over again fails nothing: the read's code.
-    if (keptUnanswered(status, watch)) return status;
+    // The SAD the radio did not hand over again fails nothing: the read's code. Refused, the SPDs
+    // it was to name fail.
+    if (readFailed("AP0591", sadPath, status, watch, VerdictBasis()) && watch.unanswered())
+      return status;
     xmlUtils.setFileValidationStatus(sadPath, kFailed, validationList, results);
     return kXmlSpdsUnreadable;
   }
+  const VerdictBasis named = referenceRead("AP0591", watch);
   if (componentFiles.length() == 0) {
     const std::string message = "No SPD files found inside the following SAD file: " + sadPath;
     results << CLogMsg::ERR << message << "\n";
@@ -172,17 +176,17 @@ uint32_t DomainProfile::testSPDs(CResultsString& results) {
   results << CLogMsg::INF << "Found " << static_cast<unsigned long>(componentFiles.length())
           << " SPD references inside the following SAD: " << sadPath << "\n";
   ZelUtils::dumpProperties(componentFiles, 1, results);
-  return testSPDFiles(componentFiles, sadPath, results);
+  return testSPDFiles(componentFiles, sadPath, named, results);
 }
 
 uint32_t DomainProfile::testSPDFiles(CF::Properties& componentFiles, std::string sadFile,
-                                     CResultsString& results) {
+                                     const VerdictBasis& named, CResultsString& results) {
   const TraceScope trace("DomainProfile::testSPDFiles", __FILE__, __LINE__, results);
   uint32_t status = 0;
   for (CORBA::ULong i = 0; i < componentFiles.length(); ++i) {
     const char* name = "";
     componentFiles[i].value >>= name;
-    const std::string spdFile = enterReference(sadFile, name, results);
+    const std::string spdFile = enterReference(sadFile, name, named, results);
     banner(": Steps 3.b.i - 3.b.iii\n", results);
     bool exists = false;
     status = checkFile(kSpd, spdFile, "AP0591", exists, results);
@@ -253,21 +257,30 @@ uint32_t DomainProfile::testImplementationPRFs(std::vector<std::string> prfFiles
 }
 
 std::string DomainProfile::enterReference(const std::string& referencingFile,
-                                          const std::string& name, CResultsString& results) {
+                                          const std::string& name, const VerdictBasis& read,
+                                          CResultsString& results) {
   std::string resolved;
   fileHelper.resolveRelativePath(referencingFile, name, resolved, results);
   std::string fullName;
   xmlUtils.addFileToValidationList(referencingFile, resolved, fullName, validationList, results);
+  namedBy_[resolved].add(read);
   return resolved;
+}
+
+VerdictBasis DomainProfile::referenceRead(const std::string& requirement,
+                                          const CommunicationWatch& watch) {
+  VerdictBasis read = watch.calls().without("close");
+  tally.restsOn(requirement, read);
+  return read;
 }
 
 void DomainProfile::referenceUnreadable(const std::string& file, const std::string& requirement,
                                         const std::string& untestedId, uint32_t status,
                                         const CommunicationWatch& watch, CResultsString& results) {
   // A file the radio did not hand over fails nothing.
-  if (!keptUnanswered(status, watch))
-    xmlUtils.setFileValidationStatus(file, kFailed, validationList, results);
-  tally.recordUntested(requirement, untestedId);
+  if (!watch.unanswered()) xmlUtils.setFileValidationStatus(file, kFailed, validationList, results);
+  if (!readFailed(requirement, file, status, watch, VerdictBasis()))
+    tally.recordUntested(requirement, untestedId);
 }
 
 uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFile,
@@ -278,6 +291,8 @@ uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFil
   std::string name;
   const CommunicationWatch watch;
   const uint32_t status = xmlUtils.getSoftPkgDescriptorLocalfile(spdFile, name, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0592", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::INF << spdFile << " does not reference an SCD."
             << "\n";
@@ -294,7 +309,7 @@ uint32_t DomainProfile::getSCDReference(std::string spdFile, std::string& scdFil
   }
   results << CLogMsg::INF << "Found the following SCD reference: '" << name << "' \n"
           << "inside the following SPD: '" << spdFile << "'\n";
-  scdFile = enterReference(spdFile, name, results);
+  scdFile = enterReference(spdFile, name, read, results);
   return 0;
 }
 
@@ -306,6 +321,8 @@ uint32_t DomainProfile::getSPDPropertyFileReference(std::string spdFile, std::st
   std::string name;
   const CommunicationWatch watch;
   const uint32_t status = xmlUtils.getSoftPkgPropertyfileLocalfile(spdFile, name, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0594", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << spdFile << " does not reference a propertyfile."
             << "\n";
@@ -320,7 +337,7 @@ uint32_t DomainProfile::getSPDPropertyFileReference(std::string spdFile, std::st
   }
   results << CLogMsg::INF << "Found the following PRF reference: '" << name
           << "' inside the following SPD: " << spdFile << "\n";
-  prfFile = enterReference(spdFile, name, results);
+  prfFile = enterReference(spdFile, name, read, results);
   return 0;
 }
 
@@ -336,6 +353,8 @@ uint32_t DomainProfile::getImplementationPropertyFileReferences(std::string spdF
   const CommunicationWatch watch;
   const uint32_t status =
       xmlUtils.getSoftPkgImplementationPropertyfileLocalfile(spdFile, names, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0594", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << spdFile << " does not reference any implementation property files."
             << "\n";
@@ -354,7 +373,7 @@ uint32_t DomainProfile::getImplementationPropertyFileReferences(std::string spdF
   if (!names.empty()) results << CLogMsg::INF << "Implementation PRFs found consist of:\n";
   for (const auto& name : names) results << CLogMsg::INF << "====>" << name << "\n";
   prfFiles.clear();
-  for (const auto& name : names) prfFiles.push_back(enterReference(spdFile, name, results));
+  for (const auto& name : names) prfFiles.push_back(enterReference(spdFile, name, read, results));
   return 0;
 }
 
@@ -367,6 +386,8 @@ uint32_t DomainProfile::getSCDPropertyFileReference(std::string scdFile, std::st
   const CommunicationWatch watch;
   const uint32_t status =
       xmlUtils.getSoftwareComponentPropertyfileLocalfile(scdFile, name, results);
+  const VerdictBasis read =
+      status == 0 || status == kXmlZeroEntries ? referenceRead("AP0594", watch) : VerdictBasis();
   if (status == kXmlZeroEntries) {
     results << CLogMsg::DBG << scdFile << " does not reference a propertyfile."
             << "\n";
@@ -375,14 +396,14 @@ uint32_t DomainProfile::getSCDPropertyFileReference(std::string scdFile, std::st
   if (status != 0) {
     results << CLogMsg::ERR << "Failure occurred in retriving PRF inside the following SCD: '"
             << scdFile << "'\n"
-            << "AP0592"
+            << "AP0594"
             << " UNTESTED\n";
-    referenceUnreadable(scdFile, "AP0592", scdFile, status, watch, results);
+    referenceUnreadable(scdFile, "AP0594", scdFile, status, watch, results);
     return status;
   }
   results << CLogMsg::INF << "Found the following PRF reference: '" << name
           << "' inside the following SCD: '" << scdFile << "'\n";
-  prfFile = enterReference(scdFile, name, results);
+  prfFile = enterReference(scdFile, name, read, results);
   return 0;
 }
 

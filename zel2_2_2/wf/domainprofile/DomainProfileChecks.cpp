@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "Utils/TraceScope.h"
@@ -52,13 +53,34 @@ void DomainProfile::reportUntested(int kind, int point, std::string message,
 }
 
 void DomainProfile::recordFailed(const std::string& requirement, const std::string& file,
-                                 uint32_t code) {
-  tally.recordFailed(requirement, file, walk_.calls());
+                                 uint32_t code, const VerdictBasis& basis) {
+  tally.recordFailed(requirement, file, basis);
   if (firstFailure == 0) firstFailure = code;
 }
 
-void DomainProfile::recordPassed(const std::string& requirement, const std::string& file) {
-  tally.recordPassed(requirement, file, walk_.calls());
+void DomainProfile::recordPassed(const std::string& requirement, const std::string& file,
+                                 const VerdictBasis& basis) {
+  tally.recordPassed(requirement, file, basis);
+}
+
+bool DomainProfile::readFailed(const std::string& requirement, const std::string& file,
+                               uint32_t status, const CommunicationWatch& watch,
+                               const VerdictBasis& basis) {
+  switch (CallJudgement::answerOf(status, watch)) {
+    case CallJudgement::Answer::Unanswered:
+      keptUnanswered(status, watch);
+      tally.recordUntested(requirement, file);
+      return true;
+    case CallJudgement::Answer::Raised:
+    case CallJudgement::Answer::ValueRefused: {
+      VerdictBasis failed = basis;
+      failed.add(watch.calls());
+      recordFailed(requirement, file, status, failed);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 bool DomainProfile::keptUnanswered(uint32_t status, const CommunicationWatch& watch) {
@@ -78,38 +100,42 @@ uint32_t DomainProfile::checkFile(int kind, std::string file, std::string requir
   const TraceScope trace("DomainProfile::checkFile", __FILE__, __LINE__, results);
   const CommunicationWatch watch;
   uint32_t status = DTDUtils::fileExists(fileSystem, file, kind, results);
+  // The name is judged on the read that named the file and the answer that it is there.
+  VerdictBasis named = namedBy_[file];
   if (status != 0) {
-    keptUnanswered(status, watch);
+    readFailed(requirement, file, status, watch, named);
     exists = false;
     reportUntested(kind, kFileMissing, "Failed verifying if file: '" + file + "' exists", results);
     return status;
   }
   exists = true;
-  status = validateXMLFile(file, kind, requirement, results);
+  named.add(watch.calls());
+  status = validateXMLFile(file, kind, requirement, named, results);
   setStatus(file, status, watch, results);
   return status;
 }
 
 uint32_t DomainProfile::validateXMLFile(std::string file, int kind, std::string requirement,
-                                        CResultsString& results) {
+                                        const VerdictBasis& named, CResultsString& results) {
   const TraceScope trace("DomainProfile::validateXMLFile", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "***\n IN validate XMLFile '";
   results << CLogMsg::INF << "***Will validate the following file: '" << file << "'\n";
   results << CLogMsg::DBG << "Will validate the following file: '" << file << "'\n";
-  uint32_t status = checkXMLExtension(file, kind, requirement, results);
+  uint32_t status = checkXMLExtension(file, kind, requirement, named, results);
   if (status != 0) return status;
   std::string text;
   const CommunicationWatch watch;
   if ((status = dtdUtils.readFileToString(file, text, results)) != 0) {
-    // The declarations of a file the radio did not hand over are not looked at.
-    if (keptUnanswered(status, watch)) tally.recordUntested("AP0590", file);
+    // The declarations of a file the radio did not hand over are not looked at; those of one it
+    // refused to hand over fail.
+    readFailed("AP0590", file, status, watch, VerdictBasis());
     return status;
   }
-  return checkDeclarations(kind, file, text, results);
+  return checkDeclarations(kind, file, text, watch.calls().without("close"), results);
 }
 
 uint32_t DomainProfile::checkXMLExtension(std::string file, int kind, std::string requirement,
-                                          CResultsString& results) {
+                                          const VerdictBasis& named, CResultsString& results) {
   const TraceScope trace("DomainProfile::checkXMLExtension", __FILE__, __LINE__, results);
   results << CLogMsg::DBG << "Will extract the name portion from the following directory "
           << "and name path:\n"
@@ -122,18 +148,18 @@ uint32_t DomainProfile::checkXMLExtension(std::string file, int kind, std::strin
   if (status != 0) {
     const std::string message = "File: '" + name + "' does NOT have correct xml extension!\n";
     results << CLogMsg::ERR << message << "PRIMARY REQUIREMENT: " << requirement << " FAILED \n";
-    recordFailed(requirement, file, status);
+    recordFailed(requirement, file, status, named);
     reportUntested(kind, kWrongExtension, message, results);
   } else {
     results << CLogMsg::INF << "File: '" << name << "' has correct xml extension\n"
             << "PRIMARY REQUIREMENT: " << requirement << " PASSED \n";
-    recordPassed(requirement, file);
+    recordPassed(requirement, file, named);
   }
   return status;
 }
 
 uint32_t DomainProfile::checkDeclarations(int kind, std::string file, std::string text,
-                                          CResultsString& results) {
+                                          const VerdictBasis& read, CResultsString& results) {
   const TraceScope trace("DomainProfile::checkDeclarations", __FILE__, __LINE__, results);
   results << CLogMsg::INF << "Will check for '<?XMl' declaration in the following file: " << file
           << "\n";
@@ -143,7 +169,7 @@ uint32_t DomainProfile::checkDeclarations(int kind, std::string file, std::strin
     results << CLogMsg::ERR << message << "\nPRIMARY REQUIREMENT: "
             << "AP0590"
             << " FAILED\n";
-    recordFailed("AP0590", file, kXmlNoXmlDeclaration);
+    recordFailed("AP0590", file, kXmlNoXmlDeclaration, read);
     reportUntested(kind, kMissingDeclaration, message, results);
     return kXmlNoXmlDeclaration;
   }
@@ -152,7 +178,7 @@ uint32_t DomainProfile::checkDeclarations(int kind, std::string file, std::strin
   if (findDeclaration(file, text, "<!DOCTYPE", kXmlNoDoctype, results) == 0) {
     results << CLogMsg::INF << "Found DOCTYPE declaration in: " << file << "\n"
             << "PRIMARY REQUIREMENT: SCA590 PASSED\n";
-    recordPassed("AP0590", file);
+    recordPassed("AP0590", file, read);
     return 0;
   }
   const std::string message =
@@ -160,7 +186,7 @@ uint32_t DomainProfile::checkDeclarations(int kind, std::string file, std::strin
   results << CLogMsg::ERR << message << "\nPRIMARY REQUIREMENT: "
           << "AP0590"
           << " FAILED\n";
-  recordFailed("AP0590", file, kXmlNoDoctype);
+  recordFailed("AP0590", file, kXmlNoDoctype, read);
   reportUntested(kind, kMissingDeclaration, message, results);
   return kXmlNoDoctype;
 }
@@ -223,9 +249,11 @@ uint32_t DomainProfile::verifyDTDFile(std::string file, std::string& dtdPath,
             << "AP0589"
             << " FAILED\n";
     tally.recordUntested("AP0588", dtdPath);
-    recordFailed("AP0589", dtdPath, status);
+    recordFailed("AP0589", dtdPath, status, watch.calls());
     return status;
   }
+  // The DTD's existence rests on the read of the file that names it and on exists' answer.
+  const VerdictBasis found = watch.calls().without("close");
   results << CLogMsg::INF << "The following DTD file exists in the File System: '" << dtdPath
           << "'\nWill check for .dtd extension\n";
   bool hasExtension = false;
@@ -238,12 +266,12 @@ uint32_t DomainProfile::verifyDTDFile(std::string file, std::string& dtdPath,
             << "AP0589"
             << " FAILED\n";
     tally.recordUntested("AP0588", dtdPath);
-    recordFailed("AP0589", dtdPath, status);
+    recordFailed("AP0589", dtdPath, status, found);
   } else {
     results << CLogMsg::INF << "PRIMARY REQUIREMENT: "
             << "AP0589"
             << " PASSED\n";
-    recordPassed("AP0589", dtdPath);
+    recordPassed("AP0589", dtdPath, found);
   }
   return status;
 }
@@ -278,9 +306,11 @@ uint32_t DomainProfile::validateDTDContents(int kind, std::string dtdPath,
   std::string radioText;
   const CommunicationWatch watch;
   if ((status = dtdUtils.readDTDToString(domainManager, dtdPath, radioText, results)) != 0) {
-    if (keptUnanswered(status, watch)) tally.recordUntested("AP0588", dtdPath);
+    // A DTD the radio refused to hand over does not match; one it left unanswered is not judged.
+    readFailed("AP0588", dtdPath, status, watch, VerdictBasis());
     return status;
   }
+  const VerdictBasis read = watch.calls().without("close");
   results << CLogMsg::DBG << "Will parse elements and attributes of the following "
           << "DTD file from the CF: '" << dtdPath << "'\n";
   std::vector<DTDDeclaration> radioDeclarations;
@@ -298,14 +328,14 @@ uint32_t DomainProfile::validateDTDContents(int kind, std::string dtdPath,
   if (status != 0) {
     results << CLogMsg::ERR << pair << "\ndo NOT appear to match in format and content.\n"
             << "PRIMARY REQUIREMENT: SCA588 FAILED\n";
-    recordFailed("AP0588", dtdPath, status);
+    recordFailed("AP0588", dtdPath, status, read);
     reportUntested(kind, kDtdDiffers, "No matching DTD content", results);
   } else {
     results << CLogMsg::INF << pair << "\nappear to match in format and content.\n"
             << "PRIMARY REQUIREMENT: "
             << "AP0588"
             << " PASSED\n";
-    recordPassed("AP0588", dtdPath);
+    recordPassed("AP0588", dtdPath, read);
   }
   return status;
 }

@@ -122,13 +122,16 @@ class RunComponentExecutableIdentifier : public CBaseTest {
     CF::Properties expected;
     // The component's answers against what its profile, read from the radio, expects.
     const CommunicationWatch profileAndChecks;
-    uint32_t status = prepareComponent(componentId, name, sadFile, object, expected, results);
+    VerdictBasis lookup;
+    uint32_t status =
+        prepareComponent(componentId, name, sadFile, object, expected, lookup, results);
     if (status != 0) return status;
-    // A check the radio left unanswered judged nothing of the component.
+    // A check the radio left unanswered judged nothing of the component. A pass does not rest on
+    // the lookup, which only found the component; a failure may be its wrong pick.
     const CommunicationWatch watch;
     auto judged = [&](uint32_t code) {
       if (code == 0) {
-        tally.recordPassed(kRequirement, componentId, profileAndChecks.calls());
+        tally.recordPassed(kRequirement, componentId, profileAndChecks.calls().without(lookup));
       } else if (watch.unanswered()) {
         tally.recordUntested(kRequirement, componentId);
       } else {
@@ -145,15 +148,21 @@ class RunComponentExecutableIdentifier : public CBaseTest {
     }
     results << CLogMsg::INF << "TEST STEP:  Obtain the string value of the component identifier.\n";
     std::string identifier;
-    if ((status = getIdentifier(resource, identifier, results)) != 0) return judged(status);
+    std::string again;
+    if ((status = getIdentifier(resource, identifier, again, results)) != 0) return judged(status);
     results << CLogMsg::INF << "TEST STEP:  Perform a search for the executable identifer.\n"
             << "            in the CF::Properties variable\n";
-    return judged(findIdentifier(expected, componentId, identifier, results));
+    // Each answer the component gave is its identifier.
+    status = findIdentifier(expected, componentId, identifier, results);
+    if (status == 0 && again != identifier)
+      status = findIdentifier(expected, componentId, again, results);
+    return judged(status);
   }
 
+  // `lookup`: the calls that found the component's object, which only pick what is judged.
   uint32_t prepareComponent(std::string componentId, std::string name, std::string sadFile,
                             CORBA::Object_var& object, CF::Properties& expected,
-                            CResultsString& results) {
+                            VerdictBasis& lookup, CResultsString& results) {
     std::string message;
     std::string spdFile;
     uint32_t status =
@@ -192,7 +201,9 @@ class RunComponentExecutableIdentifier : public CBaseTest {
       results << CLogMsg::INF << "TEST STEP:  Obtain the CORBA object reference for the component\n"
               << "            associated with the componentinstantiation id:  \n"
               << "            " << componentId << "\n";
+      const CommunicationWatch found;
       status = application.findApplicationComponentElementObject(componentId, object, results);
+      lookup = found.calls();
       if (status == 0 && CORBA::is_nil(object.in())) status = Codes::kNotAResource;
       if (status == 0) return 0;
       results << CLogMsg::ERR
@@ -265,8 +276,9 @@ class RunComponentExecutableIdentifier : public CBaseTest {
     return 0;
   }
 
+  // The identifier read through the wrapper, and `again` as the attribute answers it directly.
   static uint32_t getIdentifier(CF::Resource_var& resource, std::string& identifier,
-                                CResultsString& results) {
+                                std::string& again, CResultsString& results) {
     const TraceScope trace("RunComponentExecutableIdentifier::getIdentifier", __FILE__, __LINE__,
                            results);
     try {
@@ -276,6 +288,7 @@ class RunComponentExecutableIdentifier : public CBaseTest {
       if (status == 0) status = wrapper.identifier(identifier, results);
       if (status != 0) return status;
       CORBA::String_var direct = resource->identifier();
+      if (direct.in() != nullptr) again = direct.in();
       if (!identifier.empty() && direct.in() != nullptr) {
         results << "The identifier is " << identifier << "\n";
         return status;

@@ -12,6 +12,7 @@
 #include "TestRegistrar.h"
 #include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
+#include "Utils/RefusedStep.h"
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
@@ -50,9 +51,13 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
       const CommunicationWatch watch;
       status = readSadPath(params, results);
       if (status == 0) status = compareProfiles(results);
-      // A profile the radio left unread is no mismatch.
-      status = watch.unanswered() ? unansweredStatus(status)
-                                  : reportVerdicts(status, watch.calls(), results);
+      // A profile the radio left unread is no mismatch: an SCD's names of one kind left unread
+      // leave that kind alone unjudged.
+      const bool kindUnread = usesUnanswered || providesUnanswered;
+      if (sharedUnanswered || (watch.unanswered() && !kindUnread))
+        status = unansweredStatus(status);
+      else
+        status = reportVerdicts(status, watch.calls(), results);
     }
     ZelUtils::printTestBanner("End", "AP0614 & 615", "1.1.0", "Aug, 2006", results);
     return status;
@@ -75,18 +80,16 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     const uint32_t nameRead = getStringParameter(applicationName, params);
     ZelUtils::checkInputParameter(nameRead != 0, "Failed to get user input application name.",
                                   results);
-    const bool named = nameRead == 0 && ZelUtils::checkParamNotEmpty(applicationName, results) == 0;
+    if (nameRead == 0) ZelUtils::checkParamNotEmpty(applicationName, results);
     // The domain manager also answers whether each SCD exists, whichever SAD is read.
-    if (ZelUtils::findDomainManager(domainManager, results) == 0 && named)
-      ZelUtils::findApplication(domainManager, applicationName, application, results);
+    const uint32_t found = ZelUtils::findDomainManager(domainManager, results);
     if (readSadParameters(results)) {
       sadPath = sadDirectory + sadFileName;
     } else {
       results << CLogMsg::ERR << "NOT SUCCESS getting input SAD path "
               << " and filename from user,\n"
               << "but will get it from the application name.";
-      if (const uint32_t status =
-              ZelUtils::getSADFileForApplication(applicationName, sadPath, results)) {
+      if (const uint32_t status = sadOfApplication(found, results)) {
         results << CLogMsg::ERR << "Failed to access SAD or DTD file from application's "
                 << "profile.  SAD or DTD file may corrupted or missing\n";
         return status;
@@ -94,6 +97,19 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     }
     results << CLogMsg::INF << " User input: SAD path and name: " << sadPath << "\n";
     return 0;
+  }
+
+  // The SAD the named application's profile names. A profile the radio refused fails its own
+  // read (secondary): no SAD is compared.
+  uint32_t sadOfApplication(uint32_t found, CResultsString& results) {
+    if (found != 0) return found;
+    if (const uint32_t status =
+            ZelUtils::findApplication(domainManager, applicationName, application, results))
+      return status;
+    const CommunicationWatch profileRead;
+    const uint32_t status = ZelUtils::getSADFileFromApplication(application, sadPath, results);
+    CallJudgement::failRefusedStep(results, "OE0121", status, profileRead);
+    return status;
   }
 
   // True when both the directory and the file name were given.
@@ -193,6 +209,8 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
     int k = 0;
     for (ComponentPortRecord& record : components) {
       ++k;
+      const CommunicationWatch sharedRead;
+      auto noteShared = [&] { sharedUnanswered = sharedUnanswered || sharedRead.unanswered(); };
       std::string spdPath;
       fileHelper.getFinalPathAndName(sadPath, record.spdFile, spdPath, results);
       results << CLogMsg::DBG << "Will process the following SPD (#" << k << "): '" << spdPath
@@ -209,6 +227,7 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
         record.scdFile = "No SCD File";
         usesFailures.push_back(status);
         providesFailures.push_back(status);
+        noteShared();
         continue;
       }
       results << CLogMsg::INF << "Found the following SCD file reference: " << scdReference << "\n"
@@ -221,22 +240,34 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
               domainManager.openFile(record.scdFile, contents, CF::FileSystem::_nil(), results)) {
         results << CLogMsg::INF << " This SCD file does not exist: " << record.scdFile << "\n";
         untestedCodes.push_back(status);
+        noteShared();
         continue;
       }
+      noteShared();
       readSCDPortNames(record, results);
     }
   }
 
+  // Each kind's names come from a read of their own: a verdict on one kind does not rest on the
+  // other's reads.
   void readSCDPortNames(ComponentPortRecord& record, CResultsString& results) {
-    if (const uint32_t status =
-            fileHelper.getSCDPortNames(record.scdFile, 0, record.scdUsesNames, results)) {
+    const CommunicationWatch usesRead;
+    const uint32_t uses =
+        fileHelper.getSCDPortNames(record.scdFile, 0, record.scdUsesNames, results);
+    usesReads.add(usesRead.calls());
+    usesUnanswered = usesUnanswered || usesRead.unanswered();
+    if (const uint32_t status = uses) {
       results << CLogMsg::ERR << "Error retrieving all usesnames "
               << "from the following SCD file: " << record.scdFile << "\n"
               << "Test will continue but will be incomplete\n";
       usesFailures.push_back(status);
     }
-    if (const uint32_t status =
-            fileHelper.getSCDPortNames(record.scdFile, 1, record.scdProvidesNames, results)) {
+    const CommunicationWatch providesRead;
+    const uint32_t provides =
+        fileHelper.getSCDPortNames(record.scdFile, 1, record.scdProvidesNames, results);
+    providesReads.add(providesRead.calls());
+    providesUnanswered = providesUnanswered || providesRead.unanswered();
+    if (const uint32_t status = provides) {
       results << CLogMsg::ERR << "Error retrieving all providesnames "
               << "from the following SCD file: " << record.scdFile << "\n"
               << "Test will continue but will be incomplete\n";
@@ -315,7 +346,8 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
 
   // No verdict without a comparison made, or with an SCD that could not be opened; each
   // requirement FAILED on its first failure, which is also the status.
-  // The comparisons rest on the reads of the profiles they compared.
+  // The comparisons rest on the reads of the profiles they compared: the SAD's and SPDs', and
+  // the SCDs' names of their own kind.
   uint32_t reportVerdicts(uint32_t status, const VerdictBasis& reads, CResultsString& results) {
     if (status != 0) return status;
     if (!untestedCodes.empty()) return untestedCodes.front();
@@ -325,10 +357,14 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
         if (failure != 0) return failure;
       return kXmlZeroEntries;
     }
-    CallJudgement::report(results, "AP0615",
-                          CallJudgement::verdictOf(usesFailures.empty()).restsOn(reads));
-    CallJudgement::report(results, "AP0614",
-                          CallJudgement::verdictOf(providesFailures.empty()).restsOn(reads));
+    if (!usesUnanswered)
+      CallJudgement::report(
+          results, "AP0615",
+          CallJudgement::verdictOf(usesFailures.empty()).restsOn(reads.without(providesReads)));
+    if (!providesUnanswered)
+      CallJudgement::report(
+          results, "AP0614",
+          CallJudgement::verdictOf(providesFailures.empty()).restsOn(reads.without(usesReads)));
     return usesFailures.empty() ? firstOf(providesFailures) : usesFailures.front();
   }
 
@@ -348,6 +384,11 @@ class ApplicationUsesAndProvidesPort : public CBaseTest {
   std::vector<uint32_t> usesFailures;
   std::vector<uint32_t> providesFailures;
   std::vector<uint32_t> untestedCodes;
+  VerdictBasis usesReads;
+  VerdictBasis providesReads;
+  bool usesUnanswered = false;
+  bool providesUnanswered = false;
+  bool sharedUnanswered = false;
   FileHelper fileHelper;
 };
 

@@ -92,6 +92,7 @@ class CVerifyResFactoryID : public VerifyIdentifierBase {
       results << CLogMsg::ERR << "Failed to get resource factory object.\n";
       return componentFailed(status, watch, "AP0705", results);
     }
+    const VerdictBasis lookup = watch.calls();
     std::string identifier;
     if ((status = factoryUnderTest.identifier(identifier, results)) != 0) {
       results << CLogMsg::ERR << "Failed to get resource factory identifier.\n";
@@ -100,7 +101,7 @@ class CVerifyResFactoryID : public VerifyIdentifierBase {
     return judgeIdentifier(identifier, factoryRefId, ResourceFactoryStatusTable::kInvalidIdentifier,
                            "AP0705", CLogMsg::DBG,
                            "Input resource factory ID:  ", "Found resource factory ID:  ", watch,
-                           results);
+                           lookup, results);
   }
 
   ResourceFactoryInterface factoryUnderTest;

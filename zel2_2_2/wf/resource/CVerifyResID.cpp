@@ -42,6 +42,7 @@ class CVerifyResID : public VerifyIdentifierBase {
       results << CLogMsg::ERR << "Failed to get resource object.\n";
       return componentFailed(status, watch, "AP0101", results);
     }
+    const VerdictBasis lookup = watch.calls();
     std::string identifier;
     if ((status = resourceUnderTest.identifier(identifier, results)) != 0) {
       results << CLogMsg::ERR << "Failed to read the resource's identifier attribute.\n";
@@ -49,7 +50,7 @@ class CVerifyResID : public VerifyIdentifierBase {
     }
     return judgeIdentifier(identifier, resourceId, ResourceStatusTable::kNoResource, "AP0101",
                            CLogMsg::INF, "Input resource  ID:  ", "Found resource ID:  ", watch,
-                           results);
+                           lookup, results);
   }
 
   ResourceInterface resourceUnderTest;

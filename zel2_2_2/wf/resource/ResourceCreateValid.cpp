@@ -7,6 +7,7 @@
 #include "Core.h"
 #include "wrappers/ResourceFactoryInterface.h"
 #include "TestRegistrar.h"
+#include "Utils/CallJudgement.h"
 #include "Utils/CommunicationWatch.h"
 #include "wf/Utils/StationProfileMount.h"
 #include "wf/Utils/ZelUtils.h"
@@ -102,8 +103,12 @@ class ResourceCreateValid : public ResourceFactoryBaseClass {
   // The radio keeps a resource for each create: each is given back once, latest first.
   void releaseCreated(CResultsString& results) {
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
-      if (it->factory->releaseResource(it->resourceId, results) != 0)
-        results << CLogMsg::WRN << "Unable to release Resource Id: " << it->resourceId << endl;
+      const CommunicationWatch watch;
+      const uint32_t released = it->factory->releaseResource(it->resourceId, results);
+      if (released == 0) continue;
+      results << CLogMsg::WRN << "Unable to release Resource Id: " << it->resourceId << endl;
+      CallJudgement::warnCleanUpFailed(results, "releaseResource of " + it->resourceId, released,
+                                       watch);
     }
     created.clear();
   }

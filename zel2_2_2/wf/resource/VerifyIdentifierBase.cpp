@@ -43,13 +43,15 @@ uint32_t VerifyIdentifierBase::componentFailed(uint32_t status, const Communicat
 uint32_t VerifyIdentifierBase::judgeIdentifier(
     const std::string& identifier, const std::string& instantiationId, uint32_t mismatchCode,
     const char* requirement, CLogMsg::ELevel level, const char* expectedLabel,
-    const char* foundLabel, const CommunicationWatch& watch, CResultsString& results) {
+    const char* foundLabel, const CommunicationWatch& watch, const VerdictBasis& lookup,
+    CResultsString& results) {
   const std::string expected = instantiationId + ":" + applicationTag(applicationName);
   results << level << expectedLabel << expected << "\n";
   results << level << foundLabel << identifier << "\n";
   if (identifier != expected)
     results << CLogMsg::ERR << "The identifier " << identifier << " is not the identifier "
             << expected << " that its component id, \":\" and the application's tag make.\n";
-  return ZelUtils::reportRequirement(identifier == expected ? 0 : mismatchCode, requirement,
-                                     results, watch.calls());
+  const bool held = identifier == expected;
+  return ZelUtils::reportRequirement(held ? 0 : mismatchCode, requirement, results,
+                                     held ? watch.calls().without(lookup) : watch.calls());
 }

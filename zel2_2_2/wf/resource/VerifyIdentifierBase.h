@@ -27,11 +27,13 @@ class VerifyIdentifierBase : public CBaseTest {
   static uint32_t componentFailed(uint32_t status, const CommunicationWatch& watch,
                                   const char* requirement, CResultsString& results);
   // PASSED when the identifier read is instantiationId, ":" and the application's tag, else FAILED
-  // with mismatchCode; on the lookup and the read the watch saw.
+  // with mismatchCode; on the lookup and the read the watch saw. `lookup`, the calls that found the
+  // component, only picked it: a pass does not rest on them, a failure may be their wrong pick.
   uint32_t judgeIdentifier(const std::string& identifier, const std::string& instantiationId,
                            uint32_t mismatchCode, const char* requirement, CLogMsg::ELevel level,
                            const char* expectedLabel, const char* foundLabel,
-                           const CommunicationWatch& watch, CResultsString& results);
+                           const CommunicationWatch& watch, const VerdictBasis& lookup,
+                           CResultsString& results);
 
   std::string applicationName;
   DomainManagerInterface domainManager;

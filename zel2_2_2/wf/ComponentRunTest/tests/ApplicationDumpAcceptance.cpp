@@ -36,6 +36,16 @@ const std::vector<AcceptanceRow> kFaults = {
     showingNone(warningOnce({"StructureProfileOtherSad", kStructure, kApplication, {fault::kAppProfileNamesOtherSad}, 0, {{"ApplicationProbe", PASSED}}},
                             {"not the SAD it was created from"}),
                 {"Could not find match for component id", "Problem obtaining SPD Path Name"}),
+    // The mount table read after the clean-up's unmount refused: the listing was complete, and
+    // the line names the read.
+    warningOnce(underRules({"TestInfoUnmountLookRefused", kTestInfo, kApplication, {}, 0, {{"TestInfoWalk", PASSED}}},
+                           {"CF::FileManager getMounts 2 raise NO_PERMISSION COMPLETED_NO"}),
+                {"its getMounts() did not return"}),
+    // The clean-up's unmount left unanswered: the listing, complete before it, stands; the status
+    // says the unmount.
+    keeping(underRules({"StructureUnmountUnanswered", kStructure, kApplication, {}, 0x10007, {{"ApplicationProbe", PASSED}}},
+                       {"CF::FileManager unmount first raise TRANSIENT COMPLETED_NO"}),
+            {"mount="}),
     {"StructureNoApplication", kStructure, kNoApplication, {}, kApplicationNotFound, {{"ApplicationProbe", UNTESTED}}},
     {"TestInfoNoApplication", kTestInfo, kNoApplication, {}, kApplicationNotFound, {{"TestInfoWalk", UNTESTED}}},
 };

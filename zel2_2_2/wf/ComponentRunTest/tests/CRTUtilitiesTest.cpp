@@ -7,6 +7,7 @@
 
 #include "CResultsString.h"
 #include "LoopbackOrb.h"
+#include "MessageCapture.h"
 #include "wf/ComponentRunTest/CRTUtilities.h"
 
 namespace {
@@ -118,6 +119,22 @@ TEST(CRTUtilitiesTest, AnIdKnownBeforeTheMergeIsNotAddedAgain) {
   ASSERT_EQ(tests.size(), 3u);
   EXPECT_EQ(tests[1].id, "2");
   EXPECT_EQ(tests[2].id, "2");
+}
+
+// A caller that took the tests read so far for all of them would judge a component by part of
+// its own definition: the failure comes back, and a warning names the file.
+TEST(CRTUtilitiesTest, APropertyFileNotReadIsReportedAndAddsNothing) {
+  MessageCapture capture;
+  CResultsString results;
+  std::vector<TestElement> tests(1);
+  tests[0].id = "1";
+  EXPECT_NE(0u, CRTUtilities::loadPRFTestElements(tests, "component.prf", results));
+  ASSERT_EQ(tests.size(), 1u);
+  bool named = false;
+  for (const MessageCapture::Line& line : capture.lines())
+    named = named || (line.level == CLogMsg::WRN &&
+                      line.text.find("component.prf could not be read") != std::string::npos);
+  EXPECT_TRUE(named);
 }
 
 TEST(CRTUtilitiesTest, TheSelectionKeepsTheNamedComponentsInTheirOrder) {

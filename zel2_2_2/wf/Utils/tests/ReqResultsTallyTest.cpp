@@ -78,7 +78,8 @@ TEST(ReqResultsTallyTest, TheVerdictOfARequirement) {
 }
 
 // A requirement rests on the calls of the records that decide it: a failure on its own, not on the
-// passes of other components, nor on an earlier pass of its own component.
+// passes of other components, nor on an earlier pass of its own component, nor on the reads that
+// told which components there are, which a pass rests on.
 TEST(ReqResultsTallyTest, TheCallsAVerdictRestsOn) {
   const VerdictBasis readA{{{"CF::Resource", "query", 1}}, ""};
   const VerdictBasis readB{{{"CF::Resource", "query", 2}}, ""};
@@ -107,6 +108,19 @@ TEST(ReqResultsTallyTest, TheCallsAVerdictRestsOn) {
          t.recordFailed("R", "a", readAAgain);
        },
        "CF::Resource query #3"},
+      {"passes, and a read that found no component",
+       [&](ReqResultsTally& t) {
+         t.recordPassed("R", "a", readA);
+         t.restsOn("R", readB);
+         t.restsOn("OTHER", readAAgain);
+       },
+       "CF::Resource query #1; CF::Resource query #2"},
+      {"a failure, and a read that found no component",
+       [&](ReqResultsTally& t) {
+         t.recordFailed("R", "a", readA);
+         t.restsOn("R", readB);
+       },
+       "CF::Resource query #1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -61,6 +61,25 @@ const std::vector<AcceptanceRow> kFaults = {
                           {{"AP0588", UNTESTED}, {"AP0589", UNTESTED}, {"AP0590", UNTESTED}, {"AP0591", UNTESTED},
                            {"AP0592", UNTESTED}, {"AP0594", UNTESTED}}),
                {"CF::FileManager exists 8 raise TRANSIENT COMPLETED_NO"}),
+    // A read of the first SPD's profile the radio refuses fails the requirement that read was to
+    // show, resting on it: its existence (its name's check), its text (its declarations), its
+    // DTD's text, the read naming its SCD. The walk goes on with the other files.
+    underRules({"DomainProfilesSadLookRefused", kDomainProfiles, kProfileSad, {}, 0x1C0037,
+                byPlace(pairedWith(kPairs, kDomainProfiles), {5})},
+               {"CF::FileManager exists 2 raise NO_IMPLEMENT COMPLETED_NO"}),
+    underRules(passingBut("DomainProfilesFirstSpdLookRefused", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x1C0038,
+                          {{"AP0591", FAILED}, {"AP0588", UNTESTED}, {"AP0589", UNTESTED}, {"AP0590", UNTESTED},
+                           {"AP0592", UNTESTED}, {"AP0594", UNTESTED}}),
+               {"CF::FileManager exists 8 raise BAD_PARAM COMPLETED_NO"}),
+    underRules(passingBut("DomainProfilesFirstSpdReadRefused", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x10007,
+                          {{"AP0590", FAILED}}),
+               {"CF::FileManager open 5 raise NO_PERMISSION COMPLETED_NO"}),
+    underRules(passingBut("DomainProfilesFirstSpdDtdReadRefused", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x1C001A,
+                          {{"AP0588", FAILED}}),
+               {"CF::FileManager open 7 raise INV_OBJREF COMPLETED_YES"}),
+    underRules(passingBut("DomainProfilesFirstScdReferenceRefused", kPairs, {kDomainProfiles, kProfileSad}, {}, 0x10007,
+                          {{"AP0592", FAILED}}),
+               {"CF::FileManager open 8 raise BAD_PARAM COMPLETED_NO"}),
     {"DomainProfilesSadMissing", kDomainProfiles, "(PseudoWaveform, /NoSuchDirectory/PseudoWaveform.sad.xml)", {}, 0x1C0037,
      allPaired(kPairs, kDomainProfiles, UNTESTED)},
 };

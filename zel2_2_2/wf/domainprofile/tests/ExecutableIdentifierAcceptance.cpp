@@ -31,6 +31,15 @@ const std::vector<AcceptanceRow> kFaults = {
      {}, 0, {{"AP0611", UNTESTED}}},
     {"ExecutableIdentifierOnlyUnknownIds", kExecutableIdentifier, "(PseudoWaveform, NoSuchComponent)", {}, 0x80000204,
      {{"AP0611", UNTESTED}}},
+    // The application refusing to hand over its components' naming contexts leaves the identifier
+    // unjudged, with the lookup's code: the lookup only finds the component whose identifier is judged.
+    underRules({"ExecutableIdentifierNamingContextsRefused", kExecutableIdentifier, kController, {}, 0x10007,
+                {{"AP0611", UNTESTED}}},
+               {"CF::Application _get_componentNamingContexts 1 raise BAD_PARAM COMPLETED_NO"}),
+    // Each answer of the identifier is judged: a second read answering another string fails.
+    underRules({"ExecutableIdentifierSecondReadDiffers", kExecutableIdentifier, kController, {}, 0x80000212,
+                {{"AP0611", FAILED}}},
+               {"answer PseudoWaveform::AssemblyController _get_identifier 2 value neighbour-string"}),
     {"ExecutableIdentifierNoApplication", kExecutableIdentifier, "(NoSuchApplication, Empty Param)", {}, 0x4004B,
      {{"AP0611", UNTESTED}}},
     {"ExecutableIdentifierBlankApplication", kExecutableIdentifier, "(Empty Param, Empty Param)", {}, 0x80000402,

@@ -39,6 +39,21 @@ const std::vector<AcceptanceRow> kRows = {
      {{"AP0615", FAILED}, {"AP0614", PASSED}}},
     {"UsesAndProvidesUndeclaredProvides", kUsesAndProvides, kWholeSad, {fault::kWfPortUndeclaredProvides}, 0x1C0028,
      {{"AP0614", FAILED}, {"AP0615", PASSED}}},
+    // The application refuses its profile: no SAD to compare, and the profile's read is charged.
+    withSecondary(underRules({"UsesAndProvidesProfileRefused", kUsesAndProvides, kWholeSad, {}, 0x10007,
+                              {{"AP0614", UNTESTED}, {"AP0615", UNTESTED}}},
+                             {"CF::Application _get_profile first raise BAD_PARAM COMPLETED_NO"}),
+                  {{"OE0121", FAILED}}),
+    // A read of an SCD's provides names refused: the provides ports fail on it, the uses ports,
+    // read apart, are judged on their own names.
+    givingSecondary(underRules({"UsesAndProvidesProvidesNamesOpenRefused", kUsesAndProvides, kWholeSad, {}, 0x1C0026,
+                                {{"AP0614", FAILED}, {"AP0615", PASSED}}},
+                               {"CF::FileManager open 8 raise BAD_PARAM COMPLETED_NO"}),
+                    {{"OE0552", FAILED}}),
+    // The same read left unanswered: the provides ports are not judged, the uses ports are.
+    underRules({"UsesAndProvidesProvidesNamesOpenUnanswered", kUsesAndProvides, kWholeSad, {}, 0x1C0026,
+                {{"AP0614", UNTESTED}, {"AP0615", PASSED}}},
+               {"CF::FileManager open 8 raise TRANSIENT COMPLETED_NO"}),
     {"UnknownPortServed", kUnknownPort, kApplicationOnly, {fault::kWfPortUnknownPortServed}, 0x10011,
      {{"AP0090", FAILED}}},
     {"ValidPortNil", kValidPort, kApplicationOnly, {fault::kWfPortGetPortNil}, 0x90015, {{"AP0089", FAILED}}},

@@ -40,6 +40,10 @@ const std::vector<AcceptanceRow> kRows = {
      {{"AP0115", PASSED}, {"AP0108", FAILED}}},
     {"CreateValidCompliant", kCreateValid, kAppNoImplementation},
     {"CreateValidNil", kCreateValid, kAppNoImplementation, {fault::kPwCreateResourceNil}, 0x80008, {{"AP0111", FAILED}}},
+    // A release the radio refuses judges nothing, but the resource it may still hold is named.
+    resettingAfter(warningOnce(underRules({"CreateValidReleaseRefused", kCreateValid, kAppNoImplementation, {}, 0, {{"AP0111", PASSED}}},
+                                          {"PseudoWaveform::ResourceFactory releaseResource 1 raise BAD_PARAM COMPLETED_NO"}),
+                               {"releaseResource of"})),
     resettingAfter({"ReleaseShutdownCompliant", kReleaseShutdown, kApp}),
     resettingAfter({"ReleaseShutdownReleaseAccepted", kReleaseShutdown, kApp, {fault::kWfResourceReleaseAnyId}, kNoExceptionThrown,
                     {{"AP0118", FAILED}, {"AP0119", PASSED}}}),
