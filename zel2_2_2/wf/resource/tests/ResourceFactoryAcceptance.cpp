@@ -45,6 +45,11 @@ const std::vector<AcceptanceRow> kRows = {
                                           {"PseudoWaveform::ResourceFactory releaseResource 1 raise BAD_PARAM COMPLETED_NO"}),
                                {"releaseResource of"})),
     resettingAfter({"ReleaseShutdownCompliant", kReleaseShutdown, kApp}),
+    // The release of the resource the test made, refused: nothing is judged of it, but the
+    // resource the factory may still hold is named.
+    resettingAfter(warningOnce(underRules({"ReleaseShutdownOwnReleaseRefused", kReleaseShutdown, kApp, {}, 0, {{"AP0118", PASSED}, {"AP0119", PASSED}}},
+                                          {"PseudoWaveform::ResourceFactory releaseResource 2 raise BAD_PARAM COMPLETED_NO"}),
+                               {"releaseResource of"})),
     resettingAfter({"ReleaseShutdownReleaseAccepted", kReleaseShutdown, kApp, {fault::kWfResourceReleaseAnyId}, kNoExceptionThrown,
                     {{"AP0118", FAILED}, {"AP0119", PASSED}}}),
     resettingAfter({"ReleaseShutdownSecondShutdownAccepted", kReleaseShutdown, kApp, {fault::kPwSecondShutdownAccepted},
