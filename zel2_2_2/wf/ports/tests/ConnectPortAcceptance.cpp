@@ -155,6 +155,13 @@ const std::vector<AcceptanceRow> kFaults = {
                                          {"CF::Port _non_existent first raise BAD_PARAM COMPLETED_NO"}),
                               kDisconnectChecked),
                 {"taken to exist"}),
+    // The provides port's existence is a look no verdict rests on: its refusal is named on a line.
+    warningOnce(withSecondary(underRules({"ConnectProvidesPortExistenceBadParam", kConnect, kSadPairWait, {}, 0,
+                                          {{"AP0069", PASSED}}},
+                                         {"PseudoWaveform::AssemblyController _non_existent first raise BAD_PARAM "
+                                          "COMPLETED_NO"}),
+                              kDisconnectChecked),
+                {"answered whether it exists (non_existent) with BAD_PARAM"}),
     // The station's own file system mounted, its answer too late: used, and taken away at the end.
     showingOnce(withSecondary(underRules({"ConnectProfileMountUnanswered", kConnect, kUserPairWait, {}, 0, {},
                                           RadioKind::withShortCallTimeout()},
