@@ -374,6 +374,8 @@ std::vector<std::string> Radio::holdings() {
   }
   for (const auto& name : rootBindings()) out.push_back("binding=" + name);
   for (const auto& id : waveform::UsesPort_i::clientConnections()) out.push_back("portConnection=" + id);
+  for (const auto& id : waveform::UsesPort_i::ownConnectionsDown())
+    out.push_back("portDisconnected=" + id);
   for (const auto& id : waveform::AssemblyController_i::clientConnections())
     out.push_back("portConnection=" + id);
   std::sort(out.begin(), out.end());

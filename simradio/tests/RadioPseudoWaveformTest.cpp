@@ -4,6 +4,7 @@
 // uninstalled; a restart keeps the installed factory, a reset does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -161,6 +162,37 @@ TEST_F(RadioPseudoWaveformTest, InstallCreateQueryReleaseUninstall) {
   dm_->uninstallApplication(kSadId);
   EXPECT_TRUE(installedIds().empty());
   EXPECT_THROW(dm_->uninstallApplication(kSadId), CF::DomainManager::InvalidIdentifier);
+}
+
+// The SAD's connection is the radio's own: taken down by a client it is held as left undone, so
+// that what a test did to the application shows, until a client makes it again.
+TEST_F(RadioPseudoWaveformTest, ASadConnectionTakenDownIsHeldUntilMadeAgain) {
+  dm_->installApplication(kSad);
+  CF::ApplicationFactory_var factory = installedFactory();
+  ASSERT_FALSE(CORBA::is_nil(factory));
+  CF::Application_var app =
+      factory->create("PseudoWaveform", CF::Properties(), CF::DeviceAssignmentSequence());
+  CF::PropertySet_var controller = boundComponent(app, kAcId);
+  CF::PortSupplier_var supplier = CF::PortSupplier::_narrow(controller);
+  ASSERT_FALSE(CORBA::is_nil(supplier));
+  CORBA::Object_var usesObject = supplier->getPort("PW_ASSEMBLYCONTROLLER_USES_PORT");
+  CF::Port_var uses = CF::Port::_narrow(usesObject);
+  CORBA::Object_var provides = supplier->getPort("PW_XML_PROVIDES_PORT");
+  const char* const id = "PW_ASSEMBLYCONTROLLER_CONNECTION";
+  const auto held = [] {
+    const std::vector<std::string> holdings = radio().holdings();
+    return std::count(holdings.begin(), holdings.end(),
+                      std::string("portDisconnected=PW_ASSEMBLYCONTROLLER_CONNECTION"));
+  };
+  EXPECT_EQ(held(), 0);
+  uses->disconnectPort(id);
+  EXPECT_EQ(held(), 1);
+  uses->connectPort(provides, id);
+  EXPECT_EQ(held(), 0);
+  const std::vector<std::string> holdings = radio().holdings();
+  EXPECT_EQ(std::count(holdings.begin(), holdings.end(), std::string("portConnection=") + id), 0);
+  app->releaseObject();
+  dm_->uninstallApplication(kSadId);
 }
 
 TEST_F(RadioPseudoWaveformTest, ARestartKeepsTheInstalledFactoryAndAResetDoesNot) {

@@ -35,6 +35,17 @@ std::vector<std::string> UsesPort_i::clientConnections() {
   return ids;
 }
 
+std::vector<std::string> UsesPort_i::ownConnectionsDown() {
+  std::vector<std::string> ids;
+  livePorts.forEach([&](UsesPort_i& port) {
+    std::lock_guard<std::mutex> portGuard(port.mutex_);
+    for (const std::string& id : port.ownTakenDown_)
+      if (!port.connections_.holds(id)) ids.push_back(id);
+  });
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
 void UsesPort_i::connectPort(CORBA::Object_ptr connection, const char* connectionId) {
   if (Faults::on(fault::kWfPortConnectRefused)) throw CF::Port::InvalidPort(2, "refused");
   if (Faults::on(fault::kWfPortConnectInvObjRef)) throw CORBA::INV_OBJREF(0, CORBA::COMPLETED_NO);
@@ -72,6 +83,8 @@ void UsesPort_i::disconnectPort(const char* connectionId) {
   {
     std::lock_guard<std::mutex> guard(mutex_);
     disconnected_.insert(connectionId);
+    if (CallInterceptor::servingClient() && ownIds_.count(connectionId))
+      ownTakenDown_.insert(connectionId);
   }
   if (onDisconnect_) onDisconnect_(CORBA::Object::_nil(), connectionId);
 }

@@ -30,6 +30,10 @@ class UsesPort_i : public POA_CF::Port {
   // a client left connected, for the radio's holdings. An id the radio itself connected once (a
   // SAD's connection, taken down and made again by a client) stays the radio's own.
   static std::vector<std::string> clientConnections();
+  // The ids of the radio's own connections on every uses port alive that a client took down and
+  // did not make again, sorted: what a client left undone (the SAD's connections DisconnectPort
+  // takes down for good), for the radio's holdings.
+  static std::vector<std::string> ownConnectionsDown();
 
  private:
   PortConnections connections_;
@@ -40,6 +44,7 @@ class UsesPort_i : public POA_CF::Port {
   std::set<std::string> disconnected_;
   std::set<std::string> ownIds_;
   std::set<std::string> clientIds_;
+  std::set<std::string> ownTakenDown_;  // own ids a client disconnected
 };
 
 }  // namespace simradio::waveform

@@ -15,7 +15,8 @@ Existence ask(CORBA::Object_ptr object, CResultsString& results) {
     CommunicationWatch::noteRaised();
     if (!CommunicationWatch::isUnanswered(raised)) {
       // Only an object that is there answers at all, with whatever it answers.
-      results << CLogMsg::WRN << "The object answered whether it exists with " << raised._name()
+      results << CLogMsg::WRN << "The object answered whether it exists (non_existent) with "
+              << raised._name()
               << "; it is there to answer, so it is taken to exist.\n";
       return Existence::Exists;
     }
@@ -23,5 +24,7 @@ Existence ask(CORBA::Object_ptr object, CResultsString& results) {
     return Existence::Unanswered;
   }
 }
+
+VerdictBasis withoutLook(const VerdictBasis& basis) { return basis.without("_non_existent"); }
 
 }  // namespace ObjectExistence

@@ -5,6 +5,8 @@
 // this check's own, not a judgement of any earlier call.
 #include <omniORB4/CORBA.h>
 
+#include "VerdictBasis.h"
+
 class CResultsString;
 
 namespace ObjectExistence {
@@ -15,7 +17,12 @@ enum class Existence {
   Unanswered,  // COMM_FAILURE, TRANSIENT, TIMEOUT or NO_RESPONSE: nothing is known
 };
 
-// Writes an INF line when the question went unanswered.
+// Writes an INF line when the question went unanswered, a WRN line naming the question when the
+// object answered it with an exception.
 Existence ask(CORBA::Object_ptr object, CResultsString& results);
+
+// The basis of a pass a look of this kind was part of: the look can only fail what it follows (an
+// object that answers it otherwise is taken to exist), so the pass rests on the other calls alone.
+VerdictBasis withoutLook(const VerdictBasis& basis);
 
 }  // namespace ObjectExistence

@@ -5,6 +5,7 @@
 #include "XMLUtils/XMLUtilsInterface.h"
 #include "XMLUtils/XMLUtilsStatusTable.h"
 #include "wf/Utils/FileHelper.h"
+#include "wf/Utils/ObjectExistence.h"
 #include "wf/Utils/PortUtils.h"
 #include "Utils/CommunicationWatch.h"
 #include "Utils/TraceScope.h"
@@ -150,7 +151,8 @@ uint32_t ConnectPortBase::getPorts(CResultsString& results) {
   results << CLogMsg::DBG << "Call getPortInterface() for usesport \n";
   if (const uint32_t status =
           PortUtils::getPortInterface(CORBA::Object::_duplicate(usesPortObject.in()), "AP0069",
-                                      usesPort, getPort.calls(), results))
+                                      usesPort, ObjectExistence::withoutLook(getPort.calls()),
+                                      results))
     return status;
   if (const uint32_t status = PortUtils::findComponent(providesPortObject, providesComponentId,
                                                        application, resource, results))

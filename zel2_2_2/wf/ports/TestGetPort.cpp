@@ -41,13 +41,21 @@ class TestGetPort : public GetPortTest {
       return status;
     }
     results << CLogMsg::INF << "Verify object returned is a CORBA object...\n";
-    uint32_t check = checkPortObject(port, record.portName, results);
-    if (check == 0) check = checkPortExists(port.in(), record.portName, results);
-    if (check == kCoreSystemException)
-      recordOutcome(CallJudgement::Verdict::None, text);
+    if (const uint32_t nil = checkPortObject(port, record.portName, results)) {
+      recordOutcome(nil == kCoreSystemException ? CallJudgement::Verdict::None
+                                                : CallJudgement::Verdict::Failed.restsOn(watch),
+                    text);
+      return nil;
+    }
+    // The look at whether the port still exists can only fail it: a look refused or left
+    // unanswered leaves the pass on getPort's answer, the latter with its status.
+    const VerdictBasis answered = watch.calls();
+    const uint32_t exists = checkPortExists(port.in(), record.portName, results);
+    if (exists == ResourceStatusTable::kObjectNotExist)
+      recordOutcome(CallJudgement::Verdict::Failed.restsOn(watch), text);
     else
-      recordOutcome(CallJudgement::verdictOf(check == 0).restsOn(watch), text);
-    return check;
+      recordOutcome(CallJudgement::Verdict::Passed.restsOn(answered), text);
+    return exists;
   }
 
   // The port's entry in the tally; no verdict records it untested.

@@ -41,6 +41,9 @@ const char* const kDisconnectWait = "(" APP ", 1)";
 
 const std::vector<ExpectedVerdict> kDisconnectChecked = {{"AP0072", PASSED}, {"AP0073", PASSED}};
 
+// The application's own connections a row leaves down, which the radio holds until it is reset.
+const std::vector<std::string> kSadConnectionsDown = {"portDisconnected="};
+
 // clang-format off
 const std::vector<AcceptanceRow> kCompliant = {
     withSecondary({"ConnectSadPairCompliant", kConnect, kSadPairWait}, kDisconnectChecked),
@@ -50,7 +53,7 @@ const std::vector<AcceptanceRow> kCompliant = {
     withSecondary({"OccupiedPortSadPairCompliant", kOccupiedPort, kSadPairLimit}, kDisconnectChecked),
     {"OccupiedPortUserPairCompliant", kOccupiedPort, kUserPairLimit},
     // It leaves the application's connections down, as its procedure says.
-    resettingAfter({"DisconnectCompliant", kDisconnect, kDisconnectWait}),
+    keeping({"DisconnectCompliant", kDisconnect, kDisconnectWait}, kSadConnectionsDown),
 };
 
 const std::vector<AcceptanceRow> kFaults = {
@@ -63,14 +66,16 @@ const std::vector<AcceptanceRow> kFaults = {
     // A port that refuses the operator's pair with a Port exception may be full by right.
     {"ConnectRefused", kConnect, kUserPairWait, {fault::kWfPortConnectRefused}, 0x100002, {{"AP0069", UNTESTED}}},
     // The SAD's connection, which the test itself has just taken down, must be taken back.
-    resettingAfter(withSecondary({"ConnectSadPairReconnectRefused", kConnect, kSadPairWait, {fault::kWfPortReconnectRefused},
-                                  0x100003, {{"AP0069", FAILED}}},
-                                 kDisconnectChecked)),
+    keeping(withSecondary({"ConnectSadPairReconnectRefused", kConnect, kSadPairWait, {fault::kWfPortReconnectRefused},
+                           0x100003, {{"AP0069", FAILED}}},
+                          kDisconnectChecked),
+            kSadConnectionsDown),
     withSecondary({"ConnectSecondDisconnectAccepted", kConnect, kUserPairWait, {fault::kWfPortSecondDisconnectAccepted},
                    0x10011, {{"AP0069", PASSED}}},
                   {{"AP0072", FAILED}, {"AP0073", FAILED}}),
-    resettingAfter({"InvalidPortNilAccepted", kInvalidPort, kSadPairWait, {fault::kWfPortNilAccepted}, 0x10000D,
-                    {{"AP0070", FAILED}}}),
+    keeping({"InvalidPortNilAccepted", kInvalidPort, kSadPairWait, {fault::kWfPortNilAccepted}, 0x10000D,
+             {{"AP0070", FAILED}}},
+            kSadConnectionsDown),
     // A nil connection refused for a reason it does not have: the code says a port name was not
     // found. The refusal still frees the SAD's connection to be made again.
     withSecondary({"InvalidPortSadPairNilNameNotFound", kInvalidPort, kSadPairWait, {fault::kWfPortNilNameNotFound},
@@ -82,14 +87,16 @@ const std::vector<AcceptanceRow> kFaults = {
      {{"AP0071", FAILED}}},
     {"OccupiedPortNever", kOccupiedPort, kUserPairLimit, {fault::kWfPortNeverOccupied}, 0x10000C,
      {{"AP0071", FAILED}}},
-    {"DisconnectSecondAccepted", kDisconnect, kDisconnectWait, {fault::kWfPortSecondDisconnectAccepted}, 0x10011,
-     {{"AP0072", FAILED}, {"AP0073", FAILED}}},
+    keeping({"DisconnectSecondAccepted", kDisconnect, kDisconnectWait, {fault::kWfPortSecondDisconnectAccepted}, 0x10011,
+             {{"AP0072", FAILED}, {"AP0073", FAILED}}},
+            kSadConnectionsDown),
     // A system exception the port answers with is its refusal of a connection it must take.
     {"ConnectUserPairInvObjRef", kConnect, kUserPairWait, {fault::kWfPortConnectInvObjRef}, 0x10007,
      {{"AP0069", FAILED}}},
-    resettingAfter(withSecondary({"ConnectSadPairInvObjRef", kConnect, kSadPairWait, {fault::kWfPortConnectInvObjRef},
-                                  0x10007, {{"AP0069", FAILED}}},
-                                 kDisconnectChecked)),
+    keeping(withSecondary({"ConnectSadPairInvObjRef", kConnect, kSadPairWait, {fault::kWfPortConnectInvObjRef},
+                           0x10007, {{"AP0069", FAILED}}},
+                          kDisconnectChecked),
+            kSadConnectionsDown),
     // A declared port the component will not hand out, or hands out gone, fails getPort; the
     // connection is then never tried.
     withSecondary({"ConnectGetPortBadParam", kConnect, kUserPairWait, {fault::kWfPortGetPortBadParam}, 0x10007,
@@ -155,6 +162,13 @@ const std::vector<AcceptanceRow> kFaults = {
                                          {"CF::Port _non_existent first raise BAD_PARAM COMPLETED_NO"}),
                               kDisconnectChecked),
                 {"taken to exist"}),
+    // The provides port's existence is a look no verdict rests on: its refusal is named on a line.
+    warningOnce(withSecondary(underRules({"ConnectProvidesPortExistenceBadParam", kConnect, kSadPairWait, {}, 0,
+                                          {{"AP0069", PASSED}}},
+                                         {"PseudoWaveform::AssemblyController _non_existent first raise BAD_PARAM "
+                                          "COMPLETED_NO"}),
+                              kDisconnectChecked),
+                {"answered whether it exists (non_existent) with BAD_PARAM"}),
     // The station's own file system mounted, its answer too late: used, and taken away at the end.
     showingOnce(withSecondary(underRules({"ConnectProfileMountUnanswered", kConnect, kUserPairWait, {}, 0, {},
                                           RadioKind::withShortCallTimeout()},
@@ -163,16 +177,18 @@ const std::vector<AcceptanceRow> kFaults = {
                 {"went unanswered; it may have been made"}),
     // The SAD's connection put back after a passed check is a clean-up: a reconnection left
     // unanswered or refused judges nothing and names the connection that may stay down.
-    resettingAfter(warningOnce(withSecondary(underRules({"InvalidPortSadPairReconnectUnanswered", kInvalidPort,
-                                                         kSadPairWait, {}, 0, {{"AP0070", PASSED}}},
-                                                        {"CF::Port connectPort 2 raise COMM_FAILURE COMPLETED_NO"}),
-                                             kDisconnectChecked),
-                               {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"})),
-    resettingAfter(warningOnce(withSecondary(underRules({"InvalidPortSadPairReconnectRefused", kInvalidPort,
-                                                         kSadPairWait, {}, 0, {{"AP0070", PASSED}}},
-                                                        {"CF::Port connectPort 2 raise NO_PERMISSION COMPLETED_NO"}),
-                                             kDisconnectChecked),
-                               {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"})),
+    keeping(warningOnce(withSecondary(underRules({"InvalidPortSadPairReconnectUnanswered", kInvalidPort,
+                                                  kSadPairWait, {}, 0, {{"AP0070", PASSED}}},
+                                                 {"CF::Port connectPort 2 raise COMM_FAILURE COMPLETED_NO"}),
+                                      kDisconnectChecked),
+                        {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"}),
+            kSadConnectionsDown),
+    keeping(warningOnce(withSecondary(underRules({"InvalidPortSadPairReconnectRefused", kInvalidPort,
+                                                  kSadPairWait, {}, 0, {{"AP0070", PASSED}}},
+                                                 {"CF::Port connectPort 2 raise NO_PERMISSION COMPLETED_NO"}),
+                                      kDisconnectChecked),
+                        {"PW_ASSEMBLYCONTROLLER_CONNECTION may be left down"}),
+            kSadConnectionsDown),
     resettingAfter({"DisconnectFirstBadInvOrder", kDisconnect, kDisconnectWait, {fault::kWfPortDisconnectBadInvOrder},
                     0x10007, {{"AP0072", FAILED}, {"AP0073", FAILED}}}),
     // A connection the port answered as made and does not hold: taking it down fails on the
@@ -208,7 +224,7 @@ std::vector<AcceptanceRow> rows() {
   const std::size_t first = all.size();
   addPassingOnRadiosUnlikeOurs(all, kCalls, kPairs);
   for (std::size_t i = first; i < all.size(); ++i)
-    if (all[i].test == kDisconnect) all[i] = resettingAfter(all[i]);
+    if (all[i].test == kDisconnect) all[i] = keeping(all[i], kSadConnectionsDown);
   return all;
 }
 

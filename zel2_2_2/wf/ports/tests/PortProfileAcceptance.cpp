@@ -59,6 +59,15 @@ const std::vector<AcceptanceRow> kRows = {
     {"ValidPortNil", kValidPort, kApplicationOnly, {fault::kWfPortGetPortNil}, 0x90015, {{"AP0089", FAILED}}},
     {"ValidPortBadParam", kValidPort, kApplicationOnly, {fault::kWfPortGetPortBadParam}, 0x10007, {{"AP0089", FAILED}}},
     {"ValidPortGone", kValidPort, kApplicationOnly, {fault::kWfPortGetPortGone}, 0x90010, {{"AP0089", FAILED}}},
+    // A port that answers whether it exists with an exception is there to answer: getPort's answer
+    // alone passes it, and the line names the question refused.
+    warningOnce(underRules({"ValidPortExistenceBadParam", kValidPort, kApplicationOnly, {}, 0, {{"AP0089", PASSED}}},
+                           {"CF::Port _non_existent first raise BAD_PARAM COMPLETED_NO"}),
+                {"answered whether it exists (non_existent) with BAD_PARAM"}),
+    // Left unanswered, the look says nothing of the port: the pass stays on getPort's answer, with
+    // the status of the unanswered call.
+    underRules({"ValidPortExistenceUnanswered", kValidPort, kApplicationOnly, {}, 0x10007, {{"AP0089", PASSED}}},
+               {"CF::Port _non_existent every raise TRANSIENT COMPLETED_NO"}),
 };
 // clang-format on
 
