@@ -484,7 +484,11 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   }
   registered_ = true;
   bool arrived = false;
+  const CommunicationWatch pushing;
   const uint32_t pushed = pushReaches(arrived, results);
+  // The registration, and the push that shows the connection it made.
+  VerdictBasis basis = lastRegistration_;
+  basis.add(pushing.calls());
   if (pushed == Codes::kNotConnected) {
     // The station could not push: nothing is known of the connection.
     channelStatus.push(pushed);
@@ -496,7 +500,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   } else {
     results << CLogMsg::INF << "Event channel was re-connected as expected.\n";
   }
-  reportHeld(results, "OE0724", reconnectCode == 0, lastRegistration_);
+  reportHeld(results, "OE0724", reconnectCode == 0, basis);
 }
 
 void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServiceParameters& log,

@@ -195,7 +195,11 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
     results << CLogMsg::INF
             << "Reregister the service so that it can be unregistered during "
                "unregisterDeviceManager.\n";
-    registerSlot(first_, results);
+    const CommunicationWatch reregistering;
+    if (registerSlot(first_, results) != 0 &&
+        (reregistering.unanswered() || reregistering.raised() || reregistering.refusedOnReceipt()))
+      results << CLogMsg::WRN << "registerService of " << serviceName_
+              << " made again failed: unregisterDeviceManager has no service of it to remove.\n";
   }
   // The device manager goes with the services it holds. Left unanswered, or refused, it may hold
   // them still: no application is judged by their absence.
@@ -209,7 +213,12 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
   if (0 == mainStatus) pendingConnection(results);
 
   if (pendingCreated_) releaseAndUninstall(pendingId_, pending_, 0);
-  if (registered_) domainManager.unregisterService(registered_->duplicate(), serviceName_, results);
+  if (registered_) {
+    const CommunicationWatch undoing;
+    CallJudgement::warnCleanUpFailed(
+        results, "unregisterService of " + serviceName_,
+        domainManager.unregisterService(registered_->duplicate(), serviceName_, results), undoing);
+  }
   if (testDeviceManager() != nullptr) unregisterKivoTestDeviceManager(manager_, results);
   checker_.undoODM(results);
   for (TestStatus* record : {&unansweredSteps_, &logStatus, &firstServiceStatus, &eventStatus,
