@@ -133,6 +133,8 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
                "sequence.\n";
     const CommunicationWatch listing;
     const Listed listed = listedService(listing, results);
+    // The read alone: the unregistration below is made under the same watch.
+    const VerdictBasis read = listing.calls();
     // A list that could not be read fails its own requirement, and shows nothing of the
     // registration.
     if (listed.read != 0) {
@@ -144,7 +146,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       results << CLogMsg::ERR << "The " << kServiceName
               << " was not found in the DeviceManager's reisteredServices ." << endl;
       CallJudgement::report(results, "OE0493",
-                            CallJudgement::Verdict::Failed.restsOn(registration).restsOn(listing));
+                            CallJudgement::Verdict::Failed.restsOn(registration).restsOn(read));
       return Codes::kServiceNotRegistered;
     }
     results << CLogMsg::INF << "The " << kServiceName
@@ -155,17 +157,17 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
     if (listed.name == kServiceName) {
       reportList(listed, results);
       CallJudgement::report(results, "OE0493",
-                            CallJudgement::Verdict::Passed.restsOn(registration).restsOn(listing));
+                            CallJudgement::Verdict::Passed.restsOn(registration).restsOn(read));
     } else if (unregistration.code == 0) {
       // Held under the name given, as its unregistration shows: the list misnames it.
       results << CLogMsg::ERR << "The DeviceManager's registeredServices lists the test's own "
               << "service object under the name " << listed.name << ", not " << kServiceName
               << ", the name registerService was given.\n";
       keepCheck(Codes::kServiceListedUnderOtherName);
-      CallJudgement::report(results, "OE0472", CallJudgement::Verdict::Failed.restsOn(listing),
+      CallJudgement::report(results, "OE0472", CallJudgement::Verdict::Failed.restsOn(read),
                             CLogMsg::SECONDARY_REQUIREMENT);
       CallJudgement::report(results, "OE0493",
-                            CallJudgement::Verdict::Passed.restsOn(registration).restsOn(listing));
+                            CallJudgement::Verdict::Passed.restsOn(registration).restsOn(read));
     } else if (unregistration.code == Codes::kInvalidObjectReference &&
                unregistration.watch.raisedBeforeRunning()) {
       // Nothing is held under the name given, and the list shows the service under another: the
@@ -178,7 +180,7 @@ class TestDeviceMgrRegisterUnregisterService : public DeviceManagerTestBase {
       reportList(listed, results);
       CallJudgement::report(results, "OE0493",
                             CallJudgement::Verdict::Failed.restsOn(registration)
-                                .restsOn(listing)
+                                .restsOn(read)
                                 .restsOn(unregistration.watch));
       main = Codes::kServiceRegisteredUnderOtherName;
       heldName_ = listed.name;

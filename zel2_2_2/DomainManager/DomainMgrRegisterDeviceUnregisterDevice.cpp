@@ -157,7 +157,8 @@ class DomainMgrRegisterDeviceUnregisterDevice : public TestDomainManager {
       unregisterLogStatus, addedEventStatus, channelStatus, removedEventStatus, noDeviceAppStatus,
       deviceAppStatus;
   uint32_t reconnectCode = 0;
-  // The codes of the steps the radio left unanswered, whose checks were not made.
+  // The codes of the steps the radio left unanswered (or, the log's preparation, refused with a
+  // system exception), whose checks were not made.
   TestStatus unansweredSteps_;
 
   CF::DeviceManager_var manager_;
@@ -250,10 +251,15 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::domainMgrRegisterDeviceUnregis
             << " due to prior test failures.\n";
 
   results << CLogMsg::INF << "\nTest clean up in progress...\n";
-  if (registered_)
-    domainManager.unregisterDevice(CF::Device::_duplicate(deviceReference_.in()), results);
+  if (registered_) {
+    const CommunicationWatch undoing;
+    const uint32_t unregistered =
+        domainManager.unregisterDevice(CF::Device::_duplicate(deviceReference_.in()), results);
+    CallJudgement::warnCleanUpFailed(results, "unregisterDevice of the Device " + device_.label,
+                                     unregistered, undoing);
+  }
   deviceObject_.deactivate();
-  if (0 == odmStatus) checker_.disconnectFromODM(results);
+  checker_.undoODM(results);
   unregisterKivoTestDeviceManager(manager_, results);
   for (TestStatus* record :
        {&unansweredSteps_, &sameIdStatus, &replacementStatus, &registerLogStatus,
@@ -299,7 +305,13 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::setUp(const LogServiceParamete
   if (log.present) {
     results << CLogMsg::INF << "Intializing log interface...\n";
     const CommunicationWatch preparing;
-    keptUnanswered(unansweredSteps_, logStatus.push(prepareLogService(log, results)), preparing);
+    const uint32_t prepared = logStatus.push(prepareLogService(log, results));
+    // A log that refuses its preparation with a system exception, or answers a value out of range,
+    // leaves the log's checks unmade as silence does: the run keeps the code. A radio without a log
+    // service refuses nothing so.
+    if (!keptUnanswered(unansweredSteps_, prepared, preparing) && prepared != 0 &&
+        (preparing.raisedSystemException() || preparing.refusedOnReceipt()))
+      unansweredSteps_.push(prepared);
   }
   return 0;
 }
@@ -430,6 +442,9 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkApplicationOnDevice(CResultsS
       for (CORBA::ULong i = 0; i < assignments->length() && !found; ++i)
         found = std::string(assignments[i].assignedDeviceId.in()) == device_.identifier;
       if (!found) deviceAppStatus.push(Codes::kDeviceNotFound);
+    } else if (reading.raised() || reading.refusedOnReceipt()) {
+      // The application refused to name its components' devices: it shows none on the Device.
+      judged = true;
     }
   } else if (createAnswer == CallJudgement::Answer::Raised ||
              createAnswer == CallJudgement::Answer::ValueRefused) {
@@ -469,7 +484,11 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   }
   registered_ = true;
   bool arrived = false;
+  const CommunicationWatch pushing;
   const uint32_t pushed = pushReaches(arrived, results);
+  // The registration, and the push that shows the connection it made.
+  VerdictBasis basis = lastRegistration_;
+  basis.add(pushing.calls());
   if (pushed == Codes::kNotConnected) {
     // The station could not push: nothing is known of the connection.
     channelStatus.push(pushed);
@@ -481,7 +500,7 @@ void DomainMgrRegisterDeviceUnregisterDevice::checkReconnection(CResultsString& 
   } else {
     results << CLogMsg::INF << "Event channel was re-connected as expected.\n";
   }
-  reportHeld(results, "OE0724", reconnectCode == 0, lastRegistration_);
+  reportHeld(results, "OE0724", reconnectCode == 0, basis);
 }
 
 void DomainMgrRegisterDeviceUnregisterDevice::unregisterTheDevice(const LogServiceParameters& log,
@@ -635,8 +654,12 @@ uint32_t DomainMgrRegisterDeviceUnregisterDevice::regDevSameId(CResultsString& r
       }
     }
     results << CLogMsg::INF << "Unregistering the device...\n";
-    if (domainManager.unregisterDevice(CF::Device::_duplicate(reference.in()), results) != 0)
-      results << CLogMsg::INF << "unregisterDevice failed.\n";
+    const CommunicationWatch undoing;
+    const uint32_t unregistered =
+        domainManager.unregisterDevice(CF::Device::_duplicate(reference.in()), results);
+    if (unregistered != 0)
+      CallJudgement::warnCleanUpFailed(results, "unregisterDevice of the Device " + device_.label,
+                                       unregistered, undoing);
     else
       results << CLogMsg::INF << "Device is unregistered.\n";
   }

@@ -117,6 +117,9 @@ class DomainMgrRegisterUnregisterService : public TestDomainManager {
     CallJudgement::Answer createAnswer = CallJudgement::Answer::NotMade;
     // 0 when it names the service, 0x4008E another, or the code of the step that failed.
     uint32_t named = 0;
+    // The radio answered the query of KIVO_SERVICE_NAME with an exception: the application
+    // refused to show its connection.
+    bool queryRefused = false;
     // The installation, the create and the query that named the service.
     VerdictBasis basis;
     // Released and uninstalled, as far as it was made.
@@ -192,20 +195,32 @@ uint32_t DomainMgrRegisterUnregisterService::domainMgrRegisterUnregisterService(
     results << CLogMsg::INF
             << "Reregister the service so that it can be unregistered during "
                "unregisterDeviceManager.\n";
-    registerSlot(first_, results);
+    const CommunicationWatch reregistering;
+    if (registerSlot(first_, results) != 0 &&
+        (reregistering.unanswered() || reregistering.raised() || reregistering.refusedOnReceipt()))
+      results << CLogMsg::WRN << "registerService of " << serviceName_
+              << " made again failed: unregisterDeviceManager has no service of it to remove.\n";
   }
-  // The device manager goes with the services it holds. Left unanswered, it may hold them still:
-  // no application is judged by their absence.
+  // The device manager goes with the services it holds. Left unanswered, or refused, it may hold
+  // them still: no application is judged by their absence.
   const CommunicationWatch withdrawing;
-  keptUnanswered(mainStatus, unregisterKivoTestDeviceManager(manager_, results), withdrawing);
+  const uint32_t withdrawn = unregisterKivoTestDeviceManager(manager_, results);
+  if (!keptUnanswered(mainStatus, withdrawn, withdrawing) && withdrawn != 0 &&
+      (withdrawing.raised() || withdrawing.refusedOnReceipt()))
+    mainStatus.push(withdrawn);
   registered_ = nullptr;
   if (0 == mainStatus) checkApplicationWithoutManager(results);
   if (0 == mainStatus) pendingConnection(results);
 
   if (pendingCreated_) releaseAndUninstall(pendingId_, pending_, 0);
-  if (registered_) domainManager.unregisterService(registered_->duplicate(), serviceName_, results);
+  if (registered_) {
+    const CommunicationWatch undoing;
+    CallJudgement::warnCleanUpFailed(
+        results, "unregisterService of " + serviceName_,
+        domainManager.unregisterService(registered_->duplicate(), serviceName_, results), undoing);
+  }
   if (testDeviceManager() != nullptr) unregisterKivoTestDeviceManager(manager_, results);
-  if (0 == odmStatus) checker_.disconnectFromODM(results);
+  checker_.undoODM(results);
   for (TestStatus* record : {&unansweredSteps_, &logStatus, &firstServiceStatus, &eventStatus,
                              &serviceAppStatus, &noServiceAppStatus, &deviceStatus})
     mainStatus += *record;
@@ -327,6 +342,7 @@ void DomainMgrRegisterUnregisterService::createAndAsk(const std::string& sad,
   if (app.created)
     app.named = verifyApplicationServiceName(app.application, serviceName_.c_str(), results);
   app.basis.add(asking.calls());
+  app.queryRefused = app.named != 0 && (asking.raised() || asking.refusedOnReceipt());
 }
 
 void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& results) {
@@ -352,19 +368,25 @@ void DomainMgrRegisterUnregisterService::checkFirstApplication(CResultsString& r
     results << CLogMsg::INF
             << "Verifying application with pending Service connection was connected.\n";
     if (app.named == 0 || app.named == Codes::kServiceConnectionWrong ||
-        app.named == Codes::kAnyExtractionFailed)
+        app.named == Codes::kAnyExtractionFailed || app.queryRefused)
       reportHeld(results, "OE0315", app.named == 0, app.basis);
     results << CLogMsg::INF
             << "Call releaseObject() on the application with the service connection.\n";
   }
   const CommunicationWatch undoing;
+  CallJudgement::Answer released = CallJudgement::Answer::NotMade;
   const uint32_t undone = releaseAndUninstall(app.assemblyId, app.application,
-                                              app.created ? 0 : app.named);
-  // What a release left unanswered leaves on the device, the release check of the next
-  // application would take for its own.
+                                              app.created ? 0 : app.named, released);
+  // What a release left unanswered or refused leaves on the device, the release check of the
+  // next application would take for its own.
   if (undoing.unanswered()) {
     results << CLogMsg::ERR << "The application " << app.assemblyId
             << " may be left on the device: a call of its release went unanswered.\n";
+    deviceStatus.push(undone != 0 ? undone : kCoreSystemException);
+  } else if (released == CallJudgement::Answer::Raised ||
+             released == CallJudgement::Answer::ValueRefused) {
+    results << CLogMsg::ERR << "The application " << app.assemblyId
+            << " may be left on the device: the radio refused its releaseObject.\n";
     deviceStatus.push(undone != 0 ? undone : kCoreSystemException);
   }
 }
@@ -416,8 +438,17 @@ void DomainMgrRegisterUnregisterService::releaseAndCheckDevice(ApplicationInterf
   if (0 == deviceStatus) deviceStatus.push(getExecutableFileName(application, executable));
   const CommunicationWatch releasing;
   // A release left unanswered may not have been made: the device shows nothing of it.
-  const bool released =
-      !keptUnanswered(deviceStatus, application.releaseObject(results), releasing);
+  const uint32_t release = application.releaseObject(results);
+  bool released = !keptUnanswered(deviceStatus, release, releasing);
+  if (released && release != 0 && (releasing.raised() || releasing.refusedOnReceipt())) {
+    // The radio refused the release it must carry out: whatever the device shows after.
+    results << CLogMsg::ERR << "The radio refused the releaseObject of the application "
+            << assemblyId << ".\n";
+    reportHeld(results, "OE0134", false, releasing.calls());
+    reportHeld(results, "OE0135", false, releasing.calls());
+    deviceStatus.push(release);
+    released = false;
+  }
   if (0 == deviceStatus && released) {
     results << CLogMsg::INF << "Verifing and validating SCA Requirement  = "
             << "OE0134"
@@ -436,7 +467,10 @@ void DomainMgrRegisterUnregisterService::releaseAndCheckDevice(ApplicationInterf
     }
   }
   results << CLogMsg::INF << "Uninstall application id " << assemblyId << ".\n";
-  domainManager.uninstallApplication(assemblyId, results);
+  const CommunicationWatch uninstalling;
+  CallJudgement::warnCleanUpFailed(results, "uninstallApplication of " + assemblyId,
+                                   domainManager.uninstallApplication(assemblyId, results),
+                                   uninstalling);
 }
 
 void DomainMgrRegisterUnregisterService::unregisterService(CResultsString& results) {
@@ -475,8 +509,8 @@ void DomainMgrRegisterUnregisterService::checkApplicationAfterUnregistration(
   } else {
     results << CLogMsg::INF
             << "Verify the application is not connected to the Service that was unregistered.\n";
-    // Only an application that names another service, or this one, is judged.
-    if (app.named == 0 || app.named == Codes::kServiceConnectionWrong)
+    // Only an application that names another service, or this one, or refuses to tell, is judged.
+    if (app.named == 0 || app.named == Codes::kServiceConnectionWrong || app.queryRefused)
       reportHeld(results, "OE0327", app.named == Codes::kServiceConnectionWrong, app.basis);
     else
       mainStatus.push(app.named);
@@ -508,8 +542,8 @@ void DomainMgrRegisterUnregisterService::checkApplicationWithoutManager(CResults
       } else if (app.named != Codes::kServiceConnectionWrong) {
         noServiceAppStatus.push(app.named);
       }
-      if (app.named == 0 || app.named == Codes::kServiceConnectionWrong)
-        reportHeld(results, "OE0314", app.named != 0, app.basis);
+      if (app.named == 0 || app.named == Codes::kServiceConnectionWrong || app.queryRefused)
+        reportHeld(results, "OE0314", app.named == Codes::kServiceConnectionWrong, app.basis);
       results << CLogMsg::INF
               << "Call releaseObject on the application object and uninstall the application.\n";
     }

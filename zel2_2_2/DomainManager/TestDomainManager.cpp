@@ -305,7 +305,9 @@ uint32_t TestDomainManager::installAndCreateApplication(const std::string& sadFi
   const uint32_t code = factory.create(applicationName, CF::Properties(),
                                        CF::DeviceAssignmentSequence(), application, results);
   createAnswer = CallJudgement::answerOf(code, creating);
-  lastCreation_ = creating.calls();
+  // The create's wrapper reads the new application's identifier only to name it in its lines (a
+  // read it warns of when it fails): nothing judged of the create rests on it.
+  lastCreation_ = creating.calls().without("_get_identifier");
   return code;
 }
 

@@ -459,6 +459,15 @@ void AppInstallUtilities::pushStatus(unsigned long code) {
 uint32_t AppInstallUtilities::releaseAndUninstall(const std::string& applicationId,
                                                   ApplicationInterface& application,
                                                   unsigned long installStatus) {
+  CallJudgement::Answer released = CallJudgement::Answer::NotMade;
+  return releaseAndUninstall(applicationId, application, installStatus, released);
+}
+
+uint32_t AppInstallUtilities::releaseAndUninstall(const std::string& applicationId,
+                                                  ApplicationInterface& application,
+                                                  unsigned long installStatus,
+                                                  CallJudgement::Answer& released) {
+  released = CallJudgement::Answer::NotMade;
   // Nothing was installed when the installation was refused.
   if (installStatus == Codes::kInvalidFileName || installStatus == Codes::kInvalidProfile) return 0;
   CResultsString results;
@@ -466,13 +475,20 @@ uint32_t AppInstallUtilities::releaseAndUninstall(const std::string& application
   // A failed create made no application.
   if (installStatus != ApplicationFactoryStatusTable::kCreateApplicationError) {
     results << CLogMsg::INF << "Releasing the application object.\n";
+    const CommunicationWatch releasing;
     status = application.releaseObject(results);
-    if (status != 0) results << CLogMsg::WRN << "Unable to release the application object.\n";
+    released = CallJudgement::answerOf(status, releasing);
+    // The line names the call: the radio may still run what it was to release.
+    if (status != 0)
+      results << CLogMsg::WRN << "Unable to release the application object: its releaseObject "
+              << "failed.\n";
   }
   results << CLogMsg::INF << "Uninstall application id " << applicationId << ".\n";
   PiloCommon::instance()->sleep(500);
   status = domainManager_.uninstallApplication(applicationId, results);
-  if (status != 0) results << CLogMsg::WRN << "Unable to uninstall application.\n";
+  if (status != 0)
+    results << CLogMsg::WRN << "Unable to uninstall application: uninstallApplication of "
+            << applicationId << " failed.\n";
   return status;
 }
 

@@ -93,6 +93,10 @@ class AppInstallUtilities {
   // far as they exist. The code of the last call made.
   uint32_t releaseAndUninstall(const std::string& applicationId, ApplicationInterface& application,
                                unsigned long installStatus);
+  // The same, with what the radio did with the release (NotMade when none was made): a release
+  // not carried out may leave the application's process and files on the device.
+  uint32_t releaseAndUninstall(const std::string& applicationId, ApplicationInterface& application,
+                               unsigned long installStatus, CallJudgement::Answer& released);
   // The device of the application's first component and that component's process id.
   uint32_t findApplicationDevice(ApplicationInterface& application, DeviceInterface& device,
                                  CORBA::ULong& processId);

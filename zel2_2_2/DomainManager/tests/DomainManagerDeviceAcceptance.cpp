@@ -76,6 +76,19 @@ const std::vector<AcceptanceRow> kRows = {
                                  {"CF::File read first raise COMM_FAILURE COMPLETED_NO"})),
     keepingDcdChannel(underRules({"DeviceLogStateUnanswered", kDevice, kWithLog, {}, 0x30005, allBut(kPairs, kLogUntested)},
                                  {"CosLwLog::Log get_administrative_state first raise TRANSIENT COMPLETED_NO"})),
+    // A log that refuses its preparation with a system exception leaves the log's checks unmade
+    // as silence does, and the run its code.
+    keepingDcdChannel(underRules({"DeviceLogSizeRefused", kDevice, kWithLog, {}, 0x10007, allBut(kPairs, kLogUntested)},
+                                 {"CosLwLog::Log get_max_size first raise BAD_PARAM COMPLETED_NO"})),
+    // Clean-up calls the radio refuses are each named on a warning: the radio may still hold what
+    // they were to undo.
+    warningOnce(keepingDcdChannel(underRules({"DeviceCleanUpRefused", kDevice, kWithLog},
+                                             {"CF::DomainManager unregisterDevice first raise NO_PERMISSION COMPLETED_NO",
+                                              "CF::Application releaseObject first raise BAD_PARAM COMPLETED_NO",
+                                              "CF::DomainManager unregisterFromEventChannel every raise NO_PERMISSION COMPLETED_NO"}),
+                                  {"application=", "registration="}),
+                {"unregisterDevice of the Device", "its releaseObject failed",
+                 "its unregisterFromEventChannel failed"}),
     keepingDcdChannel(underRules({"DeviceLogMarkUnanswered", kDevice, kWithLog, {}, 0x30005, allBut(kPairs, {{"OE0718", UNTESTED}})},
                                  {"CosLwLog::Log get_record_id_from_time first raise TRANSIENT COMPLETED_NO"})),
     // So does the registration with the ODM channel left unanswered: no event is judged.

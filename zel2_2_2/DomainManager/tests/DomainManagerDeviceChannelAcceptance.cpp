@@ -40,6 +40,10 @@ const std::vector<AcceptanceRow> kRows = {
     keepingDcdChannel(underRules({"DeviceApplicationCreateRefused", kDevice, kWithLog, {}, 0x10007,
                                   {{"OE0242", FAILED}}},
                                  {"CF::ApplicationFactory create first raise BAD_PARAM COMPLETED_NO"})),
+    // So is its refusal to name the devices of the application's components.
+    keepingDcdChannel(underRules({"DeviceApplicationDevicesRefused", kDevice, kWithLog, {}, 0x10007,
+                                  {{"OE0242", FAILED}}},
+                                 {"CF::Application _get_componentDevices first raise BAD_PARAM COMPLETED_NO"})),
     keepingDcdChannel({"DeviceStillUsedAfterUnregistration", kDevice, kWithLog, {fault::kUnregisteredDeviceDeployable}, 0x40091,
                              allBut(kPairs, {{"OE0286", FAILED}, {"OE0287", FAILED}})}),
     // The radio loading on the unregistered device used it, though the load failed when the

@@ -66,6 +66,22 @@ const std::vector<AcceptanceRow> kRows = {
                                   passingBut({{"OE0134", UNTESTED}, {"OE0135", UNTESTED}})},
                                  {"CF::Application releaseObject first raise TRANSIENT COMPLETED_NO"}),
                       {"application="}),
+    // The application's refusals are judged: of the query that shows its service connection, and
+    // of its release, whatever the device shows after.
+    keepingDcdChannel(underRules({"ServiceConnectionQueryRefused", kService, kWithLog, {}, 0x10007,
+                                  passingBut({{"OE0315", FAILED}})},
+                                 {"CF::Application query first raise BAD_PARAM COMPLETED_NO"})),
+    keepingDcdChannel(underRules({"ServiceReleaseRefusedAfterRunning", kService, kWithLog, {}, 0x10007,
+                                  passingBut({{"OE0134", FAILED}, {"OE0135", FAILED}})},
+                                 {"CF::Application releaseObject every raise NO_IMPLEMENT COMPLETED_YES"}),
+                      {"application="}),
+    // The device manager's unregistration refused: as left unanswered below, it may hold the
+    // service still.
+    keepingDcdChannel(underRules({"ServiceManagerUnregistrationRefused", kService, kWithLog, {}, 0x10007,
+                                  passingBut({{"OE0314", UNTESTED}, {"OE0725", UNTESTED}, {"OE0726", UNTESTED},
+                                              {"OE0727", UNTESTED}})},
+                                 {"CF::DomainManager unregisterDeviceManager first raise BAD_PARAM COMPLETED_NO"}),
+                      {"connection=", "device=", "deviceManager=", "mount=", "service="}),
     // The device manager's unregistration left unanswered: it may hold the service still, so no
     // application is judged by the service's absence, nor is the rest of the test made; the radio
     // keeps the manager and what it registered.
