@@ -70,9 +70,13 @@ uint32_t InstallationTest::lookForInstalledFactory(const std::string& profileFil
       if (unread == 0) unread = passed.code;
       lookPassedOver_.add(passed.calls);
     };
+    const CommunicationWatch byProfile;
     code = domainManager.findApplicationFactoryByProfile(profileFileName, found, results);
     notePassedOver();
-    if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
+    // An entry whose profile went unanswered may be the factory: none found by name stands in
+    // for it.
+    if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty() &&
+        !byProfile.unanswered()) {
       results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
       code = domainManager.findApplicationFactory(assemblyName, found, results);
       notePassedOver();

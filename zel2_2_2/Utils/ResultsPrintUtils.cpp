@@ -399,14 +399,20 @@ CResultsString& operator<<(CResultsString& results, CF::ErrorNumberType number) 
 
 CResultsString& operator<<(CResultsString& results, const CORBA::Object_var& object) {
   if (CORBA::is_nil(object.in())) return results << "nil object\n";
+  CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
   try {
     for (const ObjectKindRow& row : kObjectKinds)
       if (row.narrows(object.in())) return results << row.line;
+    return results << "Unknown object\n";
+  } catch (const CORBA::Exception& exception) {
+    answer = CallJudgement::answerOf(exception);
   } catch (...) {
-    // A printer reports no status: the line itself says the object could not be asked.
-    return results << "Unknown object - exception caught";
   }
-  return results << "Unknown object\n";
+  // A printer reports no status: the line says the object could not be asked, and a warning
+  // what the radio did with the question, which no check judges.
+  results << "Unknown object - exception caught\n";
+  CallJudgement::warnPassedOver(results, "The object printed above", "type (is_a)", answer);
+  return results;
 }
 
 void mergeTestResult(CLogMsg::EReqStatus& overall, CLogMsg::EReqStatus step) {
