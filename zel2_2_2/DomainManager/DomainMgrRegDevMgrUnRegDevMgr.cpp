@@ -563,9 +563,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
             << "Therfore, the call to unregisterDeviceManager did NOT operate \n"
             << "as expected when disconnecting from the EventChannel.\n";
   } else if (connected != 0) {
-    results << CLogMsg::ERR
-            << "Kivo experienced an error in attempting to verify the Event Channel is "
-               "disconnected.\n";
+    // The supplier port may still show the disconnection; the probe it misses is named.
+    results << CLogMsg::ERR << "Kivo experienced an error in attempting to verify the Event "
+            << "Channel is disconnected: the probe's registerWithEventChannel on " << kChannel
+            << " failed.\n";
   } else {
     probeConnectionId_ = connectionId;
     results << CLogMsg::INF

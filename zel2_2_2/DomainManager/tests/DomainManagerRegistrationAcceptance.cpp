@@ -158,6 +158,11 @@ const std::vector<AcceptanceRow> kRows = {
                                                            {"PseudoDeviceMgr::DeviceMgr _get_registeredDevices 3 raise DATA_CONVERSION COMPLETED_NO"}),
                                                 {{"OE0471", FAILED}})),
                 {"did not answer", "unanswered"}),
+    // The probe's registration refused: the supplier port still shows the connections gone, and
+    // the line names the registration the check went without.
+    warningOnce(keepingDcdChannel(underRules({"RegisterProbeRegistrationRefused", kRegister, "()"},
+                                             {"CF::DomainManager registerWithEventChannel 2 raise INV_OBJREF COMPLETED_NO"})),
+                {"the probe's registerWithEventChannel on KIVO_DEVMGR_EVENTS failed"}),
     // The probe's and the ODM registration's undoing refused in the clean-up: each is named, as
     // the consumer may stay on its channel.
     warningOnce(keepingDcdChannel(underRules({"RegisterUnregistrationsFromChannelsRefused", kRegister, "()"},
