@@ -209,15 +209,12 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
       const uint32_t found = lookForFactory(factory, true);
       const VerdictBasis lookCalls = lookBasis(looking);
       if (found == 0) confirmNamed(factory, lookCalls);
-      // The installation, and the look that found or missed its factory.
-      const auto listed = [&](const VerdictBasis& look) {
-        VerdictBasis basis = installation;
-        basis.add(look);
-        return basis;
-      };
       // A factory list that could not be read shows nothing of the new factory.
-      if (found == 0 || found == Codes::kApplicationFactoryNotFound)
-        reportPrimary(results, "OE0259", found, listed(lookCalls));
+      if (found == 0 || found == Codes::kApplicationFactoryNotFound) {
+        VerdictBasis listed = installation;
+        listed.add(lookCalls);
+        reportPrimary(results, "OE0259", found, listed);
+      }
       F.push(found);
       factoryListed = found == 0;
       if (eventsReady) {
@@ -232,7 +229,8 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                 << "sourceID, sourceName, & sourceCategory.\n";
         results << CLogMsg::INF << "\n" << joined(added) << "\n";
         // The source reference is compared with the factory the look found.
-        checker.restVerdictsOn(found == 0 ? listed(lookCalls) : installation);
+        checker.restVerdictsOn(installation);
+        checker.restSourceObjectOn(found == 0 ? lookCalls : VerdictBasis());
         V.push(checker.validateObjectAddedEventRecord(events.in(), assemblyId, assemblyName, source,
                                                       StandardEvent::APPLICATION_FACTORY, added,
                                                       results));
