@@ -146,6 +146,9 @@ uint32_t TestDeviceMgrInvalidObjectReference::refuse(CORBA::Object_ptr reference
     logged.passed();
   else if (searchMade(found))
     logged.failed();
+  else
+    // The log did not answer the search: whether this refusal was logged is unknown.
+    logged.unanswered();
   return code;
 }
 

@@ -228,7 +228,9 @@ uint32_t DomainMgrInstallUninstallApplication::domainMgrInstallUninstallApplicat
                    "ProducerID, "
                 << "sourceID, sourceName, & sourceCategory.\n";
         results << CLogMsg::INF << "\n" << joined(added) << "\n";
+        // The source reference is compared with the factory the look found.
         checker.restVerdictsOn(installation);
+        checker.restSourceObjectOn(found == 0 ? lookCalls : VerdictBasis());
         V.push(checker.validateObjectAddedEventRecord(events.in(), assemblyId, assemblyName, source,
                                                       StandardEvent::APPLICATION_FACTORY, added,
                                                       results));

@@ -36,6 +36,7 @@
 #include "Utils/TestStatus.h"
 #include "support/ObjectEventSeen.h"
 #include "support/EventChannelChecker.h"
+#include "support/RegistrationLeftWarning.h"
 #include "idl/KivoEvent_PushConsumer_i.h"
 #include "idl/Kivo_DeviceMgr_i.h"
 #include "idl/StationServant.h"
@@ -180,13 +181,14 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   uint32_t first = 0;
   // What each check finds is what the unregistration left, as the check's own reads show it.
   auto judge = [&](const char* requirement, const std::function<uint32_t()>& check,
-                   std::initializer_list<uint32_t> kept, const VerdictBasis& readBefore = {}) {
+                   std::initializer_list<uint32_t> kept, const VerdictBasis& readBefore = {},
+                   const std::string& unjudged = std::string()) {
     const CommunicationWatch checking;
     const uint32_t code = check();
     if (first == 0) first = code;
     VerdictBasis basis = unregistration_;
     basis.add(readBefore);
-    basis.add(checking.calls());
+    basis.add(unjudged.empty() ? checking.calls() : checking.calls().without(unjudged));
     if (code == 0 || std::find(kept.begin(), kept.end(), code) != kept.end())
       reportPrimary(results, requirement, code, basis);
     return code;
@@ -215,9 +217,11 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::domainMgrRegDevMgrUnRegDevMgr(CResultsSt
   results << CLogMsg::INF
           << "Will verify if all KivoValidDeviceManager's devices and services have been "
              "unregistered.\n";
+  // The devices are told by object: the identifiers the device lists' printing reads show
+  // nothing of the removal, and a list entry whose identifier was refused is warned of there.
   if (componentsFound)
     judge("OE0274", [&] { return verifyDevicesAndServicesUnregistered(results); },
-          {kDevice1Kept, kDevice2Kept, kServiceKept});
+          {kDevice1Kept, kDevice2Kept, kServiceKept}, {}, "_get_identifier");
 
   step(results, "4/7");
   results << CLogMsg::INF
@@ -270,10 +274,12 @@ bool DomainMgrRegDevMgrUnRegDevMgr::markLog(CResultsString& results) {
 }
 
 void DomainMgrRegDevMgrUnRegDevMgr::cleanUp(CResultsString& results) {
-  if (!probeConnectionId_.empty())
-    eventChecker.disconnectFromEventChannel(probeConnectionId_, kChannel, results);
+  if (!probeConnectionId_.empty() &&
+      eventChecker.disconnectFromEventChannel(probeConnectionId_, kChannel, results) != 0)
+    warnRegistrationLeft(results, kChannel, probeConnectionId_);
   probeConsumer.deactivate();
-  if (odmConnected) eventChecker.disconnectFromODM(results);
+  // Warns, naming the unregistration, when the radio did not take it.
+  if (odmConnected) eventChecker.undoODM(results);
   odmEventConsumer.deactivate();
   // Unregisters when the set-up stopped before its own unregistration. The servants the helper
   // made otherwise go with it, once the run ends: the checks above still needed the manager.
@@ -421,6 +427,9 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::setupTest(CResultsString& results) {
   unregistration_ = unregistering.calls();
   if (status != 0) {
     results << CLogMsg::ERR << "Kivo did not successfully unregister KivoValidDeviceManager.\n";
+    // The manager it registered a moment ago is the domain's to remove: a refusal keeps it.
+    CallJudgement::report(results, "OE0273",
+                          CallJudgement::returnVerdict(status, unregistering, results));
     return giveUp(status);
   }
   registered_ = false;
@@ -554,9 +563,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::verifyEventChannelDisconnected(CResultsS
             << "Therfore, the call to unregisterDeviceManager did NOT operate \n"
             << "as expected when disconnecting from the EventChannel.\n";
   } else if (connected != 0) {
-    results << CLogMsg::ERR
-            << "Kivo experienced an error in attempting to verify the Event Channel is "
-               "disconnected.\n";
+    // The supplier port may still show the disconnection; the probe it misses is named.
+    results << CLogMsg::ERR << "Kivo experienced an error in attempting to verify the Event "
+            << "Channel is disconnected: the probe's registerWithEventChannel on " << kChannel
+            << " failed.\n";
   } else {
     probeConnectionId_ = connectionId;
     results << CLogMsg::INF
@@ -656,8 +666,10 @@ uint32_t DomainMgrRegDevMgrUnRegDevMgr::findDevicesAndServiceAfterUnregister(
   // A search that passed over a list the radio refused found nothing gone.
   if (found != 0 && !device1Present && !device2Present &&
       (looking.unanswered() || looking.raised() || looking.refusedOnReceipt())) {
-    results << CLogMsg::ERR << "The radio refused or did not answer a list the search for the "
-            << "KivoValidDeviceManager's devices and service read: their removal is not judged.\n";
+    results << CLogMsg::ERR << "The radio "
+            << (looking.unanswered() ? "did not answer" : "refused") << " a list the search for "
+            << "the KivoValidDeviceManager's devices and service read: their removal is not "
+               "judged.\n";
     return found;
   }
   if (found != 0) {

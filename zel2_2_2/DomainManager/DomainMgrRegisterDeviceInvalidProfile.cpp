@@ -91,6 +91,10 @@ class DomainMgrRegisterDeviceInvalidProfile : public TestDomainManager {
             reportOtherProducerId(results, searched, refusal.verdict.basis());
             logged.unanswered();
           }
+        } else if (refusal.verdict == CallJudgement::Verdict::None) {
+          // The alarm of a registration the radio did not answer is not looked for: whether
+          // every refusal was logged is then unknown.
+          logged.unanswered();
         }
         status.push(refusal.code);
       }

@@ -65,19 +65,28 @@ uint32_t InstallationTest::lookForInstalledFactory(const std::string& profileFil
     byName = false;
     lookPassedOver_ = VerdictBasis();
     uint32_t unread = 0;
+    // The other factories' reads show nothing of the one found; a factory not listed is known
+    // so only from every entry's read.
+    VerdictBasis others;
     const auto notePassedOver = [&] {
       const DomainManagerInterface::PassedOver& passed = domainManager.factoriesPassedOver();
       if (unread == 0) unread = passed.code;
       lookPassedOver_.add(passed.calls);
+      others.add(passed.others);
     };
+    const CommunicationWatch byProfile;
     code = domainManager.findApplicationFactoryByProfile(profileFileName, found, results);
     notePassedOver();
-    if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty()) {
+    // An entry whose profile went unanswered may be the factory: none found by name stands in
+    // for it.
+    if (code == Codes::kApplicationFactoryNotFound && !assemblyName.empty() &&
+        !byProfile.unanswered()) {
       results << CLogMsg::INF << "Find the ApplicationFactory by its name instead.\n";
       code = domainManager.findApplicationFactory(assemblyName, found, results);
       notePassedOver();
       byName = code == 0;
     }
+    if (code == 0) lookPassedOver_.add(others);
     if (code == Codes::kApplicationFactoryNotFound && unread != 0) {
       results << CLogMsg::WRN << "No ApplicationFactory of " << profileFileName
               << " was found among the entries read; an entry passed over may be it.\n";

@@ -41,7 +41,8 @@ class InstallationTest : public TestDomainManager {
   // again up to the delay while it is not listed (untilListed) or while it is still listed (not
   // untilListed); the last look's code, and in byName whether that look found it by its name alone.
   // An entry whose type or identity could not be read may be the factory: a look that found none
-  // among the others ends with that read's code, not as not listed.
+  // among the others ends with that read's code, not as not listed, and a profile left unanswered
+  // is not made up for by a look by name.
   uint32_t lookForInstalledFactory(const std::string& profileFileName,
                                    const std::string& assemblyName, std::chrono::seconds delay,
                                    bool untilListed, ApplicationFactoryInterface& found,

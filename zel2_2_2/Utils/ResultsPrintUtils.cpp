@@ -148,6 +148,25 @@ CallJudgement::Answer printDevice(CResultsString& results, CF::Device_ptr device
 
 const char* trueOrFalse(CORBA::Boolean value) { return value ? "True" : "False"; }
 
+// The kind line of an object, as asking it each known type tells; answer and met say what became
+// of a question that raised.
+std::string askKind(CORBA::Object_ptr object, CallJudgement::Answer& answer, std::string& met) {
+  met.clear();
+  if (CORBA::is_nil(object)) return "nil object\n";
+  try {
+    for (const ObjectKindRow& row : kObjectKinds)
+      if (row.narrows(object)) return row.line;
+  } catch (const CORBA::Exception& raised) {
+    answer = CallJudgement::answerOf(raised);
+    met = raised._name();
+    return "Unknown object - exception caught\n";
+  } catch (...) {
+    met = "an exception";
+    return "Unknown object - exception caught\n";
+  }
+  return "Unknown object\n";
+}
+
 }  // namespace
 
 CResultsString& operator<<(CResultsString& results, const CosNaming::Name& name) {
@@ -398,25 +417,19 @@ CResultsString& operator<<(CResultsString& results, CF::ErrorNumberType number) 
 }
 
 CResultsString& operator<<(CResultsString& results, const CORBA::Object_var& object) {
+  CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
   std::string met;
-  return results << objectKind(object.in(), met);
+  results << askKind(object.in(), answer, met);
+  // A printer reports no status: the line says the object could not be asked, and a warning what
+  // the radio did with the question, which no check judges.
+  if (!met.empty())
+    CallJudgement::warnPassedOver(results, "The object printed above", "type (is_a)", answer);
+  return results;
 }
 
 std::string objectKind(CORBA::Object_ptr object, std::string& met) {
-  met.clear();
-  if (CORBA::is_nil(object)) return "nil object\n";
-  try {
-    for (const ObjectKindRow& row : kObjectKinds)
-      if (row.narrows(object)) return row.line;
-  } catch (const CORBA::Exception& raised) {
-    // A printer reports no status: the line itself says the object could not be asked.
-    met = raised._name();
-    return "Unknown object - exception caught\n";
-  } catch (...) {
-    met = "an exception";
-    return "Unknown object - exception caught\n";
-  }
-  return "Unknown object\n";
+  CallJudgement::Answer answer = CallJudgement::Answer::NotMade;
+  return askKind(object, answer, met);
 }
 
 void mergeTestResult(CLogMsg::EReqStatus& overall, CLogMsg::EReqStatus step) {

@@ -190,13 +190,15 @@ class EventWriter {
     report(requirement, matched ? CLogMsg::PASSED : CLogMsg::FAILED);
   }
 
-  void report(const std::string& requirement, CLogMsg::EReqStatus status) {
+  void report(const std::string& requirement, CLogMsg::EReqStatus status,
+              const VerdictBasis& more = VerdictBasis()) {
     if (!chosen_) return;
     if (status == CLogMsg::UNTESTED)
       results_.ReportReq(CLogMsg::PRIMARY_REQUIREMENT, requirement, status);
     else
-      CallJudgement::report(results_, requirement.c_str(),
-                            CallJudgement::verdictOf(status == CLogMsg::PASSED).restsOn(basis_));
+      CallJudgement::report(
+          results_, requirement.c_str(),
+          CallJudgement::verdictOf(status == CLogMsg::PASSED).restsOn(basis_).restsOn(more));
   }
   CLogMsg::ELevel failureLevel(CLogMsg::ELevel level) const {
     return chosen_ ? level : CLogMsg::INF;
@@ -691,14 +693,14 @@ uint32_t EventChannelChecker::validateEventRecords(const KivoEvent::anySeq& even
             results << CLogMsg::INF
                     << "KIVO's Source Reference IOR matches the ODM/IDM EventType Source "
                        "Reference IOR.\n";
-            write.report(ids.sourceObject, CLogMsg::PASSED);
+            write.report(ids.sourceObject, CLogMsg::PASSED, sourceObjectBasis_);
           } else if (event.sourceObjectDiffers) {
             results << write.failureLevel(CLogMsg::ERR)
                     << "The ODM/IDM EventType's Source IOR Reference of =" << receivedKind
                     << "\nis not equivalent to KIVO's source object IOR Reference of ="
                     << expectedKind << "\nand names " << event.sourceObjectTold << ", not KIVO's "
                     << expectedSourceId_ << ".\n";
-            write.report(ids.sourceObject, CLogMsg::FAILED);
+            write.report(ids.sourceObject, CLogMsg::FAILED, sourceObjectBasis_);
           } else {
             if (!event.sourceObjectTold.empty())
               results << CLogMsg::INF << "The ODM/IDM EventType's Source IOR names "

@@ -130,6 +130,9 @@ class EventChannelChecker {
   // until set again. The read of the producer id, when the events are compared with the one
   // getProducerId read, is added by the validations themselves.
   void restVerdictsOn(const VerdictBasis& basis) { verdictBasis_ = basis; }
+  // The reads that got the expected source object, which only the comparison of the source
+  // references rests on besides the above. Kept until set again.
+  void restSourceObjectOn(const VerdictBasis& reads) { sourceObjectBasis_ = reads; }
   // The evaluation both kinds share, with the expected values and the mode set.
   uint32_t validateEventRecords(const KivoEvent::anySeq& events,
                                 const std::list<std::string>& requirements,
@@ -146,6 +149,7 @@ class EventChannelChecker {
   uint32_t registerOnODM(KivoEvent_PushConsumer_i* consumer, CResultsString& results);
 
   VerdictBasis verdictBasis_;
+  VerdictBasis sourceObjectBasis_;
   // The calls of connectToODM's last registration when the domain manager refused it; else empty.
   VerdictBasis refusedOdmRegistration_;
   CORBA::Object_var idmConsumer_;

@@ -175,6 +175,9 @@ class DomainManagerInterface : public PropertySetInterface {
   struct PassedOver {
     uint32_t code = 0;
     VerdictBasis calls;
+    // The reads of the entries that answered as other factories: what a found one's verdict does
+    // not rest on.
+    VerdictBasis others;
   };
   const PassedOver& factoriesPassedOver() const { return factoriesPassedOver_; }
   // Appends the log services the DMD names that are registered and offer a log interface; a name

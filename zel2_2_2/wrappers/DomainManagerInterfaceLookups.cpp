@@ -273,6 +273,8 @@ struct Search {
   std::function<bool(Wrapper&, const std::string&, const CommunicationWatch&)> recognised;
   // Told of each entry passed over for a read that failed: its code and calls.
   std::function<void(uint32_t, const VerdictBasis&)> passedOver;
+  // Told of the calls of each entry whose identity was answered and is another's.
+  std::function<void(const VerdictBasis&)> passedOther;
 };
 
 template <class Wrapper, class Sequence, class Element>
@@ -303,6 +305,8 @@ bool searchSequence(const Sequence& elements, Wrapper& wrapper, const Search<Wra
                             CLogMsg::SECONDARY_REQUIREMENT);
     CallJudgement::warnPassedOver(results, entry, search.identity, status, watch);
     if (status != 0 && search.passedOver) search.passedOver(status, watch.calls());
+    if (status == 0 && !search.matches(identity) && search.passedOther)
+      search.passedOther(watch.calls());
     if (status == 0 && search.matches(identity)) {
       CallJudgement::report(results, search.identityRequirement,
                             CallJudgement::Verdict::Passed.restsOn(watch),
@@ -426,7 +430,7 @@ uint32_t DomainManagerInterface::findRunning(
   Search<ApplicationInterface> search = {"Failed to initialize Application interface\n",
                                                identityRequirement, identity,
                                                std::move(read), std::move(matches), false,
-                                               nullptr, nullptr};
+                                               nullptr, nullptr, nullptr};
   if (byName) search.recognised = [&](ApplicationInterface& entry, const std::string& answered,
                                       const CommunicationWatch& read) {
     return createdUnder(entry, *byName, answered, read, results);
@@ -510,11 +514,12 @@ uint32_t DomainManagerInterface::findFactory(
           << " Application Factories.\n";
   Search<ApplicationFactoryInterface> search = {initFailure, identityRequirement, identity,
                                                 std::move(read), std::move(matches), true,
-                                                nullptr, nullptr};
+                                                nullptr, nullptr, nullptr};
   search.passedOver = [this](uint32_t code, const VerdictBasis& calls) {
     if (factoriesPassedOver_.code == 0) factoriesPassedOver_.code = code;
     factoriesPassedOver_.calls.add(calls);
   };
+  search.passedOther = [this](const VerdictBasis& calls) { factoriesPassedOver_.others.add(calls); };
   if (searchSequence<ApplicationFactoryInterface, CF::DomainManager::ApplicationFactorySequence,
                      CF::ApplicationFactory>(factories.in(), factory, search, results))
     return 0;

@@ -227,6 +227,12 @@ std::vector<AcceptanceRow> rows() {
     {"UnregisterServiceUnknownAccepted", kUnregisterService, logged, {fault::kDevMgrUnknownUnregisterAccepted}, 0x5002D, {{"OE0500", FAILED}, {"OE0499", UNTESTED}}},
     {"UnregisterServiceUnknownNotLogged", kUnregisterService, logged, {fault::kDevMgrUnknownUnregisterNotLogged}, 0x30022, {{"OE0500", PASSED}, {"OE0499", FAILED}}},
     {"UnregisterServiceWithoutLog", kUnregisterService, notLogged, {}, 0, {{"OE0500", PASSED}, {"OE0499", UNTESTED}}},
+    // The log's search for the second refusal's record left unanswered: the refusals are judged,
+    // whether both were logged is not.
+    underRules({"UnregisterDeviceSecondSearchUnanswered", kUnregisterDevice, logged, {}, 0x10007, {{"OE0492", PASSED}, {"OE0491", UNTESTED}}},
+               {"CosLwLog::Log retrieve_records 8 raise COMM_FAILURE COMPLETED_NO"}),
+    underRules({"UnregisterServiceSecondSearchUnanswered", kUnregisterService, logged, {}, 0x10007, {{"OE0500", PASSED}, {"OE0499", UNTESTED}}},
+               {"CosLwLog::Log retrieve_records 8 raise COMM_FAILURE COMPLETED_NO"}),
   };
   // clang-format on
   for (auto& row : passingOn(calls(), kPairs, RadioKind::withoutLogService(), "NoLogService")) {

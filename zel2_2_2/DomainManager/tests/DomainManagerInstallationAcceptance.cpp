@@ -200,6 +200,19 @@ const std::vector<AcceptanceRow> kRows = {
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
     {"InstallLogIdFromTimeLastRecord", kInstall, kLogFromDmd, {fault::kLogIdFromTimeLastRecord}, 0x30058,
      allBut(kInstallPairs, {{"OE0260", UNTESTED}, {"OE0300", UNTESTED}})},
+    // The factory's type, asked only to print the event's source object, refused: no check rests
+    // on it, and the operator is told.
+    warningOnce(underRules({"InstallFactoryTypeRefused", kInstall, kLogFromDmd},
+                           {"CF::ApplicationFactory _is_a first raise BAD_PARAM COMPLETED_NO"}),
+                {"the ORB's is_a question met"}),
+    // The new factory's profile left unanswered: the factory it may be is not found by its name
+    // instead, so neither its listing nor its uninstallation is judged.
+    underRules({"InstallFactoryProfileUnanswered", kInstall, kLogFromDmd, {}, 0x10007,
+                allBut(kInstallPairs, {{"OE0259", UNTESTED}, {"OE0262-C056", UNTESTED}, {"OE0299", UNTESTED},
+                                       {"OE0299-C02", UNTESTED}, {"OE0300", UNTESTED}, {"OE0303", UNTESTED},
+                                       {"OE0303-C067", UNTESTED}, {"OE0303-C068", UNTESTED},
+                                       {"OE0303-C069", UNTESTED}, {"OE0303-C070", UNTESTED}})},
+               {"CF::ApplicationFactory _get_softwareProfile first raise TRANSIENT COMPLETED_NO"}),
     // The valid installation is made, then answered with a system exception: a refusal the
     // requirement judges, and a factory the radio may hold, which the test takes back.
     underRules({"InstallRefusedWithSystemException", kInstall, kLogFromDmd, {}, 0x10007, byPlace(kInstallPairs, {0}, {1})},

@@ -64,6 +64,11 @@ std::vector<AcceptanceRow> rows() {
     // Every kind is taken, and unregistered again: the code of the last kind tried.
     {"DeviceProfileUnchecked", kDeviceProfile, kWithLog, {fault::kDeviceProfileUnchecked}, 0x4009F,
      {{"OE0255", FAILED}, {"OE0245", UNTESTED}}},
+    // One kind's registration left unanswered: neither its refusal nor its alarm is known, so
+    // neither requirement is judged from the kinds that were.
+    underRules({"DeviceProfileRegistrationUnanswered", kDeviceProfile, kWithLog, {}, 0x10007,
+                all({"OE0245", "OE0255"}, UNTESTED)},
+               {"CF::DomainManager registerDevice 3 raise TRANSIENT COMPLETED_NO"}),
     showingNone({"ManagerProfileCompliant", kManagerProfile, kWithLog}, {"was answered with an exception"}),
     // Taken, it is unregistered once.
     showingNone({"ManagerProfileUnchecked", kManagerProfile, kWithLog, {fault::kDeviceManagerProfileUnchecked}, 0x400A9,

@@ -143,6 +143,33 @@ const std::vector<AcceptanceRow> kRows = {
                                                   allBut(kRegisterPairs, {{"OE0274", UNTESTED}})},
                                                  {"CF::DomainManager _get_deviceManagers 8 raise BAD_PARAM COMPLETED_YES"}),
                                       {{"OE0204", FAILED}})),
+    // The unregistration refused: the manager it was to remove fails, and the rest is not looked at.
+    keepingDcdChannel(underRules({"RegisterUnregistrationRefused", kRegister, "()", {}, 0x10007,
+                                  allBut(kRegisterPairs, {{"OE0273", FAILED}, {"OE0274", UNTESTED}, {"OE0275", UNTESTED},
+                                                          {"OE0276", UNTESTED}, {"OE0277", UNTESTED}, {"OE0279", UNTESTED},
+                                                          {"OE0279-C059", UNTESTED}, {"OE0279-C060", UNTESTED},
+                                                          {"OE0279-C061", UNTESTED}, {"OE0279-C062", UNTESTED}})},
+                                 {"CF::DomainManager unregisterDeviceManager first raise BAD_PARAM COMPLETED_NO"}),
+                      {"deviceManager="}),
+    // A device list refused to the search after the unregistration fails the list's read; the
+    // line that leaves the removal unjudged says it was refused, not unanswered.
+    showingNone(keepingDcdChannel(withSecondary(underRules({"RegisterSearchedDeviceListRefused", kRegister, "()", {}, 0x4007E,
+                                                            allBut(kRegisterPairs, {{"OE0274", UNTESTED}})},
+                                                           {"PseudoDeviceMgr::DeviceMgr _get_registeredDevices 3 raise DATA_CONVERSION COMPLETED_NO"}),
+                                                {{"OE0471", FAILED}})),
+                {"did not answer", "unanswered"}),
+    // The probe's registration refused: the supplier port still shows the connections gone, and
+    // the line names the registration the check went without.
+    warningOnce(keepingDcdChannel(underRules({"RegisterProbeRegistrationRefused", kRegister, "()"},
+                                             {"CF::DomainManager registerWithEventChannel 2 raise INV_OBJREF COMPLETED_NO"})),
+                {"the probe's registerWithEventChannel on KIVO_DEVMGR_EVENTS failed"}),
+    // The probe's and the ODM registration's undoing refused in the clean-up: each is named, as
+    // the consumer may stay on its channel.
+    warningOnce(keepingDcdChannel(underRules({"RegisterUnregistrationsFromChannelsRefused", kRegister, "()"},
+                                             {"CF::DomainManager unregisterFromEventChannel every raise BAD_PARAM COMPLETED_NO"}),
+                                  {"registration="}),
+                {"with the KIVO_DEVMGR_EVENTS on the radio: its unregisterFromEventChannel failed",
+                 "with the ODM_Channel on the radio: its unregisterFromEventChannel failed"}),
     // The station's manager is looked for in the domain's list by its object: a radio's manager
     // that does not say who it is hides nothing of it, and its removal is judged.
     keepingDcdChannel(underRules({"RegisterRadioManagerIdentifierUnanswered", kRegister, "()", {}, 0, all(kRegisterPairs, PASSED)},

@@ -296,10 +296,13 @@ TEST(ResultsPrintUtilsTest, ObjectsPrintAsTheFirstKindTheyNarrowTo) {
   }
   EXPECT_EQ(printed([](CResultsString& r) { r << CORBA::Object_var(); }),
             std::vector<std::string>{"nil object"});
-  // A type the program does not know is asked of the object, which is not there.
+  // A type the program does not know is asked of the object, which is not there: the line ends,
+  // and a warning says what became of the question.
   const CORBA::Object_var unknown = referenceOfType("IDL:test/Unknown:1.0");
   EXPECT_EQ(printed([&](CResultsString& r) { r << unknown; }),
-            std::vector<std::string>{"Unknown object - exception caught"});
+            (std::vector<std::string>{"Unknown object - exception caught",
+                                      "The object printed above is passed over: the radio "
+                                      "answered the read of its type (is_a) with an exception."}));
   // The text alone names the exception the question met, and nothing when the kind was answered.
   std::string met;
   EXPECT_EQ(objectKind(unknown.in(), met), "Unknown object - exception caught\n");
