@@ -2188,7 +2188,8 @@ inline constexpr FaultInfo kFaultTable[] = {
      "changed)"},
     {fault::kDevMgrIdentifierOtherManager, FaultGroup::Devices,
      "a device manager's identifier answers another of the radio's device managers' DCD ids "
-     "(BasicDevMgr's for ExecDevMgr, ExecDevMgr's for every other manager)"},
+     "(BasicDevMgr's for ExecDevMgr, ExecDevMgr's for every other manager) to a client; the domain's own "
+     "reads get its own"},
     {fault::kDevMgrDevicesListDead, FaultGroup::Devices,
      "a device manager's registeredDevices also lists a device whose object does not exist (it "
      "answers OBJECT_NOT_EXIST)"},

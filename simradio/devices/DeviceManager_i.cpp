@@ -6,6 +6,7 @@
 
 #include "PseudoDeviceMgr.hh"
 #include "common/BestEffort.h"
+#include "common/CallInterceptor.h"
 #include "common/AnswerOrder.h"
 #include "common/Faults.h"
 #include "common/Lateness.h"
@@ -191,7 +192,8 @@ template <class Skeleton>
 char* DeviceManagerServant<Skeleton>::identifier() {
   if (Faults::on(fault::kDevMgrIdentifierNotDcdId))
     return CORBA::string_dup(withCase(settings_.identifier, ::tolower).c_str());
-  if (Faults::on(fault::kDevMgrIdentifierOtherManager))
+  // Only a client is told another's: the domain keeps its managers by what they answer it.
+  if (Faults::on(fault::kDevMgrIdentifierOtherManager) && CallInterceptor::servingClient())
     return CORBA::string_dup(settings_.label == kExecManagerLabel ? kBasicManagerDcdId
                                                                   : kExecManagerDcdId);
   if (Faults::on(fault::kDevMgrIdentifierOtherId) && !settings_.identifier.empty()) {

@@ -5,6 +5,16 @@
 #include "SweepTable.h"
 #include "common/Variations.h"
 
+namespace {
+
+// The job's runs shared out among the parts, one job each.
+void addParts(std::vector<SweepJob>& jobs, SweepJob job) {
+  job.parts = SweepSelection::kParts;
+  for (job.part = 0; job.part < job.parts; ++job.part) jobs.push_back(job);
+}
+
+}  // namespace
+
 std::vector<SweepJob> SweepSelection::whole(const std::vector<EngineRun::SelectedTest>& tests,
                                             bool variations) {
   std::vector<std::string> runtime, atStart, every;
@@ -13,16 +23,13 @@ std::vector<SweepJob> SweepSelection::whole(const std::vector<EngineRun::Selecte
     every.push_back(info.name);
   }
   std::vector<SweepJob> jobs;
-  for (std::size_t test = 0; test < tests.size(); ++test)
-    for (unsigned part = 0; part < kParts; ++part) {
-      SweepJob job;
-      job.test = test;
-      job.rules = true;
-      if (variations) job.runtimeVariations = runtime;
-      job.part = part;
-      job.parts = kParts;
-      jobs.push_back(job);
-    }
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    SweepJob job;
+    job.test = test;
+    job.rules = true;
+    if (variations) job.runtimeVariations = runtime;
+    addParts(jobs, job);
+  }
   if (!variations) return jobs;
   // Grouped by radio, so that a worker seldom starts another.
   std::vector<std::vector<std::string>> radios;
@@ -67,15 +74,12 @@ std::vector<SweepJob> SweepSelection::census(const std::vector<EngineRun::Select
 
 std::vector<SweepJob> SweepSelection::answers(const std::vector<EngineRun::SelectedTest>& tests) {
   std::vector<SweepJob> jobs;
-  for (std::size_t test = 0; test < tests.size(); ++test)
-    for (unsigned part = 0; part < kParts; ++part) {
-      SweepJob job;
-      job.test = test;
-      job.answers = true;
-      job.part = part;
-      job.parts = kParts;
-      jobs.push_back(job);
-    }
+  for (std::size_t test = 0; test < tests.size(); ++test) {
+    SweepJob job;
+    job.test = test;
+    job.answers = true;
+    addParts(jobs, job);
+  }
   return jobs;
 }
 
