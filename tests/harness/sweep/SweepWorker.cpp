@@ -347,10 +347,19 @@ void SweepWorker::run(const SweepJob& job, const std::function<void(const SweepR
   }
   startAfresh();
   SweepRun plain = runOnce(base, "", "");
-  // A plain run that does not pass is made once more on a radio reset and prepared anew before
-  // its test goes unswept: a loaded machine or an earlier run's leftovers can fail it.
+  // A plain run that does not pass is made once more on a radio started anew before its test
+  // goes unswept: a loaded machine, an earlier run's leftovers or a radio that no longer answers
+  // can fail it, and a reset mends only the first two.
   if (!passes(plain)) {
-    startAfresh();
+    fresh_ = true;
+    try {
+      useRadio(job.startVariations);
+    } catch (const std::exception& e) {
+      fresh_ = true;
+      base.error = e.what();
+      emit(base);
+      return;
+    }
     plain = runOnce(base, "", "");
   }
   emit(plain);
